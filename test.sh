@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings as errors) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+
+BUILD=build-test
+JOBS=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON -DBB_WARNINGS_AS_ERRORS=ON \
+  -DBB_BUILD_BENCH=ON >/dev/null
+cmake --build "$BUILD" -j "$JOBS"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600
