@@ -1,0 +1,180 @@
+#include "engine/services/Application.h"
+
+#include "engine/services/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Engine
+{
+
+namespace
+{
+struct State
+{
+    std::filesystem::path DataPath = "content";
+    std::filesystem::path PersistentDataPath;
+    NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    bool QuitRequested = false;
+    Vantrel::Tools::Event<bool> OnPause;
+    Vantrel::Tools::Event<> OnQuit;
+};
+
+State& Get()
+{
+    static State state;
+    return state;
+}
+
+std::filesystem::path DefaultPersistentPath()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    {
+        return std::filesystem::path(xdg) / "burrowburst";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home)
+    {
+        return std::filesystem::path(home) / ".local" / "share" / "burrowburst";
+    }
+    return std::filesystem::temp_directory_path() / "burrowburst";
+}
+
+bool IsInside(const std::filesystem::path& relative)
+{
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
+    {
+        return false;
+    }
+    int depth = 0;
+    for (const auto& part : relative.lexically_normal())
+    {
+        if (part == "..")
+        {
+            if (--depth < 0)
+            {
+                return false;
+            }
+        }
+        else if (part != "." && !part.empty())
+        {
+            ++depth;
+        }
+    }
+    return depth > 0;
+}
+} // namespace
+
+const std::filesystem::path& Application::DataPath()
+{
+    return Get().DataPath;
+}
+
+void Application::SetDataPath(const std::filesystem::path& path)
+{
+    Get().DataPath = path;
+}
+
+const std::filesystem::path& Application::PersistentDataPath()
+{
+    State& state = Get();
+    if (state.PersistentDataPath.empty())
+    {
+        state.PersistentDataPath = DefaultPersistentPath();
+    }
+    return state.PersistentDataPath;
+}
+
+void Application::SetPersistentDataPath(const std::filesystem::path& path)
+{
+    Get().PersistentDataPath = path;
+}
+
+std::optional<std::string> Application::ReadDataFile(const std::string& relativePath)
+{
+    const std::filesystem::path relative(relativePath);
+    if (!IsInside(relative))
+    {
+        Log::ErrorFormat("Refused to read data file outside the data folder: {0}", relativePath);
+        return std::nullopt;
+    }
+    std::ifstream file(DataPath() / relative, std::ios::binary);
+    if (!file)
+    {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad())
+    {
+        return std::nullopt;
+    }
+    return bytes.str();
+}
+
+bool Application::OpenURL(const std::string& url)
+{
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
+    {
+        Log::ErrorFormat("Refused to open a non-web address: {0}", url);
+        return false;
+    }
+    // No shell: the address is passed as one argument. The grandchild runs the opener so
+    // that nothing is left to reap.
+    const pid_t pid = fork();
+    if (pid < 0)
+    {
+        return false;
+    }
+    if (pid == 0)
+    {
+        if (fork() == 0)
+        {
+            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return true;
+}
+
+NetworkReachability Application::InternetReachability()
+{
+    return Get().Reachability;
+}
+
+void Application::SetInternetReachability(NetworkReachability reachability)
+{
+    Get().Reachability = reachability;
+}
+
+void Application::Quit()
+{
+    State& state = Get();
+    if (!state.QuitRequested)
+    {
+        state.QuitRequested = true;
+        state.OnQuit.Invoke();
+    }
+}
+
+bool Application::QuitRequested()
+{
+    return Get().QuitRequested;
+}
+
+Vantrel::Tools::Event<bool>& Application::OnApplicationPause()
+{
+    return Get().OnPause;
+}
+
+Vantrel::Tools::Event<>& Application::OnApplicationQuit()
+{
+    return Get().OnQuit;
+}
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tools/Event.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine
+{
+
+enum class NetworkReachability
+{
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
+
+// Application services: quit, open a web page, reachability, the read-only data folder
+// and the player's writable data folder, pause and resume notifications.
+class Application
+{
+public:
+    // The read-only folder of shipped files (the content folder).
+    static const std::filesystem::path& DataPath();
+    static void SetDataPath(const std::filesystem::path& path);
+
+    // The player's writable data folder ($XDG_DATA_HOME/burrowburst or ~/.local/share/burrowburst).
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(const std::filesystem::path& path);
+
+    // Reads a shipped file's bytes by its path relative to the data folder. Absolute paths
+    // and paths that climb out of the data folder are refused (empty answer).
+    static std::optional<std::string> ReadDataFile(const std::string& relativePath);
+
+    // Opens an http or https address in the system browser; anything else is refused.
+    static bool OpenURL(const std::string& url);
+
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    static void Quit();
+    static bool QuitRequested();
+
+    // Raised with true when the application is paused (sent to the background or closing),
+    // false when it resumes.
+    static Vantrel::Tools::Event<bool>& OnApplicationPause();
+    static Vantrel::Tools::Event<>& OnApplicationQuit();
+};
+
+} // namespace Engine

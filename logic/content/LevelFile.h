@@ -1,0 +1,26 @@
+#pragma once
+
+#include "logic/GameLevelLogicDefinition.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class BlockLibrary;
+
+// One level file of content/levels: its identity and its logic definition, whose block
+// references point into the library it was loaded with.
+struct LevelFile
+{
+    std::string LevelId;
+    bool IsUnlockedByDefault = false;
+    GameLevelLogicDefinition LogicData;
+
+    // Throw ContentException naming the file and the place of the first problem.
+    static LevelFile LoadFile(const std::filesystem::path& path, const BlockLibrary& library);
+    static LevelFile Parse(const std::string& text, const std::string& fileName, const BlockLibrary& library);
+};
+
+} // namespace Vantrel::Gameplay::Logic
