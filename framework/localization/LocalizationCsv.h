@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Kestrum
+{
+
+// The language file format: ';'-separated key and text, one entry a line, no header,
+// no quoting. A leading byte-order mark selects UTF-8, UTF-16 or UTF-32 (UTF-8 otherwise).
+class LocalizationCsv
+{
+public:
+    using Table = std::unordered_map<std::string, std::string>;
+
+    static constexpr char DELIMITER = ';';
+    static constexpr std::size_t INITIAL_CAPACITY = 64;
+
+    LocalizationCsv() = delete;
+
+    // Parses a file's bytes. `fileName` names the file in warnings (a repeated key keeps its
+    // first entry; invalid UTF-8 is replaced by U+FFFD).
+    static Table Parse(std::string_view bytes, std::string_view fileName);
+
+    // The bytes as UTF-8 text, byte-order mark removed.
+    static std::string DecodeToUtf8(std::string_view bytes);
+};
+
+} // namespace Kestrum
