@@ -1,0 +1,437 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include "engine/services/Application.h"
+#include "engine/services/Log.h"
+
+#include <ctime>
+#include <limits>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace Engine
+{
+
+namespace
+{
+
+constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS preferences ("
+                               "key TEXT PRIMARY KEY NOT NULL, "
+                               "int_value INTEGER, "
+                               "text_value TEXT, "
+                               "CHECK ((int_value IS NULL) <> (text_value IS NULL))) WITHOUT ROWID";
+
+// One prepared statement, finalized when it goes out of scope.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql) { _code = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return _code == SQLITE_OK && _stmt != nullptr; }
+    int Code() const { return _code; }
+    sqlite3_stmt* Get() const { return _stmt; }
+
+    int Step() { return _code = sqlite3_step(_stmt); }
+    void Reset()
+    {
+        sqlite3_reset(_stmt);
+        sqlite3_clear_bindings(_stmt);
+    }
+    bool BindText(int index, const std::string& text)
+    {
+        return sqlite3_bind_text(_stmt, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    bool BindInt(int index, std::int64_t value)
+    {
+        return sqlite3_bind_int64(_stmt, index, value) == SQLITE_OK;
+    }
+
+private:
+    sqlite3_stmt* _stmt = nullptr;
+    int _code = SQLITE_OK;
+};
+
+// Runs a statement without results (pragmas that answer are read with Statement).
+int Exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Runs a pragma that answers one text row and returns that text (empty on failure).
+std::string PragmaText(sqlite3* db, const char* sql, int& code)
+{
+    Statement statement(db, sql);
+    if (!statement.Ok())
+    {
+        code = statement.Code();
+        return {};
+    }
+    code = statement.Step();
+    if (code != SQLITE_ROW)
+    {
+        return {};
+    }
+    code = SQLITE_OK;
+    const unsigned char* text = sqlite3_column_text(statement.Get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+std::string Timestamp(TimePoint time)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y%m%dT%H%M%SZ", &parts);
+    return buffer;
+}
+
+// Renames the store file (with its journal files) to a free name stamped with the time.
+// Returns the new name of the store file, or an empty path when nothing could be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file, const IClock& clock)
+{
+    namespace fs = std::filesystem;
+    const std::string stem = file.string() + ".damaged-" + Timestamp(clock.UtcNow());
+    fs::path aside = stem;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside.string() + "-wal", ec); ++n)
+    {
+        aside = stem + "-" + std::to_string(n);
+    }
+    bool movedAny = false;
+    if (fs::exists(fs::symlink_status(file, ec)))
+    {
+        fs::rename(file, aside, ec);
+        if (ec)
+        {
+            Log::ErrorFormat("[PreferenceStore] Could not move {0} aside: {1}", file.string(), ec.message());
+            return {};
+        }
+        movedAny = true;
+    }
+    for (const char* suffix : {"-wal", "-shm"})
+    {
+        const fs::path journal = file.string() + suffix;
+        if (fs::exists(fs::symlink_status(journal, ec)))
+        {
+            fs::rename(journal, aside.string() + suffix, ec);
+            if (ec)
+            {
+                Log::ErrorFormat("[PreferenceStore] Could not move {0} aside: {1}", journal.string(),
+                                 ec.message());
+                return {};
+            }
+            movedAny = true;
+        }
+    }
+    return movedAny ? aside : fs::path();
+}
+
+bool IsBusy(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values)
+    : _db(db), _file(std::move(file)), _values(std::move(values))
+{
+}
+
+PreferenceStore::~PreferenceStore()
+{
+    Flush();
+    sqlite3_close_v2(_db);
+}
+
+sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
+                                       std::map<std::string, Value>& values, std::string& error,
+                                       int& errorCode)
+{
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const std::string name = file.empty() ? std::string(":memory:") : file.string();
+    errorCode = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    auto fail = [&](const std::string& what, int code) -> sqlite3*
+    {
+        errorCode = code == SQLITE_OK ? SQLITE_ERROR : code;
+        error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(errorCode));
+        sqlite3_close_v2(db);
+        values.clear();
+        return nullptr;
+    };
+    if (errorCode != SQLITE_OK)
+    {
+        return fail("cannot open", errorCode);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+
+    int code = SQLITE_OK;
+    // The first read tells a file that is no database; quick_check finds damaged pages.
+    const std::string check = PragmaText(db, "PRAGMA quick_check", code);
+    if (code != SQLITE_OK)
+    {
+        return fail("cannot read", code);
+    }
+    if (check != "ok")
+    {
+        return fail("damaged (" + check + ")", SQLITE_CORRUPT);
+    }
+    // A table of another layout means the file is not ours: it is left untouched.
+    const std::string tables = PragmaText(
+        db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'preferences'", code);
+    if (code != SQLITE_OK)
+    {
+        return fail("cannot read", code);
+    }
+    if (tables != "0")
+    {
+        Statement probe(db, "SELECT key, int_value, text_value FROM preferences LIMIT 0");
+        if (!probe.Ok())
+        {
+            return fail("unexpected preferences table", probe.Code());
+        }
+    }
+    if (!file.empty())
+    {
+        const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", code);
+        if (code != SQLITE_OK || mode != "wal")
+        {
+            return fail("cannot use a write-ahead journal", code);
+        }
+    }
+    if ((code = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
+    {
+        return fail("cannot set synchronous writes", code);
+    }
+    if ((code = Exec(db, SCHEMA)) != SQLITE_OK)
+    {
+        return fail("cannot create the preferences table", code);
+    }
+
+    Statement select(db, "SELECT key, int_value, text_value FROM preferences");
+    if (!select.Ok())
+    {
+        return fail("cannot read the preferences", select.Code());
+    }
+    while ((code = select.Step()) == SQLITE_ROW)
+    {
+        sqlite3_stmt* row = select.Get();
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        if (sqlite3_column_type(row, 1) == SQLITE_INTEGER)
+        {
+            const sqlite3_int64 number = sqlite3_column_int64(row, 1);
+            if (number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max())
+            {
+                Log::ErrorFormat(
+                    "[PreferenceStore] {0}: value of key \"{1}\" is out of the integer range; ignored", name,
+                    key);
+                continue;
+            }
+            values[key] = static_cast<std::int32_t>(number);
+        }
+        else if (sqlite3_column_type(row, 2) == SQLITE_TEXT)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+            values[key] =
+                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+        }
+        else
+        {
+            Log::ErrorFormat(
+                "[PreferenceStore] {0}: key \"{1}\" holds neither an integer nor a text; ignored", name, key);
+        }
+    }
+    if (code != SQLITE_DONE)
+    {
+        return fail("cannot read the preferences", code);
+    }
+    return db;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, const IClock& clock)
+{
+    if (file.empty())
+    {
+        return OpenInMemory();
+    }
+    std::error_code ec;
+    if (file.has_parent_path())
+    {
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+
+    std::map<std::string, Value> values;
+    std::string error;
+    int code = SQLITE_OK;
+    if (sqlite3* db = OpenDatabase(file, values, error, code))
+    {
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, file, std::move(values)));
+    }
+
+    if (IsBusy(code))
+    {
+        // Another process holds the file: it is not damaged, so it is left alone.
+        Log::ErrorFormat("[PreferenceStore] {0} is {1}; this run keeps its preferences in memory only",
+                         file.string(), error);
+        return OpenInMemory();
+    }
+
+    const std::filesystem::path aside = MoveAside(file, clock);
+    if (aside.empty())
+    {
+        Log::ErrorFormat("[PreferenceStore] {0} is {1} and could not be moved aside; this run keeps its "
+                         "preferences in memory only",
+                         file.string(), error);
+        return OpenInMemory();
+    }
+    Log::ErrorFormat("[PreferenceStore] {0} is {1}; kept as {2}, starting a fresh store", file.string(),
+                     error, aside.string());
+
+    values.clear();
+    if (sqlite3* db = OpenDatabase(file, values, error, code))
+    {
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, file, std::move(values)));
+    }
+    Log::ErrorFormat("[PreferenceStore] A fresh store at {0} cannot be used either ({1}); this run keeps its "
+                     "preferences in memory only",
+                     file.string(), error);
+    return OpenInMemory();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenDefault()
+{
+    return Open(Application::PersistentDataPath() / FILE_NAME);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory()
+{
+    std::map<std::string, Value> values;
+    std::string error;
+    int code = SQLITE_OK;
+    sqlite3* db = OpenDatabase({}, values, error, code);
+    if (!db)
+    {
+        throw std::runtime_error("[PreferenceStore] cannot create an in-memory store: " + error);
+    }
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, {}, std::move(values)));
+}
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const
+{
+    const auto it = _values.find(key);
+    if (it == _values.end())
+    {
+        return defaultValue;
+    }
+    const auto* number = std::get_if<std::int32_t>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value)
+{
+    Set(key, Value(std::in_place_type<std::int32_t>, value));
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const
+{
+    const auto it = _values.find(key);
+    if (it == _values.end())
+    {
+        return defaultValue;
+    }
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text ? *text : defaultValue;
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value)
+{
+    Set(key, Value(std::in_place_type<std::string>, value));
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const
+{
+    return _values.count(key) != 0;
+}
+
+void PreferenceStore::DeleteKey(const std::string& key)
+{
+    _values.erase(key);
+    _pending[key] = std::nullopt;
+}
+
+void PreferenceStore::Set(const std::string& key, Value value)
+{
+    _values[key] = value;
+    _pending[key] = std::move(value);
+}
+
+bool PreferenceStore::Flush()
+{
+    if (_pending.empty())
+    {
+        return true;
+    }
+    auto fail = [&](const char* what)
+    {
+        Log::ErrorFormat("[PreferenceStore] Could not flush {0} ({1}): {2}",
+                         IsPersistent() ? _file.string() : "memory", what, sqlite3_errmsg(_db));
+        if (!sqlite3_get_autocommit(_db))
+        {
+            Exec(_db, "ROLLBACK");
+        }
+        return false;
+    };
+
+    if (Exec(_db, "BEGIN IMMEDIATE") != SQLITE_OK)
+    {
+        return fail("begin");
+    }
+    {
+        Statement upsert(_db, "INSERT INTO preferences (key, int_value, text_value) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, "
+                              "text_value = excluded.text_value");
+        Statement remove(_db, "DELETE FROM preferences WHERE key = ?1");
+        if (!upsert.Ok() || !remove.Ok())
+        {
+            return fail("prepare");
+        }
+        for (const auto& [key, value] : _pending)
+        {
+            Statement& statement = value ? upsert : remove;
+            statement.Reset();
+            bool bound = statement.BindText(1, key);
+            if (value)
+            {
+                if (const auto* number = std::get_if<std::int32_t>(&*value))
+                {
+                    bound = bound && statement.BindInt(2, *number);
+                }
+                else
+                {
+                    bound = bound && statement.BindText(3, std::get<std::string>(*value));
+                }
+            }
+            if (!bound || statement.Step() != SQLITE_DONE)
+            {
+                return fail("write");
+            }
+        }
+    }
+    if (Exec(_db, "COMMIT") != SQLITE_OK)
+    {
+        return fail("commit");
+    }
+    _pending.clear();
+    return true;
+}
+
+} // namespace Engine

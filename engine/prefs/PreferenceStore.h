@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/services/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace Engine
+{
+
+// The player's key-value preference store: integer and text values under text keys, kept in
+// one SQLite file. Reads see writes at once; Flush writes every pending change in one atomic,
+// durable transaction (WAL journal, synchronous=FULL), so a crash loses nothing flushed and
+// never leaves half a flush behind.
+//
+// A store file that cannot be opened or is damaged is moved aside (renamed with a timestamp,
+// never deleted), the problem is logged as an error and a fresh store is started in its place.
+class PreferenceStore
+{
+public:
+    static constexpr const char* FILE_NAME = "preferences.db";
+
+    // Opens the store file, creating it (and its folder) when missing. Never fails: when no
+    // file can be used at all, the answer is an in-memory store and the problem is logged.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
+                                                 const IClock& clock = Clock::Current());
+    // The store in the player's data folder (Application::PersistentDataPath()).
+    static std::unique_ptr<PreferenceStore> OpenDefault();
+    // A store that lives only as long as the object (tests, fallback).
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+
+    // Flushes what is pending, then closes the file.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // An absent key, or a key holding text, reads as the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    // An absent key, or a key holding an integer, reads as the default.
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+
+    // Writes every pending change in one transaction. False (logged, changes kept pending for
+    // the next flush) when the file refuses the write.
+    bool Flush();
+    bool HasPendingChanges() const { return !_pending.empty(); }
+
+    // The file behind the store; empty for an in-memory store.
+    const std::filesystem::path& FilePath() const { return _file; }
+    bool IsPersistent() const { return !_file.empty(); }
+
+private:
+    using Value = std::variant<std::int32_t, std::string>;
+
+    PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values);
+
+    static sqlite3* OpenDatabase(const std::filesystem::path& file, std::map<std::string, Value>& values,
+                                 std::string& error, int& errorCode);
+    void Set(const std::string& key, Value value);
+
+    sqlite3* _db = nullptr;
+    std::filesystem::path _file;
+    std::map<std::string, Value> _values;
+    // Changes since the last flush; an empty optional marks a deleted key.
+    std::map<std::string, std::optional<Value>> _pending;
+};
+
+} // namespace Engine
