@@ -35,7 +35,8 @@ struct BlockDefinition
     const BlockDefinition* GetTransformation(const Chain& chain) const;
     const BlockDefinition* GetTransformation(EChainShape shape, int blockCount) const;
     void GetTransformationTargets(std::vector<const BlockDefinition*>& list, bool recursive) const;
-    static void TryAdd(std::vector<const BlockDefinition*>& list, const BlockDefinition* definition, bool recursive);
+    static void TryAdd(std::vector<const BlockDefinition*>& list, const BlockDefinition* definition,
+                       bool recursive);
 
     std::string ToString() const;
 };

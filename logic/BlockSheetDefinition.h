@@ -14,7 +14,10 @@ struct BlockSpawnChanceDefinition
     const BlockDefinition* Block = nullptr;
     int Weight = 1;
 
-    explicit BlockSpawnChanceDefinition(const BlockDefinition* block, int weight = 1) : Block(block), Weight(weight) {}
+    explicit BlockSpawnChanceDefinition(const BlockDefinition* block, int weight = 1)
+        : Block(block), Weight(weight)
+    {
+    }
 };
 
 // The palette from which a level draws every random block.

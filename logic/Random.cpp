@@ -51,7 +51,8 @@ int Random::NextInclusive(int minInclusive, int maxInclusive)
     {
         throw std::invalid_argument("Random range is empty");
     }
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
     // Lemire's multiply-shift with rejection: unbiased.
     std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * span;
     auto low = static_cast<std::uint32_t>(m);

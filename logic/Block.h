@@ -1,0 +1,27 @@
+#pragma once
+
+#include "logic/BlockDefinition.h"
+#include "logic/Position.h"
+
+#include <string>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+// One piece on the board. Blocks are owned by their board and never reused.
+class Block
+{
+public:
+    Block(int id, const BlockDefinition* definition) : ID(id), Definition(definition) {}
+
+    int ID;
+    Logic::Position Position;
+    const BlockDefinition* Definition;
+    EBlockState State = EBlockState::OnBoard;
+
+    bool IsActive() const { return State == EBlockState::OnBoard; }
+    bool IsRemoved() const { return State == EBlockState::Removed; }
+    std::string ToString() const;
+};
+
+} // namespace Vantrel::Gameplay::Logic

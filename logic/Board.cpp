@@ -1,0 +1,303 @@
+#include "logic/Board.h"
+
+#include "logic/DeathManager.h"
+#include "logic/EventsHolder.h"
+#include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
+#include "logic/abilities/AbilityManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+namespace
+{
+// Redraws allowed when a random block would complete a chain; then the last draw stays.
+constexpr int SPAWN_REDRAW_LIMIT = 64;
+
+bool ContainsBlock(const std::vector<Block*>& list, const Block* block)
+{
+    return std::find(list.begin(), list.end(), block) != list.end();
+}
+} // namespace
+
+Board::Board(GameInstance& game)
+    : Game(game), Definition(game.LevelDefinition.Board), Width(GameplayConsts::WIDTH),
+      Height(GameplayConsts::HEIGHT)
+{
+    for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
+    {
+        Layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
+    }
+    ActiveBlocks.reserve(3 * GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    PossibleInteractions.reserve(4 * GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    _immuneBlocks.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    _movedRecentlyBlocks.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+}
+
+Block* Board::GetBlock(const Position& position) const
+{
+    return GetLayer(position.Layer).GetBlock(position);
+}
+
+ECellType Board::GetCellType(int x, int y) const
+{
+    const CellDefinition* cell = Definition.GetCell(x, y);
+    return cell ? cell->Type : ECellType::Unused;
+}
+
+int Board::CountDefinition(const BlockDefinition* definition) const
+{
+    return definition ? GetLayer(definition->LayerID).CountDefinition(definition) : 0;
+}
+
+Block* Board::NewBlock(const BlockDefinition* definition)
+{
+    return &_blocks.emplace_back(AllocateBlockID(), definition);
+}
+
+Block* Board::SpawnBlock(const Position& position, const BlockDefinition* definition)
+{
+    Block* block = NewBlock(definition);
+    Spawn(block, position);
+    return block;
+}
+
+bool Board::Spawn(Block* block, const Position& position)
+{
+    const ECellType type = GetCellType(position);
+    if (type != ECellType::Default && type != ECellType::Spawner)
+    {
+        return false;
+    }
+    if (GetLayer(position.Layer).GetBlock(position) != nullptr)
+    {
+        throw std::logic_error("Cannot spawn into the occupied slot " + position.ToString());
+    }
+    GetLayer(position.Layer).SetBlock(block, position);
+    Game.Events->OnSpawnBlock.Invoke(BlockSpawnedEvent(block));
+    return true;
+}
+
+const BlockDefinition* Board::GetRandomDefinition()
+{
+    return Game.LevelDefinition.BlockSheet.GetRandom(*Game.Random);
+}
+
+Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
+{
+    Block* block = NewBlock(GetRandomDefinition());
+    block->Position = position;
+    if (preventChains)
+    {
+        for (int redraw = 0; redraw < SPAWN_REDRAW_LIMIT && FormsChain(*block); ++redraw)
+        {
+            block->Definition = GetRandomDefinition();
+        }
+    }
+    Spawn(block, position);
+    return block;
+}
+
+bool Board::Move(Block* block, const Position& position)
+{
+    if (block == nullptr || !IsInside(position.X, position.Y))
+    {
+        return false;
+    }
+    if (!ECellTypExt::CanMoveTo(GetCellType(position), *block->Definition) || !block->Definition->CanMove)
+    {
+        return false;
+    }
+    if (GetLayer(position.Layer).GetBlock(position) != nullptr || IsCovered(position.X, position.Y) ||
+        IsCovered(block->Position.X, block->Position.Y))
+    {
+        return false;
+    }
+    const Position from = block->Position;
+    GetLayer(from.Layer).SetBlock(nullptr, from);
+    GetLayer(position.Layer).SetBlock(block, position);
+    if (!ContainsBlock(_movedRecentlyBlocks, block))
+    {
+        _movedRecentlyBlocks.push_back(block);
+    }
+    Game.Events->OnMoveBlock.Invoke(BlockMovedEvent(block, from));
+    return true;
+}
+
+bool Board::Move(Block* block, EDirection direction)
+{
+    if (block == nullptr)
+    {
+        return false;
+    }
+    return Move(block, block->Position.Translate(direction, 1));
+}
+
+bool Board::Swap(const Position& positionA, const Position& positionB, bool silient)
+{
+    if (!IsInside(positionA.X, positionA.Y) || !IsInside(positionB.X, positionB.Y))
+    {
+        return false;
+    }
+    Layer& layerA = GetLayer(positionA.Layer);
+    Layer& layerB = GetLayer(positionB.Layer);
+    Block* a = layerA.GetBlock(positionA);
+    Block* b = layerB.GetBlock(positionB);
+    if (a == nullptr || b == nullptr)
+    {
+        return false;
+    }
+    layerA.Grid[static_cast<std::size_t>(positionA.X)][static_cast<std::size_t>(positionA.Y)] = b;
+    layerB.Grid[static_cast<std::size_t>(positionB.X)][static_cast<std::size_t>(positionB.Y)] = a;
+    a->Position = positionB;
+    b->Position = positionA;
+    if (&layerA != &layerB)
+    {
+        std::replace(layerA.ActiveBlocks.begin(), layerA.ActiveBlocks.end(), a, b);
+        std::replace(layerB.ActiveBlocks.begin(), layerB.ActiveBlocks.end(), b, a);
+    }
+    if (!silient)
+    {
+        Game.Events->OnSwapBlocks.Invoke(BlocksSwappedEvent(a, b));
+    }
+    return true;
+}
+
+bool Board::CanSwap(const Block* blockA, const Block* blockB) const
+{
+    return blockA != nullptr && blockB != nullptr && blockA->Definition->CanMove &&
+           blockB->Definition->CanMove;
+}
+
+void Board::Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from)
+{
+    const BlockDefinition* old = block->Definition;
+    block->Definition = definition;
+    std::vector<Block*> kept;
+    if (from != nullptr)
+    {
+        kept = *from;
+        for (std::size_t i = kept.size(); i-- > 0;)
+        {
+            if (IsCovered(kept[i]->Position.X, kept[i]->Position.Y))
+            {
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    if (!ContainsBlock(_immuneBlocks, block))
+    {
+        _immuneBlocks.push_back(block);
+    }
+    Game.Events->OnTransformBlock.Invoke(BlockTransformedEvent(block, old, std::move(kept)));
+}
+
+bool Board::IsImmune(const Block* block) const
+{
+    return ContainsBlock(_immuneBlocks, block);
+}
+
+bool Board::CanRemove(const Block* block) const
+{
+    if (block == nullptr || block->IsRemoved() || IsImmune(block))
+    {
+        return false;
+    }
+    if (GetLayer(block->Position.Layer).GetBlock(block->Position) != block)
+    {
+        return false;
+    }
+    if (block->Definition->OnDestroy != nullptr)
+    {
+        return false;
+    }
+    if (EBlockTypeExt::IsDroppable(block->Definition->BlockType) &&
+        !ECellTypExt::IsDropPoint(GetCellType(block->Position)))
+    {
+        return false;
+    }
+    return true;
+}
+
+void Board::Apply(const BlockRemovedEvent& evt)
+{
+    Block* block = evt.Removed;
+    if (CanRemove(block))
+    {
+        Game.AbilityManager->OnRemove(evt);
+        GetLayer(block->Position.Layer).SetBlock(nullptr, block->Position);
+        Game.Status->SetScore(Game.Status->Score() + evt.Score);
+        Game.Events->OnRemoveBlock.Invoke(evt);
+        return;
+    }
+    if (block == nullptr || block->IsRemoved())
+    {
+        return;
+    }
+    block->State = EBlockState::OnBoard;
+    if (block->Definition->OnDestroy != nullptr)
+    {
+        Transform(block, block->Definition->OnDestroy, nullptr);
+    }
+}
+
+bool Board::HasMovedRecently(const Block* block) const
+{
+    return ContainsBlock(_movedRecentlyBlocks, block);
+}
+
+bool Board::CanInteract(const Position& position) const
+{
+    if (!IsInside(position.X, position.Y))
+    {
+        return false;
+    }
+    Block* block = GetBlock(position);
+    return block != nullptr && Game.AbilityManager->IsTapValid(block);
+}
+
+bool Board::Interact(const Position& position)
+{
+    if (!CanInteract(position))
+    {
+        return false;
+    }
+    return Game.AbilityManager->OnTap(GetBlock(position));
+}
+
+bool Board::CanInteract(const Position& positionA, const Position& positionB) const
+{
+    if (!positionA.IsValid(*this) || !positionB.IsValid(*this))
+    {
+        return false;
+    }
+    if (!ECellTypExt::CanMoveTo(GetCellType(positionA)) || !ECellTypExt::CanMoveTo(GetCellType(positionB)))
+    {
+        return false;
+    }
+    if (!CanSwap(GetBlock(positionA), GetBlock(positionB)))
+    {
+        return false;
+    }
+    return !IsCovered(positionA.X, positionA.Y) && !IsCovered(positionB.X, positionB.Y);
+}
+
+bool Board::Interact(const Position& positionA, const Position& positionB)
+{
+    if (!CanInteract(positionA, positionB))
+    {
+        return false;
+    }
+    Block* a = GetBlock(positionA);
+    Block* b = GetBlock(positionB);
+    if (Game.AbilityManager->OnMatch(a, b))
+    {
+        return true;
+    }
+    return Game.AbilityManager->OnMatch(b, a);
+}
+
+} // namespace Vantrel::Gameplay::Logic

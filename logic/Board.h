@@ -1,0 +1,100 @@
+#pragma once
+
+#include "logic/BoardDefinition.h"
+#include "logic/BoardEvents.h"
+#include "logic/Chain.h"
+#include "logic/Interactions.h"
+#include "logic/Layer.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class GameInstance;
+
+// The live state of a level's grid: three layers of blocks over the level's layout and the
+// primitive changes (spawn, move, swap, transform, remove) that every rule is built from.
+class Board
+{
+public:
+    static constexpr int CHAIN_LENGTH = 3;
+
+    explicit Board(GameInstance& game);
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    int AllocateBlockID() { return _nextBlockID++; }
+
+    Layer& GetLayer(ELayerID id) { return *Layers[static_cast<std::size_t>(id)]; }
+    const Layer& GetLayer(ELayerID id) const { return *Layers[static_cast<std::size_t>(id)]; }
+    Block* GetBlock(const Position& position) const;
+    ECellType GetCellType(const Position& position) const { return GetCellType(position.X, position.Y); }
+    // Outside the layout reads as Unused.
+    ECellType GetCellType(int x, int y) const;
+    int CountDefinition(const BlockDefinition* definition) const;
+
+    Block* SpawnBlock(const Position& position, const BlockDefinition* definition);
+    bool Spawn(Block* block, const Position& position);
+    const BlockDefinition* GetRandomDefinition();
+    Block* SpawnRandomBlock(const Position& position, bool preventChains);
+
+    bool Move(Block* block, const Position& position);
+    bool Move(Block* block, EDirection direction);
+    bool Swap(const Position& positionA, const Position& positionB, bool silient);
+    bool CanSwap(const Block* blockA, const Block* blockB) const;
+    void Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from);
+
+    bool CanRemove(const Block* block) const;
+    void Apply(const BlockRemovedEvent& evt);
+
+    bool HasMovedRecently(const Block* block) const;
+    void ClearMovedRecentlyBlocks() { _movedRecentlyBlocks.clear(); }
+    void ClearImmuneBlocks() { _immuneBlocks.clear(); }
+    bool IsImmune(const Block* block) const;
+
+    bool CanInteract(const Position& position) const;
+    bool Interact(const Position& position);
+    bool CanInteract(const Position& positionA, const Position& positionB) const;
+    bool Interact(const Position& positionA, const Position& positionB);
+
+    // Match detection.
+    int DetectChain(const Layer& mainLayer, const Layer& overLayer, const Block& source, EDirection direction,
+                    std::array<Block*, 9>& buffer, int offset) const;
+    std::optional<Chain> GetChain(Block* startBlock);
+    std::optional<Chain> GetChain(int x, int y);
+    // True when the block, standing at its position, would complete a chain; allocates nothing.
+    bool FormsChain(const Block& block);
+    void CleanChainBuffers();
+    void RefreshPossibleInteractions();
+    void DetectChainInDirection(const Layer& mainLayer, const Position& sourcePosition, EDirection direction);
+
+    // Whether an Over-layer block covers the cell.
+    bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
+    bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+
+    GameInstance& Game;
+    const BoardDefinition& Definition;
+    const int Width;
+    const int Height;
+    std::array<std::unique_ptr<Layer>, 3> Layers;
+    std::vector<Block*> ActiveBlocks;
+    std::vector<AnyInteraction> PossibleInteractions;
+
+private:
+    Block* NewBlock(const BlockDefinition* definition);
+    void CountArms(const Block& block, int& up, int& down, int& left, int& right);
+
+    std::array<Block*, 9> _vChainBuffer{};
+    std::array<Block*, 9> _hChainBuffer{};
+    int _nextBlockID = 0;
+    std::vector<Block*> _immuneBlocks;
+    std::vector<Block*> _movedRecentlyBlocks;
+    std::deque<Block> _blocks;
+};
+
+} // namespace Vantrel::Gameplay::Logic

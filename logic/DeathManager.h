@@ -1,0 +1,30 @@
+#pragma once
+
+#include "logic/BoardEvents.h"
+
+#include <deque>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class GameInstance;
+
+// The removal queue: removals are queued, then applied together by Resolve, during which
+// abilities may queue further removals into the same pass.
+class DeathManager
+{
+public:
+    explicit DeathManager(GameInstance& game) : Game(game) {}
+
+    bool Remove(const Position& position, Block* removedBy, EAbilityTrigger trigger, EAbilityType type);
+    bool Remove(Block* removed, Block* removedBy, EAbilityTrigger trigger, EAbilityType type);
+    bool Resolve();
+    bool HasPending() const { return !_pending.empty(); }
+
+    GameInstance& Game;
+
+private:
+    std::deque<BlockRemovedEvent> _pending;
+};
+
+} // namespace Vantrel::Gameplay::Logic

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "logic/BoardEvents.h"
+#include "logic/EBoosterType.h"
+#include "logic/GameStatusEnums.h"
+#include "tools/Event.h"
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class AGameState;
+
+// Every notification of a running level. Two-value change events pass (new, old).
+struct EventsHolder
+{
+    Tools::Event<BlockSpawnedEvent> OnSpawnBlock;
+    Tools::Event<BlockRemovedEvent> OnRemoveBlock;
+    Tools::Event<BlockMovedEvent> OnMoveBlock;
+    Tools::Event<BlocksSwappedEvent> OnSwapBlocks;
+    Tools::Event<BlockTransformedEvent> OnTransformBlock;
+    Tools::Event<BlocksMatchedEvent> OnMatchBlocks;
+    Tools::Event<AGameState*, AGameState*> OnStateChanged;
+    Tools::Event<RectRemovalEvent> OnRectRemoval;
+    Tools::Event<LineRemovalEvent> OnLineRemoval;
+    Tools::Event<EEndGameReason> OnEndGame;
+    Tools::Event<EBoosterType> OnBoosterUsed;
+    Tools::Event<int, int> OnMovesChanged;
+    Tools::Event<int, int> OnScoreChanged;
+    Tools::Event<int, int> OnComboMultiplierChanged;
+    Tools::Event<EGameStatus, EGameStatus> OnGameStatusChanged;
+    // Raised when a board without possible moves has been shuffled.
+    Tools::Event<BoardShuffledEvent> OnBoardShuffled;
+};
+
+} // namespace Vantrel::Gameplay::Logic

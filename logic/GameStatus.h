@@ -1,0 +1,36 @@
+#pragma once
+
+#include "logic/GameStatusEnums.h"
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class GameInstance;
+
+// Moves left, score, combo multiplier and whether the level is in progress, won or lost.
+class GameStatus
+{
+public:
+    explicit GameStatus(GameInstance& game);
+
+    EGameStatus CurrentStatus() const { return _currentStatus; }
+    int Score() const { return _score; }
+    int Moves() const { return _moves; }
+    int ComboMultiplier() const { return _comboMultiplier; }
+
+    void SetScore(int newScore);
+    void SetMoves(int newMoves);
+    void SetCombo(int newCombo);
+    void RecalculateStatus();
+    bool VictoryConditionFulfilled() const;
+
+    GameInstance& Game;
+
+private:
+    EGameStatus _currentStatus = EGameStatus::InProgress;
+    int _score = 0;
+    int _moves = 0;
+    int _comboMultiplier = 0;
+};
+
+} // namespace Vantrel::Gameplay::Logic

@@ -1,0 +1,60 @@
+#include "logic/Layer.h"
+
+#include "logic/Board.h"
+
+#include <algorithm>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+namespace
+{
+void Erase(std::vector<Block*>& list, Block* block)
+{
+    if (const auto it = std::find(list.begin(), list.end(), block); it != list.end())
+    {
+        list.erase(it);
+    }
+}
+} // namespace
+
+Layer::Layer(Logic::Board& board, ELayerID id) : Board(board), ID(id)
+{
+    ActiveBlocks.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+}
+
+void Layer::SetBlock(Block* block, const Position& position)
+{
+    Block*& slot = Grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)];
+    if (block != nullptr)
+    {
+        slot = block;
+        ActiveBlocks.push_back(block);
+        Board.ActiveBlocks.push_back(block);
+        block->State = EBlockState::OnBoard;
+        block->Position = position;
+        return;
+    }
+    if (slot != nullptr)
+    {
+        Erase(ActiveBlocks, slot);
+        Erase(Board.ActiveBlocks, slot);
+        slot->State = EBlockState::Removed;
+    }
+    slot = nullptr;
+}
+
+int Layer::CountDefinition(const BlockDefinition* definition) const
+{
+    int count = 0;
+    for (const auto& column : Grid)
+    {
+        for (const Block* block : column)
+        {
+            count += block != nullptr && block->Definition == definition ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace Vantrel::Gameplay::Logic

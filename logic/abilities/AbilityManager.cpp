@@ -1,0 +1,96 @@
+#include "logic/abilities/AbilityManager.h"
+
+#include "logic/EventsHolder.h"
+#include "logic/GameInstance.h"
+#include "logic/abilities/Abilities.h"
+
+#include <algorithm>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+AbilityManager::AbilityManager(GameInstance& game) : Game(game)
+{
+    RegisterAbility(std::make_unique<RandomTransformAbility>(game));
+    RegisterAbility(std::make_unique<GlobalRemovalAbility>(game));
+    RegisterAbility(std::make_unique<NeighborRemovalAbility>(game));
+    RegisterAbility(std::make_unique<LayerRemovalAbility>(game));
+    RegisterAbility(std::make_unique<GroupRemovalAbility>(game));
+    RegisterAbility(std::make_unique<LineRemovalAbility>(game));
+    RegisterAbility(std::make_unique<RectRemovalAbility>(game));
+    RegisterAbility(std::make_unique<RandomRemovalAbility>(game));
+    _matched.reserve(8);
+}
+
+AbilityManager::~AbilityManager() = default;
+
+void AbilityManager::RegisterAbility(std::unique_ptr<AAbility> ability)
+{
+    if (auto* matched = dynamic_cast<IMatchedAbilityTrigger*>(ability.get()))
+    {
+        _matchedTriggers.push_back(matched);
+    }
+    if (auto* removed = dynamic_cast<IRemovedAbilityTrigger*>(ability.get()))
+    {
+        _removedTriggers.push_back(removed);
+    }
+    if (auto* tapped = dynamic_cast<ITappedAbilityTrigger*>(ability.get()))
+    {
+        _tappedTriggers.push_back(tapped);
+    }
+    _abilities.push_back(std::move(ability));
+}
+
+bool AbilityManager::OnMatch(Block* blockA, Block* blockB)
+{
+    const BlocksMatchedEvent evt(blockA, blockB);
+    bool fired = false;
+    for (IMatchedAbilityTrigger* trigger : _matchedTriggers)
+    {
+        fired = trigger->Trigger(evt) || fired;
+    }
+    if (fired)
+    {
+        _matched.push_back(blockA);
+        _matched.push_back(blockB);
+    }
+    Game.Events->OnMatchBlocks.Invoke(evt);
+    return fired;
+}
+
+bool AbilityManager::IsMatched(const Block* block) const
+{
+    return std::find(_matched.begin(), _matched.end(), block) != _matched.end();
+}
+
+bool AbilityManager::OnRemove(const BlockRemovedEvent& evt)
+{
+    if (IsMatched(evt.Removed))
+    {
+        return false;
+    }
+    bool fired = false;
+    for (IRemovedAbilityTrigger* trigger : _removedTriggers)
+    {
+        fired = trigger->Trigger(evt) || fired;
+    }
+    return fired;
+}
+
+bool AbilityManager::IsTapValid(Block* block) const
+{
+    return std::any_of(_tappedTriggers.begin(), _tappedTriggers.end(),
+                       [block](ITappedAbilityTrigger* trigger) { return trigger->WillTrigger(block); });
+}
+
+bool AbilityManager::OnTap(Block* block)
+{
+    bool fired = false;
+    for (ITappedAbilityTrigger* trigger : _tappedTriggers)
+    {
+        fired = trigger->Trigger(block) || fired;
+    }
+    return fired;
+}
+
+} // namespace Vantrel::Gameplay::Logic

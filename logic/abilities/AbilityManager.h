@@ -1,0 +1,37 @@
+#pragma once
+
+#include "logic/abilities/AAbility.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+// Holds the level's abilities in three trigger lists and answers the board's swaps, taps
+// and removals.
+class AbilityManager
+{
+public:
+    explicit AbilityManager(GameInstance& game);
+    ~AbilityManager();
+
+    void RegisterAbility(std::unique_ptr<AAbility> ability);
+    bool OnMatch(Block* blockA, Block* blockB);
+    bool OnRemove(const BlockRemovedEvent& evt);
+    bool IsTapValid(Block* block) const;
+    bool OnTap(Block* block);
+    void ClearMatched() { _matched.clear(); }
+    bool IsMatched(const Block* block) const;
+
+    GameInstance& Game;
+
+private:
+    std::vector<std::unique_ptr<AAbility>> _abilities;
+    std::vector<IMatchedAbilityTrigger*> _matchedTriggers;
+    std::vector<IRemovedAbilityTrigger*> _removedTriggers;
+    std::vector<ITappedAbilityTrigger*> _tappedTriggers;
+    std::vector<Block*> _matched;
+};
+
+} // namespace Vantrel::Gameplay::Logic

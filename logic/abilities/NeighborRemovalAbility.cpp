@@ -1,0 +1,34 @@
+#include "logic/Board.h"
+#include "logic/GameInstance.h"
+#include "logic/abilities/Abilities.h"
+
+namespace Vantrel::Gameplay::Logic
+{
+
+bool NeighborRemovalAbility::Trigger(const BlockRemovedEvent& evt)
+{
+    Block* removed = evt.Removed;
+    const BlockDefinition& definition = *removed->Definition;
+    if (definition.BlockGroup == EBlockGroup::Special || definition.LayerID != ELayerID::Main ||
+        EBlockTypeExt::IsChocolate(definition.BlockType))
+    {
+        return false;
+    }
+    const Board& board = *Game.Board;
+    for (EDirection direction : {EDirection::Up, EDirection::Right, EDirection::Down, EDirection::Left})
+    {
+        const Position neighbour = removed->Position.Translate(direction, 1);
+        if (!neighbour.IsValid(board))
+        {
+            continue;
+        }
+        Block* cover = board.GetLayer(ELayerID::Over).GetBlock(neighbour);
+        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+        {
+            Remove(cover, removed, EAbilityTrigger::Removed);
+        }
+    }
+    return false;
+}
+
+} // namespace Vantrel::Gameplay::Logic

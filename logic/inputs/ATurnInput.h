@@ -1,0 +1,92 @@
+#pragma once
+
+#include "logic/EBoosterType.h"
+#include "logic/Position.h"
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class GameInstance;
+class ResolveChainsGameState;
+
+// What the player's gestures mean right now. Each call answers whether the gesture was taken.
+class ATurnInput
+{
+public:
+    explicit ATurnInput(GameInstance& game);
+    virtual ~ATurnInput() = default;
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual bool Tap(const Position& position) = 0;
+    virtual bool DoubleTap(const Position& position) = 0;
+    virtual bool Match(const Position& fromPosition, EDirection direction) = 0;
+
+    GameInstance& Game;
+
+protected:
+    ResolveChainsGameState& _resolveState;
+};
+
+class ABoosterTurnInput : public ATurnInput
+{
+public:
+    ABoosterTurnInput(GameInstance& game, EBoosterType boosterType)
+        : ATurnInput(game), BoosterType(boosterType)
+    {
+    }
+
+    bool DoubleTap(const Position&) override { return false; }
+    bool Match(const Position&, EDirection) override { return false; }
+    void ReportBoosterUsed();
+
+    const EBoosterType BoosterType;
+};
+
+// Drag a block onto a neighbour to swap; double-tap a special block to set it off.
+class DefaultTurnInput final : public ATurnInput
+{
+public:
+    explicit DefaultTurnInput(GameInstance& game) : ATurnInput(game) {}
+
+    bool Tap(const Position&) override { return false; }
+    bool DoubleTap(const Position& position) override;
+    bool Match(const Position& fromPosition, EDirection direction) override;
+};
+
+// Strikes the cover of a cell, or its block.
+class BoosterHammerTurnInput final : public ABoosterTurnInput
+{
+public:
+    explicit BoosterHammerTurnInput(GameInstance& game) : ABoosterTurnInput(game, EBoosterType::Hammer) {}
+    bool Tap(const Position& position) override;
+};
+
+// Swaps any two blocks, tapped one after the other.
+class BlockSwapTurnInput final : public ABoosterTurnInput
+{
+public:
+    explicit BlockSwapTurnInput(GameInstance& game) : ABoosterTurnInput(game, EBoosterType::BlockSwap) {}
+    void OnDisable() override { m_FirstSelected = false; }
+    bool Tap(const Position& position) override;
+
+    bool m_FirstSelected = false;
+    Position m_FirstPosition;
+};
+
+// Turns the tapped block into a given kind (spike bomb set off at once, or colour candy).
+class TransformBlockTurnInput final : public ABoosterTurnInput
+{
+public:
+    TransformBlockTurnInput(GameInstance& game, EBoosterType boosterType,
+                            const Logic::BlockDefinition* definition, bool autoRemove)
+        : ABoosterTurnInput(game, boosterType), BlockDefinition(definition), AutoRemove(autoRemove)
+    {
+    }
+    bool Tap(const Position& position) override;
+
+    const Logic::BlockDefinition* BlockDefinition;
+    const bool AutoRemove;
+};
+
+} // namespace Vantrel::Gameplay::Logic

@@ -1,0 +1,147 @@
+#include "logic/states/GameStateMachine.h"
+
+#include "logic/EventsHolder.h"
+#include "logic/GameInstance.h"
+#include "logic/PauseManager.h"
+#include "logic/states/GameStates.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+std::string_view ToString(EGameStateID value)
+{
+    switch (value)
+    {
+    case EGameStateID::BoardSetup:
+        return "BoardSetup";
+    case EGameStateID::PlayerInput:
+        return "PlayerInput";
+    case EGameStateID::ResolveChains:
+        return "ResolveChains";
+    case EGameStateID::ResolveDropPoints:
+        return "ResolveDropPoints";
+    case EGameStateID::Results:
+        return "Results";
+    case EGameStateID::Gravity:
+        return "Gravity";
+    case EGameStateID::Defeat:
+        return "Defeat";
+    case EGameStateID::CheckVictory:
+        return "CheckVictory";
+    }
+    return "Unknown";
+}
+
+void AGameState::SetState(EGameStateID stateID)
+{
+    if (stateID == ID)
+    {
+        throw std::logic_error("A state cannot ask for itself: " + std::string(ToString(ID)));
+    }
+    Game.StateMachine->TransitionTo(stateID);
+}
+
+GameStateMachine::GameStateMachine(GameInstance& game) : Game(game)
+{
+    _states.push_back(std::make_unique<BoardSetupGameState>(game));
+    _states.push_back(std::make_unique<PlayerInputGameState>(game));
+    _states.push_back(std::make_unique<GravityGameState>(game));
+    _states.push_back(std::make_unique<ResolveChainsGameState>(game));
+    _states.push_back(std::make_unique<ResolveDropPointsGameState>(game));
+    _states.push_back(std::make_unique<CheckVictoryGameState>(game));
+    _states.push_back(std::make_unique<ResultsGameState>(game));
+    _states.push_back(std::make_unique<DefeatGameState>(game));
+}
+
+GameStateMachine::~GameStateMachine() = default;
+
+AGameState& GameStateMachine::FindState(EGameStateID stateID) const
+{
+    for (const auto& state : _states)
+    {
+        if (state->ID == stateID)
+        {
+            return *state;
+        }
+    }
+    throw std::invalid_argument("No state has the ID " + std::to_string(static_cast<int>(stateID)));
+}
+
+void GameStateMachine::TransitionTo(EGameStateID stateID)
+{
+    AGameState& state = FindState(stateID);
+    if (CanTransition(state))
+    {
+        _nextState = nullptr;
+        SetState(state);
+    }
+    else
+    {
+        _nextState = &state;
+    }
+}
+
+bool GameStateMachine::CanTransition(const AGameState& nextState) const
+{
+    if (Breakpoint)
+    {
+        return false;
+    }
+    const bool paused = Game.PauseManager->IsPaused();
+    if (_currentState != nullptr && _currentState->ObeyPause())
+    {
+        return !paused;
+    }
+    return !nextState.ObeyPause() || !paused;
+}
+
+bool GameStateMachine::Update()
+{
+    if (_nextState == nullptr || !CanTransition(*_nextState))
+    {
+        return false;
+    }
+    AGameState* next = _nextState;
+    _nextState = nullptr;
+    SetState(*next);
+    return true;
+}
+
+bool GameStateMachine::SetState(AGameState& state)
+{
+    if (_currentState != nullptr && _currentState->ID == state.ID)
+    {
+        throw std::logic_error("The state is already current: " + std::string(ToString(state.ID)));
+    }
+    AGameState* old = _currentState;
+    if (old != nullptr)
+    {
+        old->Leave();
+    }
+    _currentState = &state;
+    Game.Events->OnStateChanged.Invoke(&state, old);
+    _currentStateID = state.ID;
+    state.Enter();
+    return true;
+}
+
+void GameStateMachine::TransitionToNextState()
+{
+    if (_nextState == nullptr)
+    {
+        return;
+    }
+    AGameState* next = _nextState;
+    _nextState = nullptr;
+    SetState(*next);
+}
+
+void GameStateMachine::EDITOR_ForceNextState()
+{
+    TransitionToNextState();
+}
+
+} // namespace Vantrel::Gameplay::Logic

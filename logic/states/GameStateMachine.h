@@ -1,0 +1,46 @@
+#pragma once
+
+#include "logic/states/AGameState.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+class GameStateMachine
+{
+public:
+    explicit GameStateMachine(GameInstance& game);
+    ~GameStateMachine();
+
+    void TransitionTo(EGameStateID stateID);
+    bool CanTransition(const AGameState& nextState) const;
+    bool Update();
+    bool SetState(AGameState& state);
+    AGameState& FindState(EGameStateID stateID) const;
+    template <typename T> T& FindState(EGameStateID stateID) const
+    {
+        return static_cast<T&>(FindState(stateID));
+    }
+    AGameState* GetNextState() const { return _nextState; }
+    AGameState* CurrentState() const { return _currentState; }
+    EGameStateID CurrentStateID() const { return _currentStateID; }
+    bool HasCurrentState() const { return _currentState != nullptr; }
+
+    // Debugging aids: perform the pending change regardless of the pause.
+    void TransitionToNextState();
+    void EDITOR_ForceNextState();
+    bool EDITOR_HasPendingStateTransition() const { return _nextState != nullptr; }
+
+    GameInstance& Game;
+    bool Breakpoint = false;
+
+private:
+    AGameState* _currentState = nullptr;
+    std::vector<std::unique_ptr<AGameState>> _states;
+    AGameState* _nextState = nullptr;
+    EGameStateID _currentStateID = EGameStateID::BoardSetup;
+};
+
+} // namespace Vantrel::Gameplay::Logic

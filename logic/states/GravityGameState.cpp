@@ -1,0 +1,172 @@
+#include "logic/states/GravityGameState.h"
+
+#include "logic/Board.h"
+#include "logic/GameInstance.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
+{
+    _hasMomentum.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+}
+
+void GravityGameState::OnEnter()
+{
+    bool anything = false;
+    while (true)
+    {
+        DetectSliding();
+        if (!Gravity())
+        {
+            break;
+        }
+        anything = true;
+    }
+    SetState(anything ? EGameStateID::ResolveDropPoints : EGameStateID::CheckVictory);
+}
+
+void GravityGameState::AddMomentum(Block* block)
+{
+    if (std::find(_hasMomentum.begin(), _hasMomentum.end(), block) == _hasMomentum.end())
+    {
+        _hasMomentum.push_back(block);
+    }
+}
+
+bool GravityGameState::CanMoveTo(const Board& board, const Layer& layer, const Position& position)
+{
+    if (!board.IsInside(position.X, position.Y))
+    {
+        return false;
+    }
+    return layer.GetBlock(position) == nullptr && board.GetCellType(position) != ECellType::Unused;
+}
+
+void GravityGameState::DetectSliding()
+{
+    Board& board = *Game.Board;
+    const Layer& main = board.GetLayer(ELayerID::Main);
+    for (int x = 0; x < board.Width; ++x)
+    {
+        for (int y = board.Height - 2; y >= 0; --y)
+        {
+            Block* block = main.GetBlock(x, y);
+            if (block == nullptr || !block->Definition->CanMove)
+            {
+                continue;
+            }
+            const Position here(x, y, ELayerID::Main);
+            if (CanMoveTo(board, main, here.Translate(EDirection::DownLeft, 1)) ||
+                CanMoveTo(board, main, here.Translate(EDirection::DownRight, 1)))
+            {
+                AddMomentum(block);
+                break;
+            }
+        }
+    }
+}
+
+bool GravityGameState::Gravity()
+{
+    Board& board = *Game.Board;
+    Layer& main = board.GetLayer(ELayerID::Main);
+    bool active = false;
+    while (true)
+    {
+        const bool moved = MoveBlocks(main, EDirection::Down);
+        const int spawned = SpawnNewBlocks(main);
+        if (!moved && spawned == 0)
+        {
+            break;
+        }
+        active = true;
+    }
+    for (Block* block : _hasMomentum)
+    {
+        const Position below = block->Position.Translate(EDirection::Down, 1);
+        if (!board.IsInside(below.X, below.Y) || board.GetCellType(below) == ECellType::Unused)
+        {
+            continue;
+        }
+        if (board.Move(block, EDirection::DownLeft) || board.Move(block, EDirection::DownRight))
+        {
+            active = true;
+        }
+    }
+    _hasMomentum.clear();
+    return active;
+}
+
+bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
+{
+    Board& board = *Game.Board;
+    bool any = false;
+    // Cells reached by a move in this step: a block moves at most one cell per step, also
+    // when it slid diagonally into a column that is swept later.
+    std::array<std::array<bool, GameplayConsts::HEIGHT>, GameplayConsts::WIDTH> arrived{};
+    for (int x = 0; x < board.Width; ++x)
+    {
+        for (int y = board.Height - 2; y >= 0; --y)
+        {
+            Block* block = mainLayer.GetBlock(x, y);
+            if (block == nullptr || arrived[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+            {
+                continue;
+            }
+            bool moved = board.Move(block, direction);
+            if (!moved)
+            {
+                const ECellType below = board.GetCellType(x, y + 1);
+                if (!board.IsInside(x, y + 1) || below == ECellType::Unused)
+                {
+                    continue;
+                }
+                if (board.IsInside(x - 1, y) && board.GetCellType(x - 1, y) == ECellType::Unused)
+                {
+                    moved = board.Move(block, EDirection::DownLeft);
+                }
+                if (!moved && board.IsInside(x + 1, y) && board.GetCellType(x + 1, y) == ECellType::Unused)
+                {
+                    moved = board.Move(block, EDirection::DownRight);
+                }
+            }
+            if (moved)
+            {
+                arrived[static_cast<std::size_t>(block->Position.X)]
+                       [static_cast<std::size_t>(block->Position.Y)] = true;
+                AddMomentum(block);
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+int GravityGameState::SpawnNewBlocks(Layer& layer)
+{
+    Board& board = *Game.Board;
+    int count = 0;
+    for (int x = 0; x < board.Width; ++x)
+    {
+        for (int y = 0; y < board.Height; ++y)
+        {
+            if (board.GetCellType(x, y) != ECellType::Spawner)
+            {
+                continue;
+            }
+            const Position below(x, y + 1, ELayerID::Main);
+            if (below.IsValid(board) && layer.GetBlock(below) == nullptr && layer.GetBlock(x, y) == nullptr)
+            {
+                board.SpawnRandomBlock(Position(x, y, ELayerID::Main), false);
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace Vantrel::Gameplay::Logic

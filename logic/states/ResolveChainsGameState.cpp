@@ -1,0 +1,90 @@
+#include "logic/states/ResolveChainsGameState.h"
+
+#include "logic/Board.h"
+#include "logic/DeathManager.h"
+#include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
+
+#include <algorithm>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+namespace
+{
+bool IsLongLine(const Chain& chain)
+{
+    return (chain.Shape == EChainShape::VLine || chain.Shape == EChainShape::HLine) &&
+           chain.Blocks.size() > 4;
+}
+} // namespace
+
+ResolveChainsGameState::ResolveChainsGameState(GameInstance& game)
+    : AGameState(game, EGameStateID::ResolveChains)
+{
+    m_Chains.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+}
+
+void ResolveChainsGameState::OnEnter()
+{
+    Game.Status->SetCombo(Game.Status->ComboMultiplier() + 1);
+    const bool removed = Resolve();
+    SetState(removed ? EGameStateID::Gravity : EGameStateID::CheckVictory);
+}
+
+int ResolveChainsGameState::CompareChain(const Chain& a, const Chain& b)
+{
+    const bool longA = IsLongLine(a);
+    const bool longB = IsLongLine(b);
+    if (longA || longB)
+    {
+        return longA == longB ? 0 : (longA ? -1 : 1);
+    }
+    if (a.Shape != b.Shape)
+    {
+        return static_cast<int>(a.Shape) > static_cast<int>(b.Shape) ? -1 : 1;
+    }
+    if (a.Blocks.size() != b.Blocks.size())
+    {
+        return a.Blocks.size() > b.Blocks.size() ? -1 : 1;
+    }
+    return 0;
+}
+
+bool ResolveChainsGameState::Resolve()
+{
+    Board& board = *Game.Board;
+    if (m_Chains.empty())
+    {
+        for (int x = 0; x < board.Width; ++x)
+        {
+            for (int y = 0; y < board.Height; ++y)
+            {
+                if (auto chain = board.GetChain(x, y))
+                {
+                    m_Chains.push_back(std::move(*chain));
+                }
+            }
+        }
+    }
+    std::sort(m_Chains.begin(), m_Chains.end(),
+              [](const Chain& a, const Chain& b) { return CompareChain(a, b) < 0; });
+    for (std::size_t i = 0; i < m_Chains.size(); ++i)
+    {
+        Chain& chain = m_Chains[i];
+        if (!chain.IsValid())
+        {
+            continue;
+        }
+        chain.Resolve(board);
+        for (std::size_t j = i + 1; j < m_Chains.size(); ++j)
+        {
+            m_Chains[j].TryInvalidate(chain);
+        }
+    }
+    m_Chains.clear();
+    board.ClearMovedRecentlyBlocks();
+    return Game.DeathManager->Resolve();
+}
+
+} // namespace Vantrel::Gameplay::Logic
