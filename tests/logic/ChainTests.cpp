@@ -1,0 +1,200 @@
+#include "TestLevel.h"
+
+#include "logic/states/ResolveChainsGameState.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vantrel::Gameplay::Logic;
+using namespace TestSupport;
+
+namespace
+{
+// Every preset cell is Default; a blank is an Empty cell.
+std::vector<std::string> Cells(const std::vector<std::string>& main)
+{
+    std::vector<std::string> cells;
+    for (const auto& row : main)
+    {
+        std::string line;
+        for (char c : row)
+        {
+            line += c == ' ' ? 'E' : '.';
+        }
+        cells.push_back(line);
+    }
+    return cells;
+}
+} // namespace
+
+TEST(Chain, LineOfThreeFromTheMiddle)
+{
+    const std::vector<std::string> main = {"rrrg", "gbyb"};
+    TestGame t({.Cells = Cells(main), .Main = main});
+    t.Game->Start();
+    auto chain = t.Game->Board->GetChain(1, 0);
+    ASSERT_TRUE(chain);
+    EXPECT_EQ(chain->Shape, EChainShape::HLine);
+    EXPECT_EQ(chain->Blocks, (std::vector<Block*>{t.At(0, 0), t.At(2, 0), t.At(1, 0)}));
+    EXPECT_TRUE(chain->IsValid());
+    EXPECT_FALSE(t.Game->Board->GetChain(3, 0));
+}
+
+TEST(Chain, ShapesAndArmOrder)
+{
+    // Origin at (1,2): two reds above, two to the right: an L of five.
+    const std::vector<std::string> main = {"gryb", "brgy", "grrr", "bygb"};
+    TestGame t({.Cells = Cells(main), .Main = main});
+    t.Game->Start();
+    auto chain = t.Game->Board->GetChain(1, 2);
+    ASSERT_TRUE(chain);
+    EXPECT_EQ(chain->Shape, EChainShape::L);
+    EXPECT_EQ(chain->Blocks,
+              (std::vector<Block*>{t.At(1, 1), t.At(1, 0), t.At(2, 2), t.At(3, 2), t.At(1, 2)}));
+    EXPECT_EQ(chain->ToString().substr(0, 10), "[Shape: L,");
+}
+
+TEST(Chain, ShortCrossArmIsNotPartOfTheChain)
+{
+    const std::vector<std::string> main = {"grg", "rrr", "byb"};
+    TestGame t({.Cells = Cells(main), .Main = main});
+    t.Game->Start();
+    auto chain = t.Game->Board->GetChain(1, 1);
+    ASSERT_TRUE(chain);
+    EXPECT_EQ(chain->Shape, EChainShape::HLine);
+    EXPECT_EQ(chain->Blocks.size(), 3u);
+}
+
+TEST(Chain, ChocolateStopsArmsButNotItsOwnBlock)
+{
+    const std::vector<std::string> main = {"rrrg", "gbyb"};
+    TestGame t({.Cells = Cells(main), .Main = main, .Over = {".c"}});
+    t.Game->Start();
+    EXPECT_FALSE(t.Game->Board->GetChain(0, 0));
+    EXPECT_FALSE(t.Game->Board->GetChain(2, 0));
+    auto fromCovered = t.Game->Board->GetChain(1, 0);
+    ASSERT_TRUE(fromCovered);
+    ASSERT_TRUE(fromCovered->Resolve(*t.Game->Board));
+    t.ClearLog();
+    t.Game->DeathManager->Resolve();
+    // The chocolate took the hit for the covered block.
+    EXPECT_EQ(t.At(1, 0, ELayerID::Over), nullptr);
+    EXPECT_NE(t.At(1, 0), nullptr);
+    EXPECT_EQ(t.At(0, 0), nullptr);
+}
+
+TEST(Chain, BubbleStopsNoArmAndMultiJoinsNothing)
+{
+    const std::vector<std::string> main = {"rrr", "rmr", "gbg"};
+    TestGame t({.Cells = Cells(main), .Main = main, .Over = {".o"}});
+    t.Game->Start();
+    EXPECT_TRUE(t.Game->Board->GetChain(0, 0));
+    EXPECT_FALSE(t.Game->Board->GetChain(0, 1));
+    EXPECT_FALSE(t.Game->Board->GetChain(1, 1)); // multi cannot chain
+}
+
+TEST(Chain, RankingPutsLongLinesFirst)
+{
+    const std::vector<std::string> main = {"rrrrr", "gbyby", "bgrgb", "grrrg", "ybryb"};
+    TestGame t({.Cells = Cells(main), .Main = main});
+    t.Game->Start();
+    Board& board = *t.Game->Board;
+    auto line = board.GetChain(2, 0);
+    auto tee = board.GetChain(2, 3);
+    ASSERT_TRUE(line && tee);
+    EXPECT_EQ(tee->Shape, EChainShape::Plus);
+    EXPECT_LT(ResolveChainsGameState::CompareChain(*line, *tee), 0);
+    EXPECT_GT(ResolveChainsGameState::CompareChain(*tee, *line), 0);
+    EXPECT_EQ(ResolveChainsGameState::CompareChain(*line, *line), 0);
+}
+
+TEST(Chain, SharedBlockInvalidatesTheLowerRankedChain)
+{
+    // A vertical three and a horizontal three share the red at (2,2) without being a T through it.
+    const std::vector<std::string> main = {"gbrg", "ybry", "rrrb", "gbyg"};
+    TestGame t({.Cells = Cells(main), .Main = main});
+    t.Game->Start();
+    auto& resolve = t.Game->StateMachine->FindState<ResolveChainsGameState>(EGameStateID::ResolveChains);
+    Board& board = *t.Game->Board;
+    // (2,2) is the corner of an L: it is one chain. Push the two straight ones instead.
+    auto vertical = board.GetChain(2, 0);
+    auto horizontal = board.GetChain(0, 2);
+    ASSERT_TRUE(vertical && horizontal);
+    resolve.PushChain(*horizontal);
+    resolve.PushChain(*vertical);
+    t.Game->Status->SetCombo(1);
+    EXPECT_TRUE(resolve.Resolve());
+    // Equal shapes and sizes: one resolved, the other invalidated; its other blocks stay.
+    const int left = (t.At(2, 0) != nullptr) + (t.At(2, 1) != nullptr) + (t.At(0, 2) != nullptr) +
+                     (t.At(1, 2) != nullptr);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(t.At(2, 2), nullptr);
+}
+
+TEST(Chain, SwapOfFourMakesTheLineBombAtTheSwappedBlock)
+{
+    struct Case
+    {
+        std::vector<std::string> Main;
+        Position From;
+        EDirection Direction;
+        char Special;
+    } cases[] = {
+        // Horizontal four: the definition's VLineChain, at the dragged block's new cell.
+        {{"rrgr", "bbrb", "gygy"}, {2, 1, ELayerID::Main}, EDirection::Up, 'V'},
+        // Vertical four: HLineChain.
+        {{"rgb", "rby", "grb", "ryg"}, {1, 2, ELayerID::Main}, EDirection::Left, 'H'},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> cells;
+        for (const auto& row : c.Main)
+        {
+            cells.emplace_back(row.size(), '.');
+        }
+        TestGame t({.Cells = cells, .Main = c.Main});
+        t.Game->Start();
+        const Position target = c.From.Translate(c.Direction, 1);
+        Block* dragged = t.At(c.From.X, c.From.Y);
+        ASSERT_TRUE(t.Game->Player->Input->Match(c.From, c.Direction));
+        EXPECT_EQ(dragged->Definition, TheKinds()[c.Special]);
+        const std::string at = "@" + std::to_string(target.X) + "," + std::to_string(target.Y);
+        EXPECT_EQ(t.Count("transform r -> " + TheKinds()[c.Special]->Name + at + " from 3"), 1);
+        EXPECT_EQ(t.Count("remove r@"), 3);
+    }
+}
+
+TEST(Chain, FallingFourTurnsTheFirstFallenBlock)
+{
+    // Removing the green lets the two reds above fall next to two reds below... a vertical four.
+    const std::vector<std::string> main = {"r", "r", "g", "r", "r", "b"};
+    TestGame t({.Cells = {".", ".", ".", ".", ".", "."}, .Main = main, .Sheet = "y"});
+    t.Game->Start();
+    Block* top = t.At(0, 0);
+    Block* second = t.At(0, 1);
+    t.Game->DeathManager->Remove(t.At(0, 2), nullptr, EAbilityTrigger::None, EAbilityType::None);
+    t.Game->DeathManager->Resolve();
+    t.Game->StateMachine->TransitionTo(EGameStateID::Gravity);
+    // The reds that fell are listed first in the up arm: the nearest one, (0,2), is chosen.
+    EXPECT_EQ(second->Definition, TheKinds()['H']);
+    EXPECT_EQ(top->State, EBlockState::Removed);
+}
+
+TEST(Chain, PossibleInteractionsListEachGoodSwapTwice)
+{
+    const std::vector<std::string> main = {"rrg", "gbr", "ybg"};
+    TestGame t({.Cells = Cells(main), .Main = main});
+    t.Game->Start();
+    Board& board = *t.Game->Board;
+    // Only the swap of (2,0) and (2,1) makes a red line.
+    std::vector<std::pair<int, int>> swaps;
+    for (const auto& any : board.PossibleInteractions)
+    {
+        const auto& swap = std::get<SwapInteraction>(any);
+        swaps.emplace_back(swap.Source->ID, swap.Target->ID);
+    }
+    const int a = t.At(2, 0)->ID, b = t.At(2, 1)->ID;
+    EXPECT_EQ(swaps, (std::vector<std::pair<int, int>>{{a, b}, {b, a}}));
+    // The test swaps leave no trace.
+    EXPECT_EQ(t.At(2, 0)->ID, a);
+    EXPECT_EQ(t.Count("swap"), 0);
+}
