@@ -1,0 +1,227 @@
+#include "TestLevel.h"
+
+#include "logic/states/GravityGameState.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vantrel::Gameplay::Logic;
+using namespace TestSupport;
+
+namespace
+{
+LevelSpec DefaultSpec(int moves = 20)
+{
+    LevelSpec spec;
+    spec.Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
+                  "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXX"};
+    spec.Sheet = "rgbyp";
+    spec.Moves = moves;
+    return spec;
+}
+} // namespace
+
+TEST(TurnFlow, HeadlessStartSettlesInPlayerInput)
+{
+    TestGame t(DefaultSpec());
+    t.Game->Start();
+    EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::PlayerInput);
+    EXPECT_TRUE(t.Game->Player->HasInput());
+    EXPECT_EQ(t.Count("spawn"), 64);
+    EXPECT_EQ(t.Log.front(), "state BoardSetup");
+    // No ready-made chain after set-up.
+    for (int x = 0; x < 10; ++x)
+    {
+        for (int y = 0; y < 10; ++y)
+        {
+            EXPECT_FALSE(t.Game->Board->GetChain(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_FALSE(t.Game->Board->PossibleInteractions.empty());
+}
+
+TEST(TurnFlow, PauseDefersStateChanges)
+{
+    TestGame t(DefaultSpec());
+    GameInstance& game = *t.Game;
+    game.PauseManager->PushPause();
+    game.Start();
+    EXPECT_FALSE(game.StateMachine->HasCurrentState());
+    game.Update();
+    EXPECT_FALSE(game.StateMachine->HasCurrentState());
+    game.PauseManager->PopPause();
+    game.Update();
+    EXPECT_EQ(game.StateMachine->CurrentStateID(), EGameStateID::PlayerInput);
+
+    // Two requests while paused: only the later one is carried out.
+    game.PauseManager->PushPause();
+    game.StateMachine->TransitionTo(EGameStateID::Gravity);
+    game.StateMachine->TransitionTo(EGameStateID::CheckVictory);
+    EXPECT_EQ(game.StateMachine->GetNextState()->ID, EGameStateID::CheckVictory);
+    game.PauseManager->PopPause();
+    t.ClearLog();
+    game.Update();
+    EXPECT_EQ(t.Log.front(), "state CheckVictory");
+
+    // More pops than pushes: the count goes negative and counts as not paused.
+    game.PauseManager->PopPause();
+    EXPECT_FALSE(game.PauseManager->IsPaused());
+    EXPECT_EQ(game.PauseManager->PauseCount(), -1);
+}
+
+TEST(TurnFlow, BreakpointHoldsRequests)
+{
+    TestGame t(DefaultSpec());
+    t.Game->StateMachine->Breakpoint = true;
+    t.Game->Start();
+    t.Game->Update();
+    EXPECT_FALSE(t.Game->StateMachine->HasCurrentState());
+    EXPECT_TRUE(t.Game->StateMachine->EDITOR_HasPendingStateTransition());
+    t.Game->StateMachine->Breakpoint = false;
+    t.Game->Update();
+    EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::PlayerInput);
+}
+
+TEST(TurnFlow, StateErrors)
+{
+    TestGame t(DefaultSpec());
+    t.Game->Start();
+    GameStateMachine& machine = *t.Game->StateMachine;
+    EXPECT_THROW(machine.FindState(static_cast<EGameStateID>(42)), std::invalid_argument);
+    EXPECT_THROW(machine.FindState(EGameStateID::PlayerInput).SetState(EGameStateID::PlayerInput), std::logic_error);
+    EXPECT_THROW(machine.SetState(machine.FindState(EGameStateID::PlayerInput)), std::logic_error);
+    EXPECT_THROW(t.Game->Player->Forfeit(), std::logic_error);
+    EXPECT_THROW(machine.TransitionTo(EGameStateID::Results), std::logic_error); // still in progress
+}
+
+TEST(TurnFlow, NoMovesMeansDefeatAtTheFirstCheck)
+{
+    TestGame t(DefaultSpec(0));
+    t.Game->Start();
+    EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::Results);
+    EXPECT_EQ(t.Log.back(), "end Defeat");
+}
+
+TEST(TurnFlow, DefeatStateForfeitsToResults)
+{
+    TestGame t(DefaultSpec(0));
+    t.Game->Start();
+    EXPECT_EQ(t.Game->Status->CurrentStatus(), EGameStatus::Defeat);
+}
+
+TEST(TurnFlow, DropPointPassCollectsTheDroppable)
+{
+    LevelSpec spec;
+    spec.Cells = {".", "D"};
+    spec.Main = {"D"};
+    TestGame t(spec);
+    t.Game->Start();
+    std::vector<std::string> states;
+    for (const auto& line : t.Log)
+    {
+        if (line.rfind("state", 0) == 0 || line.rfind("remove", 0) == 0 || line.rfind("move", 0) == 0)
+        {
+            states.push_back(line);
+        }
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"state BoardSetup", "state Gravity", "move acorn@0,1 from 0,0",
+                                                "state ResolveDropPoints", "state ResolveChains",
+                                                "remove acorn@0,1 by - None 0", "state Gravity",
+                                                "state CheckVictory", "state PlayerInput"}));
+}
+
+TEST(Gravity, GapOfThreeTakesThreeSteps)
+{
+    LevelSpec spec;
+    spec.Cells = {"S", ".", ".", ".", "."};
+    spec.Main = {"", "r", "g", "b", "y"};
+    spec.Sheet = "p";
+    TestGame t(spec);
+    t.Game->Start();
+    Board& board = *t.Game->Board;
+    for (int y = 2; y <= 4; ++y)
+    {
+        t.Game->DeathManager->Remove(t.At(0, y), nullptr, EAbilityTrigger::None, EAbilityType::None);
+    }
+    t.Game->DeathManager->Resolve();
+    auto& gravity = t.Game->StateMachine->FindState<GravityGameState>(EGameStateID::Gravity);
+    Layer& main = board.GetLayer(ELayerID::Main);
+    t.ClearLog();
+    int steps = 0;
+    while (gravity.MoveBlocks(main, EDirection::Down) | (gravity.SpawnNewBlocks(main) > 0))
+    {
+        ++steps;
+    }
+    // The stack comes down one cell per step; the spawner refills whenever the cell below it is free.
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(t.Count("spawn"), 3);
+    EXPECT_EQ(t.Row(4), "r.........");
+    EXPECT_EQ(t.Row(1), "p.........");
+    EXPECT_EQ(t.At(0, 0), nullptr);
+}
+
+TEST(Gravity, BlocksSlideUnderTheEdgeOfAHole)
+{
+    struct Case
+    {
+        std::vector<std::string> Cells, Main;
+        std::string Bottom;
+    } cases[] = {
+        // Hole on the left: the block beside it slides down-left under it.
+        {{"X..", "...", "E.."}, {".rg", ".by", ".gb"}, "r.."},
+        // Hole on the right.
+        {{"..X", "...", "..E"}, {"gr.", "yb.", "bg."}, "..r"},
+    };
+    for (const auto& c : cases)
+    {
+        LevelSpec spec;
+        spec.Cells = c.Cells;
+        spec.Main = c.Main;
+        TestGame t(spec);
+        t.Game->Start();
+        EXPECT_EQ(t.Row(2).substr(0, 3), std::string(c.Bottom[0] == 'r' ? "rgb" : "bgr").substr(0, 3))
+            << c.Bottom;
+    }
+}
+
+TEST(Gravity, NothingToDoGoesStraightToCheckVictory)
+{
+    LevelSpec spec;
+    spec.Cells = {"..", ".."};
+    spec.Main = {"rg", "br"};
+    TestGame t(spec);
+    t.Game->Start();
+    EXPECT_EQ(t.Log[0], "state BoardSetup");
+    EXPECT_EQ(t.Count("state"), 4); // set-up, gravity, check victory, player input
+}
+
+TEST(Determinism, SameSeedAndGesturesGiveTheSameEvents)
+{
+    auto play = [](std::uint64_t seed) {
+        TestGame t(DefaultSpec(5), seed);
+        t.Game->Start();
+        for (int turn = 0; turn < 5 && t.Game->Player->HasInput(); ++turn)
+        {
+            const auto& swap = std::get<SwapInteraction>(t.Game->Board->PossibleInteractions.front());
+            const Position from = swap.Source->Position;
+            const Position to = swap.Target->Position;
+            const EDirection direction = to.X > from.X   ? EDirection::Right
+                                         : to.X < from.X ? EDirection::Left
+                                         : to.Y > from.Y ? EDirection::Down
+                                                         : EDirection::Up;
+            t.Game->Player->Input->Match(from, direction);
+        }
+        return t.Log;
+    };
+    const auto first = play(7);
+    EXPECT_EQ(first, play(7));
+    EXPECT_NE(first, play(8));
+}
+
+TEST(Determinism, OneColourSheetDoesNotHangTheSetUp)
+{
+    LevelSpec spec = DefaultSpec();
+    spec.Sheet = "r";
+    TestGame t(spec);
+    t.Game->Start(); // every draw completes a chain; the redraw bound places the last draw
+    EXPECT_NE(t.Game->StateMachine->CurrentStateID(), EGameStateID::BoardSetup);
+}
