@@ -14,13 +14,19 @@ struct ContentError
     std::string Where;
     std::string Message;
 
-    std::string ToString() const { return Where.empty() ? File + ": " + Message : File + ": " + Where + ": " + Message; }
+    std::string ToString() const
+    {
+        return Where.empty() ? File + ": " + Message : File + ": " + Where + ": " + Message;
+    }
 };
 
 class ContentException : public std::runtime_error
 {
 public:
-    explicit ContentException(ContentError error) : std::runtime_error(error.ToString()), Error(std::move(error)) {}
+    explicit ContentException(ContentError error)
+        : std::runtime_error(error.ToString()), Error(std::move(error))
+    {
+    }
 
     ContentError Error;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Cli
+{
+
+// The designers' tools of the match3 executable: dispatches to one command. Exit codes:
+// 0 success, 1 a content or input problem, 2 an impossible command line.
+class CommandLine
+{
+public:
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_PROBLEM = 1;
+    static constexpr int EXIT_USAGE = 2;
+
+    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    static void WriteUsage(std::ostream& out);
+};
+
+} // namespace Vantrel::Cli

@@ -1,0 +1,109 @@
+#include "cli/SimulateCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/LevelLocator.h"
+#include "cli/UsageError.h"
+#include "logic/content/ContentError.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace Vantrel::Cli
+{
+
+using namespace Gameplay::Logic;
+
+SimulationOptions SimulateCommand::ReadOptions(const Arguments& arguments)
+{
+    SimulationOptions options;
+    options.Runs = arguments.GetInt("runs", options.Runs, 1);
+    options.Seed = arguments.GetUnsigned("seed", options.Seed);
+    const unsigned cores = std::thread::hardware_concurrency();
+    options.Threads = arguments.GetInt("threads", cores == 0 ? 1 : static_cast<int>(cores), 1);
+    if (const auto bot = arguments.Get("bot"))
+    {
+        const auto kind = ParseBotKind(*bot);
+        if (!kind)
+        {
+            throw UsageError("unknown bot '" + *bot + "' (expected greedy or random)");
+        }
+        options.Bot = *kind;
+    }
+    return options;
+}
+
+int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
+{
+    const Arguments arguments =
+        Arguments::Parse(args, {"content", "runs", "seed", "bot", "threads"}, {"json"}, 1);
+    if (arguments.Positionals().empty())
+    {
+        throw UsageError("simulate needs a LEVEL (a level id or a level file)");
+    }
+    const SimulationOptions options = ReadOptions(arguments);
+    try
+    {
+        const LevelLocator locator(arguments.GetString("content", "content"), arguments.Positionals()[0]);
+        const Simulator simulator(locator.Level().LogicData, locator.Content().Blocks().Registry(),
+                                  options.Bot);
+        const SimulationResult result = simulator.Run(options.Runs, options.Seed, options.Threads);
+        if (arguments.Has("json"))
+        {
+            WriteJson(locator.Level().LevelId, options, result, out);
+        }
+        else
+        {
+            WriteText(locator.Level().LevelId, options, result, out);
+        }
+    }
+    catch (const ContentException& e)
+    {
+        err << e.Error.ToString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+void SimulateCommand::WriteText(const std::string& levelId, const SimulationOptions& options,
+                                const SimulationResult& result, std::ostream& out)
+{
+    out << fmt::format("{0}: {1} runs, {2} bot, seed {3}, {4} threads\n", levelId, result.Runs,
+                       ToString(options.Bot), options.Seed, options.Threads);
+    out << fmt::format("  win rate         {0:.1f}% ({1} of {2})\n", 100.0 * result.WinRate, result.Wins,
+                       result.Runs);
+    out << fmt::format("  mean score       {0:.1f}\n", result.MeanScore);
+    out << fmt::format("  stars            0: {0}  1: {1}  2: {2}  3: {3}\n", result.Stars[0],
+                       result.Stars[1], result.Stars[2], result.Stars[3]);
+    out << fmt::format("  mean moves left  {0:.2f} ({1:.2f} on wins)\n", result.MeanMovesLeft,
+                       result.MeanMovesLeftOnWin);
+    if (result.Stuck > 0)
+    {
+        out << fmt::format("  stuck            {0} runs ended with no playable move\n", result.Stuck);
+    }
+    const double rate = result.Seconds > 0 ? static_cast<double>(result.Turns) / result.Seconds : 0.0;
+    out << fmt::format("  throughput       {0} turns in {1:.3f} s ({2:.0f} turns/s)\n", result.Turns,
+                       result.Seconds, rate);
+}
+
+void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOptions& options,
+                                const SimulationResult& result, std::ostream& out)
+{
+    nlohmann::ordered_json json;
+    json["level"] = levelId;
+    json["bot"] = ToString(options.Bot);
+    json["seed"] = options.Seed;
+    json["runs"] = result.Runs;
+    json["wins"] = result.Wins;
+    json["winRate"] = result.WinRate;
+    json["meanScore"] = result.MeanScore;
+    json["stars"] = result.Stars;
+    json["meanMovesLeft"] = result.MeanMovesLeft;
+    json["meanMovesLeftOnWin"] = result.MeanMovesLeftOnWin;
+    json["stuck"] = result.Stuck;
+    json["turns"] = result.Turns;
+    json["seconds"] = result.Seconds;
+    out << json.dump() << '\n';
+}
+
+} // namespace Vantrel::Cli

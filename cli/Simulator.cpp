@@ -1,0 +1,178 @@
+#include "cli/Simulator.h"
+
+#include "logic/Board.h"
+#include "logic/EventsHolder.h"
+#include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
+#include "logic/inputs/Player.h"
+#include "logic/states/AGameState.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Vantrel::Cli
+{
+
+using namespace Gameplay::Logic;
+
+namespace
+{
+std::uint64_t Mix(std::uint64_t z)
+{
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+EDirection DirectionBetween(const Position& from, const Position& to)
+{
+    if (to.X > from.X)
+    {
+        return EDirection::Right;
+    }
+    if (to.X < from.X)
+    {
+        return EDirection::Left;
+    }
+    return to.Y > from.Y ? EDirection::Down : EDirection::Up;
+}
+
+// Plays one interaction through the player's turn input, as the touch handler would.
+bool Play(GameInstance& game, const AnyInteraction& interaction)
+{
+    ATurnInput& input = *game.Player->Input;
+    if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
+    {
+        const Position from = swap->Source->Position;
+        const Position to = swap->Target->Position;
+        return input.Match(from, DirectionBetween(from, to));
+    }
+    const Position target = std::get<TapInteraction>(interaction).Target->Position;
+    return input.DoubleTap(target);
+}
+} // namespace
+
+std::uint64_t Simulator::GameSeed(std::uint64_t seed, int run)
+{
+    return Mix(Mix(seed) ^ (2 * static_cast<std::uint64_t>(run)));
+}
+
+std::uint64_t Simulator::BotSeed(std::uint64_t seed, int run)
+{
+    return Mix(Mix(seed) ^ (2 * static_cast<std::uint64_t>(run) + 1));
+}
+
+RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) const
+{
+    GameInstance game(_level, _registry, gameSeed);
+    const std::unique_ptr<ABot> bot = ABot::Create(_bot, botSeed);
+    game.Start();
+    game.Update();
+
+    RunResult result;
+    int attempt = 0;
+    // Every listed interaction should end a turn; a bounded number of picks that do not is
+    // taken as a stuck bot rather than looping for ever.
+    constexpr int MAX_ATTEMPTS = 16;
+    while (game.Status->CurrentStatus() == EGameStatus::InProgress && game.Player->HasInput())
+    {
+        if (game.Board->PossibleInteractions.empty() || attempt >= MAX_ATTEMPTS)
+        {
+            result.Stuck = true;
+            break;
+        }
+        const std::size_t choice = bot->Choose(game, attempt);
+        const AnyInteraction interaction = game.Board->PossibleInteractions[choice];
+        const int movesBefore = game.Status->Moves();
+        if (Play(game, interaction))
+        {
+            ++result.Turns;
+        }
+        game.Update();
+        attempt = game.Status->Moves() == movesBefore ? attempt + 1 : 0;
+    }
+    result.Won = game.Status->CurrentStatus() == EGameStatus::Victory;
+    result.Score = game.Status->Score();
+    result.Stars = result.Won ? _level.StarsConditions.CountStars(result.Score) : 0;
+    result.MovesLeft = game.Status->Moves();
+    return result;
+}
+
+SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
+    std::atomic<int> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto worker = [&]
+    {
+        for (int run = next++; run < runs; run = next++)
+        {
+            try
+            {
+                results[static_cast<std::size_t>(run)] = PlayOne(GameSeed(seed, run), BotSeed(seed, run));
+            }
+            catch (...)
+            {
+                const std::lock_guard lock(failureMutex);
+                if (!failure)
+                {
+                    failure = std::current_exception();
+                }
+                next = runs;
+            }
+        }
+    };
+    const int count = std::clamp(threads, 1, std::max(runs, 1));
+    std::vector<std::thread> pool;
+    for (int i = 1; i < count; ++i)
+    {
+        pool.emplace_back(worker);
+    }
+    worker();
+    for (auto& thread : pool)
+    {
+        thread.join();
+    }
+    if (failure)
+    {
+        std::rethrow_exception(failure);
+    }
+
+    SimulationResult summary;
+    summary.Runs = runs;
+    long long score = 0;
+    long long movesLeft = 0;
+    long long movesLeftOnWin = 0;
+    for (const RunResult& result : results)
+    {
+        summary.Wins += result.Won ? 1 : 0;
+        summary.Stuck += result.Stuck ? 1 : 0;
+        summary.Stars[static_cast<std::size_t>(std::clamp(result.Stars, 0, 3))] += 1;
+        summary.Turns += result.Turns;
+        score += result.Score;
+        movesLeft += result.MovesLeft;
+        movesLeftOnWin += result.Won ? result.MovesLeft : 0;
+    }
+    if (runs > 0)
+    {
+        summary.WinRate = static_cast<double>(summary.Wins) / runs;
+        summary.MeanScore = static_cast<double>(score) / runs;
+        summary.MeanMovesLeft = static_cast<double>(movesLeft) / runs;
+    }
+    if (summary.Wins > 0)
+    {
+        summary.MeanMovesLeftOnWin = static_cast<double>(movesLeftOnWin) / summary.Wins;
+    }
+    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return summary;
+}
+
+} // namespace Vantrel::Cli

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cli/ABot.h"
+#include "logic/BlockDefinition.h"
+#include "logic/GameLevelLogicDefinition.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Vantrel::Cli
+{
+
+// The outcome of one bot playthrough.
+struct RunResult
+{
+    bool Won = false;
+    // The bot found no possible interaction (or no gesture that ends a turn) and gave up.
+    bool Stuck = false;
+    int Score = 0;
+    int Stars = 0;
+    int MovesLeft = 0;
+    int Turns = 0;
+};
+
+struct SimulationResult
+{
+    int Runs = 0;
+    int Wins = 0;
+    int Stuck = 0;
+    double WinRate = 0;
+    double MeanScore = 0;
+    // Runs that ended with 0, 1, 2 and 3 stars; a lost run has none.
+    std::array<int, 4> Stars{};
+    double MeanMovesLeft = 0;
+    double MeanMovesLeftOnWin = 0;
+    long long Turns = 0;
+    double Seconds = 0;
+};
+
+// Plays a level many times with a bot. Run i uses a game seed and a bot seed derived from the
+// simulation seed and i alone, and the results are summed in run order, so the totals do not
+// depend on the number of threads.
+class Simulator
+{
+public:
+    Simulator(const Gameplay::Logic::GameLevelLogicDefinition& level,
+              const Gameplay::Logic::BlockDefinitionRegistry& registry, EBotKind bot)
+        : _level(level), _registry(registry), _bot(bot)
+    {
+    }
+
+    static std::uint64_t GameSeed(std::uint64_t seed, int run);
+    static std::uint64_t BotSeed(std::uint64_t seed, int run);
+
+    RunResult PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) const;
+    SimulationResult Run(int runs, std::uint64_t seed, int threads) const;
+
+private:
+    const Gameplay::Logic::GameLevelLogicDefinition& _level;
+    const Gameplay::Logic::BlockDefinitionRegistry& _registry;
+    EBotKind _bot;
+};
+
+} // namespace Vantrel::Cli

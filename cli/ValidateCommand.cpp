@@ -1,0 +1,52 @@
+#include "cli/ValidateCommand.h"
+
+#include "cli/Arguments.h"
+
+namespace Vantrel::Cli
+{
+
+using Gameplay::Logic::ContentError;
+using Gameplay::Logic::ContentSet;
+
+ValidateCommand::ValidateCommand() = default;
+
+void ValidateCommand::AddCheck(std::unique_ptr<AContentCheck> check)
+{
+    _checks.push_back(std::move(check));
+}
+
+int ValidateCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
+{
+    const Arguments arguments = Arguments::Parse(args, {"content"}, {}, 0);
+    return Validate(arguments.GetString("content", "content"), out, err);
+}
+
+int ValidateCommand::Validate(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) const
+{
+    std::vector<ContentError> errors;
+    const std::unique_ptr<ContentSet> puzzle = ContentSet::Load(folder, errors);
+    for (const auto& check : _checks)
+    {
+        check->Run(folder, puzzle.get(), errors);
+    }
+    for (const ContentError& error : errors)
+    {
+        err << error.ToString() << '\n';
+    }
+    if (!errors.empty())
+    {
+        err << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " found in "
+            << folder.string() << '\n';
+        return 1;
+    }
+    out << folder.string() << ": OK (" << puzzle->Blocks().Definitions().size() << " blocks, "
+        << puzzle->Levels().size() << " levels";
+    for (const auto& check : _checks)
+    {
+        out << ", " << check->Name();
+    }
+    out << ")\n";
+    return 0;
+}
+
+} // namespace Vantrel::Cli

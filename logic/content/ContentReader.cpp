@@ -1,0 +1,240 @@
+#include "logic/content/ContentReader.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+namespace
+{
+std::string TypeName(const nlohmann::json& value)
+{
+    if (value.is_number_integer())
+    {
+        return "an integer";
+    }
+    if (value.is_number())
+    {
+        return "a number";
+    }
+    if (value.is_string())
+    {
+        return "a string";
+    }
+    if (value.is_boolean())
+    {
+        return "a boolean";
+    }
+    if (value.is_array())
+    {
+        return "an array";
+    }
+    if (value.is_object())
+    {
+        return "an object";
+    }
+    return "null";
+}
+} // namespace
+
+std::string ContentReader::ReadText(const std::filesystem::path& path)
+{
+    const std::string name = path.string();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+    {
+        throw ContentException({name, "", "file not found"});
+    }
+    if (std::filesystem::is_directory(path, ec))
+    {
+        throw ContentException({name, "", "is a folder, not a file"});
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        throw ContentException({name, "", "cannot be read"});
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+    {
+        throw ContentException({name, "", "cannot be read"});
+    }
+    return text.str();
+}
+
+nlohmann::json ContentReader::ParseJson(const std::string& text) const
+{
+    try
+    {
+        return nlohmann::json::parse(text);
+    }
+    catch (const nlohmann::json::parse_error& e)
+    {
+        // e.byte is the 1-based offset of the character at which parsing stopped.
+        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        int line = 1;
+        std::size_t lineStart = 0;
+        for (std::size_t i = 0; i < end; ++i)
+        {
+            if (text[i] == '\n')
+            {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        std::string detail = e.what();
+        // Keep the parser's own explanation, without its prefix and position.
+        if (const auto colon = detail.find(": "); colon != std::string::npos)
+        {
+            detail = detail.substr(colon + 2);
+        }
+        Fail("line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1),
+             "JSON syntax error: " + detail);
+    }
+}
+
+void ContentReader::Fail(const std::string& where, const std::string& message) const
+{
+    throw ContentException({_fileName, where, message});
+}
+
+std::string ContentReader::Join(const std::string& path, std::string_view key)
+{
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string ContentReader::Index(const std::string& path, std::size_t index)
+{
+    return path + "[" + std::to_string(index) + "]";
+}
+
+const nlohmann::json* ContentReader::Find(const nlohmann::json& object, std::string_view key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+    {
+        return nullptr;
+    }
+    return &*it;
+}
+
+void ContentReader::ExpectObject(const nlohmann::json& value, const std::string& path) const
+{
+    if (!value.is_object())
+    {
+        Fail(path.empty() ? "top level" : path, "expected an object, found " + TypeName(value));
+    }
+}
+
+void ContentReader::ExpectArray(const nlohmann::json& value, const std::string& path) const
+{
+    if (!value.is_array())
+    {
+        Fail(path, "expected an array, found " + TypeName(value));
+    }
+}
+
+void ContentReader::RejectUnknownFields(const nlohmann::json& object, const std::string& path,
+                                        std::initializer_list<std::string_view> known) const
+{
+    for (const auto& [key, value] : object.items())
+    {
+        bool found = false;
+        for (const std::string_view name : known)
+        {
+            found = found || name == key;
+        }
+        if (!found)
+        {
+            std::string expected;
+            for (const std::string_view name : known)
+            {
+                expected += (expected.empty() ? "" : ", ") + std::string(name);
+            }
+            Fail(Join(path, key), "unknown field (expected one of: " + expected + ")");
+        }
+    }
+}
+
+int ContentReader::AsInt(const nlohmann::json& value, const std::string& path) const
+{
+    if (!value.is_number_integer())
+    {
+        Fail(path, "expected an integer, found " + TypeName(value));
+    }
+    if (value.is_number_unsigned())
+    {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        {
+            Fail(path, "integer out of range");
+        }
+        return static_cast<int>(v);
+    }
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    {
+        Fail(path, "integer out of range");
+    }
+    return static_cast<int>(v);
+}
+
+std::string ContentReader::AsString(const nlohmann::json& value, const std::string& path) const
+{
+    if (!value.is_string())
+    {
+        Fail(path, "expected a string, found " + TypeName(value));
+    }
+    return value.get<std::string>();
+}
+
+int ContentReader::GetInt(const nlohmann::json& object, const std::string& path, std::string_view key,
+                          int fallback) const
+{
+    const nlohmann::json* value = Find(object, key);
+    return value == nullptr ? fallback : AsInt(*value, Join(path, key));
+}
+
+bool ContentReader::GetBool(const nlohmann::json& object, const std::string& path, std::string_view key,
+                            bool fallback) const
+{
+    const nlohmann::json* value = Find(object, key);
+    if (value == nullptr)
+    {
+        return fallback;
+    }
+    if (!value->is_boolean())
+    {
+        Fail(Join(path, key), "expected true or false, found " + TypeName(*value));
+    }
+    return value->get<bool>();
+}
+
+std::string ContentReader::GetString(const nlohmann::json& object, const std::string& path,
+                                     std::string_view key, const std::string& fallback) const
+{
+    const nlohmann::json* value = Find(object, key);
+    return value == nullptr ? fallback : AsString(*value, Join(path, key));
+}
+
+std::string ContentReader::RequireString(const nlohmann::json& object, const std::string& path,
+                                         std::string_view key) const
+{
+    return AsString(Require(object, path, key), Join(path, key));
+}
+
+const nlohmann::json& ContentReader::Require(const nlohmann::json& object, const std::string& path,
+                                             std::string_view key) const
+{
+    const nlohmann::json* value = Find(object, key);
+    if (value == nullptr)
+    {
+        Fail(Join(path, key), "missing field");
+    }
+    return *value;
+}
+
+} // namespace Vantrel::Gameplay::Logic

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "logic/content/ContentError.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+// Reads the fields of one JSON content file and reports problems by file and field path
+// ("LogicData.Board.Cells[3]"), or by line for syntax errors. Every failure throws
+// ContentException.
+class ContentReader
+{
+public:
+    explicit ContentReader(std::string fileName) : _fileName(std::move(fileName)) {}
+
+    const std::string& FileName() const { return _fileName; }
+
+    // The whole file as text; a missing or unreadable file is reported.
+    static std::string ReadText(const std::filesystem::path& path);
+    // Parsed JSON; a syntax error is reported with its line and column.
+    nlohmann::json ParseJson(const std::string& text) const;
+
+    [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
+
+    static std::string Join(const std::string& path, std::string_view key);
+    static std::string Index(const std::string& path, std::size_t index);
+
+    // The field `key` of `object`, or nullptr when it is absent (or null).
+    static const nlohmann::json* Find(const nlohmann::json& object, std::string_view key);
+
+    void ExpectObject(const nlohmann::json& value, const std::string& path) const;
+    void ExpectArray(const nlohmann::json& value, const std::string& path) const;
+    // Rejects fields that the format does not know (usually a misspelled name).
+    void RejectUnknownFields(const nlohmann::json& object, const std::string& path,
+                             std::initializer_list<std::string_view> known) const;
+
+    int GetInt(const nlohmann::json& object, const std::string& path, std::string_view key,
+               int fallback) const;
+    bool GetBool(const nlohmann::json& object, const std::string& path, std::string_view key,
+                 bool fallback) const;
+    std::string GetString(const nlohmann::json& object, const std::string& path, std::string_view key,
+                          const std::string& fallback) const;
+    std::string RequireString(const nlohmann::json& object, const std::string& path,
+                              std::string_view key) const;
+    const nlohmann::json& Require(const nlohmann::json& object, const std::string& path,
+                                  std::string_view key) const;
+
+    int AsInt(const nlohmann::json& value, const std::string& path) const;
+    std::string AsString(const nlohmann::json& value, const std::string& path) const;
+
+private:
+    std::string _fileName;
+};
+
+} // namespace Vantrel::Gameplay::Logic

@@ -1,0 +1,390 @@
+#include "logic/content/LevelFile.h"
+
+#include "logic/content/BlockLibrary.h"
+#include "logic/content/ContentEnums.h"
+#include "logic/content/ContentReader.h"
+
+#include <array>
+#include <map>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+namespace
+{
+using Json = nlohmann::json;
+
+const BlockDefinition& ResolveBlock(const ContentReader& reader, const BlockLibrary& library,
+                                    const Json& value, const std::string& path)
+{
+    const std::string name = reader.AsString(value, path);
+    const BlockDefinition* definition = library.Find(name);
+    if (definition == nullptr)
+    {
+        reader.Fail(path, "unknown block '" + name + "'");
+    }
+    return *definition;
+}
+
+std::string Quote(const BlockDefinition& definition)
+{
+    return "'" + definition.Name + "'";
+}
+
+StarsCondtions ReadStars(const ContentReader& reader, const Json& logic, const std::string& logicPath)
+{
+    StarsCondtions stars;
+    const Json* value = ContentReader::Find(logic, "StarsConditions");
+    if (value == nullptr)
+    {
+        return stars;
+    }
+    const std::string path = ContentReader::Join(logicPath, "StarsConditions");
+    reader.ExpectObject(*value, path);
+    reader.RejectUnknownFields(*value, path, {"FirstStarScore", "SecondStarScore", "ThirdStarScore"});
+    stars.FirstStarScore = reader.GetInt(*value, path, "FirstStarScore", 0);
+    stars.SecondStarScore = reader.GetInt(*value, path, "SecondStarScore", 0);
+    stars.ThirdStarScore = reader.GetInt(*value, path, "ThirdStarScore", 0);
+    if (stars.FirstStarScore < 0)
+    {
+        reader.Fail(ContentReader::Join(path, "FirstStarScore"), "must not be negative");
+    }
+    if (stars.SecondStarScore < stars.FirstStarScore)
+    {
+        reader.Fail(ContentReader::Join(path, "SecondStarScore"), "must not be below FirstStarScore");
+    }
+    if (stars.ThirdStarScore < stars.SecondStarScore)
+    {
+        reader.Fail(ContentReader::Join(path, "ThirdStarScore"), "must not be below SecondStarScore");
+    }
+    return stars;
+}
+
+BlockSheetDefinition ReadSheet(const ContentReader& reader, const BlockLibrary& library, const Json& logic,
+                               const std::string& logicPath)
+{
+    const std::string path = ContentReader::Join(logicPath, "BlockSheet");
+    const Json& entries = reader.Require(logic, logicPath, "BlockSheet");
+    reader.ExpectArray(entries, path);
+    if (entries.empty())
+    {
+        reader.Fail(path, "the spawn sheet is empty: the board could never be filled");
+    }
+    BlockSheetDefinition sheet;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const std::string entryPath = ContentReader::Index(path, i);
+        reader.ExpectObject(entries[i], entryPath);
+        reader.RejectUnknownFields(entries[i], entryPath, {"Block", "Weight"});
+        const std::string blockPath = ContentReader::Join(entryPath, "Block");
+        const BlockDefinition& block =
+            ResolveBlock(reader, library, reader.Require(entries[i], entryPath, "Block"), blockPath);
+        if (block.LayerID != ELayerID::Main)
+        {
+            reader.Fail(blockPath, "block " + Quote(block) + " lives on the " +
+                                       std::string(ToString(block.LayerID)) +
+                                       " layer; spawned blocks must be Main-layer blocks");
+        }
+        if (sheet.Contains(&block))
+        {
+            reader.Fail(blockPath, "block " + Quote(block) + " is listed twice");
+        }
+        const int weight = reader.GetInt(entries[i], entryPath, "Weight", 1);
+        if (weight <= 0)
+        {
+            reader.Fail(ContentReader::Join(entryPath, "Weight"), "must be positive");
+        }
+        sheet.SpawnChances.emplace_back(&block, weight);
+    }
+    return sheet;
+}
+
+Condition ReadCondition(const ContentReader& reader, const BlockLibrary& library, const Json& entry,
+                        const std::string& path)
+{
+    reader.ExpectObject(entry, path);
+    reader.RejectUnknownFields(entry, path, {"Type", "Value", "All", "Definitions", "Icon", "IconShadow"});
+    Condition condition;
+    condition.Type =
+        ContentEnums::Parse(reader, reader.Require(entry, path, "Type"), ContentReader::Join(path, "Type"),
+                            ContentEnums::CONDITIONS, "condition Type");
+    condition.Value = reader.GetInt(entry, path, "Value", 10);
+    condition.All = reader.GetBool(entry, path, "All", false);
+    condition.Icon = reader.GetString(entry, path, "Icon", "");
+    condition.IconShadow = reader.GetString(entry, path, "IconShadow", "");
+    const std::string definitionsPath = ContentReader::Join(path, "Definitions");
+    const Json& definitions = reader.Require(entry, path, "Definitions");
+    reader.ExpectArray(definitions, definitionsPath);
+    if (definitions.empty())
+    {
+        reader.Fail(definitionsPath, "a goal needs at least one block kind");
+    }
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+    {
+        condition.Definitions.push_back(
+            &ResolveBlock(reader, library, definitions[i], ContentReader::Index(definitionsPath, i)));
+    }
+    if (condition.Type == EConditionType::Remove && !condition.All && condition.Value <= 0)
+    {
+        reader.Fail(ContentReader::Join(path, "Value"), "a Remove goal needs a positive Value");
+    }
+    return condition;
+}
+
+ECellType ParseCell(char c, bool& ok)
+{
+    ok = true;
+    switch (c)
+    {
+    case '.':
+        return ECellType::Default;
+    case 'X':
+        return ECellType::Unused;
+    case 'S':
+        return ECellType::Spawner;
+    case 'E':
+        return ECellType::Empty;
+    case 'D':
+        return ECellType::DropPoint;
+    default:
+        ok = false;
+        return ECellType::Default;
+    }
+}
+
+std::string Printable(char c)
+{
+    if (c >= 32 && c < 127)
+    {
+        return std::string("'") + c + "'";
+    }
+    return "byte " + std::to_string(static_cast<unsigned char>(c));
+}
+
+// Ten strings of ten characters, row 0 first.
+const Json& ReadGrid(const ContentReader& reader, const Json& value, const std::string& path)
+{
+    reader.ExpectArray(value, path);
+    if (value.size() != static_cast<std::size_t>(GameplayConsts::HEIGHT))
+    {
+        reader.Fail(path, "expected " + std::to_string(GameplayConsts::HEIGHT) + " rows, found " +
+                              std::to_string(value.size()));
+    }
+    for (std::size_t y = 0; y < value.size(); ++y)
+    {
+        const std::string row = reader.AsString(value[y], ContentReader::Index(path, y));
+        if (row.size() != static_cast<std::size_t>(GameplayConsts::WIDTH))
+        {
+            reader.Fail(ContentReader::Index(path, y), "expected " + std::to_string(GameplayConsts::WIDTH) +
+                                                           " characters, found " +
+                                                           std::to_string(row.size()));
+        }
+    }
+    return value;
+}
+
+void ReadBoard(const ContentReader& reader, const BlockLibrary& library, const Json& board,
+               const std::string& path, BoardDefinition& definition)
+{
+    reader.ExpectObject(board, path);
+    reader.RejectUnknownFields(board, path, {"Cells", "Legend", "Main", "Over", "Back"});
+
+    const std::string cellsPath = ContentReader::Join(path, "Cells");
+    const Json& cells = ReadGrid(reader, reader.Require(board, path, "Cells"), cellsPath);
+    for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+    {
+        const std::string row = cells[static_cast<std::size_t>(y)].get<std::string>();
+        for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+        {
+            bool ok = false;
+            const ECellType type = ParseCell(row[static_cast<std::size_t>(x)], ok);
+            if (!ok)
+            {
+                reader.Fail(ContentReader::Index(cellsPath, static_cast<std::size_t>(y)),
+                            "column " + std::to_string(x) + ": unknown cell character " +
+                                Printable(row[static_cast<std::size_t>(x)]) +
+                                " (expected . Default, X Unused, S Spawner, E Empty, D DropPoint)");
+            }
+            CellDefinition& cell = *definition.GetCell(x, y);
+            cell.Type = type;
+            cell.ClearDefinitions();
+        }
+    }
+
+    std::map<char, const BlockDefinition*> legend;
+    if (const Json* value = ContentReader::Find(board, "Legend"))
+    {
+        const std::string legendPath = ContentReader::Join(path, "Legend");
+        reader.ExpectObject(*value, legendPath);
+        for (const auto& [key, name] : value->items())
+        {
+            const std::string keyPath = ContentReader::Join(legendPath, key);
+            if (key.size() != 1 || key[0] == '.' || key[0] == ' ' ||
+                static_cast<unsigned char>(key[0]) >= 127 || key[0] < 32)
+            {
+                reader.Fail(keyPath, "a legend key is one printable character other than '.' and blank");
+            }
+            legend[key[0]] = &ResolveBlock(reader, library, name, keyPath);
+        }
+    }
+
+    constexpr std::array<std::pair<std::string_view, ELayerID>, 3> LAYERS{
+        {{"Main", ELayerID::Main}, {"Over", ELayerID::Over}, {"Back", ELayerID::Back}}};
+    for (const auto& [key, layer] : LAYERS)
+    {
+        const Json* value = ContentReader::Find(board, key);
+        if (value == nullptr)
+        {
+            continue;
+        }
+        const std::string gridPath = ContentReader::Join(path, key);
+        const Json& grid = ReadGrid(reader, *value, gridPath);
+        for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+        {
+            const std::string row = grid[static_cast<std::size_t>(y)].get<std::string>();
+            const std::string rowPath = ContentReader::Index(gridPath, static_cast<std::size_t>(y));
+            for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+            {
+                const char c = row[static_cast<std::size_t>(x)];
+                if (c == '.' || c == ' ')
+                {
+                    continue;
+                }
+                const std::string column = "column " + std::to_string(x) + ": ";
+                const auto it = legend.find(c);
+                if (it == legend.end())
+                {
+                    reader.Fail(rowPath, column + "character " + Printable(c) + " is not in the Legend");
+                }
+                const BlockDefinition& block = *it->second;
+                if (block.LayerID != layer)
+                {
+                    reader.Fail(rowPath, column + "block " + Quote(block) + " lives on the " +
+                                             std::string(ToString(block.LayerID)) + " layer, not on " +
+                                             std::string(key));
+                }
+                CellDefinition& cell = *definition.GetCell(x, y);
+                if (cell.Type != ECellType::Default && cell.Type != ECellType::Spawner)
+                {
+                    reader.Fail(rowPath, column + "block " + Quote(block) + " stands on a " +
+                                             std::string(ToString(cell.Type)) +
+                                             " cell and would never be placed (presets need a Default cell)");
+                }
+                cell.SetDefinition(layer, &block);
+            }
+        }
+    }
+}
+
+bool HasPreset(const BoardDefinition& board, const BlockDefinition* definition)
+{
+    return board.CountDefinition(definition) > 0;
+}
+
+// Checks that need the whole level: goals that could never be met, or would be met at once.
+void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& level,
+                   const std::string& logicPath)
+{
+    const BoardDefinition& board = level.Board;
+    bool usesDroppables = false;
+    for (const auto& entry : level.BlockSheet.SpawnChances)
+    {
+        usesDroppables = usesDroppables || EBlockTypeExt::IsDroppable(entry.Block->BlockType);
+    }
+    for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+    {
+        for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+        {
+            const CellDefinition& cell = *board.GetCell(x, y);
+            usesDroppables = usesDroppables || (cell.MainLayer != nullptr &&
+                                                EBlockTypeExt::IsDroppable(cell.MainLayer->BlockType));
+        }
+    }
+    const auto& conditions = level.VictoryConditions.Conditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+    {
+        const std::string path = ContentReader::Index(ContentReader::Join(logicPath, "VictoryConditions"), i);
+        const Condition& condition = conditions[i];
+        bool present = false;
+        for (const BlockDefinition* definition : condition.Definitions)
+        {
+            present = present || HasPreset(board, definition) || level.BlockSheet.Contains(definition);
+            usesDroppables = usesDroppables || EBlockTypeExt::IsDroppable(definition->BlockType);
+        }
+        if (condition.Type == EConditionType::Remove && condition.All && !present)
+        {
+            reader.Fail(path,
+                        "none of the goal's blocks is on the board or in the spawn sheet: the goal would be "
+                        "met before the first move");
+        }
+    }
+    if (usesDroppables && board.CountCell(ECellType::DropPoint) == 0)
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Board.Cells"),
+                    "the level uses droppable blocks but has no DropPoint cell (D)");
+    }
+    if (board.CountCell(ECellType::Default) + board.CountCell(ECellType::Empty) == 0)
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Board.Cells"), "the board has no playable cell");
+    }
+}
+} // namespace
+
+LevelFile LevelFile::LoadFile(const std::filesystem::path& path, const BlockLibrary& library)
+{
+    return Parse(ContentReader::ReadText(path), path.string(), library);
+}
+
+LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName, const BlockLibrary& library)
+{
+    const ContentReader reader(fileName);
+    const Json root = reader.ParseJson(text);
+    reader.ExpectObject(root, "");
+    reader.RejectUnknownFields(root, "", {"LevelId", "IsUnlockedByDefault", "LogicData"});
+
+    LevelFile level;
+    level.LevelId = reader.RequireString(root, "", "LevelId");
+    if (level.LevelId.empty())
+    {
+        reader.Fail("LevelId", "a level needs an identifier");
+    }
+    level.IsUnlockedByDefault = reader.GetBool(root, "", "IsUnlockedByDefault", false);
+
+    const std::string logicPath = "LogicData";
+    const Json& logic = reader.Require(root, "", "LogicData");
+    reader.ExpectObject(logic, logicPath);
+    reader.RejectUnknownFields(logic, logicPath,
+                               {"Moves", "StarsConditions", "BlockSheet", "VictoryConditions", "Board"});
+
+    GameLevelLogicDefinition& data = level.LogicData;
+    data.Moves = reader.GetInt(logic, logicPath, "Moves", 20);
+    if (data.Moves <= 0)
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Moves"),
+                    "must be positive (a level without moves is lost at once)");
+    }
+    data.StarsConditions = ReadStars(reader, logic, logicPath);
+    data.BlockSheet = ReadSheet(reader, library, logic, logicPath);
+
+    const std::string conditionsPath = ContentReader::Join(logicPath, "VictoryConditions");
+    const Json& conditions = reader.Require(logic, logicPath, "VictoryConditions");
+    reader.ExpectArray(conditions, conditionsPath);
+    if (conditions.empty())
+    {
+        reader.Fail(conditionsPath, "a level without goals can never be won");
+    }
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+    {
+        data.VictoryConditions.Conditions.push_back(
+            ReadCondition(reader, library, conditions[i], ContentReader::Index(conditionsPath, i)));
+    }
+
+    if (const Json* board = ContentReader::Find(logic, "Board"))
+    {
+        ReadBoard(reader, library, *board, ContentReader::Join(logicPath, "Board"), data.Board);
+    }
+    CheckPlayable(reader, data, logicPath);
+    return level;
+}
+
+} // namespace Vantrel::Gameplay::Logic
