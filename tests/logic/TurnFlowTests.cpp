@@ -164,12 +164,12 @@ TEST(Gravity, BlocksSlideUnderTheEdgeOfAHole)
     struct Case
     {
         std::vector<std::string> Cells, Main;
-        std::string Bottom;
+        std::string Row0, Row1;
     } cases[] = {
-        // Hole on the left: the block beside it slides down-left under it.
-        {{"X..", "...", "E.."}, {".rg", ".by", ".gb"}, "r.."},
-        // Hole on the right.
-        {{"..X", "...", "..E"}, {"gr.", "yb.", "bg."}, "..r"},
+        // Hole on the left: the red cannot fall and slides down-left under it.
+        {{"X..", "E..", "..."}, {".rg", ".by", "ygb"}, "..g", "rby"},
+        // Hole on the right: down-right.
+        {{"..X", "..E", "..."}, {"gr.", "yb.", "bgy"}, "g..", "ybr"},
     };
     for (const auto& c : cases)
     {
@@ -178,8 +178,8 @@ TEST(Gravity, BlocksSlideUnderTheEdgeOfAHole)
         spec.Main = c.Main;
         TestGame t(spec);
         t.Game->Start();
-        EXPECT_EQ(t.Row(2).substr(0, 3), std::string(c.Bottom[0] == 'r' ? "rgb" : "bgr").substr(0, 3))
-            << c.Bottom;
+        EXPECT_EQ(t.Row(0).substr(0, 3), c.Row0);
+        EXPECT_EQ(t.Row(1).substr(0, 3), c.Row1);
     }
 }
 
