@@ -1,0 +1,112 @@
+#include "view/AAnimator.h"
+
+#include "view/ALockAnimation.h"
+#include "view/AnimationManager.h"
+#include "view/CallbackAnimation.h"
+#include "view/EngineAnimatorAnimation.h"
+#include "view/LinearAnimator.h"
+#include "view/ParallelAnimator.h"
+#include "view/RefreshSpriteAnimation.h"
+#include "view/WaitAnimation.h"
+
+#include <stdexcept>
+
+namespace Vantrel::Gameplay::View
+{
+
+AAnimator::AAnimator(AnimationManager& manager, bool pausing, AAnimator* parent)
+    : Pausing(pausing), _manager(manager), _parent(parent)
+{
+}
+
+AnimProgress AAnimator::Update(float deltaTime)
+{
+    if (_state == EAnimationState::Pending)
+    {
+        _state = EAnimationState::Running;
+        OnStart();
+    }
+    if (_state != EAnimationState::Running)
+    {
+        return {true, 0.0f};
+    }
+    const AnimProgress result = OnUpdate(deltaTime);
+    if (result.Finished)
+    {
+        if (!_animations.empty())
+        {
+            throw std::logic_error("AAnimator: finished with items still queued");
+        }
+        _state = EAnimationState::Stopped;
+        OnEnd();
+    }
+    return result;
+}
+
+void AAnimator::Add(std::shared_ptr<IAnimation> animation)
+{
+    if (!animation)
+    {
+        throw std::invalid_argument("AAnimator.Add: no animation");
+    }
+    _animations.push_back(std::move(animation));
+    if (_state == EAnimationState::Stopped)
+    {
+        _state = EAnimationState::Pending;
+        _manager.Push(shared_from_this());
+    }
+}
+
+AAnimator& AAnimator::Linear()
+{
+    auto group = std::make_shared<LinearAnimator>(_manager, Pausing, this);
+    AAnimator& result = *group;
+    Add(std::move(group));
+    return result;
+}
+
+AAnimator& AAnimator::Parallel()
+{
+    auto group = std::make_shared<ParallelAnimator>(_manager, Pausing, this);
+    AAnimator& result = *group;
+    Add(std::move(group));
+    return result;
+}
+
+AAnimator& AAnimator::RequestLock(IAnimatedBlockView& blockView, const Logic::Position& position)
+{
+    Add(std::make_shared<RequestLockAnimation>(blockView, position));
+    return *this;
+}
+
+AAnimator& AAnimator::ReleaseLock(IAnimatedBlockView& blockView, const Logic::Position& position)
+{
+    Add(std::make_shared<ReleaseLockAnimation>(blockView, position));
+    return *this;
+}
+
+AAnimator& AAnimator::RefreshSprite(IAnimatedBlockView& target)
+{
+    Add(std::make_shared<RefreshSpriteAnimation>(target));
+    return *this;
+}
+
+AAnimator& AAnimator::EngineAnimation(IAnimatedBlockView& target, EAnimationType type, int variant)
+{
+    Add(std::make_shared<EngineAnimatorAnimation>(target, type, variant));
+    return *this;
+}
+
+AAnimator& AAnimator::Wait(float time)
+{
+    Add(std::make_shared<WaitAnimation>(time));
+    return *this;
+}
+
+AAnimator& AAnimator::Invoke(std::function<void()> callback)
+{
+    Add(std::make_shared<CallbackAnimation>(std::move(callback)));
+    return *this;
+}
+
+} // namespace Vantrel::Gameplay::View

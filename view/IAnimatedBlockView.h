@@ -1,0 +1,23 @@
+#pragma once
+
+#include "view/EAnimationType.h"
+
+namespace Vantrel::Gameplay::View
+{
+
+class ICellLockBoard;
+
+// What the animation items need of a block view (the board's block view implements it).
+class IAnimatedBlockView
+{
+public:
+    virtual ~IAnimatedBlockView() = default;
+    // The board view the block view belongs to; nullptr before it is initialised.
+    virtual ICellLockBoard* LockBoard() = 0;
+    // Shows the sprite of the block's current definition.
+    virtual void RefreshSprite() = 0;
+    // Starts a one-shot animation through the view's engine animator driver.
+    virtual void SetAnimation(EAnimationType type, int variant) = 0;
+};
+
+} // namespace Vantrel::Gameplay::View
