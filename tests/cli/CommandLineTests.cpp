@@ -1,0 +1,84 @@
+#include "CliFixture.h"
+
+namespace
+{
+
+using CommandLineTest = CliFixture;
+
+TEST_F(CommandLineTest, NoArgumentsPrintsUsage)
+{
+    const Result result = Run({});
+    EXPECT_EQ(result.Code, 0);
+    EXPECT_NE(result.Out.find("match3 simulate"), std::string::npos);
+}
+
+struct BadCommandLine
+{
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Message;
+};
+
+void PrintTo(const BadCommandLine& value, std::ostream* os)
+{
+    *os << value.Name;
+}
+
+class BadCommandLineTest : public CliFixture, public testing::WithParamInterface<BadCommandLine>
+{
+};
+
+TEST_P(BadCommandLineTest, PrintsUsageAndExitsWith2)
+{
+    const Result result = Run(GetParam().Args);
+    EXPECT_EQ(result.Code, 2);
+    EXPECT_NE(result.Err.find("match3: " + GetParam().Message), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("Usage:"), std::string::npos);
+    EXPECT_TRUE(result.Out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLineTest,
+    testing::Values(
+        BadCommandLine{"UnknownCommand", {"frobnicate"}, "unknown command 'frobnicate'"},
+        BadCommandLine{"UnknownBot", {"simulate", "level_01", "--bot", "smart"}, "unknown bot 'smart'"},
+        BadCommandLine{"ZeroRuns",
+                       {"simulate", "level_01", "--runs", "0"},
+                       "--runs must be a whole number of at least 1"},
+        BadCommandLine{
+            "NegativeRuns", {"difficulty", "--runs=-3"}, "--runs must be a whole number of at least 1"},
+        BadCommandLine{
+            "RunsNotANumber", {"simulate", "level_01", "--runs", "many"}, "--runs must be a whole number"},
+        BadCommandLine{"ZeroThreads", {"simulate", "level_01", "--threads", "0"}, "--threads must be"},
+        BadCommandLine{
+            "SeedNotANumber", {"simulate", "level_01", "--seed", "-1"}, "--seed must be a whole number"},
+        BadCommandLine{"MissingValueAtEnd",
+                       {"replay", "level_01", "--script", "s.txt", "--seed"},
+                       "--seed needs a value"},
+        BadCommandLine{
+            "MissingValueBeforeOption", {"validate", "--content", "--x"}, "--content needs a value"},
+        BadCommandLine{"MissingScript", {"replay", "level_01", "--seed", "1"}, "--script is required"},
+        BadCommandLine{"MissingLevel", {"simulate", "--runs", "3"}, "simulate needs a LEVEL"},
+        BadCommandLine{"TwoLevels", {"simulate", "level_01", "level_02"}, "unexpected argument 'level_02'"},
+        BadCommandLine{"UnknownOption", {"validate", "--contents", "x"}, "unknown option --contents"},
+        BadCommandLine{"RepeatedOption",
+                       {"simulate", "level_01", "--runs", "1", "--runs", "2"},
+                       "--runs is given twice"},
+        BadCommandLine{"FlagWithValue", {"simulate", "level_01", "--json=yes"}, "--json takes no value"}),
+    [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.Name); });
+
+TEST_F(CommandLineTest, UnknownLevelIsAContentProblem)
+{
+    const Result result = Run({"simulate", "--content", Content(), "level_99", "--runs", "1"});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_NE(result.Err.find("no level with the id 'level_99'"), std::string::npos) << result.Err;
+}
+
+TEST_F(CommandLineTest, MissingLevelFileIsNamed)
+{
+    const Result result = Run({"simulate", "--content", Content(), "nowhere/level.json", "--runs", "1"});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(result.Err, "nowhere/level.json: file not found\n");
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "CliFixture.h"
+#include "cli/ReplayCommand.h"
+#include "cli/ReplayScript.h"
+#include "logic/Board.h"
+#include "logic/GameInstance.h"
+#include "logic/content/ContentError.h"
+#include "logic/content/ContentSet.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using namespace Vantrel::Gameplay::Logic;
+
+class ReplayCommandTest : public CliFixture
+{
+protected:
+    // A swap that the level's board, for this seed, accepts as its first move.
+    static std::string FirstGoodSwap(const std::string& levelId, std::uint64_t seed)
+    {
+        std::vector<ContentError> errors;
+        const auto content = ContentSet::Load(Content(), errors);
+        const LevelEntry* entry = content->FindLevel(levelId);
+        GameInstance game(entry->Level.LogicData, content->Blocks().Registry(), seed);
+        game.Start();
+        for (const AnyInteraction& interaction : game.Board->PossibleInteractions)
+        {
+            if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
+            {
+                const Position a = swap->Source->Position;
+                const Position b = swap->Target->Position;
+                const char* direction = b.X > a.X ? "right" : b.X < a.X ? "left" : b.Y > a.Y ? "down" : "up";
+                return "swap " + std::to_string(a.X) + " " + std::to_string(a.Y) + " " + direction;
+            }
+        }
+        ADD_FAILURE() << "no possible swap";
+        return "";
+    }
+};
+
+TEST_F(ReplayCommandTest, SameLevelSeedAndScriptPrintTheSameLog)
+{
+    const std::string script = Write("script.txt", "# opening\n" + FirstGoodSwap("level_02", 7) +
+                                                       "\n\ntap 4 4   # a tap alone is not a move\n"
+                                                       "swap 1 1 left\n"
+                                                       "booster hammer\n"
+                                                       "tap 4 5\n");
+    const std::vector<std::string> args = {"replay", "--content", Content(),  "level_02",
+                                           "--seed", "7",         "--script", script};
+    const Result first = Run(args);
+    const Result second = Run(args);
+    ASSERT_EQ(first.Code, 0) << first.Err;
+    EXPECT_EQ(first.Out, second.Out);
+    EXPECT_TRUE(first.Err.empty());
+
+    const auto lines = Lines(first.Out);
+    ASSERT_GT(lines.size(), 100u);
+    std::vector<nlohmann::json> events;
+    for (const std::string& line : lines)
+    {
+        events.push_back(nlohmann::json::parse(line)); // every line is one JSON object
+    }
+    EXPECT_EQ(events.front(), nlohmann::json::parse(R"({"e":"state","new":"BoardSetup","old":null})"));
+    const auto count = [&](const nlohmann::json& wanted)
+    { return std::count(events.begin(), events.end(), wanted); };
+    // The tap (line 4) and the drag off the board (line 5) are not taken.
+    EXPECT_EQ(count({{"e", "refused"}, {"line", 4}}), 1);
+    EXPECT_EQ(count({{"e", "refused"}, {"line", 5}}), 1);
+    EXPECT_EQ(count({{"e", "moves"}, {"new", 21}, {"old", 22}}), 1);
+    EXPECT_EQ(count({{"e", "booster"}, {"type", "Hammer"}}), 1);
+    EXPECT_EQ(count({{"e", "moves"}, {"new", 20}, {"old", 21}}), 1);
+
+    const nlohmann::json& final = events.back();
+    EXPECT_EQ(final["e"], "final");
+    EXPECT_EQ(final["moves"], 20);
+    EXPECT_EQ(final["status"], "InProgress");
+    ASSERT_EQ(final["main"].size(), 10u);
+    EXPECT_EQ(final["main"][0].size(), 10u);
+    EXPECT_TRUE(final["main"][0][0].is_null()); // a hole of this level
+    EXPECT_TRUE(final["main"][5][5].is_string());
+    EXPECT_EQ(final["over"].size(), 10u);
+    EXPECT_EQ(final["back"].size(), 10u);
+}
+
+TEST_F(ReplayCommandTest, DifferentSeedsGiveDifferentBoards)
+{
+    const std::string script = Write("empty.txt", "");
+    const Result a = Run({"replay", "--content", Content(), "level_01", "--seed", "1", "--script", script});
+    const Result b = Run({"replay", "--content", Content(), "level_01", "--seed", "2", "--script", script});
+    ASSERT_EQ(a.Code, 0);
+    EXPECT_NE(a.Out, b.Out);
+}
+
+TEST_F(ReplayCommandTest, LevelCanBeGivenAsAFile)
+{
+    const std::string script = Write("empty.txt", "");
+    const Result byId =
+        Run({"replay", "--content", Content(), "level_03", "--seed", "5", "--script", script});
+    const Result byPath = Run({"replay", "--content", Content(), Content() + "/levels/level_03.json",
+                               "--seed", "5", "--script", script});
+    ASSERT_EQ(byId.Code, 0);
+    EXPECT_EQ(byId.Out, byPath.Out);
+}
+
+struct BadScript
+{
+    const char* Name;
+    std::string Text;
+    std::string Message;
+};
+
+void PrintTo(const BadScript& value, std::ostream* os)
+{
+    *os << value.Name;
+}
+
+class BadScriptTest : public testing::TestWithParam<BadScript>
+{
+};
+
+TEST_P(BadScriptTest, NamesTheLine)
+{
+    try
+    {
+        Vantrel::Cli::ReplayScript::Parse("swap 1 1 up\n# fine\n" + GetParam().Text + "\n", "s.txt");
+        ADD_FAILURE() << "accepted";
+    }
+    catch (const ContentException& e)
+    {
+        EXPECT_EQ(e.Error.File, "s.txt");
+        EXPECT_EQ(e.Error.Where, "line 3");
+        EXPECT_NE(e.Error.Message.find(GetParam().Message), std::string::npos) << e.Error.Message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScriptTest,
+    testing::Values(BadScript{"UnknownGesture", "swipe 1 2 up", "unknown gesture 'swipe'"},
+                    BadScript{"UnknownDirection", "swap 1 2 north", "unknown direction 'north'"},
+                    BadScript{"MissingDirection", "swap 1 2", "expected 'swap X Y up|down|left|right'"},
+                    BadScript{"CellNotANumber", "tap a 2", "two whole numbers"},
+                    BadScript{"ExtraWord", "doubletap 1 2 3", "expected 'doubletap X Y'"},
+                    BadScript{"UnknownBooster", "booster rocket", "unknown booster 'rocket'"}),
+    [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.Name); });
+
+TEST_F(ReplayCommandTest, BadScriptExitsWith1)
+{
+    const std::string script = Write("bad.txt", "tap 1 1\nfly 2 2\n");
+    const Result result = Run({"replay", "--content", Content(), "level_01", "--script", script});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(result.Err,
+              script + ": line 2: unknown gesture 'fly' (expected swap, tap, doubletap or booster)\n");
+    EXPECT_TRUE(result.Out.empty());
+}
+
+TEST_F(ReplayCommandTest, MissingScriptExitsWith1)
+{
+    const Result result = Run({"replay", "--content", Content(), "level_01", "--script", "none.txt"});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(result.Err, "none.txt: file not found\n");
+}
+
+TEST_F(ReplayCommandTest, ScriptParsesEveryGesture)
+{
+    using Vantrel::Cli::Gesture;
+    const auto gestures = Vantrel::Cli::ReplayScript::Parse(
+        "swap 3 4 down\n  tap 1 2\n#x\ndoubletap 5 6 # special\nbooster blockcolor\n", "s.txt");
+    ASSERT_EQ(gestures.size(), 4u);
+    EXPECT_EQ(gestures[0].Kind, Gesture::EKind::Swap);
+    EXPECT_EQ(gestures[0].X, 3);
+    EXPECT_EQ(gestures[0].Y, 4);
+    EXPECT_EQ(gestures[0].Direction, EDirection::Down);
+    EXPECT_EQ(gestures[1].Kind, Gesture::EKind::Tap);
+    EXPECT_EQ(gestures[1].Line, 2);
+    EXPECT_EQ(gestures[2].Kind, Gesture::EKind::DoubleTap);
+    EXPECT_EQ(gestures[2].Line, 4);
+    EXPECT_EQ(gestures[3].Booster, EBoosterType::BlockColor);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "CliFixture.h"
+#include "cli/Simulator.h"
+#include "logic/content/ContentSet.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using namespace Vantrel::Gameplay::Logic;
+using Vantrel::Cli::EBotKind;
+
+class SimulateCommandTest : public CliFixture
+{
+protected:
+    static nlohmann::json Simulate(const std::string& level, const std::string& bot, int threads)
+    {
+        const Result result = Run({"simulate", "--content", Content(), level, "--runs", "12", "--seed", "42",
+                                   "--bot", bot, "--threads", std::to_string(threads), "--json"});
+        EXPECT_EQ(result.Code, 0) << result.Err;
+        nlohmann::json json = nlohmann::json::parse(result.Out);
+        json.erase("seconds");
+        return json;
+    }
+};
+
+TEST_F(SimulateCommandTest, ResultsDoNotDependOnTheThreadCount)
+{
+    for (const char* bot : {"random", "greedy"})
+    {
+        const nlohmann::json one = Simulate("level_04", bot, 1);
+        EXPECT_EQ(one, Simulate("level_04", bot, 3)) << bot;
+        EXPECT_EQ(one, Simulate("level_04", bot, 12)) << bot;
+    }
+}
+
+TEST_F(SimulateCommandTest, JsonHasTheSummaryFields)
+{
+    const Result result = Run({"simulate", "--content", Content(), "level_01", "--runs", "5", "--seed", "3",
+                               "--bot", "random", "--threads", "2", "--json"});
+    ASSERT_EQ(result.Code, 0) << result.Err;
+    const nlohmann::json json = nlohmann::json::parse(result.Out);
+    for (const char* field :
+         {"runs", "wins", "winRate", "meanScore", "stars", "meanMovesLeft", "turns", "seconds"})
+    {
+        EXPECT_TRUE(json.contains(field)) << field;
+    }
+    EXPECT_EQ(json["runs"], 5);
+    ASSERT_EQ(json["stars"].size(), 4u);
+    int total = 0;
+    for (const auto& count : json["stars"])
+    {
+        total += count.get<int>();
+    }
+    EXPECT_EQ(total, 5);
+    EXPECT_GT(json["turns"].get<int>(), 0);
+}
+
+TEST_F(SimulateCommandTest, TextReportNamesTheFigures)
+{
+    const Result result = Run(
+        {"simulate", "--content", Content(), "level_01", "--runs", "3", "--bot", "random", "--threads", "1"});
+    ASSERT_EQ(result.Code, 0) << result.Err;
+    for (const char* label : {"win rate", "mean score", "stars", "mean moves left", "turns/s"})
+    {
+        EXPECT_NE(result.Out.find(label), std::string::npos) << label;
+    }
+}
+
+// A run's outcome follows from its two seeds alone.
+TEST(SimulatorTest, PlayOneIsRepeatable)
+{
+    std::vector<ContentError> errors;
+    const auto content = ContentSet::Load(std::string(BB_SOURCE_DIR) + "/content", errors);
+    ASSERT_NE(content, nullptr);
+    const auto& level = content->FindLevel("level_05")->Level.LogicData;
+    const Vantrel::Cli::Simulator simulator(level, content->Blocks().Registry(), EBotKind::Greedy);
+    const auto a = simulator.PlayOne(11, 12);
+    const auto b = simulator.PlayOne(11, 12);
+    EXPECT_EQ(a.Score, b.Score);
+    EXPECT_EQ(a.Turns, b.Turns);
+    EXPECT_EQ(a.MovesLeft, b.MovesLeft);
+    EXPECT_EQ(a.Won, b.Won);
+    EXPECT_FALSE(a.Stuck);
+    // A run ends only with the level: won, or every move spent.
+    EXPECT_TRUE(a.Won || a.MovesLeft == 0);
+    EXPECT_NE(Vantrel::Cli::Simulator::GameSeed(42, 0), Vantrel::Cli::Simulator::GameSeed(42, 1));
+    EXPECT_NE(Vantrel::Cli::Simulator::GameSeed(42, 0), Vantrel::Cli::Simulator::BotSeed(42, 0));
+}
+
+TEST_F(SimulateCommandTest, DifficultyPrintsOneRowPerLevel)
+{
+    const Result result = Run({"difficulty", "--content", Content(), "--runs", "2", "--bot", "random"});
+    ASSERT_EQ(result.Code, 0) << result.Err;
+    std::vector<ContentError> errors;
+    const auto content = ContentSet::Load(Content(), errors);
+    for (const auto& entry : content->Levels())
+    {
+        EXPECT_NE(result.Out.find("\n" + entry.Level.LevelId + " "), std::string::npos)
+            << entry.Level.LevelId;
+    }
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "CliFixture.h"
+
+namespace
+{
+
+using ValidateCommandTest = CliFixture;
+
+const char* const GOOD_LEVEL =
+    R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}],
+    "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}]}})";
+
+TEST_F(ValidateCommandTest, BundledContentIsValid)
+{
+    const Result result = Run({"validate", "--content", Content()});
+    EXPECT_EQ(result.Code, 0) << result.Err;
+    EXPECT_NE(result.Out.find(": OK ("), std::string::npos);
+    EXPECT_TRUE(result.Err.empty()) << result.Err;
+}
+
+TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    Write("levels/level_01.json", GOOD_LEVEL);
+    Write("levels/level_02.json", "{\n  \"LevelId\": \"level_02\",\n  \"LogicData\": {,\n}");
+    Write("levels/level_03.json",
+          R"({"LevelId": "level_03", "LogicData": {"BlockSheet": [{"Block": "red", "Weight": 0}],
+        "VictoryConditions": [{"Type": "Remove", "Definitions": ["red"]}]}})");
+    Write("levels/level_04.json", GOOD_LEVEL); // the id of level_01 again
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 1);
+    const auto lines = Lines(result.Err);
+    ASSERT_EQ(lines.size(), 4u) << result.Err;
+    EXPECT_EQ(lines[0].rfind(folder + "/levels/level_02.json: line 3, column 17: JSON syntax error", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(lines[1], folder + "/levels/level_03.json: LogicData.BlockSheet[0].Weight: must be positive");
+    EXPECT_EQ(lines[2], folder + "/levels/level_04.json: LevelId: level id 'level_01' is already used by " +
+                            folder + "/levels/level_01.json");
+    EXPECT_EQ(lines[3], "3 problems found in " + folder);
+    EXPECT_TRUE(result.Out.empty());
+}
+
+TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
+{
+    Write("blocks.json", R"({"Blocks": [{"Name": "red", "BlockType": "Animal", "LChain": "red_L"}]})");
+    const Result result = Run({"validate", "--content", _scratch.string()});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(Lines(result.Err).front(),
+              (_scratch / "blocks.json").string() + ": Blocks[0].LChain: unknown block 'red_L'");
+}
+
+TEST_F(ValidateCommandTest, MissingContentFolderIsReported)
+{
+    const Result result = Run({"validate", "--content", (_scratch / "none").string()});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(Lines(result.Err).front(), (_scratch / "none").string() + ": content folder not found");
+}
+
+TEST_F(ValidateCommandTest, BlocksPathThatIsAFolderIsReported)
+{
+    std::filesystem::create_directories(_scratch / "blocks.json");
+    const Result result = Run({"validate", "--content", _scratch.string()});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(Lines(result.Err).front(), (_scratch / "blocks.json").string() + ": is a folder, not a file");
+}
+
+} // namespace
