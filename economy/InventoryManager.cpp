@@ -1,0 +1,327 @@
+#include "economy/InventoryManager.h"
+
+#include "economy/DataManager.h"
+#include "economy/WalletManager.h"
+#include "engine/services/Log.h"
+
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+namespace Vantrel
+{
+
+using Gameplay::Logic::EBoosterType;
+
+const Engine::TimePoint InventoryManager::DEFAULT_INITIAL_SPIN_DATE = Engine::FromOADate(29221.0);
+const Engine::TimePoint InventoryManager::DEFAULT_INITIAL_CLAIM_DATE = Engine::FromOADate(29221.0);
+
+namespace
+{
+
+std::string FormatMoment(Engine::TimePoint time)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y-%m-%d %H:%M:%S", &parts);
+    return buffer;
+}
+
+bool ParseBooster(std::string_view name, EBoosterType& booster)
+{
+    struct Name
+    {
+        std::string_view Text;
+        EBoosterType Value;
+    };
+    static constexpr Name NAMES[] = {{"Hammer", EBoosterType::Hammer},
+                                     {"BlockSwap", EBoosterType::BlockSwap},
+                                     {"SpikeBomb", EBoosterType::SpikeBomb},
+                                     {"BlockColor", EBoosterType::BlockColor}};
+    for (const Name& entry : NAMES)
+    {
+        if (entry.Text == name)
+        {
+            booster = entry.Value;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+InventoryData& InventoryManager::Data()
+{
+    if (!_inventoryData)
+    {
+        throw std::logic_error("InventoryManager used before LoadData");
+    }
+    return *_inventoryData;
+}
+
+void InventoryManager::Initialize(DataManager& dataManager)
+{
+    _dataManager = &dataManager;
+}
+
+void InventoryManager::LoadData()
+{
+    if (!_dataManager)
+    {
+        throw std::logic_error("InventoryManager.LoadData before Initialize");
+    }
+    _inventoryData =
+        std::make_unique<InventoryData>(_dataManager->LoadRecord<InventoryData>(_storageFileKey));
+    RestoreHeartsTimerData();
+}
+
+void InventoryManager::StoreData()
+{
+    if (!_dataManager)
+    {
+        throw std::logic_error("InventoryManager.StoreData before Initialize");
+    }
+    _dataManager->StoreRecord(_storageFileKey, Data());
+}
+
+bool InventoryManager::HasHearts() const
+{
+    return GetHearts() > 0;
+}
+
+int InventoryManager::GetHearts() const
+{
+    return _inventoryData ? _inventoryData->Hearts : 0;
+}
+
+void InventoryManager::ModifyHearts(int amount)
+{
+    Data().ModifyHearts(amount);
+    StoreData();
+    OnHeartsChanged.Invoke();
+}
+
+void InventoryManager::LooseHeart()
+{
+    if (Data().Hearts == 0)
+    {
+        return;
+    }
+    ModifyHearts(-1);
+}
+
+void InventoryManager::UseBooster(EBoosterType boosterType)
+{
+    Data().RemoveItem(boosterType);
+    StoreData();
+}
+
+void InventoryManager::AddItem(EBoosterType booster)
+{
+    Data().AddItem(booster);
+    StoreData();
+}
+
+void InventoryManager::AddItem(std::string_view payoutSubtype, std::string_view payoutData)
+{
+    InventoryData& data = Data();
+    if (payoutSubtype == "Booster")
+    {
+        EBoosterType booster = EBoosterType::None;
+        if (ParseBooster(payoutData, booster))
+        {
+            data.AddItem(booster);
+        }
+        else
+        {
+            Engine::Log::ErrorFormat("Invalid value in payout data, could not paarse {0} to EBoosterType",
+                                     payoutData);
+        }
+    }
+    StoreData();
+}
+
+InventoryItem* InventoryManager::GetExistingInventoryBoosterItem(EBoosterType boosterType)
+{
+    return _inventoryData ? _inventoryData->FindBooster(boosterType) : nullptr;
+}
+
+float InventoryManager::GetTimeToHeartRestoration() const
+{
+    return _inventoryData ? _inventoryData->HeartRestorationSeconds : 0.0f;
+}
+
+Engine::TimePoint InventoryManager::GetLastClaimDate() const
+{
+    return _inventoryData ? Engine::FromOADate(_inventoryData->LastDailyRewardClaimDate)
+                          : DEFAULT_INITIAL_CLAIM_DATE;
+}
+
+int InventoryManager::GetLastClaimedIndex() const
+{
+    return _inventoryData ? _inventoryData->LastDailyRewardClaimIndex : -1;
+}
+
+void InventoryManager::StoreDailyRewardClaim(int index)
+{
+    InventoryData& data = Data();
+    const Engine::TimePoint now = _clock.UtcNow();
+    Engine::Log::MessageFormat("Saving last daily reward Date {0}, index {1}", FormatMoment(now), index);
+    data.LastDailyRewardClaimDate = Engine::ToOADate(now);
+    data.LastDailyRewardClaimIndex = index;
+    StoreData();
+}
+
+void InventoryManager::ResetDailyRewardClaim()
+{
+    InventoryData& data = Data();
+    Engine::Log::Message("Reseting daily reward claim");
+    data.LastDailyRewardClaimDate = Engine::ToOADate(DEFAULT_INITIAL_CLAIM_DATE);
+    data.LastDailyRewardClaimIndex = -1;
+    StoreData();
+}
+
+Engine::TimePoint InventoryManager::GetLastWheelSpinDate() const
+{
+    return _inventoryData ? Engine::FromOADate(_inventoryData->LastWheelSpinDate) : DEFAULT_INITIAL_SPIN_DATE;
+}
+
+void InventoryManager::RecordWheelSpin()
+{
+    StoreLastWheelSpinDate(_clock.UtcNow());
+}
+
+void InventoryManager::StoreLastWheelSpinDate(Engine::TimePoint time)
+{
+    InventoryData& data = Data();
+    Engine::Log::MessageFormat("Saving last wheel Spin Date {0}", FormatMoment(time));
+    data.LastWheelSpinDate = Engine::ToOADate(time);
+    StoreData();
+}
+
+int InventoryManager::GetLastSpinCost() const
+{
+    return _inventoryData ? _inventoryData->LastWheelSpinCost : WHEEL_SPIN_BASIC_COST;
+}
+
+void InventoryManager::SetLastSpinCost(int cost)
+{
+    InventoryData& data = Data();
+    Engine::Log::MessageFormat("Saving SetLastSpinCost {0}", cost);
+    data.LastWheelSpinCost = cost;
+    StoreData();
+}
+
+bool InventoryManager::GetBoughtWheelSpin() const
+{
+    return _inventoryData && _inventoryData->HasBoughtSpin;
+}
+
+void InventoryManager::SetBoughtWheelSpin(bool value)
+{
+    Data().HasBoughtSpin = value;
+}
+
+bool InventoryManager::GetAcceptedPrivacyPolicy() const
+{
+    return _inventoryData && _inventoryData->AcceptedPrivacyPolicy;
+}
+
+void InventoryManager::SetAcceptedPrivacyPolicy(bool val)
+{
+    Data().AcceptedPrivacyPolicy = val;
+    StoreData();
+}
+
+void InventoryManager::Update(float deltaTime)
+{
+    if (!_dataManager || !_inventoryData)
+    {
+        return;
+    }
+    InventoryData& data = *_inventoryData;
+    if (data.Hearts >= InventoryData::HEARTS_MAX)
+    {
+        data.HeartRestorationSeconds = 0.0f;
+        return;
+    }
+    data.HeartRestorationSeconds += deltaTime;
+    if (data.HeartRestorationSeconds >= HEART_RESTORATION_TIME)
+    {
+        const float seconds = data.HeartRestorationSeconds;
+        const float heartsToAdd = std::floor(seconds / HEART_RESTORATION_TIME);
+        const int numberOfHeartsToAdd = heartsToAdd >= static_cast<float>(InventoryData::HEARTS_MAX)
+                                            ? InventoryData::HEARTS_MAX
+                                            : static_cast<int>(heartsToAdd);
+        const float rest = std::fmod(seconds, HEART_RESTORATION_TIME);
+        Engine::Log::MessageFormat(
+            "[HeartRestorationSeconds] seconds: {0}, numberOfHeartsToAdd: {1}, restToAddToTimer: {2}",
+            seconds, numberOfHeartsToAdd, rest);
+        // The timer is set before the store so that the stored record carries the remainder.
+        data.HeartRestorationSeconds = rest;
+        ModifyHearts(numberOfHeartsToAdd);
+    }
+}
+
+void InventoryManager::OnApplicationPause(bool paused)
+{
+    if (paused)
+    {
+        StoreHeartsTimerData(false);
+    }
+    else
+    {
+        RestoreHeartsTimerData();
+    }
+}
+
+void InventoryManager::OnDestroy()
+{
+    StoreHeartsTimerData(true);
+}
+
+void InventoryManager::StoreHeartsTimerData(bool closing)
+{
+    if (!_dataManager || !_inventoryData)
+    {
+        return;
+    }
+    const Engine::TimePoint now = _clock.UtcNow();
+    _inventoryData->LastAppPauseMoment = Engine::ToOADate(now);
+    if (closing)
+    {
+        Engine::Log::MessageFormat("Saving now time due to close {0}", FormatMoment(now));
+    }
+    else
+    {
+        Engine::Log::MessageFormat("Saving now time due to pause {0}", FormatMoment(now));
+    }
+    StoreData();
+}
+
+void InventoryManager::RestoreHeartsTimerData()
+{
+    if (!_dataManager || !_inventoryData || _inventoryData->LastAppPauseMoment < 0.0)
+    {
+        return;
+    }
+    InventoryData& data = *_inventoryData;
+    const Engine::TimeSpan elapsed = _clock.UtcNow() - Engine::FromOADate(data.LastAppPauseMoment);
+    Engine::Log::MessageFormat("Restoring on Unpause seconds since last Pause {0}", elapsed.count());
+    data.HeartRestorationSeconds += static_cast<float>(elapsed.count());
+    data.LastAppPauseMoment = -1.0;
+    StoreData();
+}
+
+void InventoryManager::DEBUG_ClearProgress(WalletManager& walletManager)
+{
+    _inventoryData = std::make_unique<InventoryData>();
+    _inventoryData->ModifyHearts(5);
+    walletManager.DEBUG_ClearProgress();
+    StoreData();
+}
+
+} // namespace Vantrel

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "economy/InventoryData.h"
+#include "engine/services/Clock.h"
+#include "tools/Event.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Vantrel
+{
+
+class DataManager;
+class WalletManager;
+
+// Owns the player's InventoryData: hearts and the clock that regenerates them (also across
+// pauses and closes), boosters, daily-reward and wheel bookkeeping, privacy acceptance. Every
+// change is stored under "player_inventory_json" and flushed.
+//
+// The owner drives it: Update every frame, OnApplicationPause from the engine's pause and resume
+// notifications, OnDestroy when the application closes.
+class InventoryManager
+{
+public:
+    static constexpr float HEART_RESTORATION_TIME = 300.0f;
+    static constexpr int WHEEL_SPIN_BASIC_COST = 50;
+    static constexpr int HACK_HeartPackPrice = 1999;
+    // 1980-01-01 00:00, the mark of a reset daily-reward streak.
+    static const Engine::TimePoint DEFAULT_INITIAL_SPIN_DATE;
+    static const Engine::TimePoint DEFAULT_INITIAL_CLAIM_DATE;
+
+    Tools::Event<> OnHeartsChanged;
+
+    explicit InventoryManager(const Engine::IClock& clock = Engine::Clock::Current()) : _clock(clock) {}
+
+    void Initialize(DataManager& dataManager);
+    // Loads the record (a fresh one when none is stored), then credits the time spent closed.
+    void LoadData();
+    void StoreData();
+
+    // The record in memory; nullptr before LoadData.
+    InventoryData* GetInventoryData() { return _inventoryData.get(); }
+    const InventoryData* GetInventoryData() const { return _inventoryData.get(); }
+    void SetInventoryData(std::unique_ptr<InventoryData> data) { _inventoryData = std::move(data); }
+
+    bool HasHearts() const;
+    int GetHearts() const;
+    void ModifyHearts(int amount);
+    // One heart less, stored and announced; nothing at all when there is none left.
+    void LooseHeart();
+
+    void UseBooster(Gameplay::Logic::EBoosterType boosterType);
+    void AddItem(Gameplay::Logic::EBoosterType booster);
+    // Grants what a bought store product pays out: with the payout subtype "Booster", one booster
+    // named by the payout data ("Hammer", "BlockSwap", "SpikeBomb", "BlockColor"); the record is
+    // stored in every case.
+    void AddItem(std::string_view payoutSubtype, std::string_view payoutData);
+    InventoryItem* GetExistingInventoryBoosterItem(Gameplay::Logic::EBoosterType boosterType);
+
+    // Seconds accumulated toward the next heart (not the remainder).
+    float GetTimeToHeartRestoration() const;
+
+    Engine::TimePoint GetLastClaimDate() const;
+    int GetLastClaimedIndex() const;
+    void StoreDailyRewardClaim(int index);
+    void ResetDailyRewardClaim();
+
+    Engine::TimePoint GetLastWheelSpinDate() const;
+    void RecordWheelSpin();
+    void StoreLastWheelSpinDate(Engine::TimePoint time);
+    int GetLastSpinCost() const;
+    void SetLastSpinCost(int cost);
+    bool GetBoughtWheelSpin() const;
+    // Not stored by itself; the next store of the record carries it.
+    void SetBoughtWheelSpin(bool value);
+
+    bool GetAcceptedPrivacyPolicy() const;
+    void SetAcceptedPrivacyPolicy(bool val);
+
+    // One frame of heart regeneration.
+    void Update(float deltaTime);
+    // Engine notification: true when sent to the background, false when resumed.
+    void OnApplicationPause(bool paused);
+    // The application closes.
+    void OnDestroy();
+    // Stores the moment of pausing (or closing) for the heart clock.
+    void StoreHeartsTimerData(bool closing = false);
+    // Credits the time since the stored moment to the heart clock.
+    void RestoreHeartsTimerData();
+
+    // Part of the reset of all progress: a fresh record with full hearts, the wallet's coin key
+    // reset, the record stored.
+    void DEBUG_ClearProgress(WalletManager& walletManager);
+
+private:
+    InventoryData& Data();
+
+    const Engine::IClock& _clock;
+    std::unique_ptr<InventoryData> _inventoryData;
+    const std::string _storageFileKey = "player_inventory_json";
+    DataManager* _dataManager = nullptr;
+};
+
+} // namespace Vantrel

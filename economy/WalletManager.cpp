@@ -1,0 +1,52 @@
+#include "economy/WalletManager.h"
+
+#include "economy/DataManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace Vantrel
+{
+
+DataManager& WalletManager::Data() const
+{
+    if (!_dataManager)
+    {
+        throw std::logic_error("WalletManager used before Initialize");
+    }
+    return *_dataManager;
+}
+
+void WalletManager::Initialize(DataManager& dataManager)
+{
+    _dataManager = &dataManager;
+    _coinsWallet = dataManager.GetIntData(_coinDataKey);
+    if (_coinsWallet < MINIMUM_COINS_AT_START)
+    {
+        _coinsWallet = MINIMUM_COINS_AT_START;
+        dataManager.StoreIntData(_coinDataKey, _coinsWallet);
+        dataManager.SavePlayerData();
+    }
+}
+
+void WalletManager::ModifyCoins(int delta)
+{
+    DataManager& data = Data();
+    const std::int64_t sum = static_cast<std::int64_t>(_coinsWallet) + delta;
+    _coinsWallet = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    data.StoreIntData(_coinDataKey, _coinsWallet);
+    data.SavePlayerData();
+    OnCoinsAmountChanged.Invoke(_coinsWallet);
+}
+
+void WalletManager::DEBUG_ClearProgress()
+{
+    DataManager& data = Data();
+    data.StoreIntData(_coinDataKey, MINIMUM_COINS_AT_START);
+    data.SavePlayerData();
+}
+
+} // namespace Vantrel

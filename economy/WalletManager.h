@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/Event.h"
+
+#include <string>
+
+namespace Vantrel
+{
+
+class DataManager;
+
+// The coin balance, stored as an integer under "user_coins_amount"; every change is stored,
+// flushed and announced with the new balance.
+class WalletManager
+{
+public:
+    static constexpr int LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE = 1150;
+    static constexpr int COINS_FOR_ONE_STAR = 10;
+    static constexpr int COINS_FOR_TWO_STARS = 20;
+    static constexpr int COINS_FOR_THREE_STARS = 30;
+    // The balance is raised to this at every start.
+    static constexpr int MINIMUM_COINS_AT_START = 100000;
+
+    Tools::Event<int> OnCoinsAmountChanged;
+
+    // Reads the balance (0 when absent) and raises it to MINIMUM_COINS_AT_START, storing and
+    // flushing that; no event.
+    void Initialize(DataManager& dataManager);
+    int GetCoins() const { return _coinsWallet; }
+    // Balance += delta (no lower bound: callers check first; the sum saturates at the int range),
+    // stored, flushed, announced; also for 0.
+    void ModifyCoins(int delta);
+    // Writes MINIMUM_COINS_AT_START under the key and flushes; the balance in memory stays.
+    void DEBUG_ClearProgress();
+
+private:
+    DataManager& Data() const;
+
+    int _coinsWallet = 0;
+    const std::string _coinDataKey = "user_coins_amount";
+    DataManager* _dataManager = nullptr;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "economy/DataManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/SettingsManager.h"
+#include "economy/WalletManager.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Clock.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace EconomyTests
+{
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::random_device seed;
+        _path = std::filesystem::temp_directory_path() /
+                ("bb-economy-" + std::to_string(::getpid()) + "-" + std::to_string(seed() % 1000000));
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path StoreFile() const { return _path / Engine::PreferenceStore::FILE_NAME; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// One run of the game's persistent managers over one store, started in the application's order
+// (data, settings, inventory, wallet); destroying it closes the application.
+struct Session
+{
+    std::unique_ptr<Engine::PreferenceStore> Store;
+    Vantrel::DataManager Data;
+    std::unique_ptr<Vantrel::SettingsManager> Settings;
+    Vantrel::InventoryManager Inventory;
+    Vantrel::WalletManager Wallet;
+
+    Session(std::unique_ptr<Engine::PreferenceStore> store, const Engine::IClock& clock)
+        : Store(std::move(store)), Data(*Store), Inventory(clock)
+    {
+        Data.Initialize();
+        Data.LoadPlayerData();
+        Settings = std::make_unique<Vantrel::SettingsManager>(Data);
+        Inventory.Initialize(Data);
+        Inventory.LoadData();
+        Wallet.Initialize(Data);
+    }
+    ~Session() { Inventory.OnDestroy(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+};
+
+// Counts the calls of an event.
+struct Counter
+{
+    int Calls = 0;
+    int LastValue = 0;
+    void Count() { ++Calls; }
+    void CountValue(int value)
+    {
+        ++Calls;
+        LastValue = value;
+    }
+};
+
+} // namespace EconomyTests
