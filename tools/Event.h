@@ -4,11 +4,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <fmt/format.h>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace Vantrel::Tools
 {
@@ -21,14 +20,16 @@ template <typename... Args> class Callback
 public:
     Callback() = default;
 
-    template <typename T> Callback(T* receiver, void (T::*method)(Args...))
+    template <typename T>
+    Callback(T* receiver, void (T::*method)(Args...))
         : _receiver(const_cast<void*>(static_cast<const void*>(receiver))), _thunk(&MemberThunk<T, false>)
     {
         static_assert(sizeof(method) <= sizeof(_method), "member pointer too large");
         std::memcpy(_method, &method, sizeof(method));
     }
 
-    template <typename T> Callback(const T* receiver, void (T::*method)(Args...) const)
+    template <typename T>
+    Callback(const T* receiver, void (T::*method)(Args...) const)
         : _receiver(const_cast<void*>(static_cast<const void*>(receiver))), _thunk(&MemberThunk<T, true>)
     {
         static_assert(sizeof(method) <= sizeof(_method), "member pointer too large");
@@ -53,10 +54,11 @@ public:
 
 private:
     struct Unknown;
-    using Storage = unsigned char[sizeof(void (Unknown::*)())];
+    using Storage = unsigned char[sizeof(void(Unknown::*)())];
     using Thunk = void (*)(void*, const Storage&, Args&...);
 
-    template <typename T, bool IsConst> static void MemberThunk(void* receiver, const Storage& storage, Args&... args)
+    template <typename T, bool IsConst>
+    static void MemberThunk(void* receiver, const Storage& storage, Args&... args)
     {
         if constexpr (IsConst)
         {

@@ -20,7 +20,8 @@ public:
 template <typename... Args> class EventBinding final : public IEventBinding
 {
 public:
-    EventBinding(Event<Args...>& target, const Callback<Args...>& callback) : m_Target(&target), m_Callback(callback)
+    EventBinding(Event<Args...>& target, const Callback<Args...>& callback)
+        : m_Target(&target), m_Callback(callback)
     {
     }
 
@@ -47,7 +48,8 @@ public:
         AddBinding(std::make_unique<EventBinding<Args...>>(evt, callback));
     }
 
-    template <typename T, typename... Args> void Bind(Event<Args...>& evt, T* receiver, void (T::*method)(Args...))
+    template <typename T, typename... Args>
+    void Bind(Event<Args...>& evt, T* receiver, void (T::*method)(Args...))
     {
         Bind(evt, Callback<Args...>(receiver, method));
     }
@@ -98,7 +100,10 @@ public:
 
     std::size_t BindingCount() const { return m_Bindings.size(); }
 
-    std::string ToString() const { return std::string("[EventBinder, Disabled: ") + (IsDisabled ? "True" : "False") + "]"; }
+    std::string ToString() const
+    {
+        return std::string("[EventBinder, Disabled: ") + (IsDisabled ? "True" : "False") + "]";
+    }
 
     bool IsDisabled = false;
 

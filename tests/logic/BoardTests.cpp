@@ -68,7 +68,7 @@ TEST(Board, CoveredBlocksHoldStillAndPassHitsToTheCover)
     Block* bubble = t.At(0, 0, ELayerID::Over);
     board.GetLayer(ELayerID::Main).SetBlock(nullptr, M(0, 1));
     board.GetLayer(ELayerID::Main).SetBlock(nullptr, M(1, 1));
-    EXPECT_FALSE(board.Move(red, EDirection::Down)); // a covered block is held in place
+    EXPECT_FALSE(board.Move(red, EDirection::Down));   // a covered block is held in place
     EXPECT_FALSE(board.Move(green, EDirection::Down)); // nothing enters a covered cell
     EXPECT_FALSE(board.CanInteract(M(0, 0), M(1, 0))); // nor swaps with a covered block
 

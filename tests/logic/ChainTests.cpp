@@ -1,5 +1,4 @@
 #include "TestLevel.h"
-
 #include "logic/states/ResolveChainsGameState.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +123,8 @@ TEST(Chain, SharedBlockInvalidatesTheLowerRankedChain)
     t.Game->Status->SetCombo(1);
     EXPECT_TRUE(resolve.Resolve());
     // Equal shapes and sizes: one resolved, the other invalidated; its other blocks stay.
-    const int left = (t.At(2, 0) != nullptr) + (t.At(2, 1) != nullptr) + (t.At(0, 2) != nullptr) +
-                     (t.At(1, 2) != nullptr);
+    const int left =
+        (t.At(2, 0) != nullptr) + (t.At(2, 1) != nullptr) + (t.At(0, 2) != nullptr) + (t.At(1, 2) != nullptr);
     EXPECT_EQ(left, 2);
     EXPECT_EQ(t.At(2, 2), nullptr);
 }

@@ -1,5 +1,4 @@
 #include "TestLevel.h"
-
 #include "logic/states/GravityGameState.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +86,8 @@ TEST(TurnFlow, StateErrors)
     t.Game->Start();
     GameStateMachine& machine = *t.Game->StateMachine;
     EXPECT_THROW(machine.FindState(static_cast<EGameStateID>(42)), std::invalid_argument);
-    EXPECT_THROW(machine.FindState(EGameStateID::PlayerInput).SetState(EGameStateID::PlayerInput), std::logic_error);
+    EXPECT_THROW(machine.FindState(EGameStateID::PlayerInput).SetState(EGameStateID::PlayerInput),
+                 std::logic_error);
     EXPECT_THROW(machine.SetState(machine.FindState(EGameStateID::PlayerInput)), std::logic_error);
     EXPECT_THROW(t.Game->Player->Forfeit(), std::logic_error);
     EXPECT_THROW(machine.TransitionTo(EGameStateID::Results), std::logic_error); // still in progress
@@ -123,10 +123,10 @@ TEST(TurnFlow, DropPointPassCollectsTheDroppable)
             states.push_back(line);
         }
     }
-    EXPECT_EQ(states, (std::vector<std::string>{"state BoardSetup", "state Gravity", "move acorn@0,1 from 0,0",
-                                                "state ResolveDropPoints", "state ResolveChains",
-                                                "remove acorn@0,1 by - None 0", "state Gravity",
-                                                "state CheckVictory", "state PlayerInput"}));
+    EXPECT_EQ(states, (std::vector<std::string>{"state BoardSetup", "state Gravity",
+                                                "move acorn@0,1 from 0,0", "state ResolveDropPoints",
+                                                "state ResolveChains", "remove acorn@0,1 by - None 0",
+                                                "state Gravity", "state CheckVictory", "state PlayerInput"}));
 }
 
 TEST(Gravity, GapOfThreeTakesThreeSteps)
@@ -196,7 +196,8 @@ TEST(Gravity, NothingToDoGoesStraightToCheckVictory)
 
 TEST(Determinism, SameSeedAndGesturesGiveTheSameEvents)
 {
-    auto play = [](std::uint64_t seed) {
+    auto play = [](std::uint64_t seed)
+    {
         TestGame t(DefaultSpec(5), seed);
         t.Game->Start();
         for (int turn = 0; turn < 5 && t.Game->Player->HasInput(); ++turn)

@@ -1,0 +1,332 @@
+#include "TestLevel.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vantrel::Gameplay::Logic;
+using namespace TestSupport;
+
+namespace
+{
+std::vector<std::string> Defaults(const std::vector<std::string>& main)
+{
+    std::vector<std::string> cells;
+    for (const auto& row : main)
+    {
+        std::string line;
+        for (char c : row)
+        {
+            line += c == ' ' ? 'E' : '.';
+        }
+        cells.push_back(line);
+    }
+    return cells;
+}
+
+std::unique_ptr<TestGame> Started(const std::vector<std::string>& main,
+                                  const std::vector<std::string>& over = {}, int moves = 20)
+{
+    LevelSpec spec;
+    spec.Cells = Defaults(main);
+    spec.Main = main;
+    spec.Over = over;
+    spec.Moves = moves;
+    auto t = std::make_unique<TestGame>(spec);
+    t->Game->Start();
+    t->ClearLog();
+    return t;
+}
+
+Position M(int x, int y)
+{
+    return {x, y, ELayerID::Main};
+}
+} // namespace
+
+TEST(Player, FailedSwapSwapsBackAndSpendsNothing)
+{
+    auto started = Started({"rgbr", "gbyy", "bygg", "rrbg"});
+    TestGame& t = *started;
+    ATurnInput* input = t.Game->Player->Input;
+    EXPECT_TRUE(input->Match(M(0, 0), EDirection::Right));
+    EXPECT_EQ(t.Count("swap"), 2);
+    EXPECT_EQ(t.Count("moves"), 0);
+    EXPECT_EQ(t.Game->Player->Input, input);
+    EXPECT_EQ(t.Row(0).substr(0, 4), "rgbr");
+}
+
+TEST(Player, GesturesThatAreNotTaken)
+{
+    auto started = Started({"rgb ", "gbyy", "bygg", "rrbg"});
+    TestGame& t = *started;
+    ATurnInput* input = t.Game->Player->Input;
+    EXPECT_FALSE(input->Match(M(0, 0), EDirection::Left));  // off the board
+    EXPECT_FALSE(input->Match(M(2, 0), EDirection::Right)); // onto an empty cell
+    EXPECT_FALSE(input->DoubleTap(M(1, 1)));                // an ordinary block
+    EXPECT_FALSE(input->Tap(M(1, 1)));
+    EXPECT_TRUE(t.Log.empty());
+}
+
+TEST(Player, SwapMakingTwoChainsPushesBothFromTheOriginFirst)
+{
+    // Swapping (1,1) and (2,1) puts a green line in column 1 and a red line in column 2.
+    auto started = Started({"bgrb", "yrgy", "bgrb", "ybyb"});
+    TestGame& t = *started;
+    EXPECT_TRUE(t.Game->Player->Input->Match(M(1, 1), EDirection::Right));
+    EXPECT_EQ(t.Count("moves 19 20"), 1);
+    EXPECT_GE(t.Count("remove g@"), 3);
+    EXPECT_GE(t.Count("remove r@"), 3);
+    // The chains of the player's own swap score at the first pass's multiplier.
+    EXPECT_EQ(t.Count("remove g@1,0 by g@1,1 None 10"), 1);
+    EXPECT_EQ(t.Count("remove r@2,0 by r@2,1 None 10"), 1);
+}
+
+TEST(Player, CandyOntoRedFiresWithoutSwapping)
+{
+    auto started = Started({"Krgb", "gbrr", "byry"});
+    TestGame& t = *started;
+    EXPECT_TRUE(t.Game->Player->Input->Match(M(0, 0), EDirection::Right));
+    EXPECT_EQ(t.Count("swap"), 0);
+    EXPECT_EQ(t.Count("match candy@0,0 r@1,0"), 1);
+    EXPECT_EQ(t.Count("moves 19 20"), 1);
+    for (int y = 0; y < 3; ++y)
+    {
+        EXPECT_EQ(t.Row(y).find('r'), std::string::npos);
+    }
+}
+
+TEST(Boosters, HammerStrikesTheCoverFirstAndScoresNothing)
+{
+    auto started = Started({"rgbr", "gbyy", "bygg", "rrbg"}, {".o"});
+    TestGame& t = *started;
+    Player& player = *t.Game->Player;
+    player.SetBooster(EBoosterType::Hammer);
+    Block* covered = t.At(1, 0);
+    EXPECT_FALSE(player.Input->Tap(M(-1, 0)));
+    EXPECT_TRUE(player.Input->Tap(M(1, 0)));
+    EXPECT_EQ(covered->State, EBlockState::OnBoard);
+    EXPECT_EQ(t.At(1, 0, ELayerID::Over), nullptr);
+    EXPECT_EQ(t.Count("booster 1"), 1);
+    EXPECT_EQ(t.Count("remove bubble@1,0 by - None 0"), 1);
+    EXPECT_EQ(t.Game->Status->Moves(), 19);
+    // The turn ran to rest: the next player-input state restored the default input.
+    EXPECT_NE(player.Input, player.GetBooster(EBoosterType::Hammer));
+}
+
+TEST(Boosters, FreeSwapReportsEachTapAndSameCellEndsNoTurn)
+{
+    auto started = Started({"rgbr", "gbyy", "bygg", "rrbg"});
+    TestGame& t = *started;
+    Player& player = *t.Game->Player;
+    player.SetBooster(EBoosterType::BlockSwap);
+    EXPECT_TRUE(player.Input->Tap(M(0, 0)));
+    EXPECT_TRUE(player.Input->Tap(M(0, 0)));
+    EXPECT_EQ(t.Count("booster 2"), 2);
+    EXPECT_EQ(t.Count("moves"), 0);
+    EXPECT_TRUE(player.Input->Tap(M(0, 0)));
+    EXPECT_TRUE(player.Input->Tap(M(3, 3)));
+    EXPECT_EQ(t.Count("booster 2"), 4);
+    EXPECT_EQ(t.Count("moves 19 20"), 1);
+    EXPECT_EQ(t.Count("swap r@3,3 g@0,0"), 1);
+}
+
+TEST(Boosters, ColourCandySpendsNoMoveSpikeSpendsOne)
+{
+    auto started = Started({"rgbr", "gbyy", "bygg", "rrbg"});
+    TestGame& t = *started;
+    Player& player = *t.Game->Player;
+    player.SetBooster(EBoosterType::BlockColor);
+    EXPECT_TRUE(player.Input->Tap(M(1, 1)));
+    EXPECT_EQ(t.At(1, 1)->Definition, TheKinds()['K']);
+    EXPECT_EQ(t.Count("moves"), 0);
+    EXPECT_FALSE(t.Game->Board->IsImmune(t.At(1, 1)));
+
+    player.SetBooster(EBoosterType::SpikeBomb);
+    EXPECT_TRUE(player.Input->Tap(M(2, 2)));
+    EXPECT_EQ(t.Count("moves 19 20"), 1);
+    EXPECT_EQ(t.Count("rect spike@2,2"), 1);
+    EXPECT_EQ(t.Count("booster"), 2);
+    EXPECT_THROW(player.SetBooster(static_cast<EBoosterType>(9)), std::invalid_argument);
+}
+
+TEST(Goals, RemoveGoalCountsByGroupAndType)
+{
+    LevelSpec spec;
+    spec.Cells = Defaults({"rrgr", "gbrb", "ybyb"});
+    spec.Main = {"rrgr", "gbrb", "ybyb"};
+    TestGame t(spec);
+    Condition goal;
+    goal.Type = EConditionType::Remove;
+    goal.Value = 10;
+    goal.Definitions = {TheKinds()['r']};
+    t.Level->VictoryConditions.Conditions.push_back(goal);
+    t.Game->Start();
+    const Condition& condition = t.Level->VictoryConditions.Conditions[0];
+    EXPECT_EQ(condition.GetStatus(*t.Game), 10);
+    // A horizontal four: three removed, one turned into a bomb (counts as removed in its kind).
+    t.Game->Player->Input->Match(M(2, 1), EDirection::Up);
+    EXPECT_EQ(condition.GetStatus(*t.Game), 6);
+    EXPECT_EQ(t.Game->MetricsManager->GetRemovedCount(EBlockGroup::Red, EBlockType::Animal), 4);
+    EXPECT_EQ(t.Game->MetricsManager->GetRemovedCount(EBlockType::Animal), 4);
+}
+
+TEST(Goals, AllGoalAndFillBoard)
+{
+    LevelSpec spec;
+    spec.Cells = {"....", "...."};
+    spec.Main = {"rgbr", "gbyy"};
+    spec.Over = {"2.c"};
+    TestGame t(spec);
+    Condition clear;
+    clear.Type = EConditionType::Remove;
+    clear.All = true;
+    clear.Value = 99;
+    clear.Definitions = {TheKinds()['c'], TheKinds()['2']};
+    Condition fill;
+    fill.Type = EConditionType::FillBoard;
+    fill.Definitions = {TheKinds()['y'], TheKinds()['r']};
+    t.Level->VictoryConditions.Conditions = {clear, fill};
+    t.Game->Start();
+    EXPECT_EQ(clear.GetStatus(*t.Game), 2);
+    EXPECT_EQ(clear.GetTarget(), 0);
+    EXPECT_EQ(fill.GetStatus(*t.Game), 50); // 4 of 8 cells
+    EXPECT_EQ(fill.GetTarget(), 100);
+    Condition bad;
+    bad.Type = static_cast<EConditionType>(5);
+    EXPECT_THROW(bad.GetTarget(), std::invalid_argument);
+}
+
+TEST(Goals, EmptyGoalListIsNeverWon)
+{
+    LevelSpec spec;
+    spec.Cells = {"...."};
+    spec.Main = {"rgbr"};
+    spec.Moves = 0;
+    TestGame t(spec);
+    t.Game->Start();
+    EXPECT_FALSE(t.Level->VictoryConditions.IsFulfilled(*t.Game));
+    EXPECT_EQ(t.Game->Status->CurrentStatus(), EGameStatus::Defeat);
+}
+
+TEST(Goals, LastMoveThatMeetsTheGoalsWins)
+{
+    LevelSpec spec;
+    spec.Cells = Defaults({"rrgr", "gbyb", "ybgy"});
+    spec.Main = {"rrgr", "gbyb", "ybgy"};
+    spec.Moves = 1;
+    TestGame t(spec);
+    Condition goal;
+    goal.Value = 3;
+    goal.Definitions = {TheKinds()['r']};
+    t.Level->VictoryConditions.Conditions.push_back(goal);
+    t.Game->Start();
+    // Swap the green at (2,0) with the red at (3,0): a red line with the last move.
+    ASSERT_TRUE(t.Game->Player->Input->Match(M(3, 0), EDirection::Left));
+    EXPECT_EQ(t.Game->Status->Moves(), 0);
+    EXPECT_EQ(t.Game->Status->CurrentStatus(), EGameStatus::Victory);
+    EXPECT_EQ(t.Log.back(), "end Victory");
+}
+
+TEST(Goals, ScoreEventsAndCascadeMultipliers)
+{
+    GameInstance* game = nullptr;
+    LevelSpec spec;
+    spec.Cells = {"....", "...."};
+    spec.Main = {"rgbr", "gbyy"};
+    TestGame t(spec);
+    game = t.Game.get();
+    t.ClearLog();
+    game->Status->SetScore(0);
+    EXPECT_TRUE(t.Log.empty()); // unchanged value raises nothing
+    game->Status->SetScore(30);
+    EXPECT_EQ(t.Log, (std::vector<std::string>{"score 30 0"}));
+}
+
+TEST(Goals, EachCascadePassScoresAtItsMultiplier)
+{
+    LevelSpec spec;
+    spec.Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
+                  "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXX"};
+    spec.Sheet = "rgbyp";
+    spec.Moves = 30;
+    TestGame t(spec, 11);
+    t.Game->Start();
+    int deepest = 0;
+    for (int turn = 0; turn < 30 && t.Game->Player->HasInput(); ++turn)
+    {
+        t.ClearLog();
+        const auto& any = t.Game->Board->PossibleInteractions.back();
+        const auto* swap = std::get_if<SwapInteraction>(&any);
+        if (swap == nullptr)
+        {
+            t.Game->Player->Input->DoubleTap(std::get<TapInteraction>(any).Target->Position);
+            continue;
+        }
+        const Position from = swap->Source->Position, to = swap->Target->Position;
+        const EDirection direction = to.X > from.X   ? EDirection::Right
+                                     : to.X < from.X ? EDirection::Left
+                                     : to.Y > from.Y ? EDirection::Down
+                                                     : EDirection::Up;
+        ASSERT_TRUE(t.Game->Player->Input->Match(from, direction));
+        int combo = 0;
+        for (const auto& line : t.Log)
+        {
+            if (line.rfind("combo ", 0) == 0)
+            {
+                combo = std::stoi(line.substr(6));
+                deepest = std::max(deepest, combo);
+            }
+            else if (line.rfind("remove ", 0) == 0 && line.find(" None ") != std::string::npos &&
+                     line.find("by -") == std::string::npos)
+            {
+                // A match removal (every kind here is worth 10) queued in pass `combo`.
+                EXPECT_EQ(line.substr(line.rfind(' ') + 1), std::to_string(10 * combo)) << line;
+            }
+        }
+    }
+    EXPECT_GE(deepest, 2);
+}
+
+TEST(Shuffle, BoardWithoutMovesIsShuffledIntoOneWithMoves)
+{
+    // A checkerboard of four colours without a single move.
+    LevelSpec spec;
+    spec.Cells = {"....", "....", "....", "...."};
+    spec.Main = {"rgby", "byrg", "rgby", "byrg"};
+    for (std::uint64_t seed : {1u, 2u, 3u})
+    {
+        TestGame t(spec, seed);
+        t.Game->Start();
+        ASSERT_EQ(t.Count("shuffle"), 1) << seed;
+        Board& board = *t.Game->Board;
+        EXPECT_FALSE(board.PossibleInteractions.empty());
+        for (int x = 0; x < 4; ++x)
+        {
+            for (int y = 0; y < 4; ++y)
+            {
+                EXPECT_FALSE(board.GetChain(x, y)) << x << "," << y;
+            }
+        }
+    }
+    // The same seed gives the same arrangement.
+    TestGame a(spec, 9), b(spec, 9);
+    a.Game->Start();
+    b.Game->Start();
+    for (int y = 0; y < 4; ++y)
+    {
+        EXPECT_EQ(a.Row(y), b.Row(y));
+    }
+}
+
+TEST(Shuffle, HopelessBoardStaysAsItIs)
+{
+    // Two colours that can never line up three: nothing helps.
+    LevelSpec spec;
+    spec.Cells = {"..", ".."};
+    spec.Main = {"rg", "gr"};
+    TestGame t(spec);
+    t.Game->Start();
+    EXPECT_EQ(t.Count("shuffle"), 0);
+    EXPECT_EQ(t.Row(0).substr(0, 2), "rg");
+    EXPECT_TRUE(t.Game->Board->PossibleInteractions.empty());
+    EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::PlayerInput);
+}
