@@ -1,0 +1,249 @@
+// Speed and allocation figures of the board logic: chain detection, possible moves, one
+// whole turn and a random-bot playthrough of a 20-move level from the bundled content.
+#include "logic/Board.h"
+#include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
+#include "logic/content/ContentSet.h"
+#include "logic/inputs/Player.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Every allocation of the program is counted, so a benchmark can report allocations per call.
+namespace
+{
+std::atomic<std::size_t> g_allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+    {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+using namespace Vantrel::Gameplay::Logic;
+
+struct Content
+{
+    Content()
+    {
+        std::vector<ContentError> errors;
+        Set = ContentSet::Load(std::string(BB_SOURCE_DIR) + "/content", errors);
+        if (Set == nullptr || !errors.empty())
+        {
+            throw std::runtime_error("the bundled content does not load; run match3 validate");
+        }
+    }
+
+    // A level that cannot be won: every turn of its budget is played.
+    GameLevelLogicDefinition Endless(const std::string& id, int moves) const
+    {
+        GameLevelLogicDefinition level = Set->FindLevel(id)->Level.LogicData;
+        level.Moves = moves;
+        for (Condition& condition : level.VictoryConditions.Conditions)
+        {
+            condition.Type = EConditionType::Remove;
+            condition.All = false;
+            condition.Value = 1000000000;
+        }
+        return level;
+    }
+
+    std::unique_ptr<ContentSet> Set;
+};
+
+const Content& TheContent()
+{
+    static const Content content;
+    return content;
+}
+
+EDirection DirectionBetween(const Position& from, const Position& to)
+{
+    if (to.X != from.X)
+    {
+        return to.X > from.X ? EDirection::Right : EDirection::Left;
+    }
+    return to.Y > from.Y ? EDirection::Down : EDirection::Up;
+}
+
+// One turn of a random player; false when the board offers nothing to play.
+bool PlayRandomTurn(GameInstance& game, Random& bot)
+{
+    const auto& interactions = game.Board->PossibleInteractions;
+    if (interactions.empty() || !game.Player->HasInput())
+    {
+        return false;
+    }
+    const AnyInteraction choice = interactions[static_cast<std::size_t>(
+        bot.NextInclusive(0, static_cast<int>(interactions.size()) - 1))];
+    if (const auto* swap = std::get_if<SwapInteraction>(&choice))
+    {
+        const Position from = swap->Source->Position;
+        return game.Player->Input->Match(from, DirectionBetween(from, swap->Target->Position));
+    }
+    return game.Player->Input->DoubleTap(std::get<TapInteraction>(choice).Target->Position);
+}
+
+// GetChain over every cell of a settled, full board: no cell yields a chain, so every
+// allocation counted here would be one inside the detection itself.
+void BM_GetChain_FullBoardNoChain(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 1000);
+    GameInstance game(level, TheContent().Set->Blocks().Registry(), 1);
+    game.Start();
+    std::size_t calls = 0;
+    const std::size_t before = g_allocations.load();
+    for (auto _ : state)
+    {
+        for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+        {
+            for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+            {
+                benchmark::DoNotOptimize(game.Board->GetChain(x, y));
+                ++calls;
+            }
+        }
+    }
+    state.counters["allocs_per_call"] = static_cast<double>(g_allocations.load() - before) / calls;
+    state.SetItemsProcessed(static_cast<std::int64_t>(calls));
+}
+BENCHMARK(BM_GetChain_FullBoardNoChain);
+
+// GetChain where a chain exists (after a good swap): the only allocation is the result's list.
+void BM_GetChain_FullBoardWithChain(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 1000);
+    GameInstance game(level, TheContent().Set->Blocks().Registry(), 1);
+    game.Start();
+    const auto* swap = std::get_if<SwapInteraction>(&game.Board->PossibleInteractions.front());
+    if (swap == nullptr)
+    {
+        state.SkipWithError("no swap on the board");
+        return;
+    }
+    const Position a = swap->Source->Position;
+    const Position b = swap->Target->Position;
+    game.Board->Swap(a, b, true);
+    std::size_t calls = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state)
+    {
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        auto chain = game.Board->GetChain(a.X, a.Y);
+        auto other = game.Board->GetChain(b.X, b.Y);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(chain);
+        benchmark::DoNotOptimize(other);
+        calls += (chain ? 1 : 0) + (other ? 1 : 0);
+    }
+    game.Board->Swap(a, b, true);
+    state.counters["allocs_per_chain"] = calls == 0 ? 0.0 : static_cast<double>(allocations) / calls;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 2);
+}
+BENCHMARK(BM_GetChain_FullBoardWithChain);
+
+void BM_RefreshPossibleInteractions(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_03", 1000);
+    GameInstance game(level, TheContent().Set->Blocks().Registry(), 1);
+    game.Start();
+    game.Board->RefreshPossibleInteractions();
+    const std::size_t before = g_allocations.load();
+    for (auto _ : state)
+    {
+        game.Board->RefreshPossibleInteractions();
+        benchmark::DoNotOptimize(game.Board->PossibleInteractions.data());
+    }
+    state.counters["allocs_per_call"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["moves_found"] = static_cast<double>(game.Board->PossibleInteractions.size());
+}
+BENCHMARK(BM_RefreshPossibleInteractions);
+
+// One gesture to rest: swap, chains, specials, gravity, refill and cascades.
+void BM_WholeTurn(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_05", 1 << 30);
+    auto game = std::make_unique<GameInstance>(level, TheContent().Set->Blocks().Registry(), 1);
+    game->Start();
+    Random bot(2);
+    std::uint64_t seed = 1;
+    std::int64_t turns = 0;
+    for (auto _ : state)
+    {
+        if (!PlayRandomTurn(*game, bot))
+        {
+            state.PauseTiming();
+            game = std::make_unique<GameInstance>(level, TheContent().Set->Blocks().Registry(), ++seed);
+            game->Start();
+            state.ResumeTiming();
+            continue;
+        }
+        ++turns;
+    }
+    state.SetItemsProcessed(turns);
+}
+BENCHMARK(BM_WholeTurn);
+
+// A whole random-bot game of a 20-move level: set-up and all 20 turns.
+void BM_RandomBotPlaythrough(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 20);
+    std::uint64_t seed = 0;
+    std::int64_t turns = 0;
+    for (auto _ : state)
+    {
+        ++seed;
+        GameInstance game(level, TheContent().Set->Blocks().Registry(), seed);
+        Random bot(seed * 7919);
+        game.Start();
+        while (game.Status->CurrentStatus() == EGameStatus::InProgress && PlayRandomTurn(game, bot))
+        {
+            ++turns;
+        }
+    }
+    state.SetItemsProcessed(turns);
+    state.counters["turns_per_game"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RandomBotPlaythrough);
+
+} // namespace
+
+BENCHMARK_MAIN();
