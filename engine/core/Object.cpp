@@ -1,0 +1,11 @@
+#include "engine/core/Object.h"
+
+namespace Engine
+{
+
+Object::~Object()
+{
+    _life->Alive = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,10 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine
+{
+
+Scene::~Scene() = default;
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+// HeadlessHost: the engine without a window, for tests and tools. It owns a World, steps it
+// frame by frame with a fixed delta time and feeds it pointer input given as screen points
+// (pixels, origin top left). Nothing needs a display or a sound card.
+//
+//     HeadlessHost host;                 // 540 x 960, 1/60 s per frame
+//     host.GetWorld().Scenes().LoadSceneAsync("Intro");
+//     host.Step();                        // the load completes here
+//     host.Click({270, 480});             // press, one frame, release, one frame
+//     host.Step(60);
+
+#include "engine/core/World.h"
+
+#include <vector>
+
+namespace Engine
+{
+
+class HeadlessHost
+{
+public:
+    static constexpr float DEFAULT_DELTA = 1.0f / 60.0f;
+
+    explicit HeadlessHost(int width = 540, int height = 960, float fixedDelta = DEFAULT_DELTA);
+    virtual ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    World& GetWorld() { return _world; }
+    float FixedDelta() const { return _fixedDelta; }
+    void SetFixedDelta(float delta) { _fixedDelta = delta; }
+
+    // Runs frames with the fixed delta time (queued pointer events arrive in the first).
+    void Step(int frames = 1);
+    // Runs as many frames as cover the given time.
+    void StepSeconds(float seconds);
+
+    // Pointer events, delivered at the start of the next frame.
+    void Press(Vector2 screenPoint);
+    void MoveTo(Vector2 screenPoint);
+    void Release();
+    void Wheel(float delta);
+    // Press, one frame, release, one frame.
+    void Click(Vector2 screenPoint);
+    // Press at from, move to to over the given frames (one frame each), release, one frame.
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+
+    void Resize(int width, int height);
+
+private:
+    struct PointerEvent
+    {
+        enum class Kind
+        {
+            Press,
+            Move,
+            Release,
+            Wheel
+        } Type;
+        Vector2 Point;
+        float Amount = 0.0f;
+    };
+
+    World _world;
+    float _fixedDelta;
+    Vector2 _pointer{};
+    std::vector<PointerEvent> _events;
+};
+
+} // namespace Engine
