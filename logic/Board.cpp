@@ -31,10 +31,10 @@ Board::Board(GameInstance& game)
     {
         Layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
     }
-    ActiveBlocks.reserve(3 * GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
-    PossibleInteractions.reserve(4 * GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
-    _immuneBlocks.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
-    _movedRecentlyBlocks.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    ActiveBlocks.reserve(3 * GameplayConsts::CELL_COUNT);
+    PossibleInteractions.reserve(4 * GameplayConsts::CELL_COUNT);
+    _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
+    _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
 }
 
 Block* Board::GetBlock(const Position& position) const

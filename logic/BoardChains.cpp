@@ -22,7 +22,7 @@ int Board::DetectChain(const Layer& mainLayer, const Layer& overLayer, const Blo
         {
             break;
         }
-        buffer[static_cast<std::size_t>(offset + count)] = block;
+        buffer[static_cast<std::size_t>(offset) + static_cast<std::size_t>(count)] = block;
         ++count;
         position = position.Translate(direction, 1);
     }
@@ -59,7 +59,8 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
         return std::nullopt;
     }
     std::vector<Block*> blocks;
-    blocks.reserve(static_cast<std::size_t>(up + down + left + right + 1));
+    blocks.reserve(static_cast<std::size_t>(up) + static_cast<std::size_t>(down) +
+                   static_cast<std::size_t>(left) + static_cast<std::size_t>(right) + 1);
     blocks.insert(blocks.end(), _vChainBuffer.begin(), _vChainBuffer.begin() + up + down);
     blocks.insert(blocks.end(), _hChainBuffer.begin(), _hChainBuffer.begin() + left + right);
     blocks.push_back(startBlock);

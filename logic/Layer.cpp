@@ -20,7 +20,7 @@ void Erase(std::vector<Block*>& list, Block* block)
 
 Layer::Layer(Logic::Board& board, ELayerID id) : Board(board), ID(id)
 {
-    ActiveBlocks.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    ActiveBlocks.reserve(GameplayConsts::CELL_COUNT);
 }
 
 void Layer::SetBlock(Block* block, const Position& position)

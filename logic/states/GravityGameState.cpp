@@ -11,7 +11,7 @@ namespace Vantrel::Gameplay::Logic
 
 GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
 {
-    _hasMomentum.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    _hasMomentum.reserve(GameplayConsts::CELL_COUNT);
 }
 
 void GravityGameState::OnEnter()

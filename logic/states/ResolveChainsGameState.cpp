@@ -22,7 +22,7 @@ bool IsLongLine(const Chain& chain)
 ResolveChainsGameState::ResolveChainsGameState(GameInstance& game)
     : AGameState(game, EGameStateID::ResolveChains)
 {
-    m_Chains.reserve(GameplayConsts::WIDTH * GameplayConsts::HEIGHT);
+    m_Chains.reserve(GameplayConsts::CELL_COUNT);
 }
 
 void ResolveChainsGameState::OnEnter()
