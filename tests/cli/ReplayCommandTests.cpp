@@ -15,6 +15,12 @@ using namespace Vantrel::Gameplay::Logic;
 class ReplayCommandTest : public CliFixture
 {
 protected:
+    static int Moves(const std::string& levelId)
+    {
+        std::vector<ContentError> errors;
+        return ContentSet::Load(Content(), errors)->FindLevel(levelId)->Level.LogicData.Moves;
+    }
+
     // A swap that the level's board, for this seed, accepts as its first move.
     static std::string FirstGoodSwap(const std::string& levelId, std::uint64_t seed)
     {
@@ -66,13 +72,14 @@ TEST_F(ReplayCommandTest, SameLevelSeedAndScriptPrintTheSameLog)
     // The tap (line 4) and the drag off the board (line 5) are not taken.
     EXPECT_EQ(count({{"e", "refused"}, {"line", 4}}), 1);
     EXPECT_EQ(count({{"e", "refused"}, {"line", 5}}), 1);
-    EXPECT_EQ(count({{"e", "moves"}, {"new", 21}, {"old", 22}}), 1);
+    const int moves = Moves("level_02");
+    EXPECT_EQ(count({{"e", "moves"}, {"new", moves - 1}, {"old", moves}}), 1);
     EXPECT_EQ(count({{"e", "booster"}, {"type", "Hammer"}}), 1);
-    EXPECT_EQ(count({{"e", "moves"}, {"new", 20}, {"old", 21}}), 1);
+    EXPECT_EQ(count({{"e", "moves"}, {"new", moves - 2}, {"old", moves - 1}}), 1);
 
     const nlohmann::json& final = events.back();
     EXPECT_EQ(final["e"], "final");
-    EXPECT_EQ(final["moves"], 20);
+    EXPECT_EQ(final["moves"], moves - 2);
     EXPECT_EQ(final["status"], "InProgress");
     ASSERT_EQ(final["main"].size(), 10u);
     EXPECT_EQ(final["main"][0].size(), 10u);
