@@ -1,6 +1,8 @@
 #pragma once
 
 #include "economy/DataManager.h"
+#include "economy/GameDataManager.h"
+#include "economy/GameProgressManager.h"
 #include "economy/InventoryManager.h"
 #include "economy/SettingsManager.h"
 #include "economy/WalletManager.h"
@@ -43,21 +45,26 @@ private:
 };
 
 // One run of the game's persistent managers over one store, started in the application's order
-// (data, settings, inventory, wallet); destroying it closes the application.
+// (data, settings, progress, inventory, wallet); destroying it closes the application.
 struct Session
 {
     std::unique_ptr<Engine::PreferenceStore> Store;
     Vantrel::DataManager Data;
     std::unique_ptr<Vantrel::SettingsManager> Settings;
+    Vantrel::GameDataManager Levels;
+    Vantrel::GameProgressManager Progress;
     Vantrel::InventoryManager Inventory;
     Vantrel::WalletManager Wallet;
 
-    Session(std::unique_ptr<Engine::PreferenceStore> store, const Engine::IClock& clock)
-        : Store(std::move(store)), Data(*Store), Inventory(clock)
+    Session(std::unique_ptr<Engine::PreferenceStore> store, const Engine::IClock& clock,
+            Vantrel::GameData& catalogue)
+        : Store(std::move(store)), Data(*Store), Levels(catalogue), Progress(Levels), Inventory(clock)
     {
         Data.Initialize();
         Data.LoadPlayerData();
         Settings = std::make_unique<Vantrel::SettingsManager>(Data);
+        Progress.Initialize(Data, Wallet);
+        Progress.LoadData();
         Inventory.Initialize(Data);
         Inventory.LoadData();
         Wallet.Initialize(Data);

@@ -168,9 +168,10 @@ TEST(DataManager, ABrokenRecordIsKeptAsideLoggedAndTheGameStartsFresh)
             store->SetString(c.Key, c.Text);
         }
         Engine::ManualClock clock;
+        GameData catalogue;
         Engine::ScopedLogCapture log;
         {
-            Session session(Engine::PreferenceStore::Open(folder.StoreFile()), clock);
+            Session session(Engine::PreferenceStore::Open(folder.StoreFile()), clock, catalogue);
             EXPECT_TRUE(session.Settings->GetMusic());
             EXPECT_EQ(session.Inventory.GetHearts(), 5);
             EXPECT_EQ(session.Data.GetStringData(std::string(c.Key) + ".corrupt"), c.Text);

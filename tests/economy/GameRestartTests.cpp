@@ -1,0 +1,209 @@
+// Whole runs of the game's persistent managers over a real store file: first start, play,
+// close, start again, and the reset of all progress.
+
+#include "EconomyTestSupport.h"
+#include "engine/services/Log.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace Vantrel;
+using namespace EconomyTests;
+using Engine::TimeSpan;
+using Vantrel::Gameplay::Logic::EBoosterType;
+
+namespace
+{
+
+struct GameRuns : ::testing::Test
+{
+    Engine::ScopedLogCapture Quiet;
+    TempFolder Folder;
+    Engine::ManualClock Clock{Engine::FromOADate(46014.5)};
+    std::unique_ptr<GameData> Catalogue = GameData::Load(std::filesystem::path(BB_SOURCE_DIR) / "content");
+
+    std::unique_ptr<Session> Start()
+    {
+        return std::make_unique<Session>(Engine::PreferenceStore::Open(Folder.StoreFile(), Clock), Clock,
+                                         *Catalogue);
+    }
+
+    // Everything the store holds for the game's keys.
+    static std::vector<std::string> Snapshot(const DataManager& data)
+    {
+        return {data.GetStringData("user_lang"), data.GetStringData("user_settings"),
+                std::to_string(data.GetIntData("user_coins_amount")),
+                data.GetStringData("game_progress_json"), data.GetStringData("player_inventory_json")};
+    }
+
+    // A little play: settings, language, a won level, a bought unlock, a lost level, boosters,
+    // privacy, a daily reward and a wheel spin.
+    void Play(Session& game)
+    {
+        game.Settings->SetMusic(false);
+        game.Data.StoreStringData(DataManager::USER_LANGUAGE, "de_de");
+        game.Data.SavePlayerData();
+        game.Inventory.SetAcceptedPrivacyPolicy(true);
+
+        GameRegionData& first = Catalogue->Regions[0];
+        GameLevelData& level1 = first.Levels[0];
+        game.Progress.SetDataForLevel(level1, level1.LogicData.StarsConditions.SecondStarScore);
+        const LevelInRegion next = game.Levels.GetNextLevel(first, level1.LevelId());
+        ASSERT_TRUE(next);
+        game.Progress.CreateProgress(*next.Level);
+        game.Progress.StoreData();
+        game.Wallet.ModifyCoins(WalletManager::COINS_FOR_TWO_STARS);
+
+        GameLevelData* locked = game.Levels.GetFirstLockedLevel(game.Progress, true);
+        ASSERT_NE(locked, nullptr);
+        ASSERT_TRUE(game.Progress.TryBuyLevelUnlock(*locked, *Catalogue->FindRegionOf(*locked), nullptr));
+
+        game.Progress.SetDataForLevel(*next.Level, 17);
+        game.Progress.StoreData();
+        game.Inventory.LooseHeart();
+        game.Inventory.LooseHeart();
+        game.Inventory.Update(42.5f);
+        game.Inventory.AddItem(EBoosterType::BlockSwap);
+        game.Inventory.AddItem("Booster", "Hammer");
+        game.Inventory.UseBooster(EBoosterType::Hammer);
+        game.Inventory.StoreDailyRewardClaim(0);
+        game.Inventory.RecordWheelSpin();
+        game.Inventory.SetLastSpinCost(100);
+    }
+};
+
+} // namespace
+
+TEST_F(GameRuns, FirstStartGivesTheDefaultsAndWritesTheCoinFloor)
+{
+    auto game = Start();
+    EXPECT_EQ(game->Data.GetUserLanguage(), "");
+    EXPECT_TRUE(game->Settings->GetMusic());
+    EXPECT_TRUE(game->Settings->GetSfx());
+    EXPECT_TRUE(game->Progress.GetProgressData().Data.empty());
+    EXPECT_EQ(game->Inventory.GetHearts(), 5);
+    EXPECT_EQ(game->Inventory.GetTimeToHeartRestoration(), 0.0f);
+    EXPECT_EQ(game->Inventory.GetLastSpinCost(), 50);
+    EXPECT_FALSE(game->Inventory.GetAcceptedPrivacyPolicy());
+    EXPECT_EQ(game->Wallet.GetCoins(), 100000);
+    EXPECT_EQ(game->Levels.GetFirstLockedLevel(game->Progress, true), &Catalogue->Regions[0].Levels[1]);
+    // The coin balance is the only thing written at a first start, and it is flushed.
+    EXPECT_EQ(game->Store->GetInt("user_coins_amount"), 100000);
+    EXPECT_FALSE(game->Store->HasPendingChanges());
+    EXPECT_FALSE(game->Store->HasKey("user_settings"));
+    EXPECT_FALSE(game->Store->HasKey("game_progress_json"));
+}
+
+TEST_F(GameRuns, ARestartThroughTheStoreFileBringsBackExactlyWhatWasStored)
+{
+    std::vector<std::string> stored;
+    InventoryData inventoryBefore;
+    {
+        auto game = Start();
+        Play(*game);
+        inventoryBefore = *game->Inventory.GetInventoryData();
+        game.reset(); // the application closes: the close moment is stored
+        auto reader = Engine::PreferenceStore::Open(Folder.StoreFile());
+        DataManager data(*reader);
+        stored = Snapshot(data);
+    }
+    Clock.Advance(TimeSpan(100.0));
+    auto game = Start();
+    EXPECT_EQ(Snapshot(game->Data)[0], stored[0]);
+    EXPECT_EQ(game->Data.GetUserLanguage(), "de_de");
+    EXPECT_FALSE(game->Settings->GetMusic());
+    EXPECT_TRUE(game->Settings->GetSfx());
+    EXPECT_EQ(EncodeRecord(game->Progress.GetProgressData()), stored[3]);
+    // 100000 + 20 for the stars - 1150 for the unlock was stored; the next start raises it to the floor.
+    EXPECT_EQ(stored[2], "98870");
+    EXPECT_EQ(game->Wallet.GetCoins(), 100000);
+
+    const GameProgressData& progress = game->Progress.GetProgressData();
+    ASSERT_EQ(progress.Data.size(), 3u);
+    EXPECT_EQ(progress.Data[0].Id, "level_01");
+    EXPECT_EQ(progress.Data[1].Id, "level_02");
+    EXPECT_EQ(progress.Data[1].Score, 17);
+    EXPECT_EQ(progress.Data[2].Id, "level_03");
+    EXPECT_EQ(progress.Data[2].Score, -1);
+
+    // The inventory is what was stored, with the 100 s away credited to the heart clock.
+    const InventoryData& inventory = *game->Inventory.GetInventoryData();
+    EXPECT_EQ(inventory.Hearts, 3);
+    EXPECT_NEAR(inventory.HeartRestorationSeconds, 142.5f, 0.01f);
+    EXPECT_EQ(inventory.LastAppPauseMoment, -1.0);
+    EXPECT_EQ(inventory.LastDailyRewardClaimDate, 46014.5);
+    EXPECT_EQ(inventory.LastDailyRewardClaimIndex, 0);
+    EXPECT_EQ(inventory.LastWheelSpinDate, 46014.5);
+    EXPECT_EQ(inventory.LastWheelSpinCost, 100);
+    EXPECT_TRUE(inventory.AcceptedPrivacyPolicy);
+    ASSERT_EQ(inventory.Items().size(), inventoryBefore.Items().size());
+    for (std::size_t i = 0; i < inventory.Items().size(); ++i)
+    {
+        EXPECT_EQ(inventory.Items()[i].Amount, inventoryBefore.Items()[i].Amount);
+        EXPECT_EQ(inventory.Items()[i].BoosterType, inventoryBefore.Items()[i].BoosterType);
+    }
+    EXPECT_EQ(game->Inventory.GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->Amount, 1);
+    EXPECT_EQ(game->Inventory.GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount, 0);
+}
+
+TEST_F(GameRuns, ResettingAllProgressClearsEverythingButTheRunningBalanceUntilTheNextStart)
+{
+    int runningCoins = 0;
+    {
+        auto game = Start();
+        Play(*game);
+        game->Wallet.ModifyCoins(60000);
+        runningCoins = game->Wallet.GetCoins();
+        Counter coinEvents;
+        game->Wallet.OnCoinsAmountChanged.AddListener(&coinEvents, &Counter::CountValue);
+
+        game->Progress.DEBUG_ClearProgress();
+        game->Inventory.DEBUG_ClearProgress(game->Wallet);
+        game->Settings->DEBUG_ClearProgress();
+
+        EXPECT_EQ(game->Data.GetStringData("game_progress_json"), R"({"Data":[]})");
+        EXPECT_EQ(game->Data.GetStringData("player_inventory_json"), EncodeRecord(InventoryData()));
+        EXPECT_EQ(game->Inventory.GetHearts(), 5);
+        EXPECT_EQ(game->Data.GetIntData("user_coins_amount"), 100000);
+        EXPECT_EQ(game->Wallet.GetCoins(), runningCoins);
+        EXPECT_EQ(coinEvents.Calls, 0);
+        EXPECT_EQ(game->Data.GetStringData("user_settings"), R"({"Music":true,"Sfx":true})");
+        EXPECT_FALSE(game->Store->HasPendingChanges());
+        EXPECT_EQ(game->Levels.GetFirstLockedLevel(game->Progress, true), &Catalogue->Regions[0].Levels[1]);
+        game->Inventory.GetInventoryData()->HeartRestorationSeconds = 0.0f;
+    }
+    auto game = Start();
+    EXPECT_EQ(game->Wallet.GetCoins(), 100000);
+    EXPECT_TRUE(game->Progress.GetProgressData().Data.empty());
+    EXPECT_EQ(game->Inventory.GetHearts(), 5);
+    EXPECT_FALSE(game->Inventory.GetAcceptedPrivacyPolicy());
+    EXPECT_TRUE(game->Settings->GetMusic());
+    EXPECT_EQ(game->Data.GetUserLanguage(), "de_de"); // the language is not part of the reset
+}
+
+TEST_F(GameRuns, ADamagedStoreFileIsKeptAsideAndTheGameStartsFresh)
+{
+    {
+        auto game = Start();
+        Play(*game);
+    }
+    {
+        // Damage the main file of the store (a checkpoint has moved everything into it).
+        std::fstream file(Folder.StoreFile(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(0);
+        file << "this is no longer a database";
+    }
+    std::filesystem::remove(Folder.StoreFile().string() + "-wal");
+    Engine::ScopedLogCapture log;
+    auto game = Start();
+    EXPECT_GE(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(".damaged-"));
+    EXPECT_TRUE(game->Progress.GetProgressData().Data.empty());
+    EXPECT_EQ(game->Wallet.GetCoins(), 100000);
+    bool kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path()))
+    {
+        kept = kept || entry.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_TRUE(kept);
+}
