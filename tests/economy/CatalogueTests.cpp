@@ -2,6 +2,7 @@
 #include "economy/GameData.h"
 #include "logic/content/BlockLibrary.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -73,10 +74,17 @@ TEST(Catalogue, TheGameCatalogueHasThreeOrMoreOrderedRegionsWithASlotPerLevel)
         }
     }
     EXPECT_EQ(data->GetTotalLevelsCount(), count);
-    // Play order: the first level is open from the start, levels are numbered in order.
-    EXPECT_EQ(data->Regions.front().Levels.front().LevelId(), "level_01");
-    EXPECT_TRUE(data->Regions.front().Levels.front().IsUnlockedByDefault);
-    EXPECT_EQ(data->Regions[1].Levels.front().LevelId(), "level_03");
+    // Play order follows the level numbers; only the first level is open from the start.
+    int number = 0;
+    for (const GameRegionData& region : data->Regions)
+    {
+        for (const GameLevelData& level : region.Levels)
+        {
+            ++number;
+            EXPECT_EQ(level.LevelId(), fmt::format("level_{:02}", number));
+            EXPECT_EQ(level.IsUnlockedByDefault, number == 1) << level.LevelId();
+        }
+    }
     EXPECT_EQ(data->Regions.front().Levels.front().SourceFile, fs::path("levels/level_01.json"));
 }
 
