@@ -3,10 +3,13 @@
 #include "view/ALockAnimation.h"
 #include "view/AnimationManager.h"
 #include "view/CallbackAnimation.h"
+#include "view/DestroyAnimation.h"
 #include "view/EngineAnimatorAnimation.h"
 #include "view/LinearAnimator.h"
 #include "view/ParallelAnimator.h"
+#include "view/PositionAnimation.h"
 #include "view/RefreshSpriteAnimation.h"
+#include "view/ScaleAnimation.h"
 #include "view/WaitAnimation.h"
 
 #include <stdexcept>
@@ -106,6 +109,25 @@ AAnimator& AAnimator::Wait(float time)
 AAnimator& AAnimator::Invoke(std::function<void()> callback)
 {
     Add(std::make_shared<CallbackAnimation>(std::move(callback)));
+    return *this;
+}
+
+AAnimator& AAnimator::Position(Engine::Transform& transform, Engine::Vector3 position,
+                               const AnimSettings& settings, const PositionCurveProvider* curveProvider)
+{
+    Add(std::make_shared<PositionAnimation>(transform, position, settings, curveProvider));
+    return *this;
+}
+
+AAnimator& AAnimator::Scale(Engine::Transform& transform, Engine::Vector3 scale, const AnimSettings& settings)
+{
+    Add(std::make_shared<ScaleAnimation>(transform, scale, settings));
+    return *this;
+}
+
+AAnimator& AAnimator::Destroy(Engine::GameObject& target)
+{
+    Add(std::make_shared<DestroyAnimation>(target));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "view/AnimSettings.h"
 #include "view/EAnimationState.h"
 #include "view/EAnimationType.h"
@@ -9,6 +10,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
+namespace Engine
+{
+class GameObject;
+class Transform;
+} // namespace Engine
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -20,6 +27,7 @@ namespace Vantrel::Gameplay::View
 
 class AnimationManager;
 class IAnimatedBlockView;
+class PositionCurveProvider;
 
 // A group of animation items (owned), registered with the manager as soon as something is
 // queued on it. Builder operations queue one item each and return the animator for chaining.
@@ -56,6 +64,13 @@ public:
     AAnimator& EngineAnimation(IAnimatedBlockView& target, EAnimationType type, int variant);
     AAnimator& Wait(float time);
     AAnimator& Invoke(std::function<void()> callback);
+    // Tweens of a transform's local position (straight, or along the provider's curves; the
+    // provider is not owned and must outlive the item) and local scale.
+    AAnimator& Position(Engine::Transform& transform, Engine::Vector3 position, const AnimSettings& settings,
+                        const PositionCurveProvider* curveProvider = nullptr);
+    AAnimator& Scale(Engine::Transform& transform, Engine::Vector3 scale, const AnimSettings& settings);
+    // Destroys the object when the item is reached.
+    AAnimator& Destroy(Engine::GameObject& target);
 
     // Gives `obj` back to `pool` (a pool with Return(obj)) when the item is reached.
     template <typename TPool, typename TObject> AAnimator& ReturnToPool(TPool& pool, TObject obj)

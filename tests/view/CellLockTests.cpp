@@ -96,7 +96,7 @@ TEST_F(CellLockSequenceTest, AViewSteppedBeforeTheHolderIsGrantedAtTheNextPass)
 {
     std::vector<float> growthA, growthB;
     auto b = MakeLinear(); // registered first, so stepped first
-    b->Wait(0.2f); // requests in the second frame, behind a
+    b->Wait(0.2f);         // requests in the second frame, behind a
     auto a = Spawn(first, growthA);
     b->RequestLock(second, cell);
     b->Add(Tween(growthB, 0.25f));
