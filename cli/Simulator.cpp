@@ -130,7 +130,9 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
             }
         }
     };
-    const int count = std::clamp(threads, 1, std::max(runs, 1));
+    // More threads than runs (or than any machine has cores) would only idle.
+    constexpr int MAX_THREADS = 256;
+    const int count = std::clamp(std::min(threads, MAX_THREADS), 1, std::max(runs, 1));
     std::vector<std::thread> pool;
     for (int i = 1; i < count; ++i)
     {

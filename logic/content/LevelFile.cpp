@@ -4,6 +4,7 @@
 #include "logic/content/ContentEnums.h"
 #include "logic/content/ContentReader.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -276,46 +277,100 @@ void ReadBoard(const ContentReader& reader, const BlockLibrary& library, const J
     }
 }
 
-bool HasPreset(const BoardDefinition& board, const BlockDefinition* definition)
+// Every block kind that can stand on the board of this level: presets, the spawn sheet,
+// what they turn into (specials, blocker stages) and what boosters make.
+std::vector<const BlockDefinition*> ObtainableBlocks(const GameLevelLogicDefinition& level,
+                                                     const BlockDefinitionRegistry& registry)
 {
-    return board.CountDefinition(definition) > 0;
-}
-
-// Checks that need the whole level: goals that could never be met, or would be met at once.
-void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& level,
-                   const std::string& logicPath)
-{
-    const BoardDefinition& board = level.Board;
-    bool usesDroppables = false;
+    std::vector<const BlockDefinition*> list;
     for (const auto& entry : level.BlockSheet.SpawnChances)
     {
-        usesDroppables = usesDroppables || EBlockTypeExt::IsDroppable(entry.Block->BlockType);
+        BlockDefinition::TryAdd(list, entry.Block, true);
     }
     for (int x = 0; x < GameplayConsts::WIDTH; ++x)
     {
         for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
         {
-            const CellDefinition& cell = *board.GetCell(x, y);
-            usesDroppables = usesDroppables || (cell.MainLayer != nullptr &&
-                                                EBlockTypeExt::IsDroppable(cell.MainLayer->BlockType));
+            const CellDefinition& cell = *level.Board.GetCell(x, y);
+            for (const BlockDefinition* preset : {cell.BackLayer, cell.MainLayer, cell.OverLayer})
+            {
+                BlockDefinition::TryAdd(list, preset, true);
+            }
         }
+    }
+    BlockDefinition::TryAdd(list, registry.SpikeBomb, true);
+    BlockDefinition::TryAdd(list, registry.ColorCandy, true);
+    return list;
+}
+
+bool Contains(const std::vector<const BlockDefinition*>& list, const BlockDefinition* definition)
+{
+    return std::find(list.begin(), list.end(), definition) != list.end();
+}
+
+// Checks that need the whole level: goals that could never be met, or would be met at once.
+void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& level,
+                   const BlockDefinitionRegistry& registry, const std::string& logicPath)
+{
+    const BoardDefinition& board = level.Board;
+    const std::vector<const BlockDefinition*> obtainable = ObtainableBlocks(level, registry);
+    bool usesDroppables = false;
+    for (const BlockDefinition* definition : obtainable)
+    {
+        usesDroppables = usesDroppables || EBlockTypeExt::IsDroppable(definition->BlockType);
     }
     const auto& conditions = level.VictoryConditions.Conditions;
     for (std::size_t i = 0; i < conditions.size(); ++i)
     {
         const std::string path = ContentReader::Index(ContentReader::Join(logicPath, "VictoryConditions"), i);
         const Condition& condition = conditions[i];
-        bool present = false;
-        for (const BlockDefinition* definition : condition.Definitions)
+        if (condition.Type == EConditionType::Remove && condition.All)
         {
-            present = present || HasPreset(board, definition) || level.BlockSheet.Contains(definition);
-            usesDroppables = usesDroppables || EBlockTypeExt::IsDroppable(definition->BlockType);
+            bool present = false;
+            for (const BlockDefinition* definition : condition.Definitions)
+            {
+                present =
+                    present || board.CountDefinition(definition) > 0 || level.BlockSheet.Contains(definition);
+            }
+            if (!present)
+            {
+                reader.Fail(path,
+                            "none of the goal's blocks is on the board or in the spawn sheet: the goal would "
+                            "be met before the first move");
+            }
         }
-        if (condition.Type == EConditionType::Remove && condition.All && !present)
+        else if (condition.Type == EConditionType::Remove)
         {
-            reader.Fail(path,
-                        "none of the goal's blocks is on the board or in the spawn sheet: the goal would be "
-                        "met before the first move");
+            // Removals are counted by group and type.
+            bool reachable = false;
+            for (const BlockDefinition* goal : condition.Definitions)
+            {
+                for (const BlockDefinition* definition : obtainable)
+                {
+                    reachable = reachable || (definition->BlockGroup == goal->BlockGroup &&
+                                              definition->BlockType == goal->BlockType);
+                }
+            }
+            if (!reachable)
+            {
+                reader.Fail(path, "none of the goal's blocks can ever be on this level's board: the goal can "
+                                  "never be met");
+            }
+        }
+        else
+        {
+            // Every cell must end up holding a listed block, so every kind that can fill a cell counts.
+            for (const BlockDefinition* definition : obtainable)
+            {
+                const bool fillsCells = definition->LayerID == ELayerID::Main && definition->CanMove;
+                if (fillsCells && !Contains(condition.Definitions, definition))
+                {
+                    reader.Fail(ContentReader::Join(path, "Definitions"),
+                                "block " + Quote(*definition) +
+                                    " can fill a cell of this level but is not listed: the board could never "
+                                    "count as filled while one stands on it");
+                }
+            }
         }
     }
     if (usesDroppables && board.CountCell(ECellType::DropPoint) == 0)
@@ -383,7 +438,7 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     {
         ReadBoard(reader, library, *board, ContentReader::Join(logicPath, "Board"), data.Board);
     }
-    CheckPlayable(reader, data, logicPath);
+    CheckPlayable(reader, data, library.Registry(), logicPath);
     return level;
 }
 

@@ -87,6 +87,21 @@ TEST(SimulatorTest, PlayOneIsRepeatable)
     EXPECT_NE(Vantrel::Cli::Simulator::GameSeed(42, 0), Vantrel::Cli::Simulator::BotSeed(42, 0));
 }
 
+// The greedy heuristic (chains, specials, goal blocks) must play clearly better than chance.
+TEST(SimulatorTest, GreedyBotBeatsRandomBot)
+{
+    std::vector<ContentError> errors;
+    const auto content = ContentSet::Load(std::string(BB_SOURCE_DIR) + "/content", errors);
+    ASSERT_NE(content, nullptr);
+    const auto& level = content->FindLevel("level_03")->Level.LogicData;
+    const auto greedy =
+        Vantrel::Cli::Simulator(level, content->Blocks().Registry(), EBotKind::Greedy).Run(16, 5, 4);
+    const auto random =
+        Vantrel::Cli::Simulator(level, content->Blocks().Registry(), EBotKind::Random).Run(16, 5, 4);
+    EXPECT_GT(greedy.Wins, random.Wins + 4) << greedy.Wins << " vs " << random.Wins;
+    EXPECT_EQ(greedy.Stuck, 0);
+}
+
 TEST_F(SimulateCommandTest, DifficultyPrintsOneRowPerLevel)
 {
     const Result result = Run({"difficulty", "--content", Content(), "--runs", "2", "--bot", "random"});

@@ -171,7 +171,7 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
             "StarsConditions": {"FirstStarScore": 100, "SecondStarScore": 200, "ThirdStarScore": 300}, )" +
             SHEET + ", " +
             R"("VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red", "blue"], "Icon": "i.svg"},
-                                     {"Type": "FillBoard", "Definitions": ["red"]}]}})",
+                                     {"Type": "FillBoard", "Definitions": ["red", "blue", "red_hbomb", "red_vbomb", "candy", "spike"]}]}})",
         "level_07.json", *library);
     EXPECT_EQ(level.LevelId, "level_07");
     EXPECT_TRUE(level.IsUnlockedByDefault);
@@ -296,6 +296,13 @@ INSTANTIATE_TEST_SUITE_P(
             Level(SHEET +
                   R"(, "VictoryConditions": [{"Type": "Remove", "All": true, "Definitions": ["bubble"]}])"),
             "LogicData.VictoryConditions[0]", "met before the first move"},
+        BadInput{"CountGoalNeverReachable",
+                 Level(SHEET + R"(, "VictoryConditions": [{"Type": "Remove", "Definitions": ["acorn"]}])"),
+                 "LogicData.VictoryConditions[0]", "can never be met"},
+        BadInput{"FillGoalMissesASpecial",
+                 Level(SHEET +
+                       R"(, "VictoryConditions": [{"Type": "FillBoard", "Definitions": ["red", "blue"]}])"),
+                 "LogicData.VictoryConditions[0].Definitions", "block 'red_hbomb' can fill a cell"},
         BadInput{"StarsFalling",
                  Level(R"("StarsConditions": {"FirstStarScore": 300, "SecondStarScore": 200}, )" + SHEET +
                        ", " + GOALS),
