@@ -62,6 +62,15 @@ InventoryData& InventoryManager::Data()
     return *_inventoryData;
 }
 
+void InventoryManager::SetInventoryData(std::unique_ptr<InventoryData> data)
+{
+    if (_inventoryData)
+    {
+        _retiredRecords.push_back(std::move(_inventoryData));
+    }
+    _inventoryData = std::move(data);
+}
+
 void InventoryManager::Initialize(DataManager& dataManager)
 {
     _dataManager = &dataManager;
@@ -73,8 +82,8 @@ void InventoryManager::LoadData()
     {
         throw std::logic_error("InventoryManager.LoadData before Initialize");
     }
-    _inventoryData =
-        std::make_unique<InventoryData>(_dataManager->LoadRecord<InventoryData>(_storageFileKey));
+    SetInventoryData(
+        std::make_unique<InventoryData>(_dataManager->LoadRecord<InventoryData>(_storageFileKey)));
     RestoreHeartsTimerData();
 }
 
@@ -318,7 +327,7 @@ void InventoryManager::RestoreHeartsTimerData()
 
 void InventoryManager::DEBUG_ClearProgress(WalletManager& walletManager)
 {
-    _inventoryData = std::make_unique<InventoryData>();
+    SetInventoryData(std::make_unique<InventoryData>());
     _inventoryData->ModifyHearts(5);
     walletManager.DEBUG_ClearProgress();
     StoreData();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantrel
 {
@@ -42,7 +43,8 @@ public:
     // The record in memory; nullptr before LoadData.
     InventoryData* GetInventoryData() { return _inventoryData.get(); }
     const InventoryData* GetInventoryData() const { return _inventoryData.get(); }
-    void SetInventoryData(std::unique_ptr<InventoryData> data) { _inventoryData = std::move(data); }
+    // Replaces the record; the replaced one is kept alive (see _retiredRecords).
+    void SetInventoryData(std::unique_ptr<InventoryData> data);
 
     bool HasHearts() const;
     int GetHearts() const;
@@ -98,6 +100,9 @@ private:
 
     const Engine::IClock& _clock;
     std::unique_ptr<InventoryData> _inventoryData;
+    // Records replaced while running (the reset of all progress): views may still hold their
+    // items until the restart the game asks for, so they are not destroyed before the manager.
+    std::vector<std::unique_ptr<InventoryData>> _retiredRecords;
     const std::string _storageFileKey = "player_inventory_json";
     DataManager* _dataManager = nullptr;
 };

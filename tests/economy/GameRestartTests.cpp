@@ -157,8 +157,16 @@ TEST_F(GameRuns, ResettingAllProgressClearsEverythingButTheRunningBalanceUntilTh
         Counter coinEvents;
         game->Wallet.OnCoinsAmountChanged.AddListener(&coinEvents, &Counter::CountValue);
 
+        // A view bound to a booster item before the reset (the item must stay valid).
+        InventoryItem* viewed = game->Inventory.GetExistingInventoryBoosterItem(EBoosterType::BlockSwap);
+        ASSERT_NE(viewed, nullptr);
+        Counter viewUpdates;
+        viewed->OnAmountChanged.AddListener(&viewUpdates, &Counter::Count);
+
         game->Progress.DEBUG_ClearProgress();
         game->Inventory.DEBUG_ClearProgress(game->Wallet);
+        EXPECT_TRUE(viewed->OnAmountChanged.RemoveListener(&viewUpdates, &Counter::Count));
+        EXPECT_EQ(game->Inventory.GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->Amount, 0);
         game->Settings->DEBUG_ClearProgress();
 
         EXPECT_EQ(game->Data.GetStringData("game_progress_json"), R"({"Data":[]})");
