@@ -2,15 +2,35 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 
 namespace Engine
 {
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other), _clip(other._clip), _group(other._group), _volume(other._volume), _loop(other._loop)
+{
+}
+
 AudioSource::~AudioSource()
 {
     AudioSystem::StopAll(this);
+}
+
+void AudioSource::OnDisable()
+{
+    AudioSystem::StopAll(this);
+    _voice = {};
+}
+
+void AudioSource::Update(float)
+{
+    if (const World* world = World::CurrentOrNull())
+    {
+        AudioSystem::UpdateOncePerFrame(world, world->FrameCount(), world->UnscaledDeltaTime());
+    }
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
 
 #include <memory>
 
@@ -11,12 +12,15 @@ class AudioClip;
 class AudioMixerGroup;
 
 // Plays a clip (optionally looping) and one-shot clips at its volume, scaled by its mixer group.
-class AudioSource
+// As a component it also advances the audio system once per frame (mixer blends, volumes) and
+// falls silent when it is disabled or destroyed.
+class AudioSource : public Component
 {
 public:
     AudioSource() = default;
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
+    // A copy (of a template) takes the settings, not what the original is playing.
+    AudioSource(const AudioSource& other);
+    ~AudioSource() override;
     AudioSource& operator=(const AudioSource&) = delete;
 
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
@@ -46,6 +50,10 @@ public:
     void Stop();
     // Whether the clip started by Play is still sounding (one-shots do not count).
     bool IsPlaying() const;
+
+protected:
+    void OnDisable() override;
+    void Update(float deltaTime) override;
 
 private:
     std::shared_ptr<const AudioClip> _clip;

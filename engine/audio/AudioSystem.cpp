@@ -41,6 +41,8 @@ struct State
     std::uint64_t NextSerial = 1;
     std::array<ChannelUse, AudioSystem::CHANNEL_COUNT> Channels;
     std::vector<AudioMixer*> Mixers;
+    const void* LastWorld = nullptr;
+    std::uint64_t LastFrame = 0;
 };
 
 State& Get()
@@ -282,6 +284,18 @@ void AudioSystem::Update(float deltaTime)
         }
         ApplyVolume(channel, use);
     }
+}
+
+void AudioSystem::UpdateOncePerFrame(const void* world, std::uint64_t frame, float deltaTime)
+{
+    State& state = Get();
+    if (state.LastWorld == world && state.LastFrame == frame)
+    {
+        return;
+    }
+    state.LastWorld = world;
+    state.LastFrame = frame;
+    Update(deltaTime);
 }
 
 void AudioSystem::Register(AudioMixer* mixer)

@@ -60,6 +60,8 @@ public:
 
     // Advances the mixers' blends by the frame time and applies the volumes; once per frame.
     static void Update(float deltaTime);
+    // Update, unless it already ran for this frame of this world (every source asks each frame).
+    static void UpdateOncePerFrame(const void* world, std::uint64_t frame, float deltaTime);
 
     // Mixers register themselves so that Update advances them.
     static void Register(AudioMixer* mixer);

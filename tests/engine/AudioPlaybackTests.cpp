@@ -2,6 +2,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/HeadlessHost.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
@@ -236,6 +238,23 @@ TEST_F(AudioPlayback, SourcesStopWhatTheyPlayWhenDestroyed)
         EXPECT_EQ(ChannelsPlaying(), 2);
     }
     EXPECT_EQ(ChannelsPlaying(), 0);
+}
+
+TEST_F(AudioPlayback, ADeactivatedSourceFallsSilent)
+{
+    HeadlessHost host;
+    auto clip = AudioClip::FromSamples("tone", Tone(2.0f, 0.5f), kRate);
+    GameObject* panel = GameObject::Create("Panel");
+    auto* source = panel->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->SetLoop(true);
+    source->Play();
+    source->PlayOneShot(clip);
+    host.Step();
+    EXPECT_EQ(ChannelsPlaying(), 2);
+    panel->SetActive(false);
+    EXPECT_EQ(ChannelsPlaying(), 0);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioPlayback, ShortClipEndsUnlessItLoops)
