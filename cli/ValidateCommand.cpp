@@ -1,6 +1,9 @@
 #include "cli/ValidateCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/CatalogueCheck.h"
+
+#include <algorithm>
 
 namespace Vantrel::Cli
 {
@@ -8,7 +11,10 @@ namespace Vantrel::Cli
 using Gameplay::Logic::ContentError;
 using Gameplay::Logic::ContentSet;
 
-ValidateCommand::ValidateCommand() = default;
+ValidateCommand::ValidateCommand()
+{
+    AddCheck(std::make_unique<CatalogueCheck>());
+}
 
 void ValidateCommand::AddCheck(std::unique_ptr<AContentCheck> check)
 {
@@ -29,13 +35,22 @@ int ValidateCommand::Validate(const std::filesystem::path& folder, std::ostream&
     {
         check->Run(folder, puzzle.get(), errors);
     }
+    // A broken level listed in the catalogue is met twice; report it once.
+    std::vector<std::string> lines;
     for (const ContentError& error : errors)
     {
-        err << error.ToString() << '\n';
+        if (std::find(lines.begin(), lines.end(), error.ToString()) == lines.end())
+        {
+            lines.push_back(error.ToString());
+        }
+    }
+    for (const std::string& line : lines)
+    {
+        err << line << '\n';
     }
     if (!errors.empty())
     {
-        err << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " found in "
+        err << lines.size() << (lines.size() == 1 ? " problem" : " problems") << " found in "
             << folder.string() << '\n';
         return 1;
     }

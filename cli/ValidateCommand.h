@@ -10,8 +10,9 @@
 namespace Vantrel::Cli
 {
 
-// `match3 validate [--content DIR]`: loads every content file and reports each problem with
-// its file and place. Exit code 0 when all is well, 1 otherwise.
+// `match3 validate [--content DIR]`: loads every content file (blocks, levels, then each
+// registered check: the catalogue, ...) and reports each problem with its file and place. Exit code 0 when
+// all is well, 1 otherwise.
 class ValidateCommand
 {
 public:

@@ -9,6 +9,10 @@ const char* const GOOD_LEVEL =
     R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}],
     "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}]}})";
 
+const char* const CATALOGUE = R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",
+    "LevelsBackground": "art/b.svg", "LevelsSurface": "art/c.svg", "LevelSlots": [[0.5, 0.5]],
+    "Levels": ["levels/level_01.json"]}]})";
+
 TEST_F(ValidateCommandTest, BundledContentIsValid)
 {
     const Result result = Run({"validate", "--content", Content()});
@@ -20,6 +24,7 @@ TEST_F(ValidateCommandTest, BundledContentIsValid)
 TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     Write("levels/level_02.json", "{\n  \"LevelId\": \"level_02\",\n  \"LogicData\": {,\n}");
     Write("levels/level_03.json",
@@ -38,6 +43,26 @@ TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
                             folder + "/levels/level_01.json");
     EXPECT_EQ(lines[3], "3 problems found in " + folder);
     EXPECT_TRUE(result.Out.empty());
+}
+
+TEST_F(ValidateCommandTest, CatalogueProblemsAreReportedOnce)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    Write("levels/level_01.json", R"({"LevelId": "level_01", "LogicData": {"Moves": -1}})");
+    Write("catalogue.json", R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",
+        "LevelsBackground": "art/b.svg", "LevelsSurface": "art/c.svg", "LevelSlots": [[0.5, 0.5], [0.2, 0.2]],
+        "Levels": ["levels/level_01.json", "levels/level_09.json"]}]})");
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 1);
+    const auto lines = Lines(result.Err);
+    ASSERT_EQ(lines.size(), 3u) << result.Err;
+    EXPECT_EQ(lines[0],
+              folder + "/levels/level_01.json: LogicData.Moves: must be positive (a level without moves is "
+                       "lost at once)");
+    EXPECT_EQ(lines[1].rfind(folder + "/catalogue.json: Regions[0].Levels[1]: ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("not found"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "2 problems found in " + folder);
 }
 
 TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
