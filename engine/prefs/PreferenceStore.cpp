@@ -130,10 +130,24 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const IClock&
     return movedAny ? aside : fs::path();
 }
 
-bool IsBusy(int code)
+// Whether a failed open means that the file itself is unusable (it is then moved aside). Other
+// failures (another process holding it, a full disk, I/O errors, permissions) leave it alone.
+bool IsDamaged(int code, const std::filesystem::path& file)
 {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    switch (code & 0xff)
+    {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return true;
+    case SQLITE_CANTOPEN:
+    {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(file, ec);
+        return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -154,7 +168,7 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
                                        int& errorCode)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const std::string name = file.empty() ? std::string(":memory:") : file.string();
     errorCode = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     auto fail = [&](const std::string& what, int code) -> sqlite3*
@@ -195,7 +209,8 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
         Statement probe(db, "SELECT key, int_value, text_value FROM preferences LIMIT 0");
         if (!probe.Ok())
         {
-            return fail("unexpected preferences table", probe.Code());
+            // Not a store of ours: counted as damaged, so it is kept aside untouched.
+            return fail("a database with an unexpected preferences table", SQLITE_NOTADB);
         }
     }
     if (!file.empty())
@@ -277,10 +292,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, file, std::move(values)));
     }
 
-    if (IsBusy(code))
+    if (!IsDamaged(code, file))
     {
-        // Another process holds the file: it is not damaged, so it is left alone.
-        Log::ErrorFormat("[PreferenceStore] {0} is {1}; this run keeps its preferences in memory only",
+        // Not damaged (busy, full disk, permissions, ...): the file is left as it is.
+        Log::ErrorFormat("[PreferenceStore] {0}: {1}; the file is left as it is and this run keeps its "
+                         "preferences in memory only",
                          file.string(), error);
         return OpenInMemory();
     }
@@ -288,20 +304,20 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     const std::filesystem::path aside = MoveAside(file, clock);
     if (aside.empty())
     {
-        Log::ErrorFormat("[PreferenceStore] {0} is {1} and could not be moved aside; this run keeps its "
+        Log::ErrorFormat("[PreferenceStore] {0}: {1}; it could not be moved aside, so this run keeps its "
                          "preferences in memory only",
                          file.string(), error);
         return OpenInMemory();
     }
-    Log::ErrorFormat("[PreferenceStore] {0} is {1}; kept as {2}, starting a fresh store", file.string(),
-                     error, aside.string());
+    Log::ErrorFormat("[PreferenceStore] {0}: {1}; the file is kept as {2} and a fresh store is started",
+                     file.string(), error, aside.string());
 
     values.clear();
     if (sqlite3* db = OpenDatabase(file, values, error, code))
     {
         return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, file, std::move(values)));
     }
-    Log::ErrorFormat("[PreferenceStore] A fresh store at {0} cannot be used either ({1}); this run keeps its "
+    Log::ErrorFormat("[PreferenceStore] {0}: a fresh store cannot be used either ({1}); this run keeps its "
                      "preferences in memory only",
                      file.string(), error);
     return OpenInMemory();

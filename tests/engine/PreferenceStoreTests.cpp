@@ -284,3 +284,35 @@ TEST_F(PreferenceStoreFiles, DamagedStoresMovedAsideInTheSameSecondKeepDistinctN
     EXPECT_EQ(ReadAll(aside[1]), "garbage 1");
     EXPECT_EQ(ReadAll(aside[2]), "garbage 2");
 }
+
+TEST_F(PreferenceStoreFiles, AStoreReachedThroughALinkedFolderOpensNormally)
+{
+    fs::create_directories(_dir / "real");
+    fs::create_directory_symlink(_dir / "real", _dir / "linked");
+    const fs::path file = _dir / "linked" / PreferenceStore::FILE_NAME;
+    ScopedLogCapture log;
+    {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("coins", 7);
+    }
+    auto store = PreferenceStore::Open(file);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("coins"), 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(Aside().empty());
+}
+
+TEST_F(PreferenceStoreFiles, AStoreThatCannotBeCreatedRunsInMemoryAndTouchesNothing)
+{
+    WriteAll(_dir / "a file", "not a folder");
+    ScopedLogCapture log;
+    auto store = PreferenceStore::Open(_dir / "a file" / PreferenceStore::FILE_NAME);
+    EXPECT_FALSE(store->IsPersistent());
+    store->SetString("lang", "de_de");
+    EXPECT_EQ(store->GetString("lang"), "de_de");
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("in memory only"));
+    EXPECT_EQ(ReadAll(_dir / "a file"), "not a folder");
+    EXPECT_TRUE(Aside().empty());
+}
