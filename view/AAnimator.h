@@ -5,6 +5,7 @@
 #include "view/EAnimationState.h"
 #include "view/EAnimationType.h"
 #include "view/IAnimation.h"
+#include "view/ParticleVFXAnimation.h"
 #include "view/ReturnToPoolAnimation.h"
 
 #include <deque>
@@ -71,6 +72,18 @@ public:
     AAnimator& Scale(Engine::Transform& transform, Engine::Vector3 scale, const AnimSettings& settings);
     // Destroys the object when the item is reached.
     AAnimator& Destroy(Engine::GameObject& target);
+
+    // Plays an effect from `pool` at the block view (attached to it when setParent); nothing
+    // is queued when there is no pool.
+    template <typename TPool>
+    AAnimator& ParticleVFX(IAnimatedBlockView& blockView, TPool* pool, bool setParent)
+    {
+        if (pool != nullptr)
+        {
+            Add(std::make_shared<ParticleVFXAnimation<TPool>>(*pool, blockView, setParent));
+        }
+        return *this;
+    }
 
     // Gives `obj` back to `pool` (a pool with Return(obj)) when the item is reached.
     template <typename TPool, typename TObject> AAnimator& ReturnToPool(TPool& pool, TObject obj)

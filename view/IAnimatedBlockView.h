@@ -1,6 +1,12 @@
 #pragma once
 
+#include "logic/BoardEnums.h"
 #include "view/EAnimationType.h"
+
+namespace Engine
+{
+class Transform;
+}
 
 namespace Vantrel::Gameplay::View
 {
@@ -18,6 +24,10 @@ public:
     virtual void RefreshSprite() = 0;
     // Starts a one-shot animation through the view's engine animator driver.
     virtual void SetAnimation(EAnimationType type, int variant) = 0;
+    // The view's engine transform (effects are placed at it); nullptr when it has none.
+    virtual Engine::Transform* ViewTransform() = 0;
+    // The group of the shown block's definition (effects are tinted with its colour).
+    virtual Logic::EBlockGroup BlockGroup() const = 0;
 };
 
 } // namespace Vantrel::Gameplay::View

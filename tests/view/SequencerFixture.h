@@ -44,17 +44,25 @@ private:
 class FakeBlockView final : public IAnimatedBlockView
 {
 public:
-    explicit FakeBlockView(ICellLockBoard* board) : _board(board) {}
+    explicit FakeBlockView(ICellLockBoard* board, Engine::Transform* transform = nullptr,
+                           Logic::EBlockGroup group = Logic::EBlockGroup::Red)
+        : _board(board), _transform(transform), _group(group)
+    {
+    }
 
     ICellLockBoard* LockBoard() override { return _board; }
     void RefreshSprite() override { ++Refreshes; }
     void SetAnimation(EAnimationType type, int variant) override { Animations.emplace_back(type, variant); }
+    Engine::Transform* ViewTransform() override { return _transform; }
+    Logic::EBlockGroup BlockGroup() const override { return _group; }
 
     int Refreshes = 0;
     std::vector<std::pair<EAnimationType, int>> Animations;
 
 private:
     ICellLockBoard* _board;
+    Engine::Transform* _transform;
+    Logic::EBlockGroup _group;
 };
 
 // A level (for its pause manager) and its animation manager.
