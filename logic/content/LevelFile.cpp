@@ -15,6 +15,8 @@ namespace
 {
 using Json = nlohmann::json;
 
+constexpr std::size_t MIN_SHEET_COLOURS = 3;
+
 const BlockDefinition& ResolveBlock(const ContentReader& reader, const BlockLibrary& library,
                                     const Json& value, const std::string& path)
 {
@@ -96,6 +98,23 @@ BlockSheetDefinition ReadSheet(const ContentReader& reader, const BlockLibrary& 
             reader.Fail(ContentReader::Join(entryPath, "Weight"), "must be positive");
         }
         sheet.SpawnChances.emplace_back(&block, weight);
+    }
+    std::vector<EBlockGroup> colours;
+    for (const auto& entry : sheet.SpawnChances)
+    {
+        const EBlockGroup group = entry.Block->BlockGroup;
+        if (EBlockGroupExt::CanChain(group) &&
+            std::find(colours.begin(), colours.end(), group) == colours.end())
+        {
+            colours.push_back(group);
+        }
+    }
+    if (colours.size() < MIN_SHEET_COLOURS)
+    {
+        reader.Fail(path,
+                    "the spawn sheet has " + std::to_string(colours.size()) +
+                        " colour groups; it needs at least " + std::to_string(MIN_SHEET_COLOURS) +
+                        " (with fewer, refills keep matching by themselves and a cascade may never end)");
     }
     return sheet;
 }

@@ -6,7 +6,7 @@ namespace
 using ValidateCommandTest = CliFixture;
 
 const char* const GOOD_LEVEL =
-    R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}],
+    R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}, {"Block": "green"}],
     "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}]}})";
 
 const char* const CATALOGUE = R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",

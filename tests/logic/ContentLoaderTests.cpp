@@ -15,6 +15,7 @@ const char* const BLOCKS = R"({
   "Blocks": [
     {"Name": "red", "BlockGroup": "Red", "HLineChain": "red_hbomb", "VLineChain": "red_vbomb", "LineChain": "candy"},
     {"Name": "blue", "BlockGroup": "Blue", "Image": "art/blocks/blue.svg"},
+    {"Name": "green", "BlockGroup": "Green"},
     {"Name": "red_hbomb", "BlockGroup": "Red", "BlockType": "HorizontalBomb", "ScoreValue": 20},
     {"Name": "red_vbomb", "BlockGroup": "Red", "BlockType": "VerticalBomb"},
     {"Name": "candy", "BlockGroup": "Special", "BlockType": "ColorCandy"},
@@ -38,7 +39,8 @@ std::string Level(const std::string& logicData, const std::string& id = "level_x
     return R"({"LevelId": ")" + id + R"(", "LogicData": {)" + logicData + "}}";
 }
 
-const std::string SHEET = R"("BlockSheet": [{"Block": "red"}, {"Block": "blue", "Weight": 3}])";
+const std::string SHEET =
+    R"("BlockSheet": [{"Block": "red"}, {"Block": "blue", "Weight": 3}, {"Block": "green"}])";
 const std::string GOALS = R"("VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}])";
 
 ContentError ErrorOf(const std::function<void()>& load)
@@ -58,7 +60,7 @@ ContentError ErrorOf(const std::function<void()>& load)
 TEST(BlockLibraryTest, ReadsFieldsDefaultsLinksAndRegistry)
 {
     const auto library = Library();
-    ASSERT_EQ(library->Definitions().size(), 10u);
+    ASSERT_EQ(library->Definitions().size(), 11u);
     const BlockDefinition* red = library->Find("red");
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->BlockGroup, EBlockGroup::Red);
@@ -171,7 +173,7 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
             "StarsConditions": {"FirstStarScore": 100, "SecondStarScore": 200, "ThirdStarScore": 300}, )" +
             SHEET + ", " +
             R"("VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red", "blue"], "Icon": "i.svg"},
-                                     {"Type": "FillBoard", "Definitions": ["red", "blue", "red_hbomb", "red_vbomb", "candy", "spike"]}]}})",
+                                     {"Type": "FillBoard", "Definitions": ["red", "blue", "green", "red_hbomb", "red_vbomb", "candy", "spike"]}]}})",
         "level_07.json", *library);
     EXPECT_EQ(level.LevelId, "level_07");
     EXPECT_TRUE(level.IsUnlockedByDefault);
@@ -179,7 +181,7 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
     EXPECT_EQ(data.Moves, 18);
     EXPECT_EQ(data.StarsConditions.FirstStarScore, 100);
     EXPECT_EQ(data.StarsConditions.ThirdStarScore, 300);
-    ASSERT_EQ(data.BlockSheet.SpawnChances.size(), 2u);
+    ASSERT_EQ(data.BlockSheet.SpawnChances.size(), 3u);
     EXPECT_EQ(data.BlockSheet.SpawnChances[0].Block, library->Find("red"));
     EXPECT_EQ(data.BlockSheet.SpawnChances[0].Weight, 1);
     EXPECT_EQ(data.BlockSheet.SpawnChances[1].Weight, 3);
@@ -271,6 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "expected an integer"},
         BadInput{"MissingSheet", Level(GOALS), "LogicData.BlockSheet", "missing field"},
         BadInput{"EmptySheet", Level(R"("BlockSheet": [], )" + GOALS), "LogicData.BlockSheet", "empty"},
+        BadInput{
+            "TwoColourSheet",
+            Level(R"("BlockSheet": [{"Block": "red"}, {"Block": "blue"}, {"Block": "acorn"}], )" + GOALS),
+            "LogicData.BlockSheet", "2 colour groups; it needs at least 3"},
         BadInput{"ZeroWeight", Level(R"("BlockSheet": [{"Block": "red", "Weight": 0}], )" + GOALS),
                  "LogicData.BlockSheet[0].Weight", "must be positive"},
         BadInput{"NegativeWeight",

@@ -34,7 +34,7 @@ protected:
     static std::string Level(const std::string& id)
     {
         return R"({"LevelId": ")" + id +
-               R"(", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}],
+               R"(", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}, {"Block": "green"}],
                   "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}]}})";
     }
 
