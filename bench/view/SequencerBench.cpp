@@ -1,5 +1,7 @@
 // Cost of stepping the board's animation programs: one frame of a full board of block views,
 // each with a queue of one-cell moves (the heaviest steady case: a refill after a big clear).
+#include "engine/core/GameObject.h"
+#include "engine/platform/HeadlessHost.h"
 #include "logic/BlockDefinition.h"
 #include "logic/GameInstance.h"
 #include "logic/GameLevelLogicDefinition.h"
@@ -77,6 +79,50 @@ void BM_SequencerFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(views));
 }
 BENCHMARK(BM_SequencerFrame)->Arg(100)->Arg(300);
+
+// The same with real block objects: 100 transforms, each falling cell by cell (one 0.16 s
+// linear move per cell) with a scale pulse in parallel, as the board view queues them.
+void BM_BoardFrameWithTransforms(benchmark::State& state)
+{
+    Engine::HeadlessHost host;
+    Logic::GameLevelLogicDefinition level;
+    Logic::BlockDefinitionRegistry registry;
+    Logic::GameInstance game(level, registry, 1);
+    AnimationManager manager(game);
+    const AnimSettings move{0.16f, Vantrel::Tools::ETween::Linear, Vantrel::Tools::EMethod::In};
+    const AnimSettings pulse{0.32f, Vantrel::Tools::ETween::Back, Vantrel::Tools::EMethod::In};
+    std::vector<Engine::Transform*> blocks;
+    std::vector<std::shared_ptr<LinearAnimator>> animators;
+    for (int i = 0; i < 100; ++i)
+    {
+        blocks.push_back(Engine::GameObject::Create("Block")->GetTransform());
+        animators.push_back(std::make_shared<LinearAnimator>(manager, true, nullptr));
+    }
+    for (auto _ : state)
+    {
+        if (manager.RunningCount() == 0)
+        {
+            state.PauseTiming();
+            for (std::size_t i = 0; i < blocks.size(); ++i)
+            {
+                const float x = static_cast<float>(i % 10);
+                for (int y = 0; y < 10; ++y)
+                {
+                    animators[i]->Position(*blocks[i], {x, -static_cast<float>(y), 0.0f}, move);
+                }
+                animators[i]
+                    ->Parallel()
+                    .Scale(*blocks[i], {0.95f, 0.95f, 0.0f}, pulse)
+                    .EndGroup()
+                    ->Scale(*blocks[i], {1.0f, 1.0f, 0.0f}, pulse);
+            }
+            state.ResumeTiming();
+        }
+        manager.Update(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_BoardFrameWithTransforms);
 
 // Queueing the three items of a block's spawn program (request lock, grow, release).
 void BM_QueueProgram(benchmark::State& state)
