@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "view/AnimSettings.h"
 #include "view/EAnimationState.h"
 #include "view/EAnimationType.h"
@@ -74,11 +75,11 @@ public:
     AAnimator& Destroy(Engine::GameObject& target);
 
     // Plays an effect from `pool` at the block view (attached to it when setParent); nothing
-    // is queued when there is no pool.
+    // is queued when there is no pool (or it has been destroyed).
     template <typename TPool>
     AAnimator& ParticleVFX(IAnimatedBlockView& blockView, TPool* pool, bool setParent)
     {
-        if (pool != nullptr)
+        if (Engine::IsAlive(pool))
         {
             Add(std::make_shared<ParticleVFXAnimation<TPool>>(*pool, blockView, setParent));
         }

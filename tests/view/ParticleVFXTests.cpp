@@ -100,6 +100,8 @@ TEST_F(ParticleVFXTest, WithoutAPoolNothingIsQueued)
     FakeBlockView view(&locks, block->GetTransform());
     auto animator = MakeParallel();
     animator->ParticleVFX(view, static_cast<FakeEffectPool*>(nullptr), false);
+    Engine::GameObject::Destroy(pool->GetGameObject());
+    animator->ParticleVFX(view, pool, false);
     EXPECT_EQ(animator->Count(), 0u);
     EXPECT_EQ(Pauses(), 0);
 }
