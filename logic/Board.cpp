@@ -27,6 +27,15 @@ Board::Board(GameInstance& game)
     : Game(game), Definition(game.LevelDefinition.Board), Width(GameplayConsts::WIDTH),
       Height(GameplayConsts::HEIGHT)
 {
+    for (int x = 0; x < Width; ++x)
+    {
+        for (int y = 0; y < Height; ++y)
+        {
+            const CellDefinition* cell = Definition.GetCell(x, y);
+            _cellTypes[static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y)] =
+                cell ? cell->Type : ECellType::Unused;
+        }
+    }
     for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
     {
         Layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
@@ -40,12 +49,6 @@ Board::Board(GameInstance& game)
 Block* Board::GetBlock(const Position& position) const
 {
     return GetLayer(position.Layer).GetBlock(position);
-}
-
-ECellType Board::GetCellType(int x, int y) const
-{
-    const CellDefinition* cell = Definition.GetCell(x, y);
-    return cell ? cell->Type : ECellType::Unused;
 }
 
 int Board::CountDefinition(const BlockDefinition* definition) const

@@ -35,7 +35,11 @@ public:
     Block* GetBlock(const Position& position) const;
     ECellType GetCellType(const Position& position) const { return GetCellType(position.X, position.Y); }
     // Outside the layout reads as Unused.
-    ECellType GetCellType(int x, int y) const;
+    ECellType GetCellType(int x, int y) const
+    {
+        return IsInside(x, y) ? _cellTypes[static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y)]
+                              : ECellType::Unused;
+    }
     int CountDefinition(const BlockDefinition* definition) const;
 
     Block* SpawnBlock(const Position& position, const BlockDefinition* definition);
@@ -68,7 +72,7 @@ public:
     std::optional<Chain> GetChain(Block* startBlock);
     std::optional<Chain> GetChain(int x, int y);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
-    bool FormsChain(const Block& block);
+    bool FormsChain(const Block& block) const;
     void CleanChainBuffers();
     void RefreshPossibleInteractions();
     void DetectChainInDirection(const Layer& mainLayer, const Position& sourcePosition, EDirection direction);
@@ -76,6 +80,11 @@ public:
     // Whether an Over-layer block covers the cell.
     bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
     bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    // Position.IsValid, inline for the hot loops: inside the board and not a hole.
+    bool IsPlayable(const Position& position) const
+    {
+        return GetCellType(position.X, position.Y) != ECellType::Unused;
+    }
 
     GameInstance& Game;
     const BoardDefinition& Definition;
@@ -87,8 +96,14 @@ public:
 
 private:
     Block* NewBlock(const BlockDefinition* definition);
+    // Blocks of `group` in a row from `from` (exclusive) in `direction`, counted up to `limit`.
+    int RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit) const;
+    // Whether swapping the source with its neighbour in `direction` would make a chain.
+    bool TestSwap(const Layer& mainLayer, const Position& sourcePosition, EDirection direction);
     void CountArms(const Block& block, int& up, int& down, int& left, int& right);
 
+    // The layout's cell types, read once from the definition (which is read only).
+    std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};
     std::array<Block*, 9> _vChainBuffer{};
     std::array<Block*, 9> _hChainBuffer{};
     int _nextBlockID = 0;

@@ -10,7 +10,7 @@ int Board::DetectChain(const Layer& mainLayer, const Layer& overLayer, const Blo
 {
     int count = 0;
     Position position = source.Position.Translate(direction, 1);
-    while (position.IsValid(*this))
+    while (IsPlayable(position))
     {
         const Block* cover = overLayer.GetBlock(position);
         if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
@@ -41,6 +41,10 @@ void Board::CountArms(const Block& block, int& up, int& down, int& left, int& ri
 
 std::optional<Chain> Board::GetChain(Block* startBlock)
 {
+    if (!FormsChain(*startBlock))
+    {
+        return std::nullopt;
+    }
     int up = 0, down = 0, left = 0, right = 0;
     CountArms(*startBlock, up, down, left, right);
     const bool vertical = up + down + 1 >= CHAIN_LENGTH;
@@ -78,12 +82,42 @@ std::optional<Chain> Board::GetChain(int x, int y)
     return GetChain(block);
 }
 
-bool Board::FormsChain(const Block& block)
+int Board::RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit) const
 {
-    int up = 0, down = 0, left = 0, right = 0;
-    CountArms(block, up, down, left, right);
-    CleanChainBuffers();
-    return up + down + 1 >= CHAIN_LENGTH || left + right + 1 >= CHAIN_LENGTH;
+    const Position step = Position(0, 0, from.Layer).Translate(direction, 1);
+    const Layer& main = GetLayer(ELayerID::Main);
+    const Layer& over = GetLayer(ELayerID::Over);
+    int count = 0;
+    for (int x = from.X + step.X, y = from.Y + step.Y;
+         count < limit && GetCellType(x, y) != ECellType::Unused; x += step.X, y += step.Y)
+    {
+        const Block* cover = over.GetBlock(x, y);
+        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+        {
+            break;
+        }
+        const Block* other = main.GetBlock(x, y);
+        if (other == nullptr || other->Definition->BlockGroup != group)
+        {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+bool Board::FormsChain(const Block& block) const
+{
+    // The same arms as GetChain, counted only as far as a chain needs.
+    constexpr int NEEDED = CHAIN_LENGTH - 1;
+    const EBlockGroup group = block.Definition->BlockGroup;
+    const int up = RunLength(block.Position, EDirection::Up, group, NEEDED);
+    if (up + RunLength(block.Position, EDirection::Down, group, NEEDED - up) >= NEEDED)
+    {
+        return true;
+    }
+    const int left = RunLength(block.Position, EDirection::Left, group, NEEDED);
+    return left + RunLength(block.Position, EDirection::Right, group, NEEDED - left) >= NEEDED;
 }
 
 void Board::CleanChainBuffers()
@@ -96,6 +130,11 @@ void Board::RefreshPossibleInteractions()
 {
     PossibleInteractions.clear();
     const Layer& main = GetLayer(ELayerID::Main);
+    // Every swap is tested once: the answer for a pair found from its upper or left cell is
+    // reused when the scan reaches it again from the other side (the test is symmetric).
+    std::array<bool, GameplayConsts::CELL_COUNT> goodDown{};
+    std::array<bool, GameplayConsts::CELL_COUNT> goodRight{};
+    const auto index = [](int x, int y) { return static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y); };
     for (int x = 0; x < Width; ++x)
     {
         for (int y = 0; y < Height; ++y)
@@ -105,13 +144,42 @@ void Board::RefreshPossibleInteractions()
             {
                 PossibleInteractions.emplace_back(TapInteraction(GetBlock(position)));
             }
-            for (EDirection direction :
-                 {EDirection::Up, EDirection::Right, EDirection::Down, EDirection::Left})
+            Block* source = main.GetBlock(x, y);
+            if (y > 0 && goodDown[index(x, y - 1)])
             {
-                DetectChainInDirection(main, position, direction);
+                PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x, y - 1)));
+            }
+            goodRight[index(x, y)] = TestSwap(main, position, EDirection::Right);
+            if (goodRight[index(x, y)])
+            {
+                PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x + 1, y)));
+            }
+            goodDown[index(x, y)] = TestSwap(main, position, EDirection::Down);
+            if (goodDown[index(x, y)])
+            {
+                PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x, y + 1)));
+            }
+            if (x > 0 && goodRight[index(x - 1, y)])
+            {
+                PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x - 1, y)));
             }
         }
     }
+}
+
+bool Board::TestSwap(const Layer& mainLayer, const Position& sourcePosition, EDirection direction)
+{
+    const Position target = sourcePosition.Translate(direction, 1);
+    if (!CanInteract(sourcePosition, target))
+    {
+        return false;
+    }
+    Block* a = mainLayer.GetBlock(sourcePosition);
+    Block* b = mainLayer.GetBlock(target);
+    Swap(sourcePosition, target, true);
+    const bool good = FormsChain(*a) || FormsChain(*b);
+    Swap(sourcePosition, target, true);
+    return good;
 }
 
 void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourcePosition,
@@ -122,15 +190,11 @@ void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourc
     {
         return;
     }
-    Block* a = mainLayer.GetBlock(sourcePosition);
-    Block* b = mainLayer.GetBlock(target);
-    Swap(sourcePosition, target, true);
-    // Same test as a chain through either block, without building the chain.
-    if (FormsChain(*a) || FormsChain(*b))
+    if (TestSwap(mainLayer, sourcePosition, direction))
     {
-        PossibleInteractions.emplace_back(SwapInteraction(a, b));
+        PossibleInteractions.emplace_back(
+            SwapInteraction(mainLayer.GetBlock(sourcePosition), mainLayer.GetBlock(target)));
     }
-    Swap(sourcePosition, target, true);
 }
 
 } // namespace Vantrel::Gameplay::Logic

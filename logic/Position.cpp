@@ -8,42 +8,10 @@
 namespace Vantrel::Gameplay::Logic
 {
 
-Position Position::Translate(EDirection direction, int units) const
+void Position::ThrowCombinedDirection(EDirection direction)
 {
-    int dx = 0, dy = 0;
-    switch (direction)
-    {
-    case EDirection::DownLeft:
-        dx = -1, dy = 1;
-        break;
-    case EDirection::Down:
-        dy = 1;
-        break;
-    case EDirection::DownRight:
-        dx = 1, dy = 1;
-        break;
-    case EDirection::Left:
-        dx = -1;
-        break;
-    case EDirection::None:
-        break;
-    case EDirection::Right:
-        dx = 1;
-        break;
-    case EDirection::UpLeft:
-        dx = -1, dy = -1;
-        break;
-    case EDirection::Up:
-        dy = -1;
-        break;
-    case EDirection::UpRight:
-        dx = 1, dy = -1;
-        break;
-    default:
-        throw std::invalid_argument("Translate needs a single direction, got " +
-                                    std::string(Logic::ToString(direction)));
-    }
-    return {X + dx * units, Y + dy * units, Layer};
+    throw std::invalid_argument("Translate needs a single direction, got " +
+                                std::string(Logic::ToString(direction)));
 }
 
 bool Position::IsValid(const Board& board) const

@@ -9,9 +9,46 @@
 namespace Vantrel::Gameplay::Logic
 {
 
+namespace
+{
+constexpr std::uint8_t HOLE_LEFT = 1;
+constexpr std::uint8_t HOLE_RIGHT = 2;
+
+std::size_t CellIndex(int x, int y)
+{
+    return static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y);
+}
+} // namespace
+
 GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
 {
     _hasMomentum.reserve(GameplayConsts::CELL_COUNT);
+    const Board& board = *game.Board;
+    _holeSides.assign(GameplayConsts::CELL_COUNT, 0);
+    for (int x = 0; x < board.Width; ++x)
+    {
+        for (int y = 0; y < board.Height; ++y)
+        {
+            if (board.GetCellType(x, y) == ECellType::Spawner)
+            {
+                _spawners.emplace_back(x, y, ELayerID::Main);
+            }
+            if (!board.IsInside(x, y + 1) || board.GetCellType(x, y + 1) == ECellType::Unused)
+            {
+                continue;
+            }
+            std::uint8_t sides = 0;
+            if (board.IsInside(x - 1, y) && board.GetCellType(x - 1, y) == ECellType::Unused)
+            {
+                sides |= HOLE_LEFT;
+            }
+            if (board.IsInside(x + 1, y) && board.GetCellType(x + 1, y) == ECellType::Unused)
+            {
+                sides |= HOLE_RIGHT;
+            }
+            _holeSides[CellIndex(x, y)] = sides;
+        }
+    }
 }
 
 void GravityGameState::OnEnter()
@@ -117,22 +154,17 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             {
                 continue;
             }
-            bool moved = board.Move(block, direction);
-            if (!moved)
+            // A block whose cell below is taken cannot fall; skip the full move test.
+            bool moved = mainLayer.GetBlock(x, y + 1) == nullptr && board.Move(block, direction);
+            // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
+            const std::uint8_t sides = _holeSides[CellIndex(x, y)];
+            if (!moved && (sides & HOLE_LEFT) != 0)
             {
-                const ECellType below = board.GetCellType(x, y + 1);
-                if (!board.IsInside(x, y + 1) || below == ECellType::Unused)
-                {
-                    continue;
-                }
-                if (board.IsInside(x - 1, y) && board.GetCellType(x - 1, y) == ECellType::Unused)
-                {
-                    moved = board.Move(block, EDirection::DownLeft);
-                }
-                if (!moved && board.IsInside(x + 1, y) && board.GetCellType(x + 1, y) == ECellType::Unused)
-                {
-                    moved = board.Move(block, EDirection::DownRight);
-                }
+                moved = board.Move(block, EDirection::DownLeft);
+            }
+            if (!moved && (sides & HOLE_RIGHT) != 0)
+            {
+                moved = board.Move(block, EDirection::DownRight);
             }
             if (moved)
             {
@@ -150,20 +182,14 @@ int GravityGameState::SpawnNewBlocks(Layer& layer)
 {
     Board& board = *Game.Board;
     int count = 0;
-    for (int x = 0; x < board.Width; ++x)
+    // The spawner cells in column order, as a sweep of every cell would meet them.
+    for (const Position& spawner : _spawners)
     {
-        for (int y = 0; y < board.Height; ++y)
+        const Position below(spawner.X, spawner.Y + 1, ELayerID::Main);
+        if (board.IsPlayable(below) && layer.GetBlock(below) == nullptr && layer.GetBlock(spawner) == nullptr)
         {
-            if (board.GetCellType(x, y) != ECellType::Spawner)
-            {
-                continue;
-            }
-            const Position below(x, y + 1, ELayerID::Main);
-            if (below.IsValid(board) && layer.GetBlock(below) == nullptr && layer.GetBlock(x, y) == nullptr)
-            {
-                board.SpawnRandomBlock(Position(x, y, ELayerID::Main), false);
-                ++count;
-            }
+            board.SpawnRandomBlock(spawner, false);
+            ++count;
         }
     }
     return count;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "logic/Position.h"
 #include "logic/states/AGameState.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vantrel::Gameplay::Logic
@@ -10,8 +12,6 @@ namespace Vantrel::Gameplay::Logic
 class Block;
 class Board;
 class Layer;
-struct Position;
-enum class EDirection : std::int32_t;
 
 // Lets Main-layer blocks fall, slide and refill from spawners until the board is still.
 class GravityGameState final : public AGameState
@@ -32,6 +32,10 @@ private:
     void AddMomentum(Block* block);
 
     std::vector<Block*> _hasMomentum;
+    // Read once from the fixed layout: the spawner cells, and per cell whether a block that
+    // cannot fall may slide under a hole beside it (bit 1: hole on the left, bit 2: on the right).
+    std::vector<Position> _spawners;
+    std::vector<std::uint8_t> _holeSides;
 };
 
 } // namespace Vantrel::Gameplay::Logic
