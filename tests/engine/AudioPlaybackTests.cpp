@@ -227,6 +227,21 @@ TEST_F(AudioPlayback, OneShotsOverlapWithoutTouchingTheClip)
     EXPECT_EQ(Peak(), 0);
 }
 
+TEST_F(AudioPlayback, SoundsBeyondTheChannelsAreDropped)
+{
+    auto click = AudioClip::FromSamples("click", Tone(2.0f, 0.01f), kRate);
+    AudioSource sfx;
+    for (int i = 0; i < AudioSystem::CHANNEL_COUNT + 3; ++i)
+    {
+        sfx.PlayOneShot(click);
+    }
+    EXPECT_EQ(ChannelsPlaying(), AudioSystem::CHANNEL_COUNT);
+    AudioSource music;
+    music.SetClip(click);
+    music.Play();
+    EXPECT_FALSE(music.IsPlaying());
+}
+
 TEST_F(AudioPlayback, SourcesStopWhatTheyPlayWhenDestroyed)
 {
     auto clip = AudioClip::FromSamples("tone", Tone(2.0f, 0.5f), kRate);
