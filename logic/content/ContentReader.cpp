@@ -65,6 +65,41 @@ std::string ContentReader::ReadText(const std::filesystem::path& path)
     return text.str();
 }
 
+namespace
+{
+// "line L, column C" of a byte offset into the text.
+std::string PlaceOf(const std::string& text, std::size_t offset)
+{
+    const std::size_t end = std::min(offset, text.size());
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i)
+    {
+        if (text[i] == '\n')
+        {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+// The parser's own explanation, without its prefix and position.
+std::string Detail(const nlohmann::json::exception& e)
+{
+    std::string detail = e.what();
+    if (const auto colon = detail.find(": "); colon != std::string::npos)
+    {
+        detail = detail.substr(colon + 2);
+    }
+    else if (const auto bracket = detail.find("] "); bracket != std::string::npos)
+    {
+        detail = detail.substr(bracket + 2);
+    }
+    return detail;
+}
+} // namespace
+
 nlohmann::json ContentReader::ParseJson(const std::string& text) const
 {
     try
@@ -74,25 +109,24 @@ nlohmann::json ContentReader::ParseJson(const std::string& text) const
     catch (const nlohmann::json::parse_error& e)
     {
         // e.byte is the 1-based offset of the character at which parsing stopped.
-        const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        int line = 1;
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < end; ++i)
+        Fail(PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1), "JSON syntax error: " + Detail(e));
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        // A number too large for any type: the message quotes it, which finds its place.
+        std::string place;
+        const std::string message = e.what();
+        if (const auto open = message.find('\''); open != std::string::npos)
         {
-            if (text[i] == '\n')
+            const auto close = message.find('\'', open + 1);
+            const std::string token =
+                message.substr(open + 1, close == std::string::npos ? 0 : close - open - 1);
+            if (const auto at = text.find(token); !token.empty() && at != std::string::npos)
             {
-                ++line;
-                lineStart = i + 1;
+                place = PlaceOf(text, at);
             }
         }
-        std::string detail = e.what();
-        // Keep the parser's own explanation, without its prefix and position.
-        if (const auto colon = detail.find(": "); colon != std::string::npos)
-        {
-            detail = detail.substr(colon + 2);
-        }
-        Fail("line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1),
-             "JSON syntax error: " + detail);
+        Fail(place, "JSON error: " + Detail(e));
     }
 }
 
