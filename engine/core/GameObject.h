@@ -93,6 +93,7 @@ private:
     friend class Component;
     friend class CloneMap;
     friend class SceneManager;
+    friend class EventSystem;
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
 

@@ -66,6 +66,15 @@ void Transform::EnsureWorld() const
         return;
     }
     const Transform* parent = Parent();
+    if (_hasWorldOverride)
+    {
+        (void)ComputeLocalMatrix(); // refreshes a rect transform's rectangle
+        _world = _worldOverride;
+        _worldZ = 0.0f;
+        _worldAlpha = _localAlpha;
+        _dirty = false;
+        return;
+    }
     const Matrix2D local = ComputeLocalMatrix();
     if (parent != nullptr)
     {
@@ -142,6 +151,21 @@ Vector3 Transform::LossyScale() const
         z *= p->_localScale.z;
     }
     return {s.x, s.y, z};
+}
+
+void Transform::SetWorldOverride(const Matrix2D& world)
+{
+    const bool same = _hasWorldOverride && world.a == _worldOverride.a && world.b == _worldOverride.b &&
+                      world.c == _worldOverride.c && world.d == _worldOverride.d &&
+                      world.tx == _worldOverride.tx && world.ty == _worldOverride.ty;
+    if (same)
+    {
+        return;
+    }
+    _hasWorldOverride = true;
+    _worldOverride = world;
+    _dirty = false;
+    MarkDirty();
 }
 
 void Transform::SetWorldMatrix(const Matrix2D& world, float worldZ)

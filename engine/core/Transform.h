@@ -69,6 +69,9 @@ public:
     // The first direct child with the given name, or nullptr.
     Transform* Find(const std::string& name) const;
 
+    // Internal (canvas roots): maps this object's space straight to the screen, whatever its
+    // parents.
+    void SetWorldOverride(const Matrix2D& world);
     // Internal: marks the cached world values of this object and its children stale.
     void MarkDirty() const;
 
@@ -76,12 +79,12 @@ protected:
     // Where local position (0, 0) lies in the parent's space: the origin for a plain
     // transform, the anchor reference point for a rect transform.
     virtual Vector2 LocalOrigin() const { return {}; }
+    void EnsureWorld() const;
 
 private:
     friend class GameObject;
 
     Matrix2D ComputeLocalMatrix() const;
-    void EnsureWorld() const;
     // Sets the local values so that the world matrix becomes world (world z kept).
     void SetWorldMatrix(const Matrix2D& world, float worldZ);
 
@@ -94,6 +97,8 @@ private:
     mutable float _worldZ = 0.0f;
     mutable float _worldAlpha = 1.0f;
     mutable bool _dirty = true;
+    bool _hasWorldOverride = false;
+    Matrix2D _worldOverride{};
 };
 
 } // namespace Engine

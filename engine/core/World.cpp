@@ -34,6 +34,11 @@ World::~World()
     _routines.clear();
     _scenes.DestroyAll();
     _routines.clear();
+    _hooks.clear();
+    while (!_services.empty())
+    {
+        _services.pop_back();
+    }
     g_current = nullptr;
 }
 

@@ -37,6 +37,14 @@ public:
     virtual void BeforeUpdate(float deltaTime) = 0;
 };
 
+// A per-world singleton that is not a component (render lists, the UI event system).
+// Made on first use by World::Service<T>() and dropped after the scenes when the world ends.
+class IWorldService
+{
+public:
+    virtual ~IWorldService() = default;
+};
+
 class World
 {
 public:
@@ -80,6 +88,21 @@ public:
 
     void AddFrameHook(IFrameHook* hook);
     void RemoveFrameHook(IFrameHook* hook);
+
+    template <typename T> T& Service()
+    {
+        for (const auto& service : _services)
+        {
+            if (auto* typed = dynamic_cast<T*>(service.get()))
+            {
+                return *typed;
+            }
+        }
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        _services.push_back(std::move(made));
+        return ref;
+    }
 
     // Number of components currently receiving Update (for tests and diagnostics).
     std::size_t UpdatingCount() const;
@@ -126,6 +149,7 @@ private:
     std::vector<RoutineSlot> _routines;
     std::uint64_t _nextRoutineId = 1;
     std::vector<IFrameHook*> _hooks;
+    std::vector<std::unique_ptr<IWorldService>> _services;
 
     float _deltaTime = 0.0f;
     float _unscaledDeltaTime = 0.0f;

@@ -1,6 +1,13 @@
 #include "engine/platform/HeadlessHost.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine
 {
@@ -11,7 +18,20 @@ HeadlessHost::HeadlessHost(int width, int height, float fixedDelta) : _fixedDelt
     _events.reserve(16);
 }
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost()
+{
+    // Texts of the world keep textures; they see the graphics gone and leave them to the
+    // renderer, which frees them all.
+    _graphics.reset();
+    if (_renderer != nullptr)
+    {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_surface != nullptr)
+    {
+        SDL_FreeSurface(_surface);
+    }
+}
 
 void HeadlessHost::Step(int frames)
 {
@@ -95,6 +115,78 @@ void HeadlessHost::Drag(Vector2 from, Vector2 to, int frames)
 void HeadlessHost::Resize(int width, int height)
 {
     _world.SetScreenSize(width, height);
+}
+
+void HeadlessHost::EnsureSurface()
+{
+    const int width = _world.ScreenWidth();
+    const int height = _world.ScreenHeight();
+    if (_surface != nullptr && _surface->w == width && _surface->h == height)
+    {
+        return;
+    }
+    _graphics.reset();
+    if (_renderer != nullptr)
+    {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
+    if (_surface != nullptr)
+    {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+    }
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_surface == nullptr)
+    {
+        throw std::runtime_error(std::string("cannot make a software surface: ") + SDL_GetError());
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (_renderer == nullptr)
+    {
+        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    }
+    _graphics = std::make_unique<Graphics>(_renderer);
+}
+
+Graphics& HeadlessHost::GetGraphics()
+{
+    EnsureSurface();
+    return *_graphics;
+}
+
+void HeadlessHost::Render()
+{
+    EnsureSurface();
+    RenderSystem::Of(_world).Render(*_graphics);
+    SDL_RenderFlush(_renderer);
+}
+
+bool HeadlessHost::SavePNG(const std::string& path)
+{
+    if (_surface == nullptr)
+    {
+        Render();
+    }
+    if (IMG_SavePNG(_surface, path.c_str()) != 0)
+    {
+        Log::ErrorFormat("Cannot save the frame to {0}: {1}", path, IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color HeadlessHost::Pixel(int x, int y) const
+{
+    if (_surface == nullptr || x < 0 || y < 0 || x >= _surface->w || y >= _surface->h)
+    {
+        return Color::Clear();
+    }
+    const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
+    const Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(value, _surface->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 } // namespace Engine

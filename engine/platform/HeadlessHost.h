@@ -9,13 +9,22 @@
 //     host.Step();                        // the load completes here
 //     host.Click({270, 480});             // press, one frame, release, one frame
 //     host.Step(60);
+//     host.Render();                      // draws into a software surface
+//     host.SavePNG(path);
 
 #include "engine/core/World.h"
 
+#include <memory>
+#include <string>
 #include <vector>
+
+struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace Engine
 {
+
+class Graphics;
 
 class HeadlessHost
 {
@@ -48,7 +57,18 @@ public:
 
     void Resize(int width, int height);
 
+    // Draws the current frame into the software surface (made on first use).
+    void Render();
+    // Saves the last rendered frame as PNG; false (logged) on failure.
+    bool SavePNG(const std::string& path);
+    // The colour of a pixel of the last rendered frame.
+    Color Pixel(int x, int y) const;
+    // The drawing of the software surface (made on first use).
+    Graphics& GetGraphics();
+
 private:
+    void EnsureSurface();
+
     struct PointerEvent
     {
         enum class Kind
@@ -62,6 +82,9 @@ private:
         float Amount = 0.0f;
     };
 
+    std::unique_ptr<Graphics> _graphics;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
     World _world;
     float _fixedDelta;
     Vector2 _pointer{};

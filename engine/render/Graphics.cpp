@@ -1,0 +1,334 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/services/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+
+namespace
+{
+std::string& FontFolder()
+{
+    static std::string folder = "/usr/share/fonts/truetype/dejavu";
+    return folder;
+}
+
+Uint8 ToByte(float v)
+{
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c)
+{
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// Angle, size and centre of a quad, for the renderer's rotated copy.
+struct Placement
+{
+    SDL_FRect Rect;
+    double Angle;
+    SDL_RendererFlip Flip;
+    bool AxisAligned;
+};
+
+Placement Place(const Quad& q)
+{
+    const Vector2 right = q.Corners[1] - q.Corners[0];
+    const Vector2 down = q.Corners[3] - q.Corners[0];
+    const float width = right.Length();
+    const float height = down.Length();
+    const float cross = right.x * down.y - right.y * down.x;
+    Placement p{};
+    p.Flip = cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    p.Angle = std::atan2(right.y, right.x) * RAD_TO_DEG;
+    const Vector2 centre = (q.Corners[0] + q.Corners[2]) * 0.5f;
+    p.Rect = {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    p.AxisAligned = std::fabs(right.y) < 1e-3f && std::fabs(down.x) < 1e-3f && right.x > 0;
+    return p;
+}
+} // namespace
+
+OwnedTexture::~OwnedTexture()
+{
+    if (!_owner.expired() && _texture != nullptr)
+    {
+        SDL_DestroyTexture(_texture);
+    }
+}
+
+void Graphics::SetFontFolder(const std::string& folder)
+{
+    FontFolder() = folder;
+}
+
+int Graphics::SizeStep(int size)
+{
+    if (size <= 16)
+    {
+        return 16;
+    }
+    int power = 16;
+    while (power < size)
+    {
+        power *= 2;
+    }
+    const int step = std::max(8, power / 8);
+    const int stepped = ((size + step - 1) / step) * step;
+    return std::min(stepped, 4096);
+}
+
+Graphics::Graphics(SDL_Renderer* renderer) : _renderer(renderer), _life(std::make_shared<int>(0))
+{
+    _ttfStarted = TTF_Init() == 0; // counted: every Graphics pairs it with TTF_Quit
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Graphics::~Graphics()
+{
+    _life.reset();
+    for (auto& [key, texture] : _textures)
+    {
+        SDL_DestroyTexture(texture);
+    }
+    for (auto& [key, font] : _fonts)
+    {
+        if (font != nullptr)
+        {
+            TTF_CloseFont(font);
+        }
+    }
+    if (_ttfStarted)
+    {
+        TTF_Quit();
+    }
+}
+
+int Graphics::Width() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int Graphics::Height() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void Graphics::Clear(Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+}
+
+void Graphics::SetClip(const std::optional<Rect>& clip)
+{
+    if (!clip)
+    {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                        std::max(0, static_cast<int>(std::ceil(clip->width))),
+                        std::max(0, static_cast<int>(std::ceil(clip->height)))};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void Graphics::FillRect(const Rect& rect, Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0)
+    {
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(_renderer, &r);
+}
+
+void Graphics::FillQuad(const Quad& quad, Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0)
+    {
+        return;
+    }
+    const Placement p = Place(quad);
+    if (p.AxisAligned)
+    {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &p.Rect);
+        return;
+    }
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        vertices[i].position = {quad.Corners[i].x, quad.Corners[i].y};
+        vertices[i].color = c;
+        vertices[i].tex_coord = {0, 0};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
+}
+
+void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint)
+{
+    if (texture == nullptr)
+    {
+        return;
+    }
+    const SDL_Color c = ToSdl(tint);
+    if (c.a == 0)
+    {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const Placement p = Place(quad);
+    if (p.Rect.w <= 0.0f || p.Rect.h <= 0.0f)
+    {
+        return;
+    }
+    if (p.AxisAligned)
+    {
+        SDL_RenderCopyF(_renderer, texture, nullptr, &p.Rect);
+    }
+    else
+    {
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &p.Rect, p.Angle, nullptr, p.Flip);
+    }
+}
+
+SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
+{
+    if (source == nullptr || source->Missing)
+    {
+        return nullptr;
+    }
+    int w = width;
+    int h = height;
+    if (source->IsSvg)
+    {
+        w = SizeStep(std::max(1, width));
+        h = SizeStep(std::max(1, height));
+    }
+    else
+    {
+        w = 0; // bitmaps are kept at their own size and scaled
+        h = 0;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(source->Id) << 32) |
+                              (static_cast<std::uint64_t>(w & 0xFFFF) << 16) |
+                              static_cast<std::uint64_t>(h & 0xFFFF);
+    if (auto it = _textures.find(key); it != _textures.end())
+    {
+        return it->second;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(source->Bytes.data(), static_cast<int>(source->Bytes.size()));
+    SDL_Surface* surface = source->IsSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    SDL_Texture* texture = nullptr;
+    if (surface != nullptr)
+    {
+        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (texture == nullptr)
+    {
+        Log::ErrorFormat("Image {0} cannot be drawn at {1} x {2}: {3}", source->Path, w, h, SDL_GetError());
+        source->Missing = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    _textures.emplace(key, texture);
+    return texture;
+}
+
+void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)
+{
+    if (source == nullptr || source->Missing)
+    {
+        FillQuad(quad, {PLACEHOLDER_COLOR.r, PLACEHOLDER_COLOR.g, PLACEHOLDER_COLOR.b, tint.a});
+        return;
+    }
+    const int width = static_cast<int>(std::ceil((quad.Corners[1] - quad.Corners[0]).Length()));
+    const int height = static_cast<int>(std::ceil((quad.Corners[3] - quad.Corners[0]).Length()));
+    if (width <= 0 || height <= 0)
+    {
+        return;
+    }
+    SDL_Texture* texture = ImageTexture(source, width, height);
+    if (texture == nullptr)
+    {
+        FillQuad(quad, {PLACEHOLDER_COLOR.r, PLACEHOLDER_COLOR.g, PLACEHOLDER_COLOR.b, tint.a});
+        return;
+    }
+    DrawTexture(texture, quad, tint);
+}
+
+TTF_Font* Graphics::GetFont(const std::string& family, int pixelSize)
+{
+    const int size = std::clamp(pixelSize, 1, 512);
+    const FontKey key{family, size};
+    if (auto it = _fonts.find(key); it != _fonts.end())
+    {
+        return it->second;
+    }
+    TTF_Font* font = nullptr;
+    if (_ttfStarted && family.find('/') == std::string::npos && family.find("..") == std::string::npos)
+    {
+        const std::string path = FontFolder() + "/" + family + ".ttf";
+        font = TTF_OpenFont(path.c_str(), size);
+    }
+    if (font == nullptr &&
+        std::find(_missingFonts.begin(), _missingFonts.end(), family) == _missingFonts.end())
+    {
+        _missingFonts.push_back(family);
+        Log::ErrorFormat("Font {0} cannot be opened: {1}", family, TTF_GetError());
+    }
+    _fonts.emplace(key, font);
+    return font;
+}
+
+std::unique_ptr<OwnedTexture> Graphics::RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
+                                                   int align)
+{
+    if (font == nullptr || text.empty())
+    {
+        return nullptr;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    TTF_SetFontWrappedAlign(font, align);
+    SDL_Surface* surface = wrapWidth > 0
+                               ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrapWidth)
+                               : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    if (surface == nullptr)
+    {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr)
+    {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_unique<OwnedTexture>(texture, _life, w, h);
+}
+
+} // namespace Engine

@@ -1,0 +1,124 @@
+#pragma once
+
+// Graphics: drawing on one SDL renderer (a window's or a software surface's). It owns the
+// textures of pictures (SVG rasterised at the size drawn, in size steps of about 12 %, and
+// cached) and the fonts. Everything is drawn as quads given by their four screen corners
+// (top left, top right, bottom right, bottom left), so rotation and scale come for free.
+
+#include "engine/core/Math.h"
+#include "engine/render/ImageLibrary.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine
+{
+
+struct Quad
+{
+    Vector2 Corners[4];
+};
+
+// A texture that frees itself, unless its Graphics has already gone (which freed it).
+class OwnedTexture
+{
+public:
+    OwnedTexture(SDL_Texture* texture, std::weak_ptr<int> owner, int width, int height)
+        : _texture(texture), _owner(std::move(owner)), _width(width), _height(height)
+    {
+    }
+    ~OwnedTexture();
+    OwnedTexture(const OwnedTexture&) = delete;
+    OwnedTexture& operator=(const OwnedTexture&) = delete;
+
+    SDL_Texture* Get() const { return _owner.expired() ? nullptr : _texture; }
+    bool MadeBy(const std::shared_ptr<int>& owner) const
+    {
+        return !_owner.owner_before(owner) && !owner.owner_before(_owner);
+    }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+private:
+    SDL_Texture* _texture;
+    std::weak_ptr<int> _owner;
+    int _width;
+    int _height;
+};
+
+class Graphics
+{
+public:
+    static constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr const char* DEFAULT_FONT = "DejaVuSans";
+
+    // Draws on the given renderer (not owned).
+    explicit Graphics(SDL_Renderer* renderer);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    SDL_Renderer* Renderer() const { return _renderer; }
+    int Width() const;
+    int Height() const;
+
+    void Clear(Color color);
+    // Clips every following draw to the rectangle (screen pixels); nullopt: no clip.
+    void SetClip(const std::optional<Rect>& clip);
+
+    void FillQuad(const Quad& quad, Color color);
+    void FillRect(const Rect& rect, Color color);
+    // Draws a picture over the quad. A missing picture is drawn as the placeholder colour.
+    void DrawImage(ImageSource* source, const Quad& quad, Color tint);
+    void DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint);
+
+    // A font by family file name ("DejaVuSans", "DejaVuSans-Bold") at a pixel size; nullptr
+    // (logged once) when it cannot be opened.
+    TTF_Font* GetFont(const std::string& family, int pixelSize);
+    // Renders UTF-8 text in white (tinted when drawn); wrapWidth > 0 wraps lines.
+    std::unique_ptr<OwnedTexture> RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
+                                             int align);
+
+    // The texture of a picture at a drawn size (cached); nullptr when missing.
+    SDL_Texture* ImageTexture(ImageSource* source, int width, int height);
+    bool Owns(const OwnedTexture& texture) const { return texture.MadeBy(_life); }
+    std::size_t CachedTextureCount() const { return _textures.size(); }
+
+    // Where the fonts are looked for (the system's DejaVu folder by default).
+    static void SetFontFolder(const std::string& folder);
+
+    static int SizeStep(int size);
+
+private:
+    struct FontKey
+    {
+        std::string Family;
+        int Size;
+        bool operator==(const FontKey&) const = default;
+    };
+    struct FontKeyHash
+    {
+        std::size_t operator()(const FontKey& key) const
+        {
+            return std::hash<std::string>()(key.Family) ^
+                   (static_cast<std::size_t>(key.Size) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+    SDL_Renderer* _renderer;
+    std::shared_ptr<int> _life;
+    std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
+    std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;
+    std::vector<std::string> _missingFonts;
+    bool _ttfStarted = false;
+};
+
+} // namespace Engine

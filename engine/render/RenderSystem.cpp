@@ -1,0 +1,120 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+RenderSystem::RenderSystem(World& world) : _world(world)
+{
+    _renderers.reserve(512);
+    _sorted.reserve(512);
+}
+
+void RenderSystem::Add(Renderer* renderer)
+{
+    if (renderer->_renderSlot >= 0)
+    {
+        return;
+    }
+    renderer->_renderSlot = static_cast<int>(_renderers.size());
+    renderer->_sequence = ++_sequence;
+    _renderers.push_back(renderer);
+}
+
+void RenderSystem::Remove(Renderer* renderer)
+{
+    const int slot = renderer->_renderSlot;
+    if (slot < 0)
+    {
+        return;
+    }
+    Renderer* last = _renderers.back();
+    _renderers[static_cast<std::size_t>(slot)] = last;
+    last->_renderSlot = slot;
+    _renderers.pop_back();
+    renderer->_renderSlot = -1;
+}
+
+void RenderSystem::AddCamera(Camera* camera)
+{
+    if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end())
+    {
+        _cameras.push_back(camera);
+    }
+}
+
+void RenderSystem::RemoveCamera(Camera* camera)
+{
+    _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), camera), _cameras.end());
+}
+
+void RenderSystem::AddCanvas(Canvas* canvas)
+{
+    if (std::find(_canvases.begin(), _canvases.end(), canvas) == _canvases.end())
+    {
+        _canvases.push_back(canvas);
+    }
+}
+
+void RenderSystem::RemoveCanvas(Canvas* canvas)
+{
+    _canvases.erase(std::remove(_canvases.begin(), _canvases.end(), canvas), _canvases.end());
+}
+
+const std::vector<Canvas*>& RenderSystem::SortedCanvases()
+{
+    _sortedCanvases.assign(_canvases.begin(), _canvases.end());
+    std::stable_sort(_sortedCanvases.begin(), _sortedCanvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return _sortedCanvases;
+}
+
+void RenderSystem::Render(Graphics& graphics)
+{
+    Camera* camera = MainCamera();
+    graphics.Clear(camera != nullptr ? camera->Background : Color::Black());
+    if (camera != nullptr)
+    {
+        const Matrix2D worldToScreen = camera->WorldToScreen();
+        _sorted.assign(_renderers.begin(), _renderers.end());
+        std::sort(_sorted.begin(), _sorted.end(),
+                  [](const Renderer* a, const Renderer* b)
+                  {
+                      if (a->SortingOrder != b->SortingOrder)
+                      {
+                          return a->SortingOrder < b->SortingOrder;
+                      }
+                      const float za = a->GetTransform()->WorldZ();
+                      const float zb = b->GetTransform()->WorldZ();
+                      if (za != zb)
+                      {
+                          return za > zb;
+                      }
+                      return a->_sequence < b->_sequence;
+                  });
+        for (Renderer* renderer : _sorted)
+        {
+            if (!renderer->IsDestroyed())
+            {
+                renderer->Render(graphics, worldToScreen);
+            }
+        }
+    }
+    for (Canvas* canvas : SortedCanvases())
+    {
+        if (!canvas->IsDestroyed())
+        {
+            canvas->Render(graphics);
+        }
+    }
+    graphics.SetClip(std::nullopt);
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+#include <string>
+
+namespace Engine
+{
+
+struct ImageSource;
+
+// Draws a picture in world space: Size world units (one unit per board cell by default),
+// centred on the object's position by Pivot, tinted by Tint and the transform's alpha.
+// Without a picture it draws a plain Tint rectangle.
+class SpriteRenderer : public Renderer
+{
+public:
+    Vector2 Size{1.0f, 1.0f};
+    Vector2 Pivot{0.5f, 0.5f};
+    Color Tint = Color::White();
+
+    const std::string& Sprite() const { return _sprite; }
+    // A content path ("art/blocks/red.svg"); empty for none.
+    void SetSprite(const std::string& path);
+
+    void Render(Graphics& graphics, const Matrix2D& worldToScreen) override;
+
+private:
+    std::string _sprite;
+    ImageSource* _source = nullptr;
+};
+
+} // namespace Engine

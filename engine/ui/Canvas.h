@@ -1,0 +1,56 @@
+#pragma once
+
+// Canvas: the root of a screen-space user interface, on an object made with
+// GameObject::CreateUI. Its space has the reference resolution's proportions (1080 x 1920 by
+// default) scaled to the screen: scale = 2^lerp(log2(w / 1080), log2(h / 1920), Match), so a
+// 540 x 960 window shows it at 0.5. Canvas units have y up, (0, 0) at the bottom left.
+// Children with RectTransforms lay out inside it; Graphics (Image, Text) draw in tree order
+// (children over parents, later siblings over earlier ones). Canvases draw over the world in
+// SortOrder.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <optional>
+
+namespace Engine
+{
+
+class Graphic;
+class Graphics;
+class GameObject;
+class RectTransform;
+
+class Canvas : public Component
+{
+public:
+    int SortOrder = 0;
+    Vector2 ReferenceResolution{1080.0f, 1920.0f};
+    // 0 matches the width, 1 the height.
+    float MatchWidthOrHeight = 0.5f;
+
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    // The canvas size in canvas units.
+    Vector2 Size() const;
+
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+    Vector2 CanvasToScreen(Vector2 canvas) const;
+
+    // Applies the current screen size (called before drawing and hit testing).
+    void Refresh();
+    void Render(Graphics& graphics);
+    // The top-most raycast target under the screen point, or nullptr.
+    Graphic* Raycast(Vector2 screen);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DrawTree(GameObject& object, Graphics& graphics, const std::optional<Rect>& clip);
+    Graphic* RaycastTree(GameObject& object, Vector2 screen);
+};
+
+} // namespace Engine

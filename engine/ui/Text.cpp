@@ -1,0 +1,135 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+
+Text::Text() = default;
+
+Text::Text(const Text& other)
+    : Graphic(other), Alignment(other.Alignment), Wrap(other.Wrap), BestFit(other.BestFit),
+      MinFontSize(other.MinFontSize), _text(other._text), _font(other._font), _fontSize(other._fontSize)
+{
+}
+
+Text::~Text() = default;
+
+void Text::SetText(const std::string& text)
+{
+    if (text != _text)
+    {
+        _text = text;
+        _dirty = true;
+    }
+}
+
+void Text::SetFontSize(float size)
+{
+    if (size != _fontSize)
+    {
+        _fontSize = size;
+        _dirty = true;
+    }
+}
+
+void Text::SetFont(const std::string& family)
+{
+    if (family != _font)
+    {
+        _font = family;
+        _dirty = true;
+    }
+}
+
+namespace
+{
+int WrappedAlign(TextAnchor anchor)
+{
+    switch (anchor)
+    {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+} // namespace
+
+void Text::Draw(Graphics& graphics, float canvasScale)
+{
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr || _text.empty() || canvasScale <= 0.0f)
+    {
+        return;
+    }
+    const Color color = EffectiveColor();
+    if (color.a <= 0.0f)
+    {
+        return;
+    }
+    const Rect r = rect->GetRect();
+    const int wrap = Wrap ? std::max(1, static_cast<int>(std::floor(r.width * canvasScale))) : 0;
+    const int align = WrappedAlign(Alignment);
+    const bool stale = _dirty || !_texture || !graphics.Owns(*_texture) || _renderedWrap != wrap ||
+                       _renderedAlign != align || _renderedScale != canvasScale ||
+                       _renderedBestFit != BestFit || (BestFit && _renderedHeight != r.height);
+    if (stale)
+    {
+        int pixels = std::max(1, static_cast<int>(std::lround(_fontSize * canvasScale)));
+        const int minPixels = std::max(1, static_cast<int>(std::lround(MinFontSize * canvasScale)));
+        _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
+        if (BestFit)
+        {
+            const float maxW = r.width * canvasScale + 1.0f;
+            const float maxH = r.height * canvasScale + 1.0f;
+            for (int attempt = 0; attempt < 6 && _texture && pixels > minPixels; ++attempt)
+            {
+                const float w = static_cast<float>(_texture->Width());
+                const float h = static_cast<float>(_texture->Height());
+                if ((Wrap || w <= maxW) && h <= maxH)
+                {
+                    break;
+                }
+                const float ratio = std::min(Wrap ? 1.0f : maxW / w, maxH / h);
+                const int next = std::max(minPixels, std::min(pixels - 1, static_cast<int>(pixels * ratio)));
+                pixels = next;
+                _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
+            }
+        }
+        _renderedPixels = pixels;
+        _renderedWrap = wrap;
+        _renderedAlign = align;
+        _renderedScale = canvasScale;
+        _renderedBestFit = BestFit;
+        _renderedHeight = r.height;
+        _dirty = false;
+    }
+    if (!_texture || _texture->Get() == nullptr)
+    {
+        return;
+    }
+    const float w = static_cast<float>(_texture->Width()) / canvasScale;
+    const float h = static_cast<float>(_texture->Height()) / canvasScale;
+    const int column = static_cast<int>(Alignment) % 3;
+    const int row = static_cast<int>(Alignment) / 3;
+    const float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w);
+    const float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + h) * 0.5f : r.y + h);
+    const Matrix2D& m = rect->LocalToWorld();
+    const Quad quad{{m.TransformPoint({x, top}), m.TransformPoint({x + w, top}),
+                     m.TransformPoint({x + w, top - h}), m.TransformPoint({x, top - h})}};
+    graphics.DrawTexture(_texture->Get(), quad, color);
+}
+
+} // namespace Engine

@@ -1,0 +1,208 @@
+#include "engine/core/GameObject.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Application.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <SDL_ttf.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace
+{
+const char* GEM_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+<rect x="4" y="4" width="56" height="56" rx="14" fill="#e04848"/>
+<circle cx="24" cy="24" r="8" fill="#ffffff" fill-opacity="0.6"/></svg>)";
+const char* PANEL_SVG =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+<rect x="1" y="1" width="98" height="98" rx="12" fill="#3a4a78" stroke="#d8c070" stroke-width="2"/></svg>)";
+
+// A data folder of its own with a few pictures.
+class ArtFolder
+{
+public:
+    ArtFolder()
+    {
+        _previous = Application::DataPath();
+        _root = std::filesystem::temp_directory_path() / ("bb_engine_art_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_root / "art");
+        Write("art/gem.svg", GEM_SVG);
+        Write("art/panel.svg", PANEL_SVG);
+        Application::SetDataPath(_root);
+        ImageLibrary::Clear();
+    }
+    ~ArtFolder()
+    {
+        Application::SetDataPath(_previous);
+        ImageLibrary::Clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+
+private:
+    void Write(const std::string& relative, const char* text) { std::ofstream(_root / relative) << text; }
+    std::filesystem::path _root;
+    std::filesystem::path _previous;
+};
+
+bool Near(Color a, Color b, float tolerance = 0.03f)
+{
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
+}
+} // namespace
+
+TEST(RenderScene, SpritesAndAPanelAreDrawnAndSaved)
+{
+    ArtFolder art;
+    HeadlessHost host;
+
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->OrthographicSize = 8.0f;
+    camera->Background = Color::FromHex(0x1c2233);
+    cameraObject->GetTransform()->SetLocalPosition({2.0f, -1.0f, 0.0f});
+
+    // A 5 x 3 patch of board cells: tiles behind, gems in front.
+    GameObject* board = GameObject::Create("Board");
+    for (int y = 0; y < 3; ++y)
+    {
+        for (int x = 0; x < 5; ++x)
+        {
+            GameObject* tile = GameObject::Create("Tile", board->GetTransform());
+            tile->GetTransform()->SetLocalPosition({static_cast<float>(x), static_cast<float>(-y), 1.0f});
+            auto* tileSprite = tile->AddComponent<SpriteRenderer>();
+            tileSprite->Tint = (x + y) % 2 == 0 ? Color::FromHex(0x2e3a5c) : Color::FromHex(0x34426a);
+            GameObject* gem = GameObject::Create("Gem", board->GetTransform());
+            gem->GetTransform()->SetLocalPosition({static_cast<float>(x), static_cast<float>(-y), 0.0f});
+            auto* gemSprite = gem->AddComponent<SpriteRenderer>();
+            gemSprite->SetSprite("art/gem.svg");
+            gemSprite->Size = {0.9f, 0.9f};
+            if (x == 4 && y == 2)
+            {
+                gemSprite->SetSprite("art/missing.svg");
+            }
+        }
+    }
+
+    GameObject* canvasObject = GameObject::CreateUI("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* panel = GameObject::CreateUI("Panel", canvasObject->GetTransform());
+    panel->GetRectTransform()->Place({0.5f, 0.0f}, {900, 640}, {0, 60}, {0.5f, 0.0f});
+    panel->AddComponent<Image>()->SetSprite("art/panel.svg");
+
+    GameObject* title = GameObject::CreateUI("Title", panel->GetTransform());
+    title->GetRectTransform()->Stretch(40, 380, 40, 40);
+    auto* text = title->AddComponent<Text>();
+    text->SetText("Größe ändern – Zażółć gęślą jaźń");
+    text->SetFontSize(52);
+    text->SetFont("DejaVuSans-Bold");
+    text->Tint = Color::FromHex(0xfff2c0);
+
+    GameObject* icon = GameObject::CreateUI("Icon", panel->GetTransform());
+    icon->GetRectTransform()->Place({0.5f, 0.5f}, {140, 140}, {0, 20});
+    icon->AddComponent<Image>()->SetSprite("art/gem.svg");
+
+    GameObject* buttonObject = GameObject::CreateUI("Button", panel->GetTransform());
+    buttonObject->GetRectTransform()->Place({0.5f, 0.0f}, {420, 130}, {0, 50}, {0.5f, 0.0f});
+    auto* buttonImage = buttonObject->AddComponent<Image>();
+    buttonImage->Tint = Color::FromHex(0x4caf50);
+    buttonObject->AddComponent<Button>();
+    GameObject* label = GameObject::CreateUI("Label", buttonObject->GetTransform());
+    label->GetRectTransform()->Stretch();
+    auto* labelText = label->AddComponent<Text>();
+    labelText->SetText("Spielen");
+    labelText->SetFontSize(60);
+    labelText->SetFont("DejaVuSans-Bold");
+
+    ScopedLogCapture log;
+    host.Step();
+    host.Render();
+    const std::string path = std::string(BB_BINARY_DIR) + "/engine_render_scene.png";
+    ASSERT_TRUE(host.SavePNG(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // Board: the camera centre (2, -1) is the middle gem, red; a tile edge shows the tile colour.
+    const Vector2 middle = camera->WorldToScreenPoint({2.0f, -1.0f, 0.0f});
+    EXPECT_NEAR(middle.x, 270.0f, 0.01f);
+    EXPECT_NEAR(middle.y, 480.0f, 0.01f);
+    EXPECT_TRUE(Near(host.Pixel(270, 470), Color::FromHex(0xe04848)));
+    const Vector2 tileEdge = camera->WorldToScreenPoint({2.47f, -1.47f, 0.0f});
+    EXPECT_TRUE(Near(host.Pixel(static_cast<int>(tileEdge.x), static_cast<int>(tileEdge.y)),
+                     Color::FromHex(0x34426a)));
+    // The missing picture is a placeholder, logged once however often it is drawn.
+    const Vector2 missing = camera->WorldToScreenPoint({4.0f, -2.0f, 0.0f});
+    EXPECT_TRUE(Near(host.Pixel(static_cast<int>(missing.x), static_cast<int>(missing.y)),
+                     Graphics::PLACEHOLDER_COLOR));
+    host.Render();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("art/missing.svg"));
+
+    // Panel: bottom-centred 900 x 640 at 60 canvas units up: 450 x 320 pixels at x 45..495.
+    const Rect bounds = panel->GetRectTransform()->ScreenBounds();
+    EXPECT_NEAR(bounds.x, 45.0f, 0.01f);
+    EXPECT_NEAR(bounds.width, 450.0f, 0.01f);
+    EXPECT_NEAR(bounds.y + bounds.height, 960.0f - 30.0f, 0.01f);
+    EXPECT_TRUE(
+        Near(host.Pixel(60, static_cast<int>(bounds.y + bounds.height * 0.5f)), Color::FromHex(0x3a4a78)));
+    const Rect buttonBounds = buttonObject->GetRectTransform()->ScreenBounds();
+    EXPECT_TRUE(Near(host.Pixel(static_cast<int>(buttonBounds.x + 8), static_cast<int>(buttonBounds.y + 8)),
+                     Color::FromHex(0x4caf50)));
+    // Texts are rasterised at the canvas's pixel size.
+    EXPECT_EQ(labelText->RenderedPixelSize(), 30);
+}
+
+TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
+{
+    HeadlessHost host;
+    Graphics& graphics = host.GetGraphics();
+    for (const char* family : {"DejaVuSans", "DejaVuSans-Bold"})
+    {
+        TTF_Font* font = graphics.GetFont(family, 24);
+        ASSERT_NE(font, nullptr) << family;
+        for (Uint32 letter : {U'ä', U'ö', U'ü', U'Ä', U'Ö', U'Ü', U'ß', U'ą', U'ć', U'ę', U'ł', U'ń', U'ó',
+                              U'ś', U'ź', U'ż', U'Ą', U'Ć', U'Ę', U'Ł', U'Ń', U'Ó', U'Ś', U'Ź', U'Ż'})
+        {
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, letter)) << family << " U+" << std::hex << letter;
+        }
+    }
+    // The same text at the same size is rasterised once; changing it re-renders.
+    GameObject* canvasObject = GameObject::CreateUI("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* label = GameObject::CreateUI("Label", canvasObject->GetTransform());
+    label->GetRectTransform()->Place({0.5f, 0.5f}, {1000, 200});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Łódź");
+    text->Tint = Color::Black();
+    host.Render();
+    EXPECT_EQ(text->RenderedPixelSize(), 20);
+    text->SetFontSize(80);
+    host.Render();
+    EXPECT_EQ(text->RenderedPixelSize(), 40);
+
+    // Best fit shrinks a long line into its box.
+    text->SetText("Herzlichen Glückwunsch, ausgezeichnet gespielt!");
+    text->Wrap = false;
+    text->BestFit = true;
+    host.Render();
+    EXPECT_LT(text->RenderedPixelSize(), 40);
+    EXPECT_GE(text->RenderedPixelSize(), 5);
+
+    // An unknown font is logged once and draws nothing.
+    ScopedLogCapture log;
+    text->SetFont("NoSuchFont");
+    host.Render();
+    host.Render();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
