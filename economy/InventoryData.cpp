@@ -99,9 +99,9 @@ InventoryData InventoryData::FromJson(const nlohmann::json& value)
     const RecordReader reader(value, "");
     reader.Read("Hearts", record.Hearts);
     reader.Read("HeartRestorationSeconds", record.HeartRestorationSeconds);
-    reader.Read("LastAppPauseMoment", record.LastAppPauseMoment);
-    reader.Read("LastWheelSpinDate", record.LastWheelSpinDate);
-    reader.Read("LastDailyRewardClaimDate", record.LastDailyRewardClaimDate);
+    reader.ReadDate("LastAppPauseMoment", record.LastAppPauseMoment);
+    reader.ReadDate("LastWheelSpinDate", record.LastWheelSpinDate);
+    reader.ReadDate("LastDailyRewardClaimDate", record.LastDailyRewardClaimDate);
     reader.Read("LastDailyRewardClaimIndex", record.LastDailyRewardClaimIndex);
     reader.Read("LastWheelSpinCost", record.LastWheelSpinCost);
     reader.Read("HasBoughtSpin", record.HasBoughtSpin);

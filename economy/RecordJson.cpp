@@ -1,6 +1,7 @@
 #include "economy/RecordJson.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace Vantrel
@@ -123,6 +124,20 @@ void RecordReader::Read(const char* member, std::string& field) const
         throw RecordFormatError(MemberPath(member) + ": expected a text, found " + Shown(*value));
     }
     field = value->get<std::string>();
+}
+
+
+void RecordReader::ReadDate(const char* member, double& field) const
+{
+    constexpr double FIRST_DATE = -657435.0;       // 0100-01-01
+    constexpr double LAST_DATE = 2958465.99999999; // 9999-12-31 23:59:59
+    double date = field;
+    Read(member, date);
+    if (!(date >= FIRST_DATE && date <= LAST_DATE))
+    {
+        throw RecordFormatError(MemberPath(member) + ": " + fmt::format("{}", date) + " is not a date");
+    }
+    field = date;
 }
 
 } // namespace Vantrel

@@ -29,6 +29,8 @@ public:
     void Read(const char* member, float& field) const;
     void Read(const char* member, double& field) const;
     void Read(const char* member, std::string& field) const;
+    // An OLE Automation date: a number within the dates such a value can hold (years 100 to 9999).
+    void ReadDate(const char* member, double& field) const;
 
     // An enumeration stored by its number; only the listed values are accepted.
     template <typename TEnum>
