@@ -178,7 +178,6 @@ TEST_F(GameRuns, ResettingAllProgressClearsEverythingButTheRunningBalanceUntilTh
         EXPECT_EQ(game->Data.GetStringData("user_settings"), R"({"Music":true,"Sfx":true})");
         EXPECT_FALSE(game->Store->HasPendingChanges());
         EXPECT_EQ(game->Levels.GetFirstLockedLevel(game->Progress, true), &Catalogue->Regions[0].Levels[1]);
-        game->Inventory.GetInventoryData()->HeartRestorationSeconds = 0.0f;
     }
     auto game = Start();
     EXPECT_EQ(game->Wallet.GetCoins(), 100000);
