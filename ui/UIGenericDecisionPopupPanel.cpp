@@ -1,0 +1,89 @@
+#include "ui/UIGenericDecisionPopupPanel.h"
+
+#include "framework/localization/LocalizationManager.h"
+
+namespace Vantrel
+{
+
+UIGenericDecisionPopupPanel::UIGenericDecisionPopupPanel(const UIGenericDecisionPopupPanel& other)
+    : UIPanel(other), _closeButton(other._closeButton), _negativeButton(other._negativeButton),
+      _okButton(other._okButton), _messageText(other._messageText)
+{
+}
+
+UIGenericDecisionPopupPanel::~UIGenericDecisionPopupPanel()
+{
+    BindButtons(false);
+}
+
+void UIGenericDecisionPopupPanel::SetControls(Engine::Button* closeButton, Engine::Button* negativeButton,
+                                              Engine::Button* okButton, Engine::Text* messageText)
+{
+    _closeButton = closeButton;
+    _negativeButton = negativeButton;
+    _okButton = okButton;
+    _messageText = messageText;
+}
+
+void UIGenericDecisionPopupPanel::Initialize()
+{
+    UIPanel::Initialize();
+    BindButtons(true);
+}
+
+void UIGenericDecisionPopupPanel::Uninitialize()
+{
+    UIPanel::Uninitialize();
+    BindButtons(false);
+}
+
+void UIGenericDecisionPopupPanel::SetMessage(const std::string& locaKey)
+{
+    if (Engine::Text* text = _messageText.Get())
+    {
+        text->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(locaKey));
+    }
+}
+
+void UIGenericDecisionPopupPanel::OnCloned(const Engine::CloneMap& map)
+{
+    _closeButton = map.Map(_closeButton);
+    _negativeButton = map.Map(_negativeButton);
+    _okButton = map.Map(_okButton);
+    _messageText = map.Map(_messageText);
+}
+
+void UIGenericDecisionPopupPanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    BindButtons(false);
+}
+
+void UIGenericDecisionPopupPanel::BindButtons(bool bind)
+{
+    if (_buttonsBound == bind)
+    {
+        return;
+    }
+    _buttonsBound = bind;
+    const auto apply = [this, bind](Engine::Button* button, void (UIGenericDecisionPopupPanel::*handler)())
+    {
+        if (button == nullptr)
+        {
+            return;
+        }
+        if (bind)
+        {
+            button->OnClick.AddListener(this, handler);
+        }
+        else
+        {
+            button->OnClick.RemoveListener(this, handler);
+        }
+    };
+    apply(_closeButton.Get(), &UIGenericDecisionPopupPanel::HandleNegativeClicked);
+    apply(_okButton.Get(), &UIGenericDecisionPopupPanel::HandlePositiveClicked);
+    apply(_negativeButton.Get(), &UIGenericDecisionPopupPanel::HandleNegativeClicked);
+}
+
+} // namespace Vantrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/UIPanel.h"
+
+namespace Vantrel
+{
+
+// A full-screen cover shown on the overlay canvas while scenes are swapped.
+class UILoadingScreenPanel final : public UIPanel
+{
+public:
+    UILoadingScreenPanel() = default;
+    UILoadingScreenPanel(const UILoadingScreenPanel& other) = default;
+};
+
+} // namespace Vantrel
