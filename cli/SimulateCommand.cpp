@@ -73,6 +73,9 @@ void SimulateCommand::WriteText(const std::string& levelId, const SimulationOpti
     out << fmt::format("  win rate         {0:.1f}% ({1} of {2})\n", 100.0 * result.WinRate, result.Wins,
                        result.Runs);
     out << fmt::format("  mean score       {0:.1f}\n", result.MeanScore);
+    const auto& p = result.WinScorePercentiles;
+    out << fmt::format("  scores of wins   p10 {0}  p25 {1}  median {2}  p75 {3}  p90 {4}\n", p[0], p[1],
+                       p[2], p[3], p[4]);
     out << fmt::format("  stars            0: {0}  1: {1}  2: {2}  3: {3}\n", result.Stars[0],
                        result.Stars[1], result.Stars[2], result.Stars[3]);
     out << fmt::format("  mean moves left  {0:.2f} ({1:.2f} on wins)\n", result.MeanMovesLeft,
@@ -97,6 +100,12 @@ void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOpti
     json["wins"] = result.Wins;
     json["winRate"] = result.WinRate;
     json["meanScore"] = result.MeanScore;
+    json["winScorePercentiles"] = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < Simulator::PERCENTILES.size(); ++i)
+    {
+        json["winScorePercentiles"]["p" + std::to_string(Simulator::PERCENTILES[i])] =
+            result.WinScorePercentiles[i];
+    }
     json["stars"] = result.Stars;
     json["meanMovesLeft"] = result.MeanMovesLeft;
     json["meanMovesLeftOnWin"] = result.MeanMovesLeftOnWin;

@@ -153,8 +153,13 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
     long long score = 0;
     long long movesLeft = 0;
     long long movesLeftOnWin = 0;
+    std::vector<int> winScores;
     for (const RunResult& result : results)
     {
+        if (result.Won)
+        {
+            winScores.push_back(result.Score);
+        }
         summary.Wins += result.Won ? 1 : 0;
         summary.Stuck += result.Stuck ? 1 : 0;
         summary.Stars[static_cast<std::size_t>(std::clamp(result.Stars, 0, 3))] += 1;
@@ -172,6 +177,13 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
     if (summary.Wins > 0)
     {
         summary.MeanMovesLeftOnWin = static_cast<double>(movesLeftOnWin) / summary.Wins;
+        std::sort(winScores.begin(), winScores.end());
+        for (std::size_t i = 0; i < PERCENTILES.size(); ++i)
+        {
+            // Nearest rank: the smallest score with at least p% of the wins at or below it.
+            const std::size_t rank = (static_cast<std::size_t>(PERCENTILES[i]) * winScores.size() + 99) / 100;
+            summary.WinScorePercentiles[i] = winScores[std::max<std::size_t>(rank, 1) - 1];
+        }
     }
     summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return summary;

@@ -29,6 +29,9 @@ struct SimulationResult
     int Stuck = 0;
     double WinRate = 0;
     double MeanScore = 0;
+    // Scores of the won runs at the 10th, 25th, 50th, 75th and 90th percentile (nearest rank);
+    // what star thresholds are tuned against. All zero without a win.
+    std::array<int, 5> WinScorePercentiles{};
     // Runs that ended with 0, 1, 2 and 3 stars; a lost run has none.
     std::array<int, 4> Stars{};
     double MeanMovesLeft = 0;
@@ -54,6 +57,8 @@ public:
 
     RunResult PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) const;
     SimulationResult Run(int runs, std::uint64_t seed, int threads) const;
+
+    static constexpr std::array<int, 5> PERCENTILES{10, 25, 50, 75, 90};
 
 private:
     const Gameplay::Logic::GameLevelLogicDefinition& _level;

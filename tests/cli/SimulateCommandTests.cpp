@@ -53,6 +53,11 @@ TEST_F(SimulateCommandTest, JsonHasTheSummaryFields)
     }
     EXPECT_EQ(total, 5);
     EXPECT_GT(json["turns"].get<int>(), 0);
+    // Win scores rise through the percentiles.
+    const auto& p = json["winScorePercentiles"];
+    EXPECT_LE(p["p10"].get<int>(), p["p50"].get<int>());
+    EXPECT_LE(p["p50"].get<int>(), p["p90"].get<int>());
+    EXPECT_EQ(p["p50"].get<int>() > 0, json["wins"].get<int>() > 0);
 }
 
 TEST_F(SimulateCommandTest, TextReportNamesTheFigures)
