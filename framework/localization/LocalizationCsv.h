@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +13,13 @@ namespace Kestrum
 class LocalizationCsv
 {
 public:
-    using Table = std::unordered_map<std::string, std::string>;
+    // Hashes any string form, so that lookups by string_view allocate nothing.
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     static constexpr char DELIMITER = ';';
     static constexpr std::size_t INITIAL_CAPACITY = 64;

@@ -50,7 +50,7 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const
 {
     if (_localizedKeys.has_value())
     {
-        if (const auto it = _localizedKeys->find(std::string(key)); it != _localizedKeys->end())
+        if (const auto it = _localizedKeys->find(key); it != _localizedKeys->end())
         {
             return it->second;
         }
