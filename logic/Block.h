@@ -22,6 +22,12 @@ public:
     bool IsActive() const { return State == EBlockState::OnBoard; }
     bool IsRemoved() const { return State == EBlockState::Removed; }
     std::string ToString() const;
+
+private:
+    friend class Board;
+    // Membership of the board's moved-recently and immune sets, for constant-time tests.
+    bool _movedRecently = false;
+    bool _immune = false;
 };
 
 } // namespace Vantrel::Gameplay::Logic

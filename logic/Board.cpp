@@ -17,10 +17,6 @@ namespace
 // Redraws allowed when a random block would complete a chain; then the last draw stays.
 constexpr int SPAWN_REDRAW_LIMIT = 64;
 
-bool ContainsBlock(const std::vector<Block*>& list, const Block* block)
-{
-    return std::find(list.begin(), list.end(), block) != list.end();
-}
 } // namespace
 
 Board::Board(GameInstance& game)
@@ -36,6 +32,7 @@ Board::Board(GameInstance& game)
                 cell ? cell->Type : ECellType::Unused;
         }
     }
+    _chainKeys.fill(NO_CHAIN);
     for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
     {
         Layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
@@ -122,8 +119,9 @@ bool Board::Move(Block* block, const Position& position)
     const Position from = block->Position;
     GetLayer(from.Layer).SetBlock(nullptr, from);
     GetLayer(position.Layer).SetBlock(block, position);
-    if (!ContainsBlock(_movedRecentlyBlocks, block))
+    if (!block->_movedRecently)
     {
+        block->_movedRecently = true;
         _movedRecentlyBlocks.push_back(block);
     }
     Game.Events->OnMoveBlock.Invoke(BlockMovedEvent(block, from));
@@ -157,6 +155,8 @@ bool Board::Swap(const Position& positionA, const Position& positionB, bool sili
     layerB.Grid[static_cast<std::size_t>(positionB.X)][static_cast<std::size_t>(positionB.Y)] = a;
     a->Position = positionB;
     b->Position = positionA;
+    RefreshChainKey(positionA.X, positionA.Y);
+    RefreshChainKey(positionB.X, positionB.Y);
     if (&layerA != &layerB)
     {
         std::replace(layerA.ActiveBlocks.begin(), layerA.ActiveBlocks.end(), a, b);
@@ -179,6 +179,7 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
 {
     const BlockDefinition* old = block->Definition;
     block->Definition = definition;
+    RefreshChainKey(block->Position.X, block->Position.Y);
     std::vector<Block*> kept;
     if (from != nullptr)
     {
@@ -191,16 +192,73 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
             }
         }
     }
-    if (!ContainsBlock(_immuneBlocks, block))
+    if (!block->_immune)
     {
+        block->_immune = true;
         _immuneBlocks.push_back(block);
     }
     Game.Events->OnTransformBlock.Invoke(BlockTransformedEvent(block, old, std::move(kept)));
 }
 
+int Board::ComputeChainKey(int x, int y) const
+{
+    if (GetCellType(x, y) == ECellType::Unused)
+    {
+        return NO_CHAIN;
+    }
+    const Block* cover = GetLayer(ELayerID::Over).GetBlock(x, y);
+    if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+    {
+        return NO_CHAIN;
+    }
+    const Block* block = GetLayer(ELayerID::Main).GetBlock(x, y);
+    return block == nullptr ? NO_CHAIN : static_cast<int>(block->Definition->BlockGroup);
+}
+
+void Board::RefreshChainKey(int x, int y)
+{
+    if (IsInside(x, y))
+    {
+        _chainKeys[KeyIndex(x, y)] = ComputeChainKey(x, y);
+    }
+}
+
+bool Board::ChainKeysConsistent() const
+{
+    for (int x = 0; x < Width; ++x)
+    {
+        for (int y = 0; y < Height; ++y)
+        {
+            if (_chainKeys[KeyIndex(x, y)] != ComputeChainKey(x, y))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool Board::IsImmune(const Block* block) const
 {
-    return ContainsBlock(_immuneBlocks, block);
+    return block->_immune;
+}
+
+void Board::ClearMovedRecentlyBlocks()
+{
+    for (Block* block : _movedRecentlyBlocks)
+    {
+        block->_movedRecently = false;
+    }
+    _movedRecentlyBlocks.clear();
+}
+
+void Board::ClearImmuneBlocks()
+{
+    for (Block* block : _immuneBlocks)
+    {
+        block->_immune = false;
+    }
+    _immuneBlocks.clear();
 }
 
 bool Board::CanRemove(const Block* block) const
@@ -249,7 +307,7 @@ void Board::Apply(const BlockRemovedEvent& evt)
 
 bool Board::HasMovedRecently(const Block* block) const
 {
-    return ContainsBlock(_movedRecentlyBlocks, block);
+    return block->_movedRecently;
 }
 
 bool Board::CanInteract(const Position& position) const

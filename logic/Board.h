@@ -57,8 +57,8 @@ public:
     void Apply(const BlockRemovedEvent& evt);
 
     bool HasMovedRecently(const Block* block) const;
-    void ClearMovedRecentlyBlocks() { _movedRecentlyBlocks.clear(); }
-    void ClearImmuneBlocks() { _immuneBlocks.clear(); }
+    void ClearMovedRecentlyBlocks();
+    void ClearImmuneBlocks();
     bool IsImmune(const Block* block) const;
 
     bool CanInteract(const Position& position) const;
@@ -80,6 +80,14 @@ public:
     // Whether an Over-layer block covers the cell.
     bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
     bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    // Match detection reads a padded grid of "chain keys": the group of the Main block of a
+    // playable cell that no chocolate covers, or NO_CHAIN. Every change of a slot, a cover or a
+    // definition refreshes its cell.
+    static constexpr int NO_CHAIN = -1;
+    void RefreshChainKey(int x, int y);
+    // Whether the cached keys match the layers (a consistency check for tests).
+    bool ChainKeysConsistent() const;
+
     // Position.IsValid, inline for the hot loops: inside the board and not a hole.
     bool IsPlayable(const Position& position) const
     {
@@ -96,12 +104,23 @@ public:
 
 private:
     Block* NewBlock(const BlockDefinition* definition);
-    // Blocks of `group` in a row from `from` (exclusive) in `direction`, counted up to `limit`.
-    int RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit) const;
-    // Whether swapping the source with its neighbour in `direction` would make a chain.
-    bool TestSwap(const Layer& mainLayer, const Position& sourcePosition, EDirection direction);
+    // Blocks of `group` in a row from `from` (exclusive) in `direction`, counted up to `limit`;
+    // the cell `swapped`, if given, is read as holding `swappedBlock`.
+    int RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit,
+                  const Position* swapped, const Block* swappedBlock) const;
+    // FormsChain for the block as if it stood at `at`, with one cell read as another block.
+    bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
+                      const Block* swappedBlock) const;
     void CountArms(const Block& block, int& up, int& down, int& left, int& right);
 
+    static constexpr int KEY_STRIDE = GameplayConsts::HEIGHT + 2;
+    static constexpr std::size_t KeyIndex(int x, int y)
+    {
+        return static_cast<std::size_t>((x + 1) * KEY_STRIDE + y + 1);
+    }
+    int ComputeChainKey(int x, int y) const;
+
+    std::array<int, static_cast<std::size_t>((GameplayConsts::WIDTH + 2) * KEY_STRIDE)> _chainKeys;
     // The layout's cell types, read once from the definition (which is read only).
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};
     std::array<Block*, 9> _vChainBuffer{};

@@ -82,42 +82,39 @@ std::optional<Chain> Board::GetChain(int x, int y)
     return GetChain(block);
 }
 
-int Board::RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit) const
+bool Board::FormsChainAt(const Block& block, const Position& at, const Position* swapped,
+                         const Block* swappedBlock) const
 {
-    const Position step = Position(0, 0, from.Layer).Translate(direction, 1);
-    const Layer& main = GetLayer(ELayerID::Main);
-    const Layer& over = GetLayer(ELayerID::Over);
-    int count = 0;
-    for (int x = from.X + step.X, y = from.Y + step.Y;
-         count < limit && GetCellType(x, y) != ECellType::Unused; x += step.X, y += step.Y)
+    // The same arms as GetChain, counted on the chain keys only as far as a chain needs.
+    constexpr int NEEDED = CHAIN_LENGTH - 1;
+    const int group = static_cast<int>(block.Definition->BlockGroup);
+    const std::size_t origin = KeyIndex(at.X, at.Y);
+    const std::size_t override = swapped != nullptr ? KeyIndex(swapped->X, swapped->Y) : 0;
+    const int overrideKey =
+        swappedBlock != nullptr ? static_cast<int>(swappedBlock->Definition->BlockGroup) : NO_CHAIN;
+    const auto key = [&](std::size_t index) { return index == override ? overrideKey : _chainKeys[index]; };
+    const auto run = [&](std::ptrdiff_t step, int limit)
     {
-        const Block* cover = over.GetBlock(x, y);
-        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+        int count = 0;
+        for (std::size_t index = origin + step; count < limit && key(index) == group; index += step)
         {
-            break;
+            ++count;
         }
-        const Block* other = main.GetBlock(x, y);
-        if (other == nullptr || other->Definition->BlockGroup != group)
-        {
-            break;
-        }
-        ++count;
+        return count;
+    };
+    constexpr std::ptrdiff_t ROW = 1, COLUMN = KEY_STRIDE;
+    const int up = run(-ROW, NEEDED);
+    if (up + run(ROW, NEEDED - up) >= NEEDED)
+    {
+        return true;
     }
-    return count;
+    const int left = run(-COLUMN, NEEDED);
+    return left + run(COLUMN, NEEDED - left) >= NEEDED;
 }
 
 bool Board::FormsChain(const Block& block) const
 {
-    // The same arms as GetChain, counted only as far as a chain needs.
-    constexpr int NEEDED = CHAIN_LENGTH - 1;
-    const EBlockGroup group = block.Definition->BlockGroup;
-    const int up = RunLength(block.Position, EDirection::Up, group, NEEDED);
-    if (up + RunLength(block.Position, EDirection::Down, group, NEEDED - up) >= NEEDED)
-    {
-        return true;
-    }
-    const int left = RunLength(block.Position, EDirection::Left, group, NEEDED);
-    return left + RunLength(block.Position, EDirection::Right, group, NEEDED - left) >= NEEDED;
+    return FormsChainAt(block, block.Position, nullptr, nullptr);
 }
 
 void Board::CleanChainBuffers()
@@ -130,11 +127,33 @@ void Board::RefreshPossibleInteractions()
 {
     PossibleInteractions.clear();
     const Layer& main = GetLayer(ELayerID::Main);
-    // Every swap is tested once: the answer for a pair found from its upper or left cell is
-    // reused when the scan reaches it again from the other side (the test is symmetric).
+    const auto index = [](int x, int y) { return static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y); };
+    // CanInteract(a, b) is the same test on each of the two cells: made once per cell here.
+    std::array<bool, GameplayConsts::CELL_COUNT> swappable{};
+    for (int x = 0; x < Width; ++x)
+    {
+        for (int y = 0; y < Height; ++y)
+        {
+            const Block* block = main.GetBlock(x, y);
+            swappable[index(x, y)] = block != nullptr && block->Definition->CanMove &&
+                                     ECellTypExt::CanMoveTo(GetCellType(x, y)) && !IsCovered(x, y);
+        }
+    }
+    // Each swap is tested once, without moving the blocks: the answer for a pair found from
+    // its upper or left cell is reused when the scan reaches it from the other side.
     std::array<bool, GameplayConsts::CELL_COUNT> goodDown{};
     std::array<bool, GameplayConsts::CELL_COUNT> goodRight{};
-    const auto index = [](int x, int y) { return static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y); };
+    const auto test = [&](int x, int y, int tx, int ty)
+    {
+        if (!IsInside(tx, ty) || !swappable[index(x, y)] || !swappable[index(tx, ty)])
+        {
+            return false;
+        }
+        const Position a(x, y, ELayerID::Main), b(tx, ty, ELayerID::Main);
+        const Block* blockA = main.GetBlock(x, y);
+        const Block* blockB = main.GetBlock(tx, ty);
+        return FormsChainAt(*blockA, b, &a, blockB) || FormsChainAt(*blockB, a, &b, blockA);
+    };
     for (int x = 0; x < Width; ++x)
     {
         for (int y = 0; y < Height; ++y)
@@ -149,12 +168,12 @@ void Board::RefreshPossibleInteractions()
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x, y - 1)));
             }
-            goodRight[index(x, y)] = TestSwap(main, position, EDirection::Right);
+            goodRight[index(x, y)] = test(x, y, x + 1, y);
             if (goodRight[index(x, y)])
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x + 1, y)));
             }
-            goodDown[index(x, y)] = TestSwap(main, position, EDirection::Down);
+            goodDown[index(x, y)] = test(x, y, x, y + 1);
             if (goodDown[index(x, y)])
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x, y + 1)));
@@ -167,21 +186,6 @@ void Board::RefreshPossibleInteractions()
     }
 }
 
-bool Board::TestSwap(const Layer& mainLayer, const Position& sourcePosition, EDirection direction)
-{
-    const Position target = sourcePosition.Translate(direction, 1);
-    if (!CanInteract(sourcePosition, target))
-    {
-        return false;
-    }
-    Block* a = mainLayer.GetBlock(sourcePosition);
-    Block* b = mainLayer.GetBlock(target);
-    Swap(sourcePosition, target, true);
-    const bool good = FormsChain(*a) || FormsChain(*b);
-    Swap(sourcePosition, target, true);
-    return good;
-}
-
 void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourcePosition,
                                    EDirection direction)
 {
@@ -190,10 +194,15 @@ void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourc
     {
         return;
     }
-    if (TestSwap(mainLayer, sourcePosition, direction))
+    // The literal test: swap silently, look for a chain through either block, swap back.
+    Block* a = mainLayer.GetBlock(sourcePosition);
+    Block* b = mainLayer.GetBlock(target);
+    Swap(sourcePosition, target, true);
+    const bool good = GetChain(a).has_value() || GetChain(b).has_value();
+    Swap(sourcePosition, target, true);
+    if (good)
     {
-        PossibleInteractions.emplace_back(
-            SwapInteraction(mainLayer.GetBlock(sourcePosition), mainLayer.GetBlock(target)));
+        PossibleInteractions.emplace_back(SwapInteraction(a, b));
     }
 }
 

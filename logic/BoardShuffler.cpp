@@ -100,6 +100,7 @@ void BoardShuffler::Place(const std::vector<Block*>& order)
         const Position& cell = _cells[i];
         main.Grid[static_cast<std::size_t>(cell.X)][static_cast<std::size_t>(cell.Y)] = order[i];
         order[i]->Position = cell;
+        _board.RefreshChainKey(cell.X, cell.Y);
     }
 }
 

@@ -9,11 +9,12 @@ namespace Vantrel::Gameplay::Logic
 
 namespace
 {
+// Searched from the back: falling blocks were placed last, so they are found at once.
 void Erase(std::vector<Block*>& list, Block* block)
 {
-    if (const auto it = std::find(list.begin(), list.end(), block); it != list.end())
+    if (const auto it = std::find(list.rbegin(), list.rend(), block); it != list.rend())
     {
-        list.erase(it);
+        list.erase(std::next(it).base());
     }
 }
 } // namespace
@@ -33,6 +34,7 @@ void Layer::SetBlock(Block* block, const Position& position)
         Board.ActiveBlocks.push_back(block);
         block->State = EBlockState::OnBoard;
         block->Position = position;
+        Board.RefreshChainKey(position.X, position.Y);
         return;
     }
     if (slot != nullptr)
@@ -42,6 +44,7 @@ void Layer::SetBlock(Block* block, const Position& position)
         slot->State = EBlockState::Removed;
     }
     slot = nullptr;
+    Board.RefreshChainKey(position.X, position.Y);
 }
 
 int Layer::CountDefinition(const BlockDefinition* definition) const

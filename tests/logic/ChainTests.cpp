@@ -197,3 +197,68 @@ TEST(Chain, PossibleInteractionsListEachGoodSwapTwice)
     EXPECT_EQ(t.At(2, 0)->ID, a);
     EXPECT_EQ(t.Count("swap"), 0);
 }
+
+TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
+{
+    // Boards after random turns of several levels: the scan must list exactly what swapping
+    // every pair and looking for chains lists, in the same order.
+    for (std::uint64_t seed = 1; seed <= 6; ++seed)
+    {
+        LevelSpec spec;
+        spec.Cells = {"XSSSSSSSSX", "X........X", "X...X....X", "X........X", "X........X",
+                      "X....E...X", "X........X", "X..X.....X", "X........X", "XXXXXXXXXX"};
+        spec.Over = {"", "", "..o", "", ".....c", "", "", "", "......2"};
+        spec.Sheet = "rgbyK";
+        TestGame t(spec, seed);
+        t.Game->Start();
+        for (int turn = 0; turn < 4 && t.Game->Player->HasInput(); ++turn)
+        {
+            Board& board = *t.Game->Board;
+            ASSERT_TRUE(board.ChainKeysConsistent()) << seed << " " << turn;
+            const std::vector<AnyInteraction> fast = board.PossibleInteractions;
+            board.PossibleInteractions.clear();
+            for (int x = 0; x < 10; ++x)
+            {
+                for (int y = 0; y < 10; ++y)
+                {
+                    const Position position(x, y, ELayerID::Main);
+                    if (board.CanInteract(position))
+                    {
+                        board.PossibleInteractions.emplace_back(TapInteraction(board.GetBlock(position)));
+                    }
+                    for (EDirection d :
+                         {EDirection::Up, EDirection::Right, EDirection::Down, EDirection::Left})
+                    {
+                        board.DetectChainInDirection(board.GetLayer(ELayerID::Main), position, d);
+                    }
+                }
+            }
+            ASSERT_EQ(fast.size(), board.PossibleInteractions.size()) << seed << " " << turn;
+            for (std::size_t i = 0; i < fast.size(); ++i)
+            {
+                ASSERT_EQ(fast[i].index(), board.PossibleInteractions[i].index());
+                if (const auto* swap = std::get_if<SwapInteraction>(&fast[i]))
+                {
+                    const auto& literal = std::get<SwapInteraction>(board.PossibleInteractions[i]);
+                    ASSERT_EQ(swap->Source, literal.Source);
+                    ASSERT_EQ(swap->Target, literal.Target);
+                }
+            }
+            if (fast.empty())
+            {
+                break;
+            }
+            const auto* swap = std::get_if<SwapInteraction>(&fast.back());
+            if (swap == nullptr)
+            {
+                t.Game->Player->Input->DoubleTap(std::get<TapInteraction>(fast.back()).Target->Position);
+                continue;
+            }
+            const Position from = swap->Source->Position, to = swap->Target->Position;
+            t.Game->Player->Input->Match(from, to.X > from.X   ? EDirection::Right
+                                               : to.X < from.X ? EDirection::Left
+                                               : to.Y > from.Y ? EDirection::Down
+                                                               : EDirection::Up);
+        }
+    }
+}
