@@ -1,0 +1,85 @@
+#pragma once
+
+// ParticleSystem: a small burst-and-emit effect in world space. It plays when its object is
+// activated (PlayOnEnable), emits a burst and then EmissionRate particles per second for
+// Duration seconds, and stops by itself once every particle has died (unless Loop). Particles
+// fly from the object's position in random directions, fall with Gravity, shrink and fade
+// towards their end. No allocation after the first play (MaxParticles are reserved).
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Random.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+struct ImageSource;
+
+class ParticleSystem : public Renderer
+{
+public:
+    ParticleSystem();
+    ParticleSystem(const ParticleSystem& other);
+
+    Color StartColor = Color::White();
+    float Duration = 0.5f;
+    bool Loop = false;
+    bool PlayOnEnable = true;
+    int BurstCount = 16;
+    float EmissionRate = 0.0f;
+    int MaxParticles = 64;
+    Vector2 LifetimeRange{0.4f, 0.8f};
+    Vector2 SpeedRange{1.5f, 4.0f};
+    Vector2 SizeRange{0.12f, 0.3f};
+    float Gravity = -6.0f;
+    // Size and alpha at the end of a particle's life, as a share of its start.
+    float EndSizeFactor = 0.3f;
+    float EndAlpha = 0.0f;
+
+    // A picture for the particles; none draws squares.
+    void SetSprite(const std::string& path);
+
+    void SetStartColor(Color color) { StartColor = color; }
+    void Play();
+    // Stops emitting; with clear, removes the live particles too.
+    void Stop(bool clear = false);
+    // Emitting, or particles still alive.
+    bool IsPlaying() const { return _playing; }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    // Seeds the system's own generator (every system starts from Random::Shared()).
+    void Seed(std::uint64_t seed) { _random.Seed(seed); }
+
+    void Render(Graphics& graphics, const Matrix2D& worldToScreen) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float deltaTime) override;
+
+private:
+    struct Particle
+    {
+        Vector2 Position;
+        Vector2 Velocity;
+        float Age;
+        float Lifetime;
+        float Size;
+        Color Tint;
+    };
+
+    void Emit(int count);
+
+    std::vector<Particle> _particles;
+    Random _random;
+    std::string _sprite;
+    ImageSource* _source = nullptr;
+    float _elapsed = 0.0f;
+    float _emitDebt = 0.0f;
+    bool _playing = false;
+    bool _emitting = false;
+};
+
+} // namespace Engine
