@@ -1,6 +1,7 @@
 #include "cli/ValidateCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ArtCheck.h"
 #include "cli/CatalogueCheck.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ using Gameplay::Logic::ContentSet;
 ValidateCommand::ValidateCommand()
 {
     AddCheck(std::make_unique<CatalogueCheck>());
+    AddCheck(std::make_unique<ArtCheck>());
 }
 
 void ValidateCommand::AddCheck(std::unique_ptr<AContentCheck> check)

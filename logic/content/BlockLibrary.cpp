@@ -89,8 +89,8 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
             definition->LayerID = ContentEnums::Parse(reader, *layer, ContentReader::Join(path, "LayerID"),
                                                       ContentEnums::LAYERS, "LayerID");
         }
-        definition->Image = reader.GetString(entry, path, "Image", "");
-        definition->Shadow = reader.GetString(entry, path, "Shadow", "");
+        definition->Image = reader.GetContentPath(entry, path, "Image");
+        definition->Shadow = reader.GetContentPath(entry, path, "Shadow");
         definition->CanMove = reader.GetBool(entry, path, "CanMove", true);
         definition->ScoreValue = reader.GetInt(entry, path, "ScoreValue", 10);
         if (definition->ScoreValue < 0)

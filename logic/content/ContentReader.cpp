@@ -254,6 +254,35 @@ std::string ContentReader::GetString(const nlohmann::json& object, const std::st
     return value == nullptr ? fallback : AsString(*value, Join(path, key));
 }
 
+bool ContentReader::IsInsideContent(const std::string& relative)
+{
+    const std::filesystem::path path(relative);
+    if (relative.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory() ||
+        relative.find('\\') != std::string::npos)
+    {
+        return false;
+    }
+    for (const auto& part : path)
+    {
+        if (part == "..")
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ContentReader::GetContentPath(const nlohmann::json& object, const std::string& path,
+                                          std::string_view key) const
+{
+    const std::string value = GetString(object, path, key, "");
+    if (!value.empty() && !IsInsideContent(value))
+    {
+        Fail(Join(path, key), "'" + value + "' must be a path relative to the content folder, inside it");
+    }
+    return value;
+}
+
 std::string ContentReader::RequireString(const nlohmann::json& object, const std::string& path,
                                          std::string_view key) const
 {

@@ -46,6 +46,11 @@ public:
                  bool fallback) const;
     std::string GetString(const nlohmann::json& object, const std::string& path, std::string_view key,
                           const std::string& fallback) const;
+    // A picture or sound named by a path relative to the content folder; empty when absent.
+    // Absolute paths and paths that climb out of the folder are refused.
+    std::string GetContentPath(const nlohmann::json& object, const std::string& path,
+                               std::string_view key) const;
+    static bool IsInsideContent(const std::string& relative);
     std::string RequireString(const nlohmann::json& object, const std::string& path,
                               std::string_view key) const;
     const nlohmann::json& Require(const nlohmann::json& object, const std::string& path,

@@ -130,8 +130,8 @@ Condition ReadCondition(const ContentReader& reader, const BlockLibrary& library
                             ContentEnums::CONDITIONS, "condition Type");
     condition.Value = reader.GetInt(entry, path, "Value", 10);
     condition.All = reader.GetBool(entry, path, "All", false);
-    condition.Icon = reader.GetString(entry, path, "Icon", "");
-    condition.IconShadow = reader.GetString(entry, path, "IconShadow", "");
+    condition.Icon = reader.GetContentPath(entry, path, "Icon");
+    condition.IconShadow = reader.GetContentPath(entry, path, "IconShadow");
     const std::string definitionsPath = ContentReader::Join(path, "Definitions");
     const Json& definitions = reader.Require(entry, path, "Definitions");
     reader.ExpectArray(definitions, definitionsPath);

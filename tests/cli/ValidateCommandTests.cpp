@@ -65,6 +65,28 @@ TEST_F(ValidateCommandTest, CatalogueProblemsAreReportedOnce)
     EXPECT_EQ(lines[2], "2 problems found in " + folder);
 }
 
+TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
+{
+    Write("blocks.json", R"({"Blocks": [{"Name": "red", "BlockGroup": "Red", "Image": "art/blocks/red.svg"},
+        {"Name": "blue", "BlockGroup": "Blue", "Image": "art/blocks/blue.svg", "Shadow": "art/blocks/shadow.svg"},
+        {"Name": "green", "BlockGroup": "Green"},
+        {"Name": "s", "BlockType": "SpikeBomb"}, {"Name": "c", "BlockType": "ColorCandy"}],
+        "Registry": {"SpikeBomb": "s", "ColorCandy": "c"}})");
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json", GOOD_LEVEL);
+    const std::string folder = _scratch.string();
+    // Without an art folder pictures are not looked for.
+    EXPECT_EQ(Run({"validate", "--content", folder}).Code, 0);
+
+    Write("art/blocks/red.svg", "<svg/>");
+    Write("art/blocks/shadow.svg", "<svg/>");
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 1);
+    const auto lines = Lines(result.Err);
+    ASSERT_EQ(lines.size(), 2u) << result.Err;
+    EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
+}
+
 TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
 {
     Write("blocks.json", R"({"Blocks": [{"Name": "red", "BlockType": "Animal", "LChain": "red_L"}]})");

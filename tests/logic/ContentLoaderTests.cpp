@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "must not be negative"},
         BadInput{"MisspelledField", R"({"Blocks": [{"Name": "x", "Colour": "Red"}]})", "Blocks[0].Colour",
                  "unknown field"},
+        BadInput{"ImageOutsideContent", R"({"Blocks": [{"Name": "x", "Image": "../secret.svg"}]})",
+                 "Blocks[0].Image", "must be a path relative to the content folder"},
+        BadInput{"AbsoluteShadow", R"({"Blocks": [{"Name": "x", "Shadow": "/etc/passwd"}]})",
+                 "Blocks[0].Shadow", "must be a path relative to the content folder"},
         BadInput{"OnDestroyLoop",
                  R"({"Blocks": [)" + BASE +
                      R"(, {"Name": "a", "OnDestroy": "b"}, {"Name": "b", "OnDestroy": "a"}])" + REGISTRY,
@@ -313,6 +317,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Level(SHEET +
                        R"(, "VictoryConditions": [{"Type": "FillBoard", "Definitions": ["red", "blue"]}])"),
                  "LogicData.VictoryConditions[0].Definitions", "block 'red_hbomb' can fill a cell"},
+        BadInput{
+            "IconOutsideContent",
+            Level(
+                SHEET +
+                R"(, "VictoryConditions": [{"Type": "Remove", "Definitions": ["red"], "Icon": "art/../../x.svg"}])"),
+            "LogicData.VictoryConditions[0].Icon", "must be a path relative to the content folder"},
         BadInput{"StarsFalling",
                  Level(R"("StarsConditions": {"FirstStarScore": 300, "SecondStarScore": 200}, )" + SHEET +
                        ", " + GOALS),

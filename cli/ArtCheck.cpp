@@ -1,0 +1,43 @@
+#include "cli/ArtCheck.h"
+
+namespace Vantrel::Cli
+{
+
+using Gameplay::Logic::ContentError;
+
+void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+                   std::vector<ContentError>& errors) const
+{
+    std::error_code ec;
+    if (puzzle == nullptr || !std::filesystem::is_directory(folder / ART_FOLDER, ec))
+    {
+        return;
+    }
+    const auto check = [&](const std::string& file, const std::string& where, const std::string& picture)
+    {
+        if (!picture.empty() && !std::filesystem::is_regular_file(folder / picture, ec))
+        {
+            errors.push_back({file, where, "picture " + picture + " not found"});
+        }
+    };
+    const std::string blocksFile = (folder / Gameplay::Logic::ContentSet::BLOCKS_FILE).string();
+    const auto& definitions = puzzle->Blocks().Definitions();
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+    {
+        const std::string where = "Blocks[" + std::to_string(i) + "]";
+        check(blocksFile, where + ".Image", definitions[i]->Image);
+        check(blocksFile, where + ".Shadow", definitions[i]->Shadow);
+    }
+    for (const auto& entry : puzzle->Levels())
+    {
+        const auto& conditions = entry.Level.LogicData.VictoryConditions.Conditions;
+        for (std::size_t i = 0; i < conditions.size(); ++i)
+        {
+            const std::string where = "LogicData.VictoryConditions[" + std::to_string(i) + "]";
+            check(entry.Path.string(), where + ".Icon", conditions[i].Icon);
+            check(entry.Path.string(), where + ".IconShadow", conditions[i].IconShadow);
+        }
+    }
+}
+
+} // namespace Vantrel::Cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/AContentCheck.h"
+
+namespace Vantrel::Cli
+{
+
+// Once content/art exists: every picture that blocks.json and the levels name must be there.
+class ArtCheck final : public AContentCheck
+{
+public:
+    static constexpr std::string_view ART_FOLDER = "art";
+
+    std::string Name() const override { return "art"; }
+    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+};
+
+} // namespace Vantrel::Cli
