@@ -13,6 +13,8 @@ namespace
 {
 constexpr std::uint8_t HOLE_LEFT = 1;
 constexpr std::uint8_t HOLE_RIGHT = 2;
+// The cell below can be entered by some block (Default, Empty or a drop point).
+constexpr std::uint8_t BELOW_OPEN = 4;
 
 std::size_t CellIndex(int x, int y)
 {
@@ -38,6 +40,11 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
                 continue;
             }
             std::uint8_t sides = 0;
+            const ECellType below = board.GetCellType(x, y + 1);
+            if (ECellTypExt::CanMoveTo(below) || ECellTypExt::IsDropPoint(below))
+            {
+                sides |= BELOW_OPEN;
+            }
             if (board.IsInside(x - 1, y) && board.GetCellType(x - 1, y) == ECellType::Unused)
             {
                 sides |= HOLE_LEFT;
@@ -129,7 +136,15 @@ bool GravityGameState::Gravity()
         {
             continue;
         }
-        if (board.Move(block, EDirection::DownLeft) || board.Move(block, EDirection::DownRight))
+        // A taken target cell refuses the move: tested first, as most candidates have no room.
+        const Layer& layer = board.GetLayer(ELayerID::Main);
+        const auto free = [&](EDirection direction)
+        {
+            const Position target = block->Position.Translate(direction, 1);
+            return board.IsInside(target.X, target.Y) && layer.GetBlock(target) == nullptr;
+        };
+        if ((free(EDirection::DownLeft) && board.Move(block, EDirection::DownLeft)) ||
+            (free(EDirection::DownRight) && board.Move(block, EDirection::DownRight)))
         {
             active = true;
         }
@@ -154,10 +169,11 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             {
                 continue;
             }
-            // A block whose cell below is taken cannot fall; skip the full move test.
-            bool moved = mainLayer.GetBlock(x, y + 1) == nullptr && board.Move(block, direction);
-            // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
+            // A block cannot fall into a taken cell or one that nothing enters; skip the move test.
             const std::uint8_t sides = _holeSides[CellIndex(x, y)];
+            bool moved = (sides & BELOW_OPEN) != 0 && mainLayer.GetBlock(x, y + 1) == nullptr &&
+                         board.Move(block, direction);
+            // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
             if (!moved && (sides & HOLE_LEFT) != 0)
             {
                 moved = board.Move(block, EDirection::DownLeft);

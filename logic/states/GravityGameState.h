@@ -33,7 +33,8 @@ private:
 
     std::vector<Block*> _hasMomentum;
     // Read once from the fixed layout: the spawner cells, and per cell whether a block that
-    // cannot fall may slide under a hole beside it (bit 1: hole on the left, bit 2: on the right).
+    // cannot fall may slide under a hole beside it (bit 1: hole on the left, bit 2: on the right; bit 3: the
+    // cell below can be entered).
     std::vector<Position> _spawners;
     std::vector<std::uint8_t> _holeSides;
 };
