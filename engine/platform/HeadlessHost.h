@@ -13,6 +13,7 @@
 //     host.SavePNG(path);
 
 #include "engine/core/World.h"
+#include "engine/platform/IHost.h"
 
 #include <memory>
 #include <string>
@@ -26,17 +27,19 @@ namespace Engine
 
 class Graphics;
 
-class HeadlessHost
+class HeadlessHost : public IHost
 {
 public:
     static constexpr float DEFAULT_DELTA = 1.0f / 60.0f;
 
     explicit HeadlessHost(int width = 540, int height = 960, float fixedDelta = DEFAULT_DELTA);
-    virtual ~HeadlessHost();
+    ~HeadlessHost() override;
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    World& GetWorld() { return _world; }
+    World& GetWorld() override { return _world; }
+    // One frame with the fixed delta time (no drawing).
+    void RunFrame() override { Step(1); }
     float FixedDelta() const { return _fixedDelta; }
     void SetFixedDelta(float delta) { _fixedDelta = delta; }
 
@@ -58,9 +61,9 @@ public:
     void Resize(int width, int height);
 
     // Draws the current frame into the software surface (made on first use).
-    void Render();
+    void Render() override;
     // Saves the last rendered frame as PNG; false (logged) on failure.
-    bool SavePNG(const std::string& path);
+    bool SavePNG(const std::string& path) override;
     // The colour of a pixel of the last rendered frame.
     Color Pixel(int x, int y) const;
     // The drawing of the software surface (made on first use).

@@ -71,8 +71,18 @@ void RenderSystem::RemoveCanvas(Canvas* canvas)
 const std::vector<Canvas*>& RenderSystem::SortedCanvases()
 {
     _sortedCanvases.assign(_canvases.begin(), _canvases.end());
-    std::stable_sort(_sortedCanvases.begin(), _sortedCanvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    // Insertion sort: stable, and no temporary buffer for the few canvases there are.
+    for (std::size_t i = 1; i < _sortedCanvases.size(); ++i)
+    {
+        Canvas* canvas = _sortedCanvases[i];
+        std::size_t j = i;
+        while (j > 0 && _sortedCanvases[j - 1]->SortOrder > canvas->SortOrder)
+        {
+            _sortedCanvases[j] = _sortedCanvases[j - 1];
+            --j;
+        }
+        _sortedCanvases[j] = canvas;
+    }
     return _sortedCanvases;
 }
 

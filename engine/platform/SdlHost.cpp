@@ -1,0 +1,232 @@
+#include "engine/platform/SdlHost.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/Application.h"
+#include "engine/services/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine
+{
+
+SdlHost::SdlHost(const std::string& title, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr)
+    {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (_renderer == nullptr)
+    {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (_renderer == nullptr)
+    {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot draw in the window: " + error);
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0)
+    {
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::MessageFormat("Drawing with the {0} renderer{1}", info.name, _vsync ? " (vertical sync)" : "");
+    }
+    _graphics = std::make_unique<Graphics>(_renderer);
+    UpdateScreenSize();
+    _lastCounter = SDL_GetPerformanceCounter();
+}
+
+SdlHost::~SdlHost()
+{
+    _graphics.reset();
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlHost::UpdateScreenSize()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _world.SetScreenSize(w, h);
+}
+
+Vector2 SdlHost::ToPixels(int x, int y) const
+{
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    return {static_cast<float>(x) * static_cast<float>(_world.ScreenWidth()) /
+                static_cast<float>(std::max(1, ww)),
+            static_cast<float>(y) * static_cast<float>(_world.ScreenHeight()) /
+                static_cast<float>(std::max(1, wh))};
+}
+
+void SdlHost::SetPaused(bool paused)
+{
+    if (paused == _paused)
+    {
+        return;
+    }
+    _paused = paused;
+    Application::OnApplicationPause().Invoke(paused);
+}
+
+bool SdlHost::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlHost::ToggleFullscreen()
+{
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event)
+{
+    PointerInput& pointer = _world.Pointer();
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        SetPaused(true);
+        Application::Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(false);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+        {
+            pointer.Press(ToPixels(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+        {
+            pointer.Release(ToPixels(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        pointer.Move(ToPixels(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        pointer.Wheel(event.wheel.preciseY);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 ||
+            (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0))
+        {
+            ToggleFullscreen();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::PollEvents()
+{
+    _world.Pointer().BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        HandleEvent(event);
+    }
+}
+
+void SdlHost::Render()
+{
+    RenderSystem::Of(_world).Render(*_graphics);
+    SDL_RenderFlush(_renderer);
+    _drawn = true;
+}
+
+bool SdlHost::SavePNG(const std::string& path)
+{
+    if (!_drawn)
+    {
+        Render();
+    }
+    // Read before presenting: a presented back buffer is undefined.
+    const int w = _world.ScreenWidth();
+    const int h = _world.ScreenHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+    {
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                      surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved)
+    {
+        Log::ErrorFormat("Cannot save the frame to {0}: {1}", path, SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+void SdlHost::RunFrame()
+{
+    PollEvents();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    _lastCounter = now;
+    const float delta = std::clamp(static_cast<float>(elapsed), 0.0f, MAX_DELTA);
+    _world.Step(delta);
+    Render();
+    SDL_RenderPresent(_renderer);
+    _drawn = false;
+    if (!_vsync)
+    {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        const double wait = TARGET_FRAME_SECONDS - spent;
+        if (wait > 0.0)
+        {
+            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+}
+
+int SdlHost::Run()
+{
+    _lastCounter = SDL_GetPerformanceCounter();
+    while (!Application::QuitRequested())
+    {
+        RunFrame();
+    }
+    return 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+
+// SdlHost: the engine in a real window. A portrait window (540 x 960 by default, resizable;
+// F11 or Alt+Enter toggles full screen), the mouse as the primary pointer (touches arrive as
+// mouse events), 60 frames a second (vertical sync, or waiting where there is none), pause
+// and resume notifications when the window loses or regains focus, quit when it is closed.
+//
+//     SdlHost host("Burrowburst");
+//     host.GetWorld().Scenes().LoadSceneAsync("Intro");
+//     return host.Run();               // until Application::Quit or the window closes
+
+#include "engine/core/World.h"
+#include "engine/platform/IHost.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace Engine
+{
+
+class Graphics;
+
+class SdlHost : public IHost
+{
+public:
+    static constexpr int DEFAULT_WIDTH = 540;
+    static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr double TARGET_FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr float MAX_DELTA = 0.1f;
+
+    // Throws std::runtime_error when no window can be made.
+    explicit SdlHost(const std::string& title, int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    World& GetWorld() override { return _world; }
+    void RunFrame() override;
+    void Render() override;
+    bool SavePNG(const std::string& path) override;
+
+    // Runs frames until the application quits; answers the process exit code (0).
+    int Run();
+
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    Graphics& GetGraphics() { return *_graphics; }
+
+private:
+    void PollEvents();
+    void HandleEvent(const SDL_Event& event);
+    void UpdateScreenSize();
+    Vector2 ToPixels(int x, int y) const;
+    void SetPaused(bool paused);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<Graphics> _graphics;
+    World _world;
+    std::uint64_t _lastCounter = 0;
+    bool _vsync = false;
+    bool _paused = false;
+    bool _drawn = false;
+};
+
+} // namespace Engine
