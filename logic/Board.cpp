@@ -137,7 +137,7 @@ bool Board::Move(Block* block, EDirection direction)
     return Move(block, block->Position.Translate(direction, 1));
 }
 
-bool Board::Swap(const Position& positionA, const Position& positionB, bool silient)
+bool Board::Swap(Position positionA, Position positionB, bool silient)
 {
     if (!IsInside(positionA.X, positionA.Y) || !IsInside(positionB.X, positionB.Y))
     {

@@ -49,7 +49,7 @@ public:
 
     bool Move(Block* block, const Position& position);
     bool Move(Block* block, EDirection direction);
-    bool Swap(const Position& positionA, const Position& positionB, bool silient);
+    bool Swap(Position positionA, Position positionB, bool silient);
     bool CanSwap(const Block* blockA, const Block* blockB) const;
     void Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from);
 

@@ -10,6 +10,7 @@ class GameInstance;
 class ResolveChainsGameState;
 
 // What the player's gestures mean right now. Each call answers whether the gesture was taken.
+// Positions are taken by value: a caller may pass a block's own position, which the gesture moves.
 class ATurnInput
 {
 public:
@@ -18,9 +19,9 @@ public:
 
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual bool Tap(const Position& position) = 0;
-    virtual bool DoubleTap(const Position& position) = 0;
-    virtual bool Match(const Position& fromPosition, EDirection direction) = 0;
+    virtual bool Tap(Position position) = 0;
+    virtual bool DoubleTap(Position position) = 0;
+    virtual bool Match(Position fromPosition, EDirection direction) = 0;
 
     GameInstance& Game;
 
@@ -36,8 +37,8 @@ public:
     {
     }
 
-    bool DoubleTap(const Position&) override { return false; }
-    bool Match(const Position&, EDirection) override { return false; }
+    bool DoubleTap(Position) override { return false; }
+    bool Match(Position, EDirection) override { return false; }
     void ReportBoosterUsed();
 
     const EBoosterType BoosterType;
@@ -49,9 +50,9 @@ class DefaultTurnInput final : public ATurnInput
 public:
     explicit DefaultTurnInput(GameInstance& game) : ATurnInput(game) {}
 
-    bool Tap(const Position&) override { return false; }
-    bool DoubleTap(const Position& position) override;
-    bool Match(const Position& fromPosition, EDirection direction) override;
+    bool Tap(Position) override { return false; }
+    bool DoubleTap(Position position) override;
+    bool Match(Position fromPosition, EDirection direction) override;
 };
 
 // Strikes the cover of a cell, or its block.
@@ -59,7 +60,7 @@ class BoosterHammerTurnInput final : public ABoosterTurnInput
 {
 public:
     explicit BoosterHammerTurnInput(GameInstance& game) : ABoosterTurnInput(game, EBoosterType::Hammer) {}
-    bool Tap(const Position& position) override;
+    bool Tap(Position position) override;
 };
 
 // Swaps any two blocks, tapped one after the other.
@@ -68,7 +69,7 @@ class BlockSwapTurnInput final : public ABoosterTurnInput
 public:
     explicit BlockSwapTurnInput(GameInstance& game) : ABoosterTurnInput(game, EBoosterType::BlockSwap) {}
     void OnDisable() override { m_FirstSelected = false; }
-    bool Tap(const Position& position) override;
+    bool Tap(Position position) override;
 
     bool m_FirstSelected = false;
     Position m_FirstPosition;
@@ -83,7 +84,7 @@ public:
         : ABoosterTurnInput(game, boosterType), BlockDefinition(definition), AutoRemove(autoRemove)
     {
     }
-    bool Tap(const Position& position) override;
+    bool Tap(Position position) override;
 
     const Logic::BlockDefinition* BlockDefinition;
     const bool AutoRemove;

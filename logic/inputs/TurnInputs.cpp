@@ -23,7 +23,7 @@ void ABoosterTurnInput::ReportBoosterUsed()
     Game.Events->OnBoosterUsed.Invoke(BoosterType);
 }
 
-bool DefaultTurnInput::DoubleTap(const Position& position)
+bool DefaultTurnInput::DoubleTap(Position position)
 {
     if (!position.IsValid(*Game.Board) || !Game.Board->Interact(position))
     {
@@ -33,7 +33,7 @@ bool DefaultTurnInput::DoubleTap(const Position& position)
     return true;
 }
 
-bool DefaultTurnInput::Match(const Position& fromPosition, EDirection direction)
+bool DefaultTurnInput::Match(Position fromPosition, EDirection direction)
 {
     Board& board = *Game.Board;
     const Position target = fromPosition.Translate(direction, 1);
@@ -67,7 +67,7 @@ bool DefaultTurnInput::Match(const Position& fromPosition, EDirection direction)
     return true;
 }
 
-bool BoosterHammerTurnInput::Tap(const Position& position)
+bool BoosterHammerTurnInput::Tap(Position position)
 {
     Board& board = *Game.Board;
     if (!position.IsValid(board))
@@ -89,7 +89,7 @@ bool BoosterHammerTurnInput::Tap(const Position& position)
     return true;
 }
 
-bool BlockSwapTurnInput::Tap(const Position& position)
+bool BlockSwapTurnInput::Tap(Position position)
 {
     if (!m_FirstSelected)
     {
@@ -109,7 +109,7 @@ bool BlockSwapTurnInput::Tap(const Position& position)
     return true;
 }
 
-bool TransformBlockTurnInput::Tap(const Position& position)
+bool TransformBlockTurnInput::Tap(Position position)
 {
     Board& board = *Game.Board;
     if (!position.IsValid(board))

@@ -13,15 +13,7 @@ TestGame Make(const std::vector<std::string>& main, const std::vector<std::strin
 {
     if (cells.empty())
     {
-        for (const auto& row : main)
-        {
-            std::string line;
-            for (char c : row)
-            {
-                line += c == ' ' ? 'E' : '.';
-            }
-            cells.push_back(line);
-        }
+        cells = CellsFor(main);
     }
     LevelSpec spec;
     spec.Cells = cells;

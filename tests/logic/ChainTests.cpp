@@ -6,29 +6,10 @@
 using namespace Vantrel::Gameplay::Logic;
 using namespace TestSupport;
 
-namespace
-{
-// Every preset cell is Default; a blank is an Empty cell.
-std::vector<std::string> Cells(const std::vector<std::string>& main)
-{
-    std::vector<std::string> cells;
-    for (const auto& row : main)
-    {
-        std::string line;
-        for (char c : row)
-        {
-            line += c == ' ' ? 'E' : '.';
-        }
-        cells.push_back(line);
-    }
-    return cells;
-}
-} // namespace
-
 TEST(Chain, LineOfThreeFromTheMiddle)
 {
     const std::vector<std::string> main = {"rrrg", "gbyb"};
-    TestGame t({.Cells = Cells(main), .Main = main});
+    TestGame t({.Cells = CellsFor(main), .Main = main});
     t.Game->Start();
     auto chain = t.Game->Board->GetChain(1, 0);
     ASSERT_TRUE(chain);
@@ -42,7 +23,7 @@ TEST(Chain, ShapesAndArmOrder)
 {
     // Origin at (1,2): two reds above, two to the right: an L of five.
     const std::vector<std::string> main = {"gryb", "brgy", "grrr", "bygb"};
-    TestGame t({.Cells = Cells(main), .Main = main});
+    TestGame t({.Cells = CellsFor(main), .Main = main});
     t.Game->Start();
     auto chain = t.Game->Board->GetChain(1, 2);
     ASSERT_TRUE(chain);
@@ -55,7 +36,7 @@ TEST(Chain, ShapesAndArmOrder)
 TEST(Chain, ShortCrossArmIsNotPartOfTheChain)
 {
     const std::vector<std::string> main = {"grg", "rrr", "byb"};
-    TestGame t({.Cells = Cells(main), .Main = main});
+    TestGame t({.Cells = CellsFor(main), .Main = main});
     t.Game->Start();
     auto chain = t.Game->Board->GetChain(1, 1);
     ASSERT_TRUE(chain);
@@ -66,7 +47,7 @@ TEST(Chain, ShortCrossArmIsNotPartOfTheChain)
 TEST(Chain, ChocolateStopsArmsButNotItsOwnBlock)
 {
     const std::vector<std::string> main = {"rrrg", "gbyb"};
-    TestGame t({.Cells = Cells(main), .Main = main, .Over = {".c"}});
+    TestGame t({.Cells = CellsFor(main), .Main = main, .Over = {".c"}});
     t.Game->Start();
     EXPECT_FALSE(t.Game->Board->GetChain(0, 0));
     EXPECT_FALSE(t.Game->Board->GetChain(2, 0));
@@ -84,7 +65,7 @@ TEST(Chain, ChocolateStopsArmsButNotItsOwnBlock)
 TEST(Chain, BubbleStopsNoArmAndMultiJoinsNothing)
 {
     const std::vector<std::string> main = {"rrr", "rmr", "gbg"};
-    TestGame t({.Cells = Cells(main), .Main = main, .Over = {".o"}});
+    TestGame t({.Cells = CellsFor(main), .Main = main, .Over = {".o"}});
     t.Game->Start();
     EXPECT_TRUE(t.Game->Board->GetChain(0, 0));
     EXPECT_FALSE(t.Game->Board->GetChain(0, 1));
@@ -94,7 +75,7 @@ TEST(Chain, BubbleStopsNoArmAndMultiJoinsNothing)
 TEST(Chain, RankingPutsLongLinesFirst)
 {
     const std::vector<std::string> main = {"rrrrr", "gbyby", "bgrgb", "grrrg", "ybryb"};
-    TestGame t({.Cells = Cells(main), .Main = main});
+    TestGame t({.Cells = CellsFor(main), .Main = main});
     t.Game->Start();
     Board& board = *t.Game->Board;
     auto line = board.GetChain(2, 0);
@@ -110,7 +91,7 @@ TEST(Chain, SharedBlockInvalidatesTheLowerRankedChain)
 {
     // A vertical three and a horizontal three share the red at (2,2) without being a T through it.
     const std::vector<std::string> main = {"gbrg", "ybry", "rrrb", "gbyg"};
-    TestGame t({.Cells = Cells(main), .Main = main});
+    TestGame t({.Cells = CellsFor(main), .Main = main});
     t.Game->Start();
     auto& resolve = t.Game->StateMachine->FindState<ResolveChainsGameState>(EGameStateID::ResolveChains);
     Board& board = *t.Game->Board;
@@ -181,7 +162,7 @@ TEST(Chain, FallingFourTurnsTheFirstFallenBlock)
 TEST(Chain, PossibleInteractionsListEachGoodSwapTwice)
 {
     const std::vector<std::string> main = {"rrg", "gbr", "ybg"};
-    TestGame t({.Cells = Cells(main), .Main = main});
+    TestGame t({.Cells = CellsFor(main), .Main = main});
     t.Game->Start();
     Board& board = *t.Game->Board;
     // Only the swap of (2,0) and (2,1) makes a red line.
@@ -248,17 +229,7 @@ TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
             {
                 break;
             }
-            const auto* swap = std::get_if<SwapInteraction>(&fast.back());
-            if (swap == nullptr)
-            {
-                t.Game->Player->Input->DoubleTap(std::get<TapInteraction>(fast.back()).Target->Position);
-                continue;
-            }
-            const Position from = swap->Source->Position, to = swap->Target->Position;
-            t.Game->Player->Input->Match(from, to.X > from.X   ? EDirection::Right
-                                               : to.X < from.X ? EDirection::Left
-                                               : to.Y > from.Y ? EDirection::Down
-                                                               : EDirection::Up);
+            Play(*t.Game, fast.back());
         }
     }
 }

@@ -7,26 +7,11 @@ using namespace TestSupport;
 
 namespace
 {
-std::vector<std::string> Defaults(const std::vector<std::string>& main)
-{
-    std::vector<std::string> cells;
-    for (const auto& row : main)
-    {
-        std::string line;
-        for (char c : row)
-        {
-            line += c == ' ' ? 'E' : '.';
-        }
-        cells.push_back(line);
-    }
-    return cells;
-}
-
 std::unique_ptr<TestGame> Started(const std::vector<std::string>& main,
                                   const std::vector<std::string>& over = {}, int moves = 20)
 {
     LevelSpec spec;
-    spec.Cells = Defaults(main);
+    spec.Cells = CellsFor(main);
     spec.Main = main;
     spec.Over = over;
     spec.Moves = moves;
@@ -151,7 +136,7 @@ TEST(Boosters, ColourCandySpendsNoMoveSpikeSpendsOne)
 TEST(Goals, RemoveGoalCountsByGroupAndType)
 {
     LevelSpec spec;
-    spec.Cells = Defaults({"rrgr", "gbrb", "ybyb"});
+    spec.Cells = CellsFor({"rrgr", "gbrb", "ybyb"});
     spec.Main = {"rrgr", "gbrb", "ybyb"};
     TestGame t(spec);
     Condition goal;
@@ -210,7 +195,7 @@ TEST(Goals, EmptyGoalListIsNeverWon)
 TEST(Goals, LastMoveThatMeetsTheGoalsWins)
 {
     LevelSpec spec;
-    spec.Cells = Defaults({"rrgr", "gbyb", "ybgy"});
+    spec.Cells = CellsFor({"rrgr", "gbyb", "ybgy"});
     spec.Main = {"rrgr", "gbyb", "ybgy"};
     spec.Moves = 1;
     TestGame t(spec);
@@ -254,19 +239,7 @@ TEST(Goals, EachCascadePassScoresAtItsMultiplier)
     for (int turn = 0; turn < 30 && t.Game->Player->HasInput(); ++turn)
     {
         t.ClearLog();
-        const auto& any = t.Game->Board->PossibleInteractions.back();
-        const auto* swap = std::get_if<SwapInteraction>(&any);
-        if (swap == nullptr)
-        {
-            t.Game->Player->Input->DoubleTap(std::get<TapInteraction>(any).Target->Position);
-            continue;
-        }
-        const Position from = swap->Source->Position, to = swap->Target->Position;
-        const EDirection direction = to.X > from.X   ? EDirection::Right
-                                     : to.X < from.X ? EDirection::Left
-                                     : to.Y > from.Y ? EDirection::Down
-                                                     : EDirection::Up;
-        ASSERT_TRUE(t.Game->Player->Input->Match(from, direction));
+        ASSERT_TRUE(Play(*t.Game, t.Game->Board->PossibleInteractions.back()));
         int combo = 0;
         for (const auto& line : t.Log)
         {
@@ -329,4 +302,16 @@ TEST(Shuffle, HopelessBoardStaysAsItIs)
     EXPECT_EQ(t.Row(0).substr(0, 2), "rg");
     EXPECT_TRUE(t.Game->Board->PossibleInteractions.empty());
     EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::PlayerInput);
+}
+
+TEST(Player, GestureGivenTheBlocksOwnPositionResolvesWhereItStarted)
+{
+    // The drag's origin is the dragged block's own position field, which the swap moves.
+    auto started = Started({"rrgr", "gbyb", "ybgy"});
+    TestGame& t = *started;
+    Block* dragged = t.At(3, 0);
+    ASSERT_TRUE(t.Game->Player->Input->Match(dragged->Position, EDirection::Left));
+    EXPECT_EQ(t.Count("moves 19 20"), 1);
+    EXPECT_EQ(t.Count("remove r@"), 3);
+    EXPECT_TRUE(t.Game->Board->ChainKeysConsistent());
 }

@@ -112,6 +112,40 @@ std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelSpec& spec)
     return level;
 }
 
+std::vector<std::string> CellsFor(const std::vector<std::string>& main)
+{
+    std::vector<std::string> cells;
+    for (const auto& row : main)
+    {
+        std::string line;
+        for (char c : row)
+        {
+            line += c == ' ' ? 'E' : '.';
+        }
+        cells.push_back(line);
+    }
+    return cells;
+}
+
+EDirection DirectionTo(const Position& from, const Position& to)
+{
+    return to.X > from.X   ? EDirection::Right
+           : to.X < from.X ? EDirection::Left
+           : to.Y > from.Y ? EDirection::Down
+                           : EDirection::Up;
+}
+
+bool Play(GameInstance& game, const AnyInteraction& interaction)
+{
+    if (const auto* tap = std::get_if<TapInteraction>(&interaction))
+    {
+        return game.Player->Input->DoubleTap(tap->Target->Position);
+    }
+    const auto& swap = std::get<SwapInteraction>(interaction);
+    return game.Player->Input->Match(swap.Source->Position,
+                                     DirectionTo(swap.Source->Position, swap.Target->Position));
+}
+
 struct TestGame::Recorder
 {
     std::vector<std::string>& Log;

@@ -54,6 +54,15 @@ struct LevelSpec
 
 std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelSpec& spec);
 
+// Cells for a Main grid: every preset cell Default, a blank an Empty cell.
+std::vector<std::string> CellsFor(const std::vector<std::string>& main);
+
+// The drag direction from a cell to its neighbour.
+EDirection DirectionTo(const Position& from, const Position& to);
+
+// Plays a possible interaction as the player would (double tap or drag); answers whether it was taken.
+bool Play(GameInstance& game, const AnyInteraction& interaction);
+
 // A running level and its definition, with a log of every event.
 struct TestGame
 {

@@ -202,14 +202,7 @@ TEST(Determinism, SameSeedAndGesturesGiveTheSameEvents)
         t.Game->Start();
         for (int turn = 0; turn < 5 && t.Game->Player->HasInput(); ++turn)
         {
-            const auto& swap = std::get<SwapInteraction>(t.Game->Board->PossibleInteractions.front());
-            const Position from = swap.Source->Position;
-            const Position to = swap.Target->Position;
-            const EDirection direction = to.X > from.X   ? EDirection::Right
-                                         : to.X < from.X ? EDirection::Left
-                                         : to.Y > from.Y ? EDirection::Down
-                                                         : EDirection::Up;
-            t.Game->Player->Input->Match(from, direction);
+            Play(*t.Game, t.Game->Board->PossibleInteractions.front());
         }
         return t.Log;
     };
