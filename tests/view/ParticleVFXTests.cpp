@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessHost.h"
 #include "framework/Pool.h"
+#include "view/ParticleVFXPool.h"
 
 namespace ViewTests
 {
@@ -131,6 +132,50 @@ TEST_F(ParticleVFXTest, EveryEffectOfAStepHoldsTheLevel)
     pool->InUse(0)->ParticleSystem->Playing = false;
     manager.Update(0.016f);
     EXPECT_EQ(Pauses(), 0);
+}
+} // namespace
+} // namespace ViewTests
+
+namespace ViewTests
+{
+namespace
+{
+TEST(ParticleVFXPool, AnEngineEffectPlaysOnceAndHoldsTheLevelUntilItDies)
+{
+    Engine::HeadlessHost host;
+    Logic::GameLevelLogicDefinition level;
+    Logic::BlockDefinitionRegistry registry;
+    Logic::GameInstance game(level, registry, 1);
+    AnimationManager manager(game);
+
+    Engine::GameObject* effectTemplate = Engine::GameObject::Create("Burst");
+    auto* particles = effectTemplate->AddComponent<Engine::ParticleSystem>();
+    particles->Duration = 0.1f;
+    particles->LifetimeRange = {0.1f, 0.2f};
+    auto* effect = effectTemplate->AddComponent<ParticleVFX>();
+    effect->ParticleSystem = particles;
+    effectTemplate->SetActive(false);
+    auto* pool = Engine::GameObject::Create("Bursts")->AddComponent<ParticleVFXPool>();
+    pool->SetPoolObject(effect);
+
+    Engine::GameObject* block = Engine::GameObject::Create("Block");
+    CellLockList locks;
+    FakeBlockView view(&locks, block->GetTransform(), Logic::EBlockGroup::Yellow);
+    auto animator = std::make_shared<ParallelAnimator>(manager, true, nullptr);
+    animator->ParticleVFX(view, pool, false);
+
+    manager.Update(host.FixedDelta());
+    ASSERT_EQ(pool->InUseCount(), 1u);
+    int frames = 0;
+    while (game.PauseManager->IsPaused() && frames < 120)
+    {
+        host.Step();
+        manager.Update(host.FixedDelta());
+        ++frames;
+    }
+    EXPECT_GT(frames, 5); // it really played
+    EXPECT_FALSE(game.PauseManager->IsPaused());
+    EXPECT_EQ(pool->AvailableCount(), 1u);
 }
 } // namespace
 } // namespace ViewTests

@@ -3,8 +3,6 @@
 #include "engine/platform/HeadlessHost.h"
 #include "view/PositionCurveProvider.h"
 
-#include <cmath>
-
 namespace ViewTests
 {
 namespace
@@ -66,18 +64,20 @@ TEST_F(TransformTweenTest, AnOvershootingMoveOvershootsAndLandsExactly)
 
 TEST_F(TransformTweenTest, ACurveProviderBendsThePathBetweenTheEnds)
 {
-    const PositionCurveProvider curve([](float p) { return p * p; }, [](float p) { return std::sqrt(p); });
+    const PositionCurveProvider curve({{0.0f, 0.0f}, {0.5f, 0.25f}, {1.0f, 1.0f}},
+                                      {{0.0f, 0.0f}, {0.5f, 0.75f}, {1.0f, 1.0f}});
     auto animator = MakeLinear();
     animator->Position(*transform, {5.0f, 2.0f, 0.0f}, linear, &curve);
     manager.Update(0.25f);
-    ExpectAt(transform->LocalPosition(), {1.0f + 4.0f * 0.0625f, -2.0f + 4.0f * 0.5f, 0.0f});
+    ExpectAt(transform->LocalPosition(), {1.0f + 4.0f * 0.125f, -2.0f + 4.0f * 0.375f, 0.0f});
     manager.Update(1.0f);
     ExpectAt(transform->LocalPosition(), {5.0f, 2.0f, 0.0f});
 }
 
 TEST(PositionCurveProvider, WeighsStartAndTargetPerAxis)
 {
-    const PositionCurveProvider curve([](float) { return 0.25f; }, [](float) { return 1.5f; });
+    const PositionCurveProvider curve(Engine::AnimationCurve::Constant(0.25f),
+                                      Engine::AnimationCurve::Constant(1.5f));
     const Engine::Vector2 point = curve.Evaluate({0.0f, 0.0f}, {8.0f, 2.0f}, 0.5f);
     EXPECT_FLOAT_EQ(point.x, 2.0f);
     EXPECT_FLOAT_EQ(point.y, 3.0f);
