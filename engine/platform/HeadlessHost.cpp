@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
 #include <SDL.h>
@@ -115,6 +116,15 @@ void HeadlessHost::Drag(Vector2 from, Vector2 to, int frames)
 void HeadlessHost::Resize(int width, int height)
 {
     _world.SetScreenSize(width, height);
+}
+
+void HeadlessHost::SetPaused(bool paused)
+{
+    if (paused != _paused)
+    {
+        _paused = paused;
+        Application::OnApplicationPause().Invoke(paused);
+    }
 }
 
 void HeadlessHost::EnsureSurface()

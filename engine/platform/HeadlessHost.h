@@ -59,6 +59,9 @@ public:
     void Drag(Vector2 from, Vector2 to, int frames = 10);
 
     void Resize(int width, int height);
+    // Raises Application::OnApplicationPause as a phone does when sent away and back.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
 
     // Draws the current frame into the software surface (made on first use).
     void Render() override;
@@ -91,6 +94,7 @@ private:
     World _world;
     float _fixedDelta;
     Vector2 _pointer{};
+    bool _paused = false;
     std::vector<PointerEvent> _events;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -82,6 +83,16 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvas) const
 {
     const float scale = ScaleFactor();
     return {canvas.x * scale, static_cast<float>(World::Current().ScreenHeight()) - canvas.y * scale};
+}
+
+Vector3 Canvas::CanvasToWorld(Vector2 canvas, const Camera& camera) const
+{
+    return camera.ScreenToWorldPoint(CanvasToScreen(canvas));
+}
+
+Vector2 Canvas::WorldToCanvas(Vector3 world, const Camera& camera) const
+{
+    return ScreenToCanvas(camera.WorldToScreenPoint(world));
 }
 
 void Canvas::Refresh()

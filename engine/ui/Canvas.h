@@ -16,6 +16,7 @@
 namespace Engine
 {
 
+class Camera;
 class Graphic;
 class Graphics;
 class GameObject;
@@ -36,6 +37,9 @@ public:
 
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvas) const;
+    // Between canvas units and the world seen by a camera (z of the result: 0).
+    Vector3 CanvasToWorld(Vector2 canvas, const Camera& camera) const;
+    Vector2 WorldToCanvas(Vector3 world, const Camera& camera) const;
 
     // Applies the current screen size (called before drawing and hit testing).
     void Refresh();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <filesystem>
 #include <fstream>
@@ -205,4 +206,42 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     host.Render();
     host.Render();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)
+{
+    // Steps of about an eighth: sizes in one step share a texture.
+    struct Case
+    {
+        int Size, Step;
+    } cases[] = {{1, 16},  {16, 16},   {17, 24},   {54, 56},    {56, 56},
+                 {57, 64}, {100, 112}, {130, 160}, {9000, 4096}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Graphics::SizeStep(c.Size), c.Step) << c.Size;
+    }
+
+    ArtFolder art;
+    HeadlessHost host;
+    Graphics& graphics = host.GetGraphics();
+    ImageSource* gem = ImageLibrary::Get("art/gem.svg");
+    ASSERT_FALSE(gem->Missing);
+    EXPECT_EQ(gem->Width, 64);
+    EXPECT_TRUE(gem->IsSvg);
+    const std::size_t before = graphics.CachedTextureCount();
+    SDL_Texture* a = graphics.ImageTexture(gem, 50, 50);
+    SDL_Texture* b = graphics.ImageTexture(gem, 55, 53);
+    SDL_Texture* c = graphics.ImageTexture(gem, 120, 120);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_EQ(graphics.CachedTextureCount(), before + 2);
+    int w = 0, h = 0;
+    SDL_QueryTexture(c, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 128);
+    EXPECT_EQ(h, 128);
+
+    // A file that is not a picture is missing too, and so are paths outside the data folder.
+    ScopedLogCapture log;
+    EXPECT_TRUE(ImageLibrary::Get("../outside.svg")->Missing);
+    EXPECT_EQ(graphics.ImageTexture(ImageLibrary::Get("../outside.svg"), 10, 10), nullptr);
 }

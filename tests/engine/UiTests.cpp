@@ -315,3 +315,20 @@ TEST(CameraConversions, ScreenAndWorldRoundTrip)
     object->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
 }
+
+TEST(CameraConversions, CanvasAndWorldMeet)
+{
+    HeadlessHost host(540, 960);
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->OrthographicSize = 9.6f;
+    GameObject* canvasObject = MakeCanvas();
+    auto* canvas = canvasObject->GetComponent<Canvas>();
+    // The canvas centre is the camera's centre; 100 canvas units are 50 px, one world unit.
+    const Vector3 world = canvas->CanvasToWorld({540 + 100, 960}, *camera);
+    EXPECT_NEAR(world.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(world.y, 0.0f, 1e-4f);
+    const Vector2 back = canvas->WorldToCanvas({0, -2, 0}, *camera);
+    EXPECT_NEAR(back.x, 540.0f, 1e-3f);
+    EXPECT_NEAR(back.y, 760.0f, 1e-3f);
+}
