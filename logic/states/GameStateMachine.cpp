@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -116,15 +117,39 @@ bool GameStateMachine::SetState(AGameState& state)
     {
         throw std::logic_error("The state is already current: " + std::string(ToString(state.ID)));
     }
-    AGameState* old = _currentState;
-    if (old != nullptr)
+    if (_entering)
     {
-        old->Leave();
+        // Asked from inside a state's entry (its last step): entered as soon as that returns, in
+        // the loop below, so that a long cascade does not nest one entry inside the other.
+        _deferred = &state;
+        return true;
     }
-    _currentState = &state;
-    Game.Events->OnStateChanged.Invoke(&state, old);
-    _currentStateID = state.ID;
-    state.Enter();
+    _entering = true;
+    struct Reset
+    {
+        GameStateMachine& Machine;
+        ~Reset()
+        {
+            Machine._entering = false;
+            Machine._deferred = nullptr;
+        }
+    } reset{*this};
+    for (AGameState* next = &state; next != nullptr; next = std::exchange(_deferred, nullptr))
+    {
+        if (_currentState != nullptr && _currentState->ID == next->ID)
+        {
+            throw std::logic_error("The state is already current: " + std::string(ToString(next->ID)));
+        }
+        AGameState* old = _currentState;
+        if (old != nullptr)
+        {
+            old->Leave();
+        }
+        _currentState = next;
+        Game.Events->OnStateChanged.Invoke(next, old);
+        _currentStateID = next->ID;
+        next->Enter();
+    }
     return true;
 }
 

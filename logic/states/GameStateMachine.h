@@ -41,6 +41,9 @@ private:
     std::vector<std::unique_ptr<AGameState>> _states;
     AGameState* _nextState = nullptr;
     EGameStateID _currentStateID = EGameStateID::BoardSetup;
+    // A state change asked for while a state is being entered waits for that entry to return.
+    bool _entering = false;
+    AGameState* _deferred = nullptr;
 };
 
 } // namespace Vantrel::Gameplay::Logic
