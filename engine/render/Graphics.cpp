@@ -210,6 +210,37 @@ void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint)
     }
 }
 
+void Graphics::DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint)
+{
+    if (texture == nullptr || source.width <= 0.0f || source.height <= 0.0f)
+    {
+        return;
+    }
+    const SDL_Color c = ToSdl(tint);
+    if (c.a == 0)
+    {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const Placement p = Place(quad);
+    if (p.Rect.w <= 0.0f || p.Rect.h <= 0.0f)
+    {
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       std::max(1, static_cast<int>(std::lround(source.width))),
+                       std::max(1, static_cast<int>(std::lround(source.height)))};
+    if (p.AxisAligned)
+    {
+        SDL_RenderCopyF(_renderer, texture, &src, &p.Rect);
+    }
+    else
+    {
+        SDL_RenderCopyExF(_renderer, texture, &src, &p.Rect, p.Angle, nullptr, p.Flip);
+    }
+}
+
 SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
 {
     if (source == nullptr || source->Missing)

@@ -79,6 +79,8 @@ public:
     // Draws a picture over the quad. A missing picture is drawn as the placeholder colour.
     void DrawImage(ImageSource* source, const Quad& quad, Color tint);
     void DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint);
+    // Draws the part source (texture pixels) of a texture over the quad.
+    void DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint);
 
     // A font by family file name ("DejaVuSans", "DejaVuSans-Bold") at a pixel size; nullptr
     // (logged once) when it cannot be opened.

@@ -10,11 +10,27 @@ namespace Engine
 struct ImageSource;
 
 // A picture stretched over the rectangle (or fitted inside it with PreserveAspect); without a
-// picture a plain Tint rectangle.
+// picture a plain Tint rectangle. Sliced pictures (panels, buttons) keep their borders at a
+// fixed size and stretch only the middle: Border (left, bottom, right, top) is in the
+// picture's own pixels, drawn BorderScale canvas units per picture pixel.
 class Image : public Graphic
 {
 public:
+    enum class ImageType
+    {
+        Simple,
+        Sliced
+    };
+
     bool PreserveAspect = false;
+    ImageType Type = ImageType::Simple;
+    float BorderLeft = 0.0f;
+    float BorderBottom = 0.0f;
+    float BorderRight = 0.0f;
+    float BorderTop = 0.0f;
+    float BorderScale = 1.0f;
+    // Slices with the same border on every side.
+    void SetSliced(float border, float scale = 1.0f);
 
     const std::string& Sprite() const { return _sprite; }
     // A content path ("art/ui/panel.svg"); empty for a plain rectangle.
@@ -23,6 +39,8 @@ public:
     void Draw(Graphics& graphics, float canvasScale) override;
 
 private:
+    bool DrawSliced(Graphics& graphics, float canvasScale, const Rect& r, Color color);
+
     std::string _sprite;
     ImageSource* _source = nullptr;
 };

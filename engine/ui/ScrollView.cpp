@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,14 @@ void ScrollView::PrepareContent()
 
 float ScrollView::MaxOffset() const
 {
-    const RectTransform* content = Content.Get();
+    RectTransform* content = Content.Get();
+    if (content != nullptr)
+    {
+        if (auto* layout = content->GetGameObject()->GetComponent<VerticalLayoutGroup>())
+        {
+            layout->Apply();
+        }
+    }
     const RectTransform* viewport = ViewportRect();
     if (content == nullptr || viewport == nullptr)
     {

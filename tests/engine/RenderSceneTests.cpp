@@ -101,7 +101,15 @@ TEST(RenderScene, SpritesAndAPanelAreDrawnAndSaved)
     canvasObject->AddComponent<Canvas>();
     GameObject* panel = GameObject::CreateUI("Panel", canvasObject->GetTransform());
     panel->GetRectTransform()->Place({0.5f, 0.0f}, {900, 640}, {0, 60}, {0.5f, 0.0f});
-    panel->AddComponent<Image>()->SetSprite("art/panel.svg");
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->SetSprite("art/panel.svg");
+    panelImage->SetSliced(16.0f, 2.5f); // rounded corners keep their shape
+    GameObject* badge = GameObject::CreateUI("Badge", panel->GetTransform());
+    badge->GetRectTransform()->Place({1.0f, 1.0f}, {220, 70}, {-40, -35}, {1.0f, 0.0f});
+    auto* badgeImage = badge->AddComponent<Image>();
+    badgeImage->Tint = Color::FromHex(0xf0c040);
+    badgeImage->SetSprite("art/panel.svg");
+    badgeImage->SetSliced(16.0f, 2.5f); // lower than its borders: they shrink together
 
     GameObject* title = GameObject::CreateUI("Title", panel->GetTransform());
     title->GetRectTransform()->Stretch(40, 380, 40, 40);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -331,4 +332,42 @@ TEST(CameraConversions, CanvasAndWorldMeet)
     const Vector2 back = canvas->WorldToCanvas({0, -2, 0}, *camera);
     EXPECT_NEAR(back.x, 540.0f, 1e-3f);
     EXPECT_NEAR(back.y, 760.0f, 1e-3f);
+}
+
+TEST(Layout, VerticalGroupStacksChildrenAndFitsTheScrollContent)
+{
+    ScrollFixture f;
+    GameObject* content = f.Content->GetGameObject();
+    // Rebuild the content as a stack: rows added later go below.
+    for (GameObject* row : f.Rows)
+    {
+        GameObject::Destroy(row);
+    }
+    f.Host.Step();
+    auto* layout = content->AddComponent<VerticalLayoutGroup>();
+    layout->PaddingTop = 10;
+    layout->PaddingBottom = 30;
+    layout->Spacing = 20;
+    layout->PaddingLeft = 40;
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 4; ++i)
+    {
+        GameObject* row = GameObject::CreateUI("Row", content->GetTransform());
+        row->GetRectTransform()->SetSizeDelta({0, 200.0f + 100.0f * static_cast<float>(i)});
+        rows.push_back(row->GetRectTransform());
+    }
+    rows[2]->GetGameObject()->SetActive(false); // inactive children take no room
+    // Measuring the scroll range applies the layout at once.
+    EXPECT_FLOAT_EQ(f.View->MaxOffset(), 10 + 200 + 20 + 300 + 20 + 500 + 30 - 600.0f);
+    EXPECT_FLOAT_EQ(f.Content->Size().y, 1080.0f);
+    const Rect viewport = f.View->GetGameObject()->GetRectTransform()->ScreenBounds();
+    // Canvas scale 0.5: the second row's top is 10 + 200 + 20 units below the viewport top.
+    EXPECT_NEAR(rows[1]->ScreenBounds().y, viewport.y + 115.0f, 1e-3f);
+    EXPECT_NEAR(rows[3]->ScreenBounds().y, viewport.y + 275.0f, 1e-3f);
+    EXPECT_NEAR(rows[0]->ScreenBounds().x, viewport.x + 20.0f, 1e-3f);
+    EXPECT_NEAR(rows[0]->ScreenBounds().width, 380.0f, 1e-3f);
+    // Scrolled to the bottom, the last row's bottom meets the viewport's less the padding.
+    f.View->SetVerticalNormalizedPosition(0.0f);
+    const Rect last = rows[3]->ScreenBounds();
+    EXPECT_NEAR(last.y + last.height, viewport.y + viewport.height - 15.0f, 1e-3f);
 }
