@@ -342,9 +342,12 @@ std::unique_ptr<OwnedTexture> Graphics::RenderText(TTF_Font* font, const std::st
     }
     const SDL_Color white{255, 255, 255, 255};
     TTF_SetFontWrappedAlign(font, align);
-    SDL_Surface* surface = wrapWidth > 0
-                               ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrapWidth)
-                               : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    // Without wrapping, line breaks in the text still break lines (wrap length 0).
+    const bool multiline = text.find('\n') != std::string::npos;
+    SDL_Surface* surface =
+        (wrapWidth > 0 || multiline)
+            ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrapWidth > 0 ? wrapWidth : 0)
+            : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (surface == nullptr)
     {
         return nullptr;

@@ -9,15 +9,28 @@
 namespace Engine
 {
 
-ParticleSystem::ParticleSystem() : _random(static_cast<std::uint64_t>(Random::Shared().Range(0, 1 << 30))) {}
+namespace
+{
+// Each system gets its own sequence without drawing from the shared generator (which the
+// game's own code reads in a fixed order).
+std::uint64_t NextSeed()
+{
+    static std::uint64_t counter = 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = (counter += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+ParticleSystem::ParticleSystem() : _random(NextSeed()) {}
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
     : Renderer(other), StartColor(other.StartColor), Duration(other.Duration), Loop(other.Loop),
       PlayOnEnable(other.PlayOnEnable), BurstCount(other.BurstCount), EmissionRate(other.EmissionRate),
       MaxParticles(other.MaxParticles), LifetimeRange(other.LifetimeRange), SpeedRange(other.SpeedRange),
       SizeRange(other.SizeRange), Gravity(other.Gravity), EndSizeFactor(other.EndSizeFactor),
-      EndAlpha(other.EndAlpha), _random(static_cast<std::uint64_t>(Random::Shared().Range(0, 1 << 30))),
-      _sprite(other._sprite)
+      EndAlpha(other.EndAlpha), _random(NextSeed()), _sprite(other._sprite)
 {
 }
 

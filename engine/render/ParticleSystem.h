@@ -49,7 +49,7 @@ public:
     // Emitting, or particles still alive.
     bool IsPlaying() const { return _playing; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
-    // Seeds the system's own generator (every system starts from Random::Shared()).
+    // Seeds the system's own generator (each system starts with a sequence of its own).
     void Seed(std::uint64_t seed) { _random.Seed(seed); }
 
     void Render(Graphics& graphics, const Matrix2D& worldToScreen) override;

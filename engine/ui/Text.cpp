@@ -47,6 +47,15 @@ void Text::SetFont(const std::string& family)
     }
 }
 
+Vector2 Text::RenderedSize() const
+{
+    if (!_texture)
+    {
+        return {};
+    }
+    return {static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height())};
+}
+
 namespace
 {
 int WrappedAlign(TextAnchor anchor)

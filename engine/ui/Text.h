@@ -54,6 +54,8 @@ public:
 
     // Pixel size of the last rasterisation (0 before the first draw).
     int RenderedPixelSize() const { return _renderedPixels; }
+    // Size in pixels of the last rasterisation ((0, 0) before the first draw or for no text).
+    Vector2 RenderedSize() const;
 
 private:
     std::string _text;

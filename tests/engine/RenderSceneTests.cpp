@@ -200,6 +200,16 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     host.Render();
     EXPECT_EQ(text->RenderedPixelSize(), 40);
 
+    // Line breaks break lines also without wrapping.
+    text->Wrap = false;
+    text->SetText("Zeile");
+    host.Render();
+    const float oneLine = text->RenderedSize().y;
+    text->SetText("Zeile\nZweite Zeile");
+    host.Render();
+    EXPECT_GT(text->RenderedSize().y, oneLine * 1.8f);
+    EXPECT_GT(text->RenderedSize().x, text->RenderedSize().y);
+
     // Best fit shrinks a long line into its box.
     text->SetText("Herzlichen Glückwunsch, ausgezeichnet gespielt!");
     text->Wrap = false;
