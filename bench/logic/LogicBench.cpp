@@ -223,6 +223,20 @@ void BM_WholeTurn(benchmark::State& state)
 BENCHMARK(BM_WholeTurn);
 
 // A whole random-bot game of a 20-move level: set-up and all 20 turns.
+// Making a level and settling its board, the fixed cost of every playthrough.
+void BM_LevelSetUp(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 20);
+    std::uint64_t seed = 0;
+    for (auto _ : state)
+    {
+        GameInstance game(level, TheContent().Set->Blocks().Registry(), ++seed);
+        game.Start();
+        benchmark::DoNotOptimize(game.Board->PossibleInteractions.size());
+    }
+}
+BENCHMARK(BM_LevelSetUp);
+
 void BM_RandomBotPlaythrough(benchmark::State& state)
 {
     const GameLevelLogicDefinition level = TheContent().Endless("level_01", 20);
