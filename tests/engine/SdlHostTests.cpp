@@ -1,0 +1,90 @@
+#include "engine/core/GameObject.h"
+#include "engine/platform/SdlHost.h"
+#include "engine/services/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace
+{
+struct Recorder
+{
+    int Clicks = 0;
+    std::vector<bool> Pauses;
+    void OnClick() { ++Clicks; }
+    void OnPause(bool paused) { Pauses.push_back(paused); }
+};
+
+void PushMouse(Uint32 type, int x, int y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.windowID = 0;
+    SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(Uint8 which)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = which;
+    SDL_PushEvent(&event);
+}
+} // namespace
+
+// The window back end on SDL's dummy video driver: no display is needed.
+TEST(SdlWindow, MouseClicksReachButtonsAndFocusPauses)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlHost host("Burrowburst test");
+    World& world = host.GetWorld();
+    EXPECT_EQ(world.ScreenWidth(), SdlHost::DEFAULT_WIDTH);
+    EXPECT_EQ(world.ScreenHeight(), SdlHost::DEFAULT_HEIGHT);
+
+    Recorder recorder;
+    Application::OnApplicationPause().AddListener(&recorder, &Recorder::OnPause);
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* button = GameObject::CreateUI("Button", canvas->GetTransform());
+    button->GetRectTransform()->Place({0.5f, 0.5f}, {400, 200});
+    button->AddComponent<Image>()->Tint = Color::FromHex(0x4caf50);
+    button->AddComponent<Button>()->OnClick.AddListener(&recorder, &Recorder::OnClick);
+
+    host.RunFrame();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    host.RunFrame();
+    EXPECT_TRUE(world.Pointer().PressedThisFrame());
+    PushMouse(SDL_MOUSEBUTTONUP, 270, 480);
+    host.RunFrame();
+    EXPECT_EQ(recorder.Clicks, 1);
+    // A press outside the button clicks nothing.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    PushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+    host.RunFrame();
+    EXPECT_EQ(recorder.Clicks, 1);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    host.RunFrame();
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    host.RunFrame();
+    EXPECT_EQ(recorder.Pauses, (std::vector<bool>{true, false}));
+    Application::OnApplicationPause().RemoveListener(&recorder, &Recorder::OnPause);
+
+    // The frame can be saved.
+    const std::string path = std::string(BB_BINARY_DIR) + "/engine_sdl_frame.png";
+    EXPECT_TRUE(host.SavePNG(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(world.Time(), 0.0);
+}
