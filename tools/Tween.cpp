@@ -159,7 +159,8 @@ float Tween::Calculate(ETween type, EMethod method, float t)
     {
         throw std::out_of_range("Tween.Calculate: unknown EMethod value " + std::to_string(methodValue));
     }
-    return Methods()[static_cast<std::size_t>(typeValue * METHOD_COUNT + methodValue)](t);
+    const int index = typeValue * METHOD_COUNT + methodValue;
+    return Methods()[static_cast<std::size_t>(index)](t);
 }
 
 } // namespace Vantrel::Tools

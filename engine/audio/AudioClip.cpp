@@ -86,7 +86,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<co
     clip->_samples.resize(static_cast<std::size_t>(available));
     const int got = SDL_AudioStreamGet(stream, clip->_samples.data(), available);
     SDL_FreeAudioStream(stream);
-    clip->_samples.resize(static_cast<std::size_t>(std::max(got, 0) / frame * frame));
+    const int whole = std::max(got, 0) / frame * frame; // whole frames only
+    clip->_samples.resize(static_cast<std::size_t>(whole));
     if (clip->_samples.empty())
     {
         return clip;

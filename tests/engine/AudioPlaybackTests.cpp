@@ -178,7 +178,7 @@ TEST_F(AudioPlayback, GeneratedClipPlaysAtTheSourceVolume)
     EXPECT_NEAR(full, 16383, 800);
 
     source.SetVolume(0.25f);
-    EXPECT_NEAR(Peak(), full / 4, 400);
+    EXPECT_NEAR(Peak(), full / 4.0, 400);
 
     source.SetVolume(0.0f); // a muted source keeps playing, silently
     EXPECT_EQ(Peak(), 0);
@@ -204,7 +204,7 @@ TEST_F(AudioPlayback, MixerBlendReachesTheDevice)
 
     mixer.FindSnapshot("Quiet")->TransitionTo(1.0f);
     AudioSystem::Update(0.5f);
-    EXPECT_NEAR(Peak(), full / 2, 600);
+    EXPECT_NEAR(Peak(), full / 2.0, 600);
     AudioSystem::Update(0.5f);
     EXPECT_EQ(Peak(), 0);
     EXPECT_TRUE(source.IsPlaying()); // the bed is silenced, not stopped

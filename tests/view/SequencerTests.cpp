@@ -53,10 +53,10 @@ TEST_F(SequencerTest, InstantItemsAndZeroLengthItemsRunInOneFrame)
     std::vector<float> progress;
     std::vector<std::string> calls;
     auto animator = MakeLinear();
-    animator->Invoke([&] { calls.push_back("first"); });
+    animator->Invoke([&] { calls.emplace_back("first"); });
     animator->Add(Tween(progress, 0.0f));
     animator->Wait(0.0f);
-    animator->Invoke([&] { calls.push_back("last"); });
+    animator->Invoke([&] { calls.emplace_back("last"); });
     manager.Update(0.016f);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
     EXPECT_EQ(progress, (std::vector<float>{1.0f}));
