@@ -45,6 +45,8 @@ public:
     Transform* GetTransform() const;
 
     template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
 
     // The component's own switch (the object's active flag is the other one).
     bool Enabled() const { return _enabled; }

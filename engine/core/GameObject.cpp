@@ -192,6 +192,45 @@ void GameObject::MarkTreeDestroyed()
     }
 }
 
+namespace
+{
+GameObject* FindIn(GameObject* object, const std::string& name)
+{
+    if (object->IsDestroyed() || !object->ActiveInHierarchy())
+    {
+        return nullptr;
+    }
+    if (object->Name() == name)
+    {
+        return object;
+    }
+    for (std::size_t i = 0; i < object->ChildCount(); ++i)
+    {
+        if (GameObject* found = FindIn(object->Child(i), name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+GameObject* GameObject::Find(const std::string& name)
+{
+    World& world = World::Current();
+    for (Scene* scene : world.Scenes().AllScenes())
+    {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+        {
+            if (GameObject* found = FindIn(scene->Root(i), name))
+            {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void GameObject::Destroy(Object* object)
 {
     if (object == nullptr || object->IsDestroyed())

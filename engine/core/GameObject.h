@@ -49,6 +49,10 @@ public:
     // Copies the template object of component and returns the matching component of the copy.
     template <typename T> static T* Instantiate(const T& component, Transform* parent = nullptr);
 
+    // The first active object of that name in any loaded scene (depth first, scenes in load
+    // order), or nullptr. Meant for set-up and tests, not for every frame.
+    static GameObject* Find(const std::string& name);
+
     // Destroys a GameObject (with its children) or a Component at the end of the frame.
     static void Destroy(Object* object);
 
@@ -247,6 +251,16 @@ template <typename T> T* GameObject::Instantiate(const T& component, Transform* 
 template <typename T> T* Component::GetComponent() const
 {
     return _gameObject != nullptr ? _gameObject->GetComponent<T>() : nullptr;
+}
+
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
+{
+    return _gameObject != nullptr ? _gameObject->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+
+template <typename T> T* Component::GetComponentInParent() const
+{
+    return _gameObject != nullptr ? _gameObject->GetComponentInParent<T>() : nullptr;
 }
 
 } // namespace Engine

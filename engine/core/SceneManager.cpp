@@ -89,6 +89,16 @@ std::size_t SceneManager::LoadedCount() const
                                                   { return scene->_loaded && scene.get() != _dontDestroy; }));
 }
 
+const std::vector<Scene*>& SceneManager::AllScenes()
+{
+    _sceneList.clear();
+    for (const auto& scene : _scenes)
+    {
+        _sceneList.push_back(scene.get());
+    }
+    return _sceneList;
+}
+
 Scene* SceneManager::ActiveScene()
 {
     if (_building != nullptr)

@@ -53,6 +53,8 @@ public:
     bool IsLoaded(const std::string& name) const;
     Scene* GetScene(const std::string& name) const;
     std::size_t LoadedCount() const;
+    // Every scene holding objects, in load order (the kept-alive scene included).
+    const std::vector<Scene*>& AllScenes();
 
     // The scene that new root objects go to: the scene being built while a builder runs,
     // otherwise the active scene (the first loaded scene unless set).
@@ -79,6 +81,7 @@ private:
     World& _world;
     std::unordered_map<std::string, Builder> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<Scene*> _sceneList;
     std::vector<std::shared_ptr<AsyncOperation>> _pending;
     std::vector<std::shared_ptr<AsyncOperation>> _running;
     Scene* _active = nullptr;

@@ -235,16 +235,33 @@ bool Transform::IsChildOf(const Transform* ancestor) const
     return false;
 }
 
-Transform* Transform::Find(const std::string& name) const
+Transform* Transform::Find(const std::string& path) const
 {
-    for (const auto& child : GetGameObject()->_children)
+    // "Panel/Buttons/Ok": one name per level below this object.
+    const Transform* current = this;
+    std::size_t start = 0;
+    while (current != nullptr && start <= path.size())
     {
-        if (child->Name() == name && !child->IsDestroyed())
+        const std::size_t slash = path.find('/', start);
+        const std::string name =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (const auto& child : current->GetGameObject()->_children)
         {
-            return child->GetTransform();
+            if (child->Name() == name && !child->IsDestroyed())
+            {
+                next = child->GetTransform();
+                break;
+            }
         }
+        current = next;
+        if (slash == std::string::npos)
+        {
+            break;
+        }
+        start = slash + 1;
     }
-    return nullptr;
+    return const_cast<Transform*>(current == this ? nullptr : current);
 }
 
 } // namespace Engine

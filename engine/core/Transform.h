@@ -66,8 +66,9 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
     bool IsChildOf(const Transform* ancestor) const;
-    // The first direct child with the given name, or nullptr.
-    Transform* Find(const std::string& name) const;
+    // The first child with the given name, or a path of names ("Panel/Buttons/Ok") one level
+    // each; nullptr when there is none.
+    Transform* Find(const std::string& path) const;
 
     // Internal (canvas roots): maps this object's space straight to the screen, whatever its
     // parents.

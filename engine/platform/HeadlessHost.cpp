@@ -1,9 +1,11 @@
 #include "engine/platform/HeadlessHost.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
+#include "engine/ui/RectTransform.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -97,6 +99,30 @@ void HeadlessHost::Click(Vector2 screenPoint)
     Step();
     Release();
     Step();
+}
+
+std::optional<Vector2> HeadlessHost::ScreenPointOf(const GameObject& object)
+{
+    if (const RectTransform* rect = object.GetRectTransform())
+    {
+        return rect->ScreenBounds().Center();
+    }
+    if (const Camera* camera = Camera::Main())
+    {
+        return camera->WorldToScreenPoint(object.GetTransform()->Position());
+    }
+    return std::nullopt;
+}
+
+bool HeadlessHost::Tap(const GameObject& object)
+{
+    const std::optional<Vector2> point = ScreenPointOf(object);
+    if (!point)
+    {
+        return false;
+    }
+    Click(*point);
+    return true;
 }
 
 void HeadlessHost::Drag(Vector2 from, Vector2 to, int frames)

@@ -16,6 +16,7 @@
 #include "engine/platform/IHost.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     void Wheel(float delta);
     // Press, one frame, release, one frame.
     void Click(Vector2 screenPoint);
+    // Clicks the middle of an object: its rectangle for an interface object, its position
+    // through the main camera otherwise. False (nothing clicked) when it cannot be placed.
+    bool Tap(const GameObject& object);
+    // Where Tap would press.
+    static std::optional<Vector2> ScreenPointOf(const GameObject& object);
     // Press at from, move to to over the given frames (one frame each), release, one frame.
     void Drag(Vector2 from, Vector2 to, int frames = 10);
 

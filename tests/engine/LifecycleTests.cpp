@@ -290,3 +290,23 @@ TEST(Instantiate, CopiesTheTreeAndRemapsInnerLinks)
     EXPECT_EQ(made->Name(), "Made");
     EXPECT_EQ(made->GetComponent<Linked>()->Value, 42);
 }
+
+TEST(Lookup, FindByNameAndPath)
+{
+    HeadlessHost host;
+    GameObject* root = GameObject::Create("Root");
+    GameObject* panel = GameObject::Create("Panel", root->GetTransform());
+    GameObject* buttons = GameObject::Create("Buttons", panel->GetTransform());
+    GameObject* ok = GameObject::Create("Ok", buttons->GetTransform());
+    ok->AddComponent<Recorder>("ok");
+    EXPECT_EQ(root->GetTransform()->Find("Panel/Buttons/Ok"), ok->GetTransform());
+    EXPECT_EQ(root->GetTransform()->Find("Panel/Nope/Ok"), nullptr);
+    EXPECT_EQ(root->GetTransform()->Find(""), nullptr);
+    EXPECT_EQ(GameObject::Find("Ok"), ok);
+    EXPECT_EQ(panel->GetComponentInChildren<Recorder>()->Tag, "ok");
+    EXPECT_EQ(ok->GetComponent<Recorder>()->GetComponentInParent<Recorder>()->Tag, "ok");
+    buttons->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Ok"), nullptr);
+    EXPECT_EQ(panel->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(panel->GetComponentInChildren<Recorder>(true), nullptr);
+}

@@ -120,7 +120,7 @@ TEST(UiInput, HitTestingGoesThroughNestedRectanglesToTheTopMostTarget)
     EXPECT_EQ(events.Raycast(corner)->GetGameObject(), inner);
     EXPECT_EQ(events.Raycast({2, 2}), nullptr);
 
-    host.Click(CentreOf(a));
+    EXPECT_TRUE(host.Tap(*a));
     host.Click(innerCentre);
     host.Click(CentreOf(b) + Vector2{0, -40});
     EXPECT_EQ(log.Clicks, (std::vector<std::string>{"A", "Inner", "B"}));
