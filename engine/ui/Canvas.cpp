@@ -123,7 +123,8 @@ void Canvas::Render(Graphics& graphics)
 
 void Canvas::DrawTree(GameObject& object, Graphics& graphics, const std::optional<Rect>& clip)
 {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+    // A canvas inside this one draws itself, in its own sort order.
+    if (!object.ActiveInHierarchy() || object.IsDestroyed() || IsNestedCanvas(object))
     {
         return;
     }
@@ -154,6 +155,12 @@ void Canvas::DrawTree(GameObject& object, Graphics& graphics, const std::optiona
     }
 }
 
+bool Canvas::IsNestedCanvas(const GameObject& object) const
+{
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas != this && canvas->Enabled();
+}
+
 Graphic* Canvas::Raycast(Vector2 screen)
 {
     Refresh();
@@ -162,7 +169,7 @@ Graphic* Canvas::Raycast(Vector2 screen)
 
 Graphic* Canvas::RaycastTree(GameObject& object, Vector2 screen)
 {
-    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+    if (!object.ActiveInHierarchy() || object.IsDestroyed() || IsNestedCanvas(object))
     {
         return nullptr;
     }

@@ -55,6 +55,7 @@ protected:
 private:
     void DrawTree(GameObject& object, Graphics& graphics, const std::optional<Rect>& clip);
     Graphic* RaycastTree(GameObject& object, Vector2 screen);
+    bool IsNestedCanvas(const GameObject& object) const;
 };
 
 } // namespace Engine

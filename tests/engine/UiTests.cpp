@@ -371,3 +371,21 @@ TEST(Layout, VerticalGroupStacksChildrenAndFitsTheScrollContent)
     const Rect last = rows[3]->ScreenBounds();
     EXPECT_NEAR(last.y + last.height, viewport.y + viewport.height - 15.0f, 1e-3f);
 }
+
+TEST(UiInput, NestedCanvasesDrawAndHitOnceInTheirOwnOrder)
+{
+    HeadlessHost host;
+    ClickLog log;
+    GameObject* outer = MakeCanvas(5);
+    GameObject* inner = GameObject::CreateUI("Inner", outer->GetTransform());
+    inner->AddComponent<Canvas>()->SortOrder = 0; // below the outer canvas' own content
+    GameObject* low = MakeBox("Low", inner->GetTransform(), {0.5f, 0.5f}, {200, 200});
+    GameObject* high = MakeBox("High", outer->GetTransform(), {0.5f, 0.5f}, {200, 200});
+    low->GetComponent<Image>()->Tint = Color::FromHex(0xff0000);
+    high->GetComponent<Image>()->Tint = Color::FromHex(0x0000ff);
+    EXPECT_EQ(EventSystem::Of(host.GetWorld()).Raycast({270, 480})->GetGameObject(), high);
+    host.Render();
+    EXPECT_NEAR(host.Pixel(270, 480).b, 1.0f, 0.01f);
+    high->SetActive(false);
+    EXPECT_EQ(EventSystem::Of(host.GetWorld()).Raycast({270, 480})->GetGameObject(), low);
+}
