@@ -5,7 +5,8 @@
 //   Awake()           once, when the component exists on an object active in the hierarchy
 //                     (right inside AddComponent, or when the object is first activated);
 //   OnEnable()        each time it becomes enabled and active (after Awake);
-//   Start()           once, before its first Update (at the start of the next frame);
+//   Start()           once, before its first Update (in the first Start phase after it was
+//                     enabled: the next frame's, or this one's when a scene build enabled it);
 //   Update(dt)        every frame while enabled and active, dt = the frame's delta time;
 //   LateUpdate(dt)    every frame after every Update and the routines;
 //   OnDisable()       each time it stops being enabled and active (also before destruction);

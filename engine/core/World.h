@@ -7,9 +7,9 @@
 //
 // One frame, Step(deltaTime):
 //   1. scene operations asked for in earlier frames (loads build, unloads destroy);
-//   2. Start of components enabled since the last frame;
-//   3. frame hooks (the user-interface event system: pointer presses, clicks, drags);
-//   4. Update(deltaTime) of every enabled component of an active object;
+//   2. frame hooks (the user-interface event system: pointer presses, clicks, drags);
+//   3. Start of components enabled since the last frame (and by the steps above);
+//   4. Update(deltaTime) of every enabled, started component of an active object;
 //   5. routines (those started in this frame wait for the next one);
 //   6. LateUpdate(deltaTime);
 //   7. destruction of the objects and components marked by Destroy.
@@ -33,7 +33,7 @@ class IFrameHook
 {
 public:
     virtual ~IFrameHook() = default;
-    // Called after the Start calls and before Update.
+    // Called after the scene operations and before the Start calls and Update.
     virtual void BeforeUpdate(float deltaTime) = 0;
 };
 
