@@ -14,7 +14,8 @@ Text::Text() = default;
 
 Text::Text(const Text& other)
     : Graphic(other), Alignment(other.Alignment), Wrap(other.Wrap), BestFit(other.BestFit),
-      MinFontSize(other.MinFontSize), _text(other._text), _font(other._font), _fontSize(other._fontSize)
+      MinFontSize(other.MinFontSize), ShadowColor(other.ShadowColor), ShadowOffset(other.ShadowOffset),
+      _text(other._text), _font(other._font), _fontSize(other._fontSize)
 {
 }
 
@@ -136,6 +137,16 @@ void Text::Draw(Graphics& graphics, float canvasScale)
     const float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w);
     const float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + h) * 0.5f : r.y + h);
     const Matrix2D& m = rect->LocalToWorld();
+    if (ShadowColor.a > 0.0f)
+    {
+        const float sx = x + ShadowOffset.x;
+        const float sy = top + ShadowOffset.y;
+        Color shadow = ShadowColor;
+        shadow.a *= color.a;
+        const Quad shadowQuad{{m.TransformPoint({sx, sy}), m.TransformPoint({sx + w, sy}),
+                               m.TransformPoint({sx + w, sy - h}), m.TransformPoint({sx, sy - h})}};
+        graphics.DrawTexture(_texture->Get(), shadowQuad, shadow);
+    }
     const Quad quad{{m.TransformPoint({x, top}), m.TransformPoint({x + w, top}),
                      m.TransformPoint({x + w, top - h}), m.TransformPoint({x, top - h})}};
     graphics.DrawTexture(_texture->Get(), quad, color);

@@ -49,6 +49,9 @@ public:
     // Shrinks the text (down to MinFontSize) until it fits the rectangle.
     bool BestFit = false;
     float MinFontSize = 10.0f;
+    // A drop shadow under the text (none while its alpha is 0), offset in canvas units.
+    Color ShadowColor = Color::Clear();
+    Vector2 ShadowOffset{3.0f, -3.0f};
 
     void Draw(Graphics& graphics, float canvasScale) override;
 

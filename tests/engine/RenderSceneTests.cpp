@@ -118,6 +118,7 @@ TEST(RenderScene, SpritesAndAPanelAreDrawnAndSaved)
     text->SetFontSize(52);
     text->SetFont("DejaVuSans-Bold");
     text->Tint = Color::FromHex(0xfff2c0);
+    text->ShadowColor = Color{0.0f, 0.0f, 0.0f, 0.6f};
 
     GameObject* icon = GameObject::CreateUI("Icon", panel->GetTransform());
     icon->GetRectTransform()->Place({0.5f, 0.5f}, {140, 140}, {0, 20});
@@ -134,6 +135,7 @@ TEST(RenderScene, SpritesAndAPanelAreDrawnAndSaved)
     labelText->SetText("Spielen");
     labelText->SetFontSize(60);
     labelText->SetFont("DejaVuSans-Bold");
+    labelText->ShadowColor = Color{0.0f, 0.3f, 0.0f, 0.7f};
 
     ScopedLogCapture log;
     host.Step();
