@@ -46,9 +46,24 @@ bool Routine::StepHandle(Handle handle, float deltaTime)
         return false;
     }
     promise_type& promise = handle.promise();
+    if (promise.Failed)
+    {
+        return false;
+    }
     if (promise.Child)
     {
-        if (StepHandle(promise.Child, deltaTime))
+        bool running = false;
+        try
+        {
+            running = StepHandle(promise.Child, deltaTime);
+        }
+        catch (...)
+        {
+            promise.Child = {};
+            promise.Failed = true;
+            throw;
+        }
+        if (running)
         {
             return true;
         }

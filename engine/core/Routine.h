@@ -35,6 +35,7 @@ public:
         int WaitFrames = 0;
         std::coroutine_handle<promise_type> Child;
         std::exception_ptr Error;
+        bool Failed = false; // a nested routine threw: this one ends too
 
         Routine get_return_object()
         {

@@ -37,6 +37,11 @@ public:
         co_await NextFrame();
         throw std::runtime_error("inside");
     }
+    Routine AwaitsThrower()
+    {
+        co_await Throws();
+        Marks.push_back(99); // never reached
+    }
 };
 } // namespace
 
@@ -91,5 +96,12 @@ TEST(Routines, StopDeactivateAndErrors)
     runner->StartRoutine(runner->Throws());
     EXPECT_THROW(host.Step(), std::runtime_error);
     host.Step(); // the failed routine is gone
+    EXPECT_EQ(host.GetWorld().RoutineCount(), 0u);
+
+    // A nested routine's failure ends the routine that awaited it.
+    runner->StartRoutine(runner->AwaitsThrower());
+    EXPECT_THROW(host.Step(), std::runtime_error);
+    host.Step(3);
+    EXPECT_TRUE(runner->Marks.empty());
     EXPECT_EQ(host.GetWorld().RoutineCount(), 0u);
 }
