@@ -25,9 +25,12 @@ public:
 
 private:
     friend class Board;
-    // Membership of the board's moved-recently and immune sets, for constant-time tests.
+    friend class GravityGameState;
+    // Membership of the board's moved-recently and immune sets and of gravity's slide
+    // candidates, for constant-time tests.
     bool _movedRecently = false;
     bool _immune = false;
+    bool _hasMomentum = false;
 };
 
 } // namespace Vantrel::Gameplay::Logic

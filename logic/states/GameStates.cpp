@@ -48,23 +48,31 @@ void BoardSetupGameState::OnEnter()
     SetState(EGameStateID::Gravity);
 }
 
-void ResolveDropPointsGameState::OnEnter()
+ResolveDropPointsGameState::ResolveDropPointsGameState(GameInstance& game)
+    : AGameState(game, EGameStateID::ResolveDropPoints)
 {
-    Board& board = *Game.Board;
-    const Layer& main = board.GetLayer(ELayerID::Main);
+    const Board& board = *game.Board;
     for (int x = 0; x < board.Width; ++x)
     {
         for (int y = 0; y < board.Height; ++y)
         {
-            if (!ECellTypExt::IsDropPoint(board.GetCellType(x, y)))
+            if (ECellTypExt::IsDropPoint(board.GetCellType(x, y)))
             {
-                continue;
+                _dropPoints.emplace_back(x, y, ELayerID::Main);
             }
-            Block* block = main.GetBlock(x, y);
-            if (block != nullptr && EBlockTypeExt::IsDroppable(block->Definition->BlockType))
-            {
-                Game.DeathManager->Remove(block, nullptr, EAbilityTrigger::None, EAbilityType::None);
-            }
+        }
+    }
+}
+
+void ResolveDropPointsGameState::OnEnter()
+{
+    const Layer& main = Game.Board->GetLayer(ELayerID::Main);
+    for (const Position& cell : _dropPoints)
+    {
+        Block* block = main.GetBlock(cell);
+        if (block != nullptr && EBlockTypeExt::IsDroppable(block->Definition->BlockType))
+        {
+            Game.DeathManager->Remove(block, nullptr, EAbilityTrigger::None, EAbilityType::None);
         }
     }
     SetState(EGameStateID::ResolveChains);

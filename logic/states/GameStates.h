@@ -6,6 +6,8 @@
 #include "logic/states/PlayerInputGameState.h"
 #include "logic/states/ResolveChainsGameState.h"
 
+#include <vector>
+
 namespace Vantrel::Gameplay::Logic
 {
 
@@ -21,11 +23,12 @@ public:
 class ResolveDropPointsGameState final : public AGameState
 {
 public:
-    explicit ResolveDropPointsGameState(GameInstance& game)
-        : AGameState(game, EGameStateID::ResolveDropPoints)
-    {
-    }
+    explicit ResolveDropPointsGameState(GameInstance& game);
     void OnEnter() override;
+
+private:
+    // The layout's drop point cells, column by column.
+    std::vector<Position> _dropPoints;
 };
 
 class CheckVictoryGameState final : public AGameState

@@ -75,8 +75,9 @@ void GravityGameState::OnEnter()
 
 void GravityGameState::AddMomentum(Block* block)
 {
-    if (std::find(_hasMomentum.begin(), _hasMomentum.end(), block) == _hasMomentum.end())
+    if (!block->_hasMomentum)
     {
+        block->_hasMomentum = true;
         _hasMomentum.push_back(block);
     }
 }
@@ -148,6 +149,10 @@ bool GravityGameState::Gravity()
         {
             active = true;
         }
+    }
+    for (Block* block : _hasMomentum)
+    {
+        block->_hasMomentum = false;
     }
     _hasMomentum.clear();
     return active;
