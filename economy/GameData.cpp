@@ -3,6 +3,7 @@
 #include "logic/content/BlockLibrary.h"
 #include "logic/content/ContentReader.h"
 #include "logic/content/LevelFile.h"
+#include "tools/RelativePath.h"
 
 #include <cmath>
 #include <map>
@@ -19,37 +20,11 @@ using Gameplay::Logic::LevelFile;
 namespace
 {
 
-// A path relative to the content folder that stays inside it.
-bool StaysInside(const std::string& text)
-{
-    const std::filesystem::path path(text);
-    if (text.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory())
-    {
-        return false;
-    }
-    int depth = 0;
-    for (const auto& part : path.lexically_normal())
-    {
-        if (part == "..")
-        {
-            if (--depth < 0)
-            {
-                return false;
-            }
-        }
-        else if (part != "." && !part.empty())
-        {
-            ++depth;
-        }
-    }
-    return depth > 0;
-}
-
 std::string ContentPath(const ContentReader& reader, const nlohmann::json& object, const std::string& path,
                         std::string_view key)
 {
     const std::string text = reader.GetString(object, path, key, "");
-    if (!text.empty() && !StaysInside(text))
+    if (!text.empty() && !Vantrel::Tools::IsContainedRelativePath(text))
     {
         reader.Fail(ContentReader::Join(path, key),
                     "\"" + text + "\" must be a path relative to the content folder, inside it");
@@ -227,7 +202,7 @@ std::unique_ptr<GameData> GameData::Load(const std::filesystem::path& contentFol
             try
             {
                 const std::string relative = reader.AsString((*levels)[l], levelPath);
-                if (!StaysInside(relative))
+                if (!Vantrel::Tools::IsContainedRelativePath(relative))
                 {
                     reader.Fail(levelPath, "\"" + relative +
                                                "\" must be a path relative to the content folder, inside it");

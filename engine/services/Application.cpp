@@ -1,6 +1,7 @@
 #include "engine/services/Application.h"
 
 #include "engine/services/Log.h"
+#include "tools/RelativePath.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -43,29 +44,6 @@ std::filesystem::path DefaultPersistentPath()
     return std::filesystem::temp_directory_path() / "burrowburst";
 }
 
-bool IsInside(const std::filesystem::path& relative)
-{
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
-    {
-        return false;
-    }
-    int depth = 0;
-    for (const auto& part : relative.lexically_normal())
-    {
-        if (part == "..")
-        {
-            if (--depth < 0)
-            {
-                return false;
-            }
-        }
-        else if (part != "." && !part.empty())
-        {
-            ++depth;
-        }
-    }
-    return depth > 0;
-}
 } // namespace
 
 const std::filesystem::path& Application::DataPath()
@@ -96,7 +74,7 @@ void Application::SetPersistentDataPath(const std::filesystem::path& path)
 std::optional<std::string> Application::ReadDataFile(const std::string& relativePath)
 {
     const std::filesystem::path relative(relativePath);
-    if (!IsInside(relative))
+    if (!Vantrel::Tools::IsContainedRelativePath(relativePath))
     {
         Log::ErrorFormat("Refused to read data file outside the data folder: {0}", relativePath);
         return std::nullopt;

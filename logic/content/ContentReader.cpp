@@ -1,5 +1,7 @@
 #include "logic/content/ContentReader.h"
 
+#include "tools/RelativePath.h"
+
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -256,20 +258,7 @@ std::string ContentReader::GetString(const nlohmann::json& object, const std::st
 
 bool ContentReader::IsInsideContent(const std::string& relative)
 {
-    const std::filesystem::path path(relative);
-    if (relative.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory() ||
-        relative.find('\\') != std::string::npos)
-    {
-        return false;
-    }
-    for (const auto& part : path)
-    {
-        if (part == "..")
-        {
-            return false;
-        }
-    }
-    return true;
+    return Tools::IsContainedRelativePath(relative);
 }
 
 std::string ContentReader::GetContentPath(const nlohmann::json& object, const std::string& path,
