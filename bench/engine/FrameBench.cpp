@@ -2,6 +2,7 @@
 // camera and 30 interface elements (10 of them texts) on a canvas, at the default window size
 // (540 x 960). Measured with and without drawing into the software surface.
 
+#include "bench/AllocationCounter.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessHost.h"
@@ -24,45 +25,6 @@
 #include <new>
 #include <string>
 #include <unistd.h>
-
-namespace
-{
-std::atomic<long long> g_allocations{0};
-}
-
-// The counting operators below replace the global ones; g++ 12 inlines them into static
-// initialisers and then takes their malloc/free pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using namespace Engine;
 
@@ -201,7 +163,7 @@ private:
 void BM_FrameUpdateOnly(benchmark::State& state)
 {
     Scene scene;
-    const long long before = g_allocations.load();
+    const std::size_t before = g_allocations.load();
     for (auto _ : state)
     {
         scene.Host->Step();
@@ -214,7 +176,7 @@ BENCHMARK(BM_FrameUpdateOnly)->Unit(benchmark::kMillisecond);
 void BM_FrameWithDrawing(benchmark::State& state)
 {
     Scene scene;
-    const long long before = g_allocations.load();
+    const std::size_t before = g_allocations.load();
     for (auto _ : state)
     {
         scene.Host->Step();

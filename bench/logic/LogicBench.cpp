@@ -1,5 +1,6 @@
 // Speed and allocation figures of the board logic: chain detection, possible moves, one
 // whole turn and a random-bot playthrough of a 20-move level from the bundled content.
+#include "bench/AllocationCounter.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
 #include "logic/GameStatus.h"
@@ -11,49 +12,6 @@
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Every allocation of the program is counted, so a benchmark can report allocations per call.
-namespace
-{
-std::atomic<std::size_t> g_allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
