@@ -184,6 +184,23 @@ void Graphics::FillQuad(const Quad& quad, Color color)
 
 void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint)
 {
+    Blit(texture, nullptr, quad, tint);
+}
+
+void Graphics::DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint)
+{
+    if (source.width <= 0.0f || source.height <= 0.0f)
+    {
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       std::max(1, static_cast<int>(std::lround(source.width))),
+                       std::max(1, static_cast<int>(std::lround(source.height)))};
+    Blit(texture, &src, quad, tint);
+}
+
+void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint)
+{
     if (texture == nullptr)
     {
         return;
@@ -202,42 +219,11 @@ void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint)
     }
     if (p.AxisAligned)
     {
-        SDL_RenderCopyF(_renderer, texture, nullptr, &p.Rect);
+        SDL_RenderCopyF(_renderer, texture, source, &p.Rect);
     }
     else
     {
-        SDL_RenderCopyExF(_renderer, texture, nullptr, &p.Rect, p.Angle, nullptr, p.Flip);
-    }
-}
-
-void Graphics::DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint)
-{
-    if (texture == nullptr || source.width <= 0.0f || source.height <= 0.0f)
-    {
-        return;
-    }
-    const SDL_Color c = ToSdl(tint);
-    if (c.a == 0)
-    {
-        return;
-    }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const Placement p = Place(quad);
-    if (p.Rect.w <= 0.0f || p.Rect.h <= 0.0f)
-    {
-        return;
-    }
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                       std::max(1, static_cast<int>(std::lround(source.width))),
-                       std::max(1, static_cast<int>(std::lround(source.height)))};
-    if (p.AxisAligned)
-    {
-        SDL_RenderCopyF(_renderer, texture, &src, &p.Rect);
-    }
-    else
-    {
-        SDL_RenderCopyExF(_renderer, texture, &src, &p.Rect, p.Angle, nullptr, p.Flip);
+        SDL_RenderCopyExF(_renderer, texture, source, &p.Rect, p.Angle, nullptr, p.Flip);
     }
 }
 

@@ -17,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine
@@ -100,6 +101,9 @@ public:
     static int SizeStep(int size);
 
 private:
+    // Draws the texture (or its `source` part, when given) into the quad with the tint.
+    void Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint);
+
     struct FontKey
     {
         std::string Family;
