@@ -28,8 +28,7 @@ Board::Board(GameInstance& game)
         for (int y = 0; y < Height; ++y)
         {
             const CellDefinition* cell = Definition.GetCell(x, y);
-            _cellTypes[static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y)] =
-                cell ? cell->Type : ECellType::Unused;
+            _cellTypes[GameplayConsts::CellIndex(x, y)] = cell ? cell->Type : ECellType::Unused;
         }
     }
     _chainKeys.fill(NO_CHAIN);

@@ -37,8 +37,7 @@ public:
     // Outside the layout reads as Unused.
     ECellType GetCellType(int x, int y) const
     {
-        return IsInside(x, y) ? _cellTypes[static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y)]
-                              : ECellType::Unused;
+        return IsInside(x, y) ? _cellTypes[GameplayConsts::CellIndex(x, y)] : ECellType::Unused;
     }
     int CountDefinition(const BlockDefinition* definition) const;
 

@@ -127,7 +127,7 @@ void Board::RefreshPossibleInteractions()
 {
     PossibleInteractions.clear();
     const Layer& main = GetLayer(ELayerID::Main);
-    const auto index = [](int x, int y) { return static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y); };
+    const auto index = &GameplayConsts::CellIndex;
     // CanInteract(a, b) is the same test on each of the two cells: made once per cell here.
     std::array<bool, GameplayConsts::CELL_COUNT> swappable{};
     for (int x = 0; x < Width; ++x)

@@ -18,7 +18,7 @@ constexpr std::uint8_t BELOW_OPEN = 4;
 
 std::size_t CellIndex(int x, int y)
 {
-    return static_cast<std::size_t>(x * GameplayConsts::HEIGHT + y);
+    return GameplayConsts::CellIndex(x, y);
 }
 } // namespace
 
