@@ -16,10 +16,6 @@ constexpr std::uint8_t HOLE_RIGHT = 2;
 // The cell below can be entered by some block (Default, Empty or a drop point).
 constexpr std::uint8_t BELOW_OPEN = 4;
 
-std::size_t CellIndex(int x, int y)
-{
-    return GameplayConsts::CellIndex(x, y);
-}
 } // namespace
 
 GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
@@ -53,7 +49,7 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
             {
                 sides |= HOLE_RIGHT;
             }
-            _holeSides[CellIndex(x, y)] = sides;
+            _holeSides[GameplayConsts::CellIndex(x, y)] = sides;
         }
     }
 }
@@ -175,7 +171,7 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
                 continue;
             }
             // A block cannot fall into a taken cell or one that nothing enters; skip the move test.
-            const std::uint8_t sides = _holeSides[CellIndex(x, y)];
+            const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
             bool moved = (sides & BELOW_OPEN) != 0 && mainLayer.GetBlock(x, y + 1) == nullptr &&
                          board.Move(block, direction);
             // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
