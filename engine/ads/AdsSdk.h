@@ -16,4 +16,14 @@ public:
     static void Install(IAdsSdk* sdk);
 };
 
+// Installs a service for the lifetime of the scope (tests of what drives the service).
+class ScopedAdsSdk
+{
+public:
+    explicit ScopedAdsSdk(IAdsSdk& sdk) { AdsSdk::Install(&sdk); }
+    ~ScopedAdsSdk() { AdsSdk::Install(nullptr); }
+    ScopedAdsSdk(const ScopedAdsSdk&) = delete;
+    ScopedAdsSdk& operator=(const ScopedAdsSdk&) = delete;
+};
+
 } // namespace Engine::Ads

@@ -426,9 +426,10 @@ TEST(AdsSdkAccess, CurrentIsTheWorldsSimulatedServiceUnlessOneIsInstalled)
     EXPECT_EQ(&AdsSdk::Current(), &simulated);
 
     SimulatedAdsSdk installed(host.GetWorld());
-    AdsSdk::Install(&installed);
-    EXPECT_EQ(&AdsSdk::Current(), &installed);
-    AdsSdk::Install(nullptr);
+    {
+        ScopedAdsSdk use(installed);
+        EXPECT_EQ(&AdsSdk::Current(), &installed);
+    }
     EXPECT_EQ(&AdsSdk::Current(), &simulated);
 
     // The service made on first use is stepped by its world like any other.
