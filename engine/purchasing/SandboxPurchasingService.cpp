@@ -262,7 +262,9 @@ void SandboxPurchasingService::AskConfirmation()
                            _active.TheProduct->Id());
         return;
     }
-    const SandboxConfirmation answer = _confirmationHandler(*_active.TheProduct);
+    // A copy: the handler may replace itself while it runs.
+    const ConfirmationHandler handler = _confirmationHandler;
+    const SandboxConfirmation answer = handler(*_active.TheProduct);
     // The handler may have answered through AnswerConfirmation itself.
     if (answer != SandboxConfirmation::Later && _active.Stage == ActiveStage::AwaitingAnswer)
     {

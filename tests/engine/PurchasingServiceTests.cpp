@@ -294,10 +294,12 @@ TEST(SandboxStorePurchases, APurchaseIsCheckedConfirmedAndEndsInOneListenerCall)
 
 TEST_F(SandboxStoreTest, PurchasesWhileNotInitializedOrOfflineFailAsServiceUnavailable)
 {
+    ScopedLogCapture log;
     AnswerEvery(SandboxConfirmation::Confirm);
     store.StartPurchase("coins_small"); // before Initialize
     host.Step();
     EXPECT_EQ(listener.Events, std::vector<std::string>{}) << "no listener yet: logged only";
+    EXPECT_TRUE(log.Contains("failed (ServiceUnavailable) with no listener"));
 
     ASSERT_TRUE(store.Initialize(listener, configuration));
     store.StartPurchase("coins_small"); // decided in the frame the initialization completes
@@ -317,6 +319,7 @@ TEST_F(SandboxStoreTest, PurchasesWhileNotInitializedOrOfflineFailAsServiceUnava
 
 TEST_F(SandboxStoreTest, TheConfirmationCanBeAnsweredLaterAndBlocksOtherPurchases)
 {
+    ScopedLogCapture log;
     InitializeNow(); // no handler: waits for AnswerConfirmation
     EXPECT_FALSE(store.AnswerConfirmation(true)) << "nothing awaits";
     store.StartPurchase("hammer");
@@ -336,6 +339,24 @@ TEST_F(SandboxStoreTest, TheConfirmationCanBeAnsweredLaterAndBlocksOtherPurchase
     EXPECT_EQ(listener.Events.back(), At("process:hammer", 33));
     ASSERT_EQ(listener.TransactionIds.size(), 1u);
     EXPECT_FALSE(listener.TransactionIds[0].empty());
+}
+
+TEST_F(SandboxStoreTest, TheHandlerMayAnswerThroughTheStoreOrReplaceItselfWhileRunning)
+{
+    InitializeNow();
+    const std::string label(64, 'x'); // held by the lambda, outside any small-object buffer
+    store.SetConfirmationHandler(
+        [this, label](const Product& product)
+        {
+            store.SetConfirmationHandler({});
+            asked.push_back(label + product.Id());
+            EXPECT_TRUE(store.AnswerConfirmation(false));
+            return SandboxConfirmation::Confirm; // answered already: ignored
+        });
+    store.StartPurchase("coins_small");
+    host.Step(2);
+    EXPECT_EQ(asked, std::vector<std::string>{label + "coins_small"});
+    EXPECT_EQ(listener.Events, std::vector<std::string>{At("failed:coins_small:UserCancelled", 3)});
 }
 
 TEST_F(SandboxStoreTest, APendingAnswerKeepsThePurchaseUntilItIsConfirmed)
