@@ -78,6 +78,7 @@ bool SandboxPurchasingService::CompletePendingPurchase(const Product& product)
         return false;
     }
     _pending.erase(it);
+    SaveLedger();
     return true;
 }
 
@@ -138,6 +139,7 @@ void SandboxPurchasingService::FinishInitialization()
         FailInitialization(InitializationFailure::NoProductsAvailable);
         return;
     }
+    LoadLedger();
     // Settled before the listener runs, so that it may buy at once.
     _init = InitState::Done;
     if (_listener != nullptr)
@@ -300,6 +302,7 @@ void SandboxPurchasingService::Deliver(const Product& product)
     // Pending until the listener answers complete: a paid purchase is never lost, also when
     // the listener is gone or throws.
     _pending.push_back(SandboxPendingPurchase{product.Id(), transactionId});
+    SaveLedger();
     if (_listener == nullptr)
     {
         Log::WarningFormat("[Purchasing] The purchase of {0} was paid with no listener; it stays pending",
@@ -371,6 +374,7 @@ bool SandboxPurchasingService::RemovePending(const std::string& transactionId)
         return false;
     }
     _pending.erase(it);
+    SaveLedger();
     return true;
 }
 
@@ -378,6 +382,51 @@ bool SandboxPurchasingService::HasPending(const std::string& productId) const
 {
     return std::any_of(_pending.begin(), _pending.end(),
                        [&](const SandboxPendingPurchase& p) { return p.ProductId == productId; });
+}
+
+void SandboxPurchasingService::LoadLedger()
+{
+    if (_ledgerLoaded || _settings.PendingPurchasesFile.empty())
+    {
+        return;
+    }
+    // Once per run: later initializations find the purchases in memory.
+    _ledgerLoaded = true;
+    ProductDataError error;
+    std::optional<SandboxPurchaseLedger::Contents> contents =
+        SandboxPurchaseLedger::Read(_settings.PendingPurchasesFile, error);
+    if (!contents)
+    {
+        _ledgerBroken = true;
+        Log::ErrorFormat("[Purchasing] {0}: {1}; the sandbox store's pending purchases are kept in memory "
+                         "only and the file is left as it is",
+                         _settings.PendingPurchasesFile.string(), error.ToString());
+        return;
+    }
+    _transactionCount = std::max(_transactionCount, contents->TransactionCount);
+    for (SandboxPendingPurchase& purchase : contents->Pending)
+    {
+        const bool known = std::any_of(_pending.begin(), _pending.end(),
+                                       [&](const SandboxPendingPurchase& p)
+                                       { return p.TransactionId == purchase.TransactionId; });
+        if (!known)
+        {
+            _pending.push_back(std::move(purchase));
+        }
+    }
+}
+
+void SandboxPurchasingService::SaveLedger()
+{
+    if (_settings.PendingPurchasesFile.empty() || _ledgerBroken)
+    {
+        return;
+    }
+    if (!SandboxPurchaseLedger::Write(_settings.PendingPurchasesFile, {_transactionCount, _pending}))
+    {
+        Log::ErrorFormat("[Purchasing] {0}: the sandbox store's pending purchases could not be written",
+                         _settings.PendingPurchasesFile.string());
+    }
 }
 
 } // namespace Engine::Purchasing

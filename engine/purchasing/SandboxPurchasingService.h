@@ -4,6 +4,7 @@
 #include "engine/purchasing/IPurchaseController.h"
 #include "engine/purchasing/IPurchaseExtensions.h"
 #include "engine/purchasing/IPurchasingService.h"
+#include "engine/purchasing/SandboxPurchaseLedger.h"
 #include "engine/purchasing/SandboxPurchasingSettings.h"
 
 #include <cstdint>
@@ -26,13 +27,6 @@ enum class SandboxConfirmation
     Later
 };
 
-// A purchase the listener answered pending, kept until the game confirms it.
-struct SandboxPendingPurchase
-{
-    std::string ProductId;
-    std::string TransactionId;
-};
-
 // A local store that takes no money: it sells the products of the game's catalogue file
 // (see SandboxProductCatalogue) and behaves as a real store does, frame-stepped:
 //   - Initialize: in the next frame the file is read and the configured products it lists
@@ -44,7 +38,9 @@ struct SandboxPendingPurchase
 //     last one pending) and the confirmation handler asked; in the frame after the answer
 //     the listener gets OnPurchaseFailed (declined: UserCancelled; FailPurchases) or
 //     ProcessPurchase;
-//   - a purchase answered pending stays so until CompletePendingPurchase.
+//   - a purchase answered pending stays so until CompletePendingPurchase; with a
+//     PendingPurchasesFile it outlives the run (read at the first initialization that
+//     succeeds, written at every change).
 // Everything is raised from the world's frame, before the components' Update.
 //
 //     SandboxPurchasingService& store = world.Service<SandboxPurchasingService>();
@@ -138,6 +134,8 @@ private:
     void ReportFailure(const std::string& productId, PurchaseFailure reason);
     void ReportFailure(const Product& product, PurchaseFailure reason);
     bool RemovePending(const std::string& transactionId);
+    void LoadLedger();
+    void SaveLedger();
     bool HasPending(const std::string& productId) const;
 
     World* _world;
@@ -157,6 +155,9 @@ private:
     ActivePurchase _active;
     std::vector<SandboxPendingPurchase> _pending;
     std::uint64_t _transactionCount = 0;
+    bool _ledgerLoaded = false;
+    // Set when the file could not be read: it is then left as it is.
+    bool _ledgerBroken = false;
 };
 
 } // namespace Engine::Purchasing

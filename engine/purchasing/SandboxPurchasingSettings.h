@@ -2,6 +2,7 @@
 
 #include "engine/purchasing/PurchasingFailures.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct SandboxPurchasingSettings
 {
     // The store's product file in the data folder, read at every initialization.
     std::string ProductsFile = "products.json";
+    // Where the store keeps the purchases paid and not yet finished between runs (the app
+    // sets one in the player's data folder, before the first initialization); empty: in
+    // memory only.
+    std::filesystem::path PendingPurchasesFile;
     // Initialization fails with this reason.
     std::optional<InitializationFailure> FailInitialization;
     // Every confirmed purchase fails with this reason instead of being paid.

@@ -4,10 +4,14 @@
 #include "engine/purchasing/SandboxPurchasingService.h"
 #include "engine/services/Log.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -475,6 +479,114 @@ TEST_F(SandboxStoreTest, TheListenerMayBuyAgainFromItsOwnCalls)
     host.Step(6);
     EXPECT_EQ(listener.Events, (std::vector<std::string>{At("failed:coins_small:PaymentDeclined", 3),
                                                          At("process:coins_small", 5)}));
+}
+
+// A ledger file in a folder of its own, removed afterwards.
+class LedgerFile
+{
+public:
+    LedgerFile()
+        : _root(std::filesystem::temp_directory_path() /
+                ("bb_purchasing_ledger_" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(_root);
+    }
+    ~LedgerFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    LedgerFile(const LedgerFile&) = delete;
+    LedgerFile& operator=(const LedgerFile&) = delete;
+
+    std::filesystem::path Path() const { return _root / "sandbox" / "pending.json"; }
+    std::string Text() const
+    {
+        std::ifstream stream(Path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    void Write(const std::string& text) const
+    {
+        std::filesystem::create_directories(Path().parent_path());
+        std::ofstream(Path(), std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+TEST(SandboxStoreLedger, PendingPurchasesOutliveTheRun)
+{
+    LedgerFile ledger;
+    std::string transaction;
+    {
+        StoreRig run;
+        run.store.Settings().PendingPurchasesFile = ledger.Path();
+        run.AnswerEvery(SandboxConfirmation::Confirm);
+        run.InitializeNow();
+        run.listener.NextAnswer = PurchaseAnswer::Pending;
+        run.store.StartPurchase("hammer");
+        run.host.Step(2);
+        ASSERT_EQ(run.listener.TransactionIds.size(), 1u);
+        transaction = run.listener.TransactionIds[0];
+        EXPECT_NE(ledger.Text().find(transaction), std::string::npos);
+    }
+    {
+        StoreRig run;
+        run.store.Settings().PendingPurchasesFile = ledger.Path();
+        ASSERT_TRUE(run.store.Initialize(run.listener, run.configuration));
+        run.host.Step();
+        EXPECT_EQ(run.listener.Events,
+                  (std::vector<std::string>{At("initialized", 1), At("process:hammer", 1)}));
+        EXPECT_EQ(run.listener.TransactionIds, std::vector<std::string>{transaction});
+        EXPECT_TRUE(run.store.PendingPurchases().empty());
+    }
+    {
+        StoreRig run;
+        run.store.Settings().PendingPurchasesFile = ledger.Path();
+        run.AnswerEvery(SandboxConfirmation::Confirm);
+        ASSERT_TRUE(run.store.Initialize(run.listener, run.configuration));
+        run.host.Step();
+        EXPECT_EQ(run.listener.Events, std::vector<std::string>{At("initialized", 1)}) << "finished for good";
+        run.listener.NextAnswer = PurchaseAnswer::Pending;
+        run.store.StartPurchase("hammer");
+        run.host.Step(2);
+        ASSERT_EQ(run.listener.TransactionIds.size(), 1u);
+        EXPECT_NE(run.listener.TransactionIds[0], transaction) << "transaction identifiers are not reused";
+    }
+}
+
+TEST(SandboxStoreLedger, ABrokenFileIsReportedAndLeftAsItIs)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{ broken", "byte 3: not valid JSON"},
+        {"[]", "the file must hold a JSON object"},
+        {R"({"Pending": []})", "TransactionCount: must be a whole number"},
+        {R"({"TransactionCount": -1, "Pending": []})", "TransactionCount: must be a whole number"},
+        {R"({"TransactionCount": 1})", "Pending: must be a list"},
+        {R"({"TransactionCount": 1, "Pending": [{"ProductId": "hammer"}]})",
+         "Pending[0].TransactionId: must be a text that is not empty"},
+    };
+    for (const auto& [text, problem] : cases)
+    {
+        SCOPED_TRACE(text);
+        LedgerFile ledger;
+        ledger.Write(text);
+        StoreRig run;
+        run.store.Settings().PendingPurchasesFile = ledger.Path();
+        run.AnswerEvery(SandboxConfirmation::Confirm);
+        ScopedLogCapture log;
+        run.InitializeNow(); // the store still works
+        EXPECT_TRUE(log.Contains(ledger.Path().string() + ": " + problem))
+            << (log.Lines().empty() ? "nothing logged" : log.Lines().back().Text);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+        run.listener.NextAnswer = PurchaseAnswer::Pending;
+        run.store.StartPurchase("hammer");
+        run.host.Step(2);
+        EXPECT_EQ(run.store.PendingPurchases().size(), 1u);
+        EXPECT_EQ(ledger.Text(), text) << "not overwritten";
+    }
 }
 
 TEST(PurchasingServiceAccess, TheWorldsSandboxUnlessOneIsInstalled)
