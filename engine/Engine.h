@@ -4,8 +4,17 @@
 // tree), Component.h (the lifecycle), Handle.h (links that read absent once destroyed),
 // Routine.h (frame-stepped routines), SceneManager.h (scenes), HeadlessHost.h (tests), then
 // Canvas.h and RectTransform.h for the user interface and Camera.h / SpriteRenderer.h for the
-// board.
+// board. The platform services sit beside them: AudioSystem.h (sound), PreferenceStore.h (the
+// player's stored data), PurchasingService.h (in-app purchases) and AdsSdk.h (rewarded video).
 
+#include "engine/ads/AdsSdk.h"
+#include "engine/ads/SimulatedAdsSdk.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +26,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/purchasing/PurchasingService.h"
+#include "engine/purchasing/SandboxPurchasingService.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageLibrary.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Application.h"
@@ -34,3 +49,4 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
