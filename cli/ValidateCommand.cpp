@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/ArtCheck.h"
 #include "cli/CatalogueCheck.h"
+#include "cli/ProductsCheck.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ using Gameplay::Logic::ContentSet;
 ValidateCommand::ValidateCommand()
 {
     AddCheck(std::make_unique<CatalogueCheck>());
+    AddCheck(std::make_unique<ProductsCheck>());
     AddCheck(std::make_unique<ArtCheck>());
 }
 

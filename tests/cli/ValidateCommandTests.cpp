@@ -24,6 +24,7 @@ TEST_F(ValidateCommandTest, BundledContentIsValid)
 TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     Write("levels/level_02.json", "{\n  \"LevelId\": \"level_02\",\n  \"LogicData\": {,\n}");
@@ -48,6 +49,7 @@ TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
 TEST_F(ValidateCommandTest, CatalogueProblemsAreReportedOnce)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
     Write("levels/level_01.json", R"({"LevelId": "level_01", "LogicData": {"Moves": -1}})");
     Write("catalogue.json", R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",
         "LevelsBackground": "art/b.svg", "LevelsSurface": "art/c.svg", "LevelSlots": [[0.5, 0.5], [0.2, 0.2]],
@@ -72,6 +74,7 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
         {"Name": "green", "BlockGroup": "Green"},
         {"Name": "s", "BlockType": "SpikeBomb"}, {"Name": "c", "BlockType": "ColorCandy"}],
         "Registry": {"SpikeBomb": "s", "ColorCandy": "c"}})");
+    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     const std::string folder = _scratch.string();
@@ -85,6 +88,57 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
     const auto lines = Lines(result.Err);
     ASSERT_EQ(lines.size(), 2u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
+}
+
+TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
+{
+    const std::string store = R"("Store": {"Title": "T", "Description": "D", "PriceText": "$1"})";
+    const std::string coins = R"({"Id": "coins", "ProductType": "Consumable", "ShopType": "CoinShop",
+        "Payout": {"kind": "Currency", "subtype": "Coins", "quantity": 100}, )" +
+                              store + "}";
+    const std::string hammer = R"({"Id": "hammer", "ProductType": "Consumable", "ShopType": "BoosterShop",
+        "Payout": {"kind": "Item", "subtype": "Booster", "quantity": 1, "data": "Hammer"}, )" +
+                               store + "}";
+    const std::string price = R"("VirtualCurrencyPrices": [{"Id": "hammer", "Price": 500}])";
+    struct Case
+    {
+        std::string Text;
+        std::string Expected; // the line after the file's name
+    } cases[] = {
+        {R"({"Products": [)" + coins + "," + hammer + "], " + price + "}", ""},
+        {R"({"Products": [{"Id": "x", "ProductType": "Rental", "ShopType": "CoinShop", "Payout": {"kind": "Currency", "quantity": 1}, )" +
+             store + R"(}]})",
+         "Products[0].ProductType"},
+        {R"({"Products": [{"Id": "x", "ProductType": "Consumable", "ShopType": "Market", "Payout": {"kind": "Currency", "quantity": 1}, )" +
+             store + R"(}]})",
+         "Products[0].ShopType: \"Market\" is no shop (CoinShop, BoosterShop)"},
+        {R"({"Products": [)" + hammer + "]}",
+         "Products[0]: the booster \"hammer\" has no coin price in VirtualCurrencyPrices"},
+        {R"({"Products": [{"Id": "h", "ProductType": "Consumable", "ShopType": "BoosterShop", "Payout": {"kind": "Item", "subtype": "Booster", "quantity": 1, "data": "Anvil"}, )" +
+             store + R"(}]})",
+         "Products[0].Payout.data: \"Anvil\" is no booster (Hammer, BlockSwap, SpikeBomb, BlockColor)"},
+        {R"({"Products": [)" + coins + R"(], "VirtualCurrencyPrices": [{"Id": "coins", "Price": 5}]})",
+         "VirtualCurrencyPrices[0].Id: \"coins\" is no booster product of this file"},
+        {R"({"Products": [)", "line 1"},
+    };
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json", GOOD_LEVEL);
+    const std::string folder = _scratch.string();
+    for (const auto& c : cases)
+    {
+        Write("products.json", c.Text);
+        const Result result = Run({"validate", "--content", folder});
+        if (c.Expected.empty())
+        {
+            EXPECT_EQ(result.Code, 0) << result.Err;
+            continue;
+        }
+        EXPECT_EQ(result.Code, 1) << c.Text;
+        const auto lines = Lines(result.Err);
+        ASSERT_EQ(lines.size(), 2u) << result.Err;
+        EXPECT_EQ(lines[0].rfind(folder + "/products.json: " + c.Expected, 0), 0u) << lines[0];
+    }
 }
 
 TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
