@@ -116,8 +116,15 @@ bool Board::Move(Block* block, const Position& position)
         return false;
     }
     const Position from = block->Position;
-    GetLayer(from.Layer).SetBlock(nullptr, from);
-    GetLayer(position.Layer).SetBlock(block, position);
+    if (from.Layer == position.Layer)
+    {
+        GetLayer(from.Layer).MoveBlock(block, position);
+    }
+    else
+    {
+        GetLayer(from.Layer).SetBlock(nullptr, from);
+        GetLayer(position.Layer).SetBlock(block, position);
+    }
     if (!block->_movedRecently)
     {
         block->_movedRecently = true;

@@ -17,6 +17,14 @@ void Erase(std::vector<Block*>& list, Block* block)
         list.erase(std::next(it).base());
     }
 }
+// Moves the block to the end of the list, as taking it out and placing it again would.
+void MoveToBack(std::vector<Block*>& list, Block* block)
+{
+    if (const auto it = std::find(list.rbegin(), list.rend(), block); it != list.rend())
+    {
+        std::rotate(std::next(it).base(), it.base(), list.end());
+    }
+}
 } // namespace
 
 Layer::Layer(Logic::Board& board, ELayerID id) : Board(board), ID(id)
@@ -44,6 +52,19 @@ void Layer::SetBlock(Block* block, const Position& position)
         slot->State = EBlockState::Removed;
     }
     slot = nullptr;
+    Board.RefreshChainKey(position.X, position.Y);
+}
+
+void Layer::MoveBlock(Block* block, const Position& position)
+{
+    const Position from = block->Position;
+    Grid[static_cast<std::size_t>(from.X)][static_cast<std::size_t>(from.Y)] = nullptr;
+    Grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)] = block;
+    MoveToBack(ActiveBlocks, block);
+    MoveToBack(Board.ActiveBlocks, block);
+    block->State = EBlockState::OnBoard;
+    block->Position = position;
+    Board.RefreshChainKey(from.X, from.Y);
     Board.RefreshChainKey(position.X, position.Y);
 }
 

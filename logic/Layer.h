@@ -24,6 +24,9 @@ public:
     Block* GetBlock(const Position& position) const { return GetBlock(position.X, position.Y); }
     // With a block: places it; with nullptr: takes the slot's block off the board (Removed).
     void SetBlock(Block* block, const Position& position);
+    // Moves a block of this layer to an empty slot of this layer: the same as emptying its
+    // slot and placing it again (it goes to the end of the active lists), in one pass.
+    void MoveBlock(Block* block, const Position& position);
     int CountDefinition(const BlockDefinition* definition) const;
 
     Logic::Board& Board;
