@@ -15,11 +15,11 @@ TestGame Make(const std::vector<std::string>& main, const std::vector<std::strin
     {
         cells = CellsFor(main);
     }
-    LevelSpec spec;
-    spec.Cells = cells;
-    spec.Main = main;
-    spec.Over = over;
-    return TestGame(spec);
+    LevelLayout layout;
+    layout.Cells = cells;
+    layout.Main = main;
+    layout.Over = over;
+    return TestGame(layout);
 }
 
 // Spawns the presets and holds the turn flow there (no gravity, no shuffle of a board

@@ -185,12 +185,12 @@ TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
     // every pair and looking for chains lists, in the same order.
     for (std::uint64_t seed = 1; seed <= 6; ++seed)
     {
-        LevelSpec spec;
-        spec.Cells = {"XSSSSSSSSX", "X........X", "X...X....X", "X........X", "X........X",
-                      "X....E...X", "X........X", "X..X.....X", "X........X", "XXXXXXXXXX"};
-        spec.Over = {"", "", "..o", "", ".....c", "", "", "", "......2"};
-        spec.Sheet = "rgbyK";
-        TestGame t(spec, seed);
+        LevelLayout layout;
+        layout.Cells = {"XSSSSSSSSX", "X........X", "X...X....X", "X........X", "X........X",
+                        "X....E...X", "X........X", "X..X.....X", "X........X", "XXXXXXXXXX"};
+        layout.Over = {"", "", "..o", "", ".....c", "", "", "", "......2"};
+        layout.Sheet = "rgbyK";
+        TestGame t(layout, seed);
         t.Game->Start();
         for (int turn = 0; turn < 4 && t.Game->Player->HasInput(); ++turn)
         {

@@ -10,12 +10,12 @@ namespace
 std::unique_ptr<TestGame> Started(const std::vector<std::string>& main,
                                   const std::vector<std::string>& over = {}, int moves = 20)
 {
-    LevelSpec spec;
-    spec.Cells = CellsFor(main);
-    spec.Main = main;
-    spec.Over = over;
-    spec.Moves = moves;
-    auto t = std::make_unique<TestGame>(spec);
+    LevelLayout layout;
+    layout.Cells = CellsFor(main);
+    layout.Main = main;
+    layout.Over = over;
+    layout.Moves = moves;
+    auto t = std::make_unique<TestGame>(layout);
     t->Game->Start();
     t->ClearLog();
     return t;
@@ -135,10 +135,10 @@ TEST(Boosters, ColourCandySpendsNoMoveSpikeSpendsOne)
 
 TEST(Goals, RemoveGoalCountsByGroupAndType)
 {
-    LevelSpec spec;
-    spec.Cells = CellsFor({"rrgr", "gbrb", "ybyb"});
-    spec.Main = {"rrgr", "gbrb", "ybyb"};
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = CellsFor({"rrgr", "gbrb", "ybyb"});
+    layout.Main = {"rrgr", "gbrb", "ybyb"};
+    TestGame t(layout);
     Condition goal;
     goal.Type = EConditionType::Remove;
     goal.Value = 10;
@@ -156,11 +156,11 @@ TEST(Goals, RemoveGoalCountsByGroupAndType)
 
 TEST(Goals, AllGoalAndFillBoard)
 {
-    LevelSpec spec;
-    spec.Cells = {"....", "...."};
-    spec.Main = {"rgbr", "gbyy"};
-    spec.Over = {"2.c"};
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {"....", "...."};
+    layout.Main = {"rgbr", "gbyy"};
+    layout.Over = {"2.c"};
+    TestGame t(layout);
     Condition clear;
     clear.Type = EConditionType::Remove;
     clear.All = true;
@@ -182,11 +182,11 @@ TEST(Goals, AllGoalAndFillBoard)
 
 TEST(Goals, EmptyGoalListIsNeverWon)
 {
-    LevelSpec spec;
-    spec.Cells = {"...."};
-    spec.Main = {"rgbr"};
-    spec.Moves = 0;
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {"...."};
+    layout.Main = {"rgbr"};
+    layout.Moves = 0;
+    TestGame t(layout);
     t.Game->Start();
     EXPECT_FALSE(t.Level->VictoryConditions.IsFulfilled(*t.Game));
     EXPECT_EQ(t.Game->Status->CurrentStatus(), EGameStatus::Defeat);
@@ -194,11 +194,11 @@ TEST(Goals, EmptyGoalListIsNeverWon)
 
 TEST(Goals, LastMoveThatMeetsTheGoalsWins)
 {
-    LevelSpec spec;
-    spec.Cells = CellsFor({"rrgr", "gbyb", "ybgy"});
-    spec.Main = {"rrgr", "gbyb", "ybgy"};
-    spec.Moves = 1;
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = CellsFor({"rrgr", "gbyb", "ybgy"});
+    layout.Main = {"rrgr", "gbyb", "ybgy"};
+    layout.Moves = 1;
+    TestGame t(layout);
     Condition goal;
     goal.Value = 3;
     goal.Definitions = {TheKinds()['r']};
@@ -214,10 +214,10 @@ TEST(Goals, LastMoveThatMeetsTheGoalsWins)
 TEST(Goals, ScoreEventsAndCascadeMultipliers)
 {
     GameInstance* game = nullptr;
-    LevelSpec spec;
-    spec.Cells = {"....", "...."};
-    spec.Main = {"rgbr", "gbyy"};
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {"....", "...."};
+    layout.Main = {"rgbr", "gbyy"};
+    TestGame t(layout);
     game = t.Game.get();
     t.ClearLog();
     game->Status->SetScore(0);
@@ -228,12 +228,12 @@ TEST(Goals, ScoreEventsAndCascadeMultipliers)
 
 TEST(Goals, EachCascadePassScoresAtItsMultiplier)
 {
-    LevelSpec spec;
-    spec.Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
-                  "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXX"};
-    spec.Sheet = "rgbyp";
-    spec.Moves = 30;
-    TestGame t(spec, 11);
+    LevelLayout layout;
+    layout.Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
+                    "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXX"};
+    layout.Sheet = "rgbyp";
+    layout.Moves = 30;
+    TestGame t(layout, 11);
     t.Game->Start();
     int deepest = 0;
     for (int turn = 0; turn < 30 && t.Game->Player->HasInput(); ++turn)
@@ -262,12 +262,12 @@ TEST(Goals, EachCascadePassScoresAtItsMultiplier)
 TEST(Shuffle, BoardWithoutMovesIsShuffledIntoOneWithMoves)
 {
     // A checkerboard of four colours without a single move.
-    LevelSpec spec;
-    spec.Cells = {"....", "....", "....", "...."};
-    spec.Main = {"rgby", "byrg", "rgby", "byrg"};
+    LevelLayout layout;
+    layout.Cells = {"....", "....", "....", "...."};
+    layout.Main = {"rgby", "byrg", "rgby", "byrg"};
     for (std::uint64_t seed : {1u, 2u, 3u})
     {
-        TestGame t(spec, seed);
+        TestGame t(layout, seed);
         t.Game->Start();
         ASSERT_EQ(t.Count("shuffle"), 1) << seed;
         Board& board = *t.Game->Board;
@@ -281,7 +281,7 @@ TEST(Shuffle, BoardWithoutMovesIsShuffledIntoOneWithMoves)
         }
     }
     // The same seed gives the same arrangement.
-    TestGame a(spec, 9), b(spec, 9);
+    TestGame a(layout, 9), b(layout, 9);
     a.Game->Start();
     b.Game->Start();
     for (int y = 0; y < 4; ++y)
@@ -293,10 +293,10 @@ TEST(Shuffle, BoardWithoutMovesIsShuffledIntoOneWithMoves)
 TEST(Shuffle, HopelessBoardStaysAsItIs)
 {
     // Two colours that can never line up three: nothing helps.
-    LevelSpec spec;
-    spec.Cells = {"..", ".."};
-    spec.Main = {"rg", "gr"};
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {"..", ".."};
+    layout.Main = {"rg", "gr"};
+    TestGame t(layout);
     t.Game->Start();
     EXPECT_EQ(t.Count("shuffle"), 0);
     EXPECT_EQ(t.Row(0).substr(0, 2), "rg");

@@ -59,12 +59,12 @@ const Kinds& TheKinds()
     return kinds;
 }
 
-std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelSpec& spec)
+std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelLayout& layout)
 {
     const Kinds& kinds = TheKinds();
     auto level = std::make_unique<GameLevelLogicDefinition>();
-    level->Moves = spec.Moves;
-    for (char c : spec.Sheet)
+    level->Moves = layout.Moves;
+    for (char c : layout.Sheet)
     {
         level->BlockSheet.SpawnChances.emplace_back(kinds[c], 1);
     }
@@ -75,9 +75,9 @@ std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelSpec& spec)
             CellDefinition& cell = *level->Board.GetCell(x, y);
             cell.ClearDefinitions();
             cell.Type = ECellType::Unused;
-            if (y < static_cast<int>(spec.Cells.size()) && x < static_cast<int>(spec.Cells[y].size()))
+            if (y < static_cast<int>(layout.Cells.size()) && x < static_cast<int>(layout.Cells[y].size()))
             {
-                switch (spec.Cells[y][x])
+                switch (layout.Cells[y][x])
                 {
                 case '.':
                     cell.Type = ECellType::Default;
@@ -105,8 +105,8 @@ std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelSpec& spec)
                     cell.SetDefinition(layer, kinds[rows[y][x]]);
                 }
             };
-            preset(spec.Main, ELayerID::Main);
-            preset(spec.Over, ELayerID::Over);
+            preset(layout.Main, ELayerID::Main);
+            preset(layout.Over, ELayerID::Over);
         }
     }
     return level;
@@ -182,8 +182,8 @@ struct TestGame::Recorder
     void Shuffle(BoardShuffledEvent e) { Log.push_back("shuffle " + std::to_string(e.Moves.size())); }
 };
 
-TestGame::TestGame(const LevelSpec& spec, std::uint64_t seed)
-    : Level(MakeLevel(spec)), Game(std::make_unique<GameInstance>(*Level, TheKinds().Registry, seed)),
+TestGame::TestGame(const LevelLayout& layout, std::uint64_t seed)
+    : Level(MakeLevel(layout)), Game(std::make_unique<GameInstance>(*Level, TheKinds().Registry, seed)),
       _recorder(std::make_unique<Recorder>(Recorder{Log}))
 {
     EventsHolder& e = *Game->Events;

@@ -43,7 +43,7 @@ private:
 const Kinds& TheKinds();
 
 // Cells: '.' Default, 'X' Unused, 'S' Spawner, 'E' Empty, 'D' DropPoint. Rows from the top.
-struct LevelSpec
+struct LevelLayout
 {
     std::vector<std::string> Cells;
     std::vector<std::string> Main;
@@ -52,7 +52,7 @@ struct LevelSpec
     int Moves = 20;
 };
 
-std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelSpec& spec);
+std::unique_ptr<GameLevelLogicDefinition> MakeLevel(const LevelLayout& layout);
 
 // Cells for a Main grid: every preset cell Default, a blank an Empty cell.
 std::vector<std::string> CellsFor(const std::vector<std::string>& main);
@@ -66,7 +66,7 @@ bool Play(GameInstance& game, const AnyInteraction& interaction);
 // A running level and its definition, with a log of every event.
 struct TestGame
 {
-    explicit TestGame(const LevelSpec& spec, std::uint64_t seed = 1);
+    explicit TestGame(const LevelLayout& layout, std::uint64_t seed = 1);
     ~TestGame();
 
     Block* At(int x, int y, ELayerID layer = ELayerID::Main) const

@@ -8,20 +8,20 @@ using namespace TestSupport;
 
 namespace
 {
-LevelSpec DefaultSpec(int moves = 20)
+LevelLayout DefaultLayout(int moves = 20)
 {
-    LevelSpec spec;
-    spec.Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
-                  "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXX"};
-    spec.Sheet = "rgbyp";
-    spec.Moves = moves;
-    return spec;
+    LevelLayout layout;
+    layout.Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
+                    "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXX"};
+    layout.Sheet = "rgbyp";
+    layout.Moves = moves;
+    return layout;
 }
 } // namespace
 
 TEST(TurnFlow, HeadlessStartSettlesInPlayerInput)
 {
-    TestGame t(DefaultSpec());
+    TestGame t(DefaultLayout());
     t.Game->Start();
     EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::PlayerInput);
     EXPECT_TRUE(t.Game->Player->HasInput());
@@ -40,7 +40,7 @@ TEST(TurnFlow, HeadlessStartSettlesInPlayerInput)
 
 TEST(TurnFlow, PauseDefersStateChanges)
 {
-    TestGame t(DefaultSpec());
+    TestGame t(DefaultLayout());
     GameInstance& game = *t.Game;
     game.PauseManager->PushPause();
     game.Start();
@@ -69,7 +69,7 @@ TEST(TurnFlow, PauseDefersStateChanges)
 
 TEST(TurnFlow, BreakpointHoldsRequests)
 {
-    TestGame t(DefaultSpec());
+    TestGame t(DefaultLayout());
     t.Game->StateMachine->Breakpoint = true;
     t.Game->Start();
     t.Game->Update();
@@ -82,7 +82,7 @@ TEST(TurnFlow, BreakpointHoldsRequests)
 
 TEST(TurnFlow, StateErrors)
 {
-    TestGame t(DefaultSpec());
+    TestGame t(DefaultLayout());
     t.Game->Start();
     GameStateMachine& machine = *t.Game->StateMachine;
     EXPECT_THROW(machine.FindState(static_cast<EGameStateID>(42)), std::invalid_argument);
@@ -95,7 +95,7 @@ TEST(TurnFlow, StateErrors)
 
 TEST(TurnFlow, NoMovesMeansDefeatAtTheFirstCheck)
 {
-    TestGame t(DefaultSpec(0));
+    TestGame t(DefaultLayout(0));
     t.Game->Start();
     EXPECT_EQ(t.Game->StateMachine->CurrentStateID(), EGameStateID::Results);
     EXPECT_EQ(t.Log.back(), "end Defeat");
@@ -103,17 +103,17 @@ TEST(TurnFlow, NoMovesMeansDefeatAtTheFirstCheck)
 
 TEST(TurnFlow, DefeatStateForfeitsToResults)
 {
-    TestGame t(DefaultSpec(0));
+    TestGame t(DefaultLayout(0));
     t.Game->Start();
     EXPECT_EQ(t.Game->Status->CurrentStatus(), EGameStatus::Defeat);
 }
 
 TEST(TurnFlow, DropPointPassCollectsTheDroppable)
 {
-    LevelSpec spec;
-    spec.Cells = {".", "D"};
-    spec.Main = {"D"};
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {".", "D"};
+    layout.Main = {"D"};
+    TestGame t(layout);
     t.Game->Start();
     std::vector<std::string> states;
     for (const auto& line : t.Log)
@@ -131,11 +131,11 @@ TEST(TurnFlow, DropPointPassCollectsTheDroppable)
 
 TEST(Gravity, GapOfThreeTakesThreeSteps)
 {
-    LevelSpec spec;
-    spec.Cells = {"S", ".", ".", ".", "."};
-    spec.Main = {"", "r", "g", "b", "y"};
-    spec.Sheet = "p";
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {"S", ".", ".", ".", "."};
+    layout.Main = {"", "r", "g", "b", "y"};
+    layout.Sheet = "p";
+    TestGame t(layout);
     t.Game->Start();
     Board& board = *t.Game->Board;
     for (int y = 2; y <= 4; ++y)
@@ -173,10 +173,10 @@ TEST(Gravity, BlocksSlideUnderTheEdgeOfAHole)
     };
     for (const auto& c : cases)
     {
-        LevelSpec spec;
-        spec.Cells = c.Cells;
-        spec.Main = c.Main;
-        TestGame t(spec);
+        LevelLayout layout;
+        layout.Cells = c.Cells;
+        layout.Main = c.Main;
+        TestGame t(layout);
         t.Game->Start();
         EXPECT_EQ(t.Row(0).substr(0, 3), c.Row0);
         EXPECT_EQ(t.Row(1).substr(0, 3), c.Row1);
@@ -185,10 +185,10 @@ TEST(Gravity, BlocksSlideUnderTheEdgeOfAHole)
 
 TEST(Gravity, NothingToDoGoesStraightToCheckVictory)
 {
-    LevelSpec spec;
-    spec.Cells = {"..", ".."};
-    spec.Main = {"rg", "br"};
-    TestGame t(spec);
+    LevelLayout layout;
+    layout.Cells = {"..", ".."};
+    layout.Main = {"rg", "br"};
+    TestGame t(layout);
     t.Game->Start();
     EXPECT_EQ(t.Log[0], "state BoardSetup");
     EXPECT_EQ(t.Count("state"), 4); // set-up, gravity, check victory, player input
@@ -198,7 +198,7 @@ TEST(Determinism, SameSeedAndGesturesGiveTheSameEvents)
 {
     auto play = [](std::uint64_t seed)
     {
-        TestGame t(DefaultSpec(5), seed);
+        TestGame t(DefaultLayout(5), seed);
         t.Game->Start();
         for (int turn = 0; turn < 5 && t.Game->Player->HasInput(); ++turn)
         {
@@ -213,9 +213,9 @@ TEST(Determinism, SameSeedAndGesturesGiveTheSameEvents)
 
 TEST(Determinism, OneColourSheetDoesNotHangTheSetUp)
 {
-    LevelSpec spec = DefaultSpec();
-    spec.Sheet = "r";
-    TestGame t(spec);
+    LevelLayout layout = DefaultLayout();
+    layout.Sheet = "r";
+    TestGame t(layout);
     t.Game->Start(); // every draw completes a chain; the redraw bound places the last draw
     EXPECT_NE(t.Game->StateMachine->CurrentStateID(), EGameStateID::BoardSetup);
 }
