@@ -20,6 +20,7 @@ public:
     explicit BoardShuffler(Board& board) : _board(board) {}
 
     // True when the board was rearranged; `moved` then lists each block that changed cell.
+    // Either way the board's possible interactions are left rebuilt for the final arrangement.
     bool Shuffle(BoardShuffledEvent& moved);
 
 private:

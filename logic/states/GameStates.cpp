@@ -128,11 +128,11 @@ void PlayerInputGameState::OnEnter()
     board.RefreshPossibleInteractions();
     if (board.PossibleInteractions.empty())
     {
+        // The shuffler leaves the possible moves rebuilt for the board it leaves.
         if (_shuffler.Shuffle(_shuffled))
         {
             Game.Events->OnBoardShuffled.Invoke(_shuffled);
         }
-        board.RefreshPossibleInteractions();
     }
 }
 
