@@ -143,6 +143,20 @@ TEST_F(AnimatorFixture, SpeedStopAndAnyStateTransitions)
                  std::invalid_argument);
 }
 
+TEST_F(AnimatorFixture, ACopyOfATemplateTakesTriggers)
+{
+    GameObject* templates = GameObject::Create("Templates");
+    templates->SetActive(false);
+    GameObject* original = GameObject::Create("Original", templates->GetTransform());
+    original->AddComponent<Animator>()->SetController(controller);
+    auto* copy = GameObject::Instantiate(*original->GetComponent<Animator>());
+    copy->GetGameObject()->SetActive(true);
+    copy->SetInteger("Type", 1);
+    copy->SetTrigger("StartTrigger");
+    host.Step(2);
+    EXPECT_TRUE(copy->IsInState("Bounce"));
+}
+
 TEST(AnimationCurveValues, InterpolateAndHold)
 {
     const AnimationCurve curve({{0.0f, 0.0f}, {1.0f, 10.0f}, {2.0f, 0.0f}});
