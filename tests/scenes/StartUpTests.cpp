@@ -1,0 +1,47 @@
+#include "GameTestSupport.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+
+#include <gtest/gtest.h>
+
+using namespace GameTests;
+using namespace Vantrel;
+
+namespace
+{
+struct StartUp : ::testing::Test
+{
+    StartUp()
+    {
+        Engine::Application::SetDataPath(ContentFolder());
+        Engine::Application::SetPersistentDataPath(Folder.Path());
+    }
+    Engine::ScopedLogCapture Log;
+    TempFolder Folder;
+    Engine::ManualClock Clock;
+    std::unique_ptr<Scenes::GameContent> Content = Scenes::GameContent::Load(ContentFolder());
+};
+} // namespace
+
+TEST_F(StartUp, TheIntroLeadsToTheFirstUnlockedLevelWithItsGoals)
+{
+    GameRun run(*Content, Clock);
+    run.StartAtIntro();
+    EXPECT_EQ(GameStateManager::Instance().CurrentState(), GameplayState());
+    ASSERT_NE(Manager().CurrentLevelData, nullptr);
+    EXPECT_EQ(Manager().CurrentLevelData->LevelId(), "level_01");
+    EXPECT_EQ(Manager().CurrentLevelIndex, 1);
+    ASSERT_NE(Manager().GameInstance, nullptr);
+    ASSERT_NE(Panel<UIGameplayHudPanel>(), nullptr);
+    EXPECT_TRUE(Panel<UIGameplayHudPanel>()->IsVisible);
+    ASSERT_NE(Panel<UIGameplayGoalInfoPanel>(), nullptr);
+    EXPECT_TRUE(Panel<UIGameplayGoalInfoPanel>()->IsVisible);
+    EXPECT_TRUE(Manager().IsFrozen());
+    EXPECT_FALSE(run.Host->GetWorld().Scenes().IsLoaded("Intro"));
+    EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Core"));
+    EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Gameplay"));
+    for (const auto& line : Log.Lines())
+    {
+        ADD_FAILURE() << line.Text;
+    }
+}
