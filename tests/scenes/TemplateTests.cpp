@@ -1,0 +1,118 @@
+// Every panel template is made as the "Core" scene makes it, and every component in it that
+// links to other objects has each required link set (the editor's missing-reference check).
+// Every localization key the game's code names exists in all five language files.
+
+#include "GameTestSupport.h"
+#include "framework/IRequiredReferences.h"
+#include "scenes/PanelTemplates.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+
+using namespace GameTests;
+using namespace Vantrel;
+
+namespace
+{
+void CollectMissing(const Engine::GameObject& object, const std::string& path,
+                    std::vector<std::string>& missing)
+{
+    std::vector<Engine::Component*> components;
+    object.GetComponentsInChildren(components, true);
+    for (const Engine::Component* component : components)
+    {
+        if (const auto* holder = dynamic_cast<const Kestrum::IRequiredReferences*>(component))
+        {
+            std::vector<std::string> names;
+            holder->MissingReferences(names);
+            for (const std::string& name : names)
+            {
+                missing.push_back(path + "/" + component->GetGameObject()->Name() + ": " + name);
+            }
+        }
+    }
+}
+
+std::set<std::string> KeysOf(const std::filesystem::path& file)
+{
+    std::set<std::string> keys;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+    {
+        keys.insert(line.substr(0, line.find(';')));
+    }
+    return keys;
+}
+} // namespace
+
+TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
+{
+    Engine::ScopedLogCapture log;
+    Engine::HeadlessHost host;
+    Engine::ManualClock clock;
+    InventoryManager inventory(clock);
+    BoosterVisualData boosters;
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("Templates");
+    holder->SetActive(false);
+    const Scenes::TemplateContext context{&inventory, &boosters};
+    std::set<std::string> names;
+    for (const Scenes::PanelTemplate& entry : Scenes::PanelTemplates())
+    {
+        EXPECT_TRUE(names.insert(entry.Name).second) << entry.Name << " is listed twice";
+        UIPanel* panel = entry.Build(holder->GetTransform(), context);
+        ASSERT_NE(panel, nullptr) << entry.Name;
+        EXPECT_EQ(panel->GetGameObject()->Name(), entry.Name);
+        std::vector<std::string> missing;
+        CollectMissing(*panel->GetGameObject(), entry.Name, missing);
+        for (const std::string& reference : missing)
+        {
+            ADD_FAILURE() << "missing reference " << reference;
+        }
+    }
+}
+
+TEST(PanelTemplates, AMissingReferenceIsReported)
+{
+    Engine::HeadlessHost host;
+    InventoryManager inventory;
+    BoosterVisualData boosters;
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("Templates");
+    holder->SetActive(false);
+    // The display made without its inventory: its booster row cannot fill itself.
+    UIPanel* hud = Scenes::BuildUIGameplayHudPanel(holder->GetTransform(), {nullptr, &boosters});
+    std::vector<std::string> missing;
+    CollectMissing(*hud->GetGameObject(), "hud", missing);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing.front(), "hud/Boosters: Inventory");
+}
+
+TEST(Localization, EveryKeyTheGameNamesExistsInAllFiveLanguages)
+{
+    const std::filesystem::path root(BB_SOURCE_DIR);
+    const std::regex literal("\"(ui_[a-z0-9_]+)\"");
+    std::set<std::string> used;
+    for (const char* folder : {"ui", "gameplay", "app", "scenes"})
+    {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
+        {
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+            {
+                used.insert((*it)[1]);
+            }
+        }
+    }
+    ASSERT_GT(used.size(), 20u);
+    for (const char* language : {"en-us", "de-de", "pl-pl", "fr-fr", "it-it"})
+    {
+        const std::set<std::string> keys =
+            KeysOf(ContentFolder() / "Localization" / (std::string(language) + ".csv"));
+        for (const std::string& key : used)
+        {
+            EXPECT_TRUE(keys.count(key)) << key << " is missing from " << language;
+        }
+    }
+}
