@@ -36,7 +36,10 @@ def region_slots():
 
 
 def path_points(slots):
-    return [(W / 2, H + 60)] + sorted(slots, key=lambda p: -p[1]) + [(W / 2, -60)]
+    # The path crosses the bottom and top edges at their middle, running straight up there, so
+    # that it carries on into the pieces below and above.
+    return ([(W / 2, H + 80), (W / 2, H), (W / 2, H - 100)] + sorted(slots, key=lambda p: -p[1]) +
+            [(W / 2, 100), (W / 2, 0), (W / 2, -80)])
 
 
 def sample_path(points, steps=24):
@@ -132,19 +135,21 @@ def pond(svg, x, y, s):
     scenery.flower(svg, x + 60 * s, y + 14 * s, 0.8, "#f7a8c8")
 
 
+MEADOW_TOP = "#6dbb58"   # where the meadow meets the forest
+FOREST_TOP = "#45834a"   # where the forest meets the mountains
 FLOWER_COLOURS = ["#ffffff", "#f7a8c8", "#ffd54a", "#b48fe0", "#ff8a6a"]
 
 
 def meadow_map(slots):
     svg = Svg(W, H)
-    svg.rect(0, 0, W, H, fill=svg.linear([(0, "#6dbb58"), (1, "#92d26b")]))
+    svg.rect(0, 0, W, H, fill=svg.linear([(0, MEADOW_TOP), (1, "#92d26b")]))
     bands(svg, ["#79c45e", "#86cc64", "#7cc55f", "#8fd16a"], [260, 700, 1150, 1600], seed=3)
     draw_path(svg, slots, "#b98a55", "#ecd3a0", "#f8e8c6")
     place = Placer(11, slots)
     items = []
     for x, y in place.scatter(1, 170, (180, 900), (300, 1700)):
         items.append((y, "pond", x))
-    for x, y in place.scatter(6, 90, (40, 1040), (160, 1880)):
+    for x, y in place.scatter(6, 90, (40, 1040), (160, 1820)):
         items.append((y, "tree", x))
     for x, y in place.scatter(7, 70):
         items.append((y, "bush", x))
@@ -173,12 +178,13 @@ def meadow_map(slots):
 
 def forest_map(slots):
     svg = Svg(W, H)
-    svg.rect(0, 0, W, H, fill=svg.linear([(0, "#3f7d44"), (1, "#6dbb58")]))
-    bands(svg, ["#4a8a48", "#528f4a", "#5c9e50", "#68ae55"], [240, 680, 1120, 1580], seed=5)
+    # Its top edge has the colour of the mountains' bottom, its bottom that of the meadow's top.
+    svg.rect(0, 0, W, H, fill=svg.linear([(0, FOREST_TOP), (1, MEADOW_TOP)]))
+    bands(svg, ["#4f8d4a", "#568f4a", "#5e9f50", MEADOW_TOP], [240, 680, 1120, 1580], seed=5)
     draw_path(svg, slots, "#8a6040", "#c9a26e", "#e0c08e")
     place = Placer(23, slots, path_clearance=90)
     items = []
-    for x, y in place.scatter(22, 80, (20, 1060), (180, 1900)):
+    for x, y in place.scatter(22, 80, (20, 1060), (240, 1840)):
         items.append((y, "tree", x))
     for x, y in place.scatter(9, 50):
         items.append((y, "mushrooms", x))
@@ -208,14 +214,14 @@ def forest_map(slots):
 
 def mountains_map(slots):
     svg = Svg(W, H)
-    svg.rect(0, 0, W, H, fill=svg.linear([(0, "#e9f1f6"), (0.35, "#b9c6cf"), (0.75, "#8fa483"), (1, "#3f7d44")]))
-    bands(svg, ["#c4d0d8", "#a9b7a8", "#8ba07a", "#5c8f50"], [300, 760, 1250, 1660], seed=9)
+    svg.rect(0, 0, W, H, fill=svg.linear([(0, "#e9f1f6"), (0.35, "#b9c6cf"), (0.75, "#8fa483"), (1, FOREST_TOP)]))
+    bands(svg, ["#c4d0d8", "#a9b7a8", "#8ba07a", FOREST_TOP], [300, 760, 1250, 1660], seed=9)
     draw_path(svg, slots, "#7d7064", "#cfc3b0", "#e8dfd0")
     place = Placer(37, slots, path_clearance=100, slot_clearance=140)
     items = []
-    for x, y in place.scatter(8, 160, (60, 1020), (200, 1300)):
+    for x, y in place.scatter(8, 160, (60, 1020), (220, 1300)):
         items.append((y, "peak", x))
-    for x, y in place.scatter(14, 70, (20, 1060), (300, 1900)):
+    for x, y in place.scatter(14, 70, (20, 1060), (300, 1840)):
         items.append((y, "pine", x))
     for x, y in place.scatter(9, 50):
         items.append((y, "rock", x))
@@ -269,7 +275,13 @@ def forest_background():
         hills(svg, y + 80, 40, lighter(colour, 0.1), 20 + row, 5)
         for i in range(7):
             x = -40 + i * 190 + rng.random() * 60
-            scenery.pine_tree(svg, x, y + 100, s * (0.8 + 0.3 * rng.random()), colour, trunk=darker(colour, 0.3))
+            k = s * (0.8 + 0.3 * rng.random())
+            if rng.random() < 0.3:
+                scenery.round_tree(svg, x, y + 100, k * 0.9, lighter(colour, 0.05), trunk=darker(colour, 0.3))
+            else:
+                scenery.pine_tree(svg, x, y + 100, k, colour, trunk=darker(colour, 0.3))
+    for i in range(10):
+        scenery.grass_tuft(svg, 40 + i * 110 + rng.random() * 40, 1800 + rng.random() * 100, 1.4, "#4a8f4a")
     for x in (120, 420, 760, 980):
         scenery.mushroom(svg, x, 1860, 1.6, "#e74c3c" if x % 3 else "#f39c12")
     return svg.text()
