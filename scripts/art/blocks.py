@@ -5,7 +5,7 @@ soil and the shadow under a block."""
 import math
 
 from svg import Svg, lighter, darker, closed, smooth_closed, round_rect_path, star_points, num
-from style import BLOCK, GROUPS, OUTLINE, WHITE, INK, MARK_INK, GOLD, GOLD_DARK, shaded, shine, outline
+from style import BLOCK, GROUPS, OUTLINE, WHITE, MARK_INK, GOLD, GOLD_DARK, shaded, shine, outline
 from animals import ANIMALS
 
 SPECIAL_SCALE = 0.8     # the animal on a special block, so the mark fits around it

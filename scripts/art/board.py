@@ -3,7 +3,7 @@
 import math
 
 from svg import Svg, lighter, darker, round_rect_path, closed, smooth_closed
-from style import BLOCK, OUTLINE, WHITE, GOLD, GOLD_DARK, outline
+from style import BLOCK, OUTLINE, WHITE, GOLD_DARK, outline
 
 TILE_LIGHT = "#ecd6ac"
 TILE_DARK = "#dfc394"

@@ -2,7 +2,7 @@
 
 import math
 
-from svg import Svg, closed, arc_path, num, round_rect_path, star_points
+from svg import Svg, closed, arc_path
 from glyph import Glyph, GLYPH_INK
 
 SIZE = 128

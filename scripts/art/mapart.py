@@ -1,10 +1,8 @@
 """Map pictures (art/map): level markers, small stars, path dots, a balloon and clouds. The
 game draws the level number over a marker's middle (white text with a dark shadow)."""
 
-import math
-
-from svg import Svg, lighter, darker, closed, smooth_closed, star_points, arc_path, num, round_rect_path
-from style import WHITE, GOLD, GOLD_DARK, shaded, shine, outline
+from svg import Svg, lighter, darker, arc_path, num
+from style import WHITE, GOLD, shaded, outline
 from glyph import Glyph
 import icons
 import ui
@@ -71,7 +69,7 @@ def balloon():
     svg = Svg(192, 256)
     ink = "#5a1e12"
     for x1, x2 in ((84, 66), (108, 126)):
-        svg.line(x1, 168, x2 + (0 if x1 < 96 else 0), 206, stroke="#5a3a22", stroke_width=4)
+        svg.line(x1, 168, x2, 206, stroke="#5a3a22", stroke_width=4)
     svg.path("M70,200 L122,200 L116,240 Q96,248 76,240 Z", fill=shaded(svg, "#b07a45", 0.3, 0.2),
              **outline("#4d2e12", MARKER_OUTLINE))
     svg.line(72, 214, 120, 214, stroke="#7a4e2d", stroke_width=4)

@@ -10,8 +10,8 @@ import math
 import os
 import random
 
-from svg import Svg, lighter, darker, closed, smooth_closed, smooth_open, round_rect_path, num
-from style import WHITE, shaded, shine, outline
+from svg import Svg, lighter, darker, smooth_closed, smooth_open, round_rect_path, num
+from style import shaded, outline
 import scenery
 from scenery import SCENE_OUTLINE
 

@@ -3,10 +3,26 @@ trees, mushrooms, rocks, mountains and clouds, in the one outlined, top-left-lit
 
 import math
 
-from svg import lighter, darker, closed, smooth_closed, star_points, num
+from svg import lighter, darker, closed, smooth_closed, num
 from style import WHITE, shaded, shine, outline
 
 SCENE_OUTLINE = 5   # map and backgrounds are drawn about one unit per screen pixel
+
+
+def blob_outline(x, y, s, blobs, steps, max_down):
+    """Points around the union of circles (dx, dy, r), flattened below `max_down`."""
+    pts = []
+    for i in range(steps):
+        a = math.radians(i * 360 / steps)
+        dx, dy = math.cos(a), math.sin(a)
+        reach = 0
+        for bx, by, br in blobs:
+            proj = bx * dx + by * dy
+            disc = proj * proj - (bx * bx + by * by - br * br)
+            if disc >= 0:
+                reach = max(reach, proj + math.sqrt(disc))
+        pts.append((x + reach * dx * s, y + min(reach * dy, max_down) * s))
+    return pts
 
 
 def flower(svg, x, y, s, petal, centre="#ffd54a", sw=SCENE_OUTLINE):
@@ -28,20 +44,7 @@ def grass_tuft(svg, x, y, s, colour):
 
 def bush(svg, x, y, s, colour, berries=None):
     ink = darker(colour, 0.5)
-    blobs = [(-30, -8, 26), (0, -22, 32), (30, -8, 26), (0, 0, 30)]
-    pts = []
-    for i in range(24):
-        a = math.radians(i * 15)
-        r = 1.0
-        best = 0
-        for bx, by, br in blobs:
-            # Farthest reach of the blobs in this direction.
-            dx, dy = math.cos(a), math.sin(a)
-            proj = bx * dx + by * dy
-            disc = proj * proj - (bx * bx + by * by - br * br)
-            if disc >= 0:
-                best = max(best, proj + math.sqrt(disc))
-        pts.append((x + best * math.cos(a) * s * r, y + min(best * math.sin(a), 22) * s))
+    pts = blob_outline(x, y, s, [(-30, -8, 26), (0, -22, 32), (30, -8, 26), (0, 0, 30)], 24, 22)
     svg.path(smooth_closed(pts, 0.6), fill=shaded(svg, colour, 0.3, 0.2), **outline(ink, SCENE_OUTLINE))
     svg.ellipse(x - 12 * s, y - 28 * s, 14 * s, 7 * s, fill=WHITE, fill_opacity=0.25)
     if berries:
@@ -61,7 +64,7 @@ def round_tree(svg, x, y, s, colour, trunk="#8a5a30"):
 def pine_tree(svg, x, y, s, colour, snow=False, trunk="#7a4a2a"):
     ink = darker(colour, 0.55)
     svg.rect(x - 8 * s, y - 26 * s, 16 * s, 30 * s, 4 * s, fill=trunk, **outline(darker(trunk, 0.5), SCENE_OUTLINE))
-    for i, (w, top, bottom) in enumerate(((52, -110, -22), (42, -150, -70), (30, -186, -116))):
+    for w, top, bottom in ((52, -110, -22), (42, -150, -70), (30, -186, -116)):
         d = closed([(x, y + top * s), (x + w * s, y + bottom * s), (x + w * 0.5 * s, y + (bottom - 6) * s),
                     (x - w * 0.5 * s, y + (bottom - 6) * s), (x - w * s, y + bottom * s)])
         svg.path(d, fill=shaded(svg, colour, 0.25, 0.25), **outline(ink, SCENE_OUTLINE))
@@ -109,18 +112,7 @@ def mountain(svg, x, y, w, h, colour="#8c98a6", snow=True):
 
 
 def cloud(svg, x, y, s, opacity=1.0, shade="#dfeaf5"):
-    blobs = [(-60, 0, 34), (-24, -22, 40), (22, -30, 46), (62, -6, 34), (0, 4, 36)]
-    pts = []
-    for i in range(36):
-        a = math.radians(i * 10)
-        dx, dy = math.cos(a), math.sin(a)
-        best = 0
-        for bx, by, br in blobs:
-            proj = bx * dx + by * dy
-            disc = proj * proj - (bx * bx + by * by - br * br)
-            if disc >= 0:
-                best = max(best, proj + math.sqrt(disc))
-        pts.append((x + best * dx * s, y + min(best * dy, 30) * s))
+    pts = blob_outline(x, y, s, [(-60, 0, 34), (-24, -22, 40), (22, -30, 46), (62, -6, 34), (0, 4, 36)], 36, 30)
     d = smooth_closed(pts, 0.5)
     svg.path(d, fill=svg.linear([(0, WHITE), (0.7, WHITE), (1, shade)]), fill_opacity=opacity,
              stroke="#b9cde0", stroke_width=SCENE_OUTLINE * 0.8, stroke_opacity=opacity, stroke_linejoin="round")

@@ -4,8 +4,8 @@ their borders in a comment at their top (in the picture's own pixels)."""
 
 import math
 
-from svg import Svg, lighter, darker, closed, smooth_closed, round_rect_path, star_points, arc_path, num
-from style import CREAM, BROWN, WHITE, GOLD, GOLD_DARK, BUTTONS, OUTLINE, INK, shaded, shine, outline
+from svg import Svg, lighter, darker, closed, smooth_closed, round_rect_path, star_points, num
+from style import CREAM, BROWN, WHITE, GOLD, GOLD_DARK, BUTTONS, shaded, shine, outline
 import blocks
 
 UI_OUTLINE = 6          # outlines of UI pieces, as wide on screen as a block's
@@ -250,7 +250,6 @@ def coin_pack(level):
         svg.path("M26,128 L230,128 L222,234 L34,234 Z", fill=shaded(svg, wood, 0.25, 0.25), **outline(ink, UI_OUTLINE))
         for x, y, r in ((70, 118, 30), (118, 100, 34), (170, 110, 32), (206, 126, 24), (92, 84, 26), (146, 76, 28)):
             coin_shape(svg, x, y, r, 5)
-        svg.path("M20,112 C20,60 236,60 236,112 L236,132 L20,132 Z", fill="none")
         svg.path("M26,128 L230,128 L230,150 L26,150 Z", fill=darker(wood, 0.1), **outline(ink, UI_OUTLINE))
         for x in (40, 204):
             svg.rect(x - 8, 128, 24, 106, 4, fill="#ffc93c", **outline(GOLD_DARK, 5))
