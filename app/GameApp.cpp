@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "engine/services/Application.h"
 #include "framework/localization/LocalizationHelper.h"
@@ -60,6 +61,12 @@ void GameApp::OnInstanceAwake()
 
     EconomyManager->Initialize(*DataManager);
 
+    // The audio manager of the same scene follows the settings' switches.
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->SetSettingsManager(SettingsManager.get());
+    }
+
     Engine::Application::OnApplicationPause().AddListener(this, &GameApp::OnApplicationPause);
     _started = true;
 }
@@ -89,6 +96,10 @@ void GameApp::OnDestroy()
         return;
     }
     Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->SetSettingsManager(nullptr);
+    }
     InventoryManager->OnDestroy();
     _store->Flush();
     _started = false;

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelChoice.h"
+#include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "economy/InventoryItem.h"
 #include "engine/core/World.h"
@@ -48,6 +49,14 @@ void Release(UIPanel* panel)
     if (UIManager* manager = UIManager::Instance())
     {
         manager->ReleasePanel(panel);
+    }
+}
+
+void PlayGameplayMusic()
+{
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlayGameplayMusic();
     }
 }
 
@@ -103,6 +112,7 @@ void GameplayGameState::OnCoreSceneEnsured()
     {
         popup->OnCloseButtonClicked.AddListener(this, &GameplayGameState::OnAdResultInfoClose);
     }
+    PlayGameplayMusic();
     StartGame();
 }
 
@@ -423,6 +433,7 @@ void GameplayGameState::PlayFirstUnlockedLevel()
     ReleaseWinPanel();
     ReleaseLoosePanel();
     HidePausePanel();
+    PlayGameplayMusic();
     StartGame();
 }
 
@@ -450,6 +461,7 @@ void GameplayGameState::OnRestartRequested()
     ReleaseWinPanel();
     ReleaseLoosePanel();
     HidePausePanel();
+    PlayGameplayMusic();
     StartGame();
 }
 
@@ -472,6 +484,7 @@ void GameplayGameState::OnNextLevelRequested()
     }
     ReleaseWinPanel();
     ReleaseLoosePanel();
+    PlayGameplayMusic();
     StartGame();
 }
 

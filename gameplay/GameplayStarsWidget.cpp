@@ -28,7 +28,7 @@ GameplayStarsWidget::GameplayStarsWidget(const GameplayStarsWidget& other)
     : Engine::Component(other), ProgressBarZeroPosition(other.ProgressBarZeroPosition),
       ProgressBarFullPosition(other.ProgressBarFullPosition),
       ProgressBarTransform(other.ProgressBarTransform), FirstStar(other.FirstStar),
-      SecondStar(other.SecondStar), ThirdStar(other.ThirdStar)
+      SecondStar(other.SecondStar), ThirdStar(other.ThirdStar), StarSlots(other.StarSlots)
 {
 }
 
@@ -129,6 +129,10 @@ void GameplayStarsWidget::MissingReferences(std::vector<std::string>& missing) c
     Kestrum::RequireReference(FirstStar, "FirstStar", missing);
     Kestrum::RequireReference(SecondStar, "SecondStar", missing);
     Kestrum::RequireReference(ThirdStar, "ThirdStar", missing);
+    for (const auto& slot : StarSlots)
+    {
+        Kestrum::RequireReference(slot, "StarSlots[]", missing);
+    }
 }
 
 void GameplayStarsWidget::OnDestroy()

@@ -1,5 +1,6 @@
 #include "gameplay/UILoosePanel.h"
 
+#include "audio/AudioManager.h"
 #include "economy/GameLevelData.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
@@ -40,6 +41,10 @@ void UILoosePanel::InitializeLevel(const GameLevelData& data, int score)
 
 void UILoosePanel::Show()
 {
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlayLooseMusic();
+    }
     const auto& texts = Kestrum::LocalizationManager::Instance();
     if (Engine::Text* header = _refs.HeaderText.Get())
     {

@@ -1,5 +1,6 @@
 #include "gameplay/UIWinPanel.h"
 
+#include "audio/AudioManager.h"
 #include "economy/GameLevelData.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
@@ -64,6 +65,10 @@ void UIWinPanel::Show()
     if (Engine::Text* header = _refs.HeaderText.Get())
     {
         header->SetText(texts.GetLocalizedValue(LEVEL_COMPLETED_LOC_KEY));
+    }
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlaySuccessMusic();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "audio/AudioManagerBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/SceneManager.h"
@@ -25,6 +26,7 @@ Engine::Canvas* MakeCanvas(const char* name, int sortOrder, Engine::Transform* p
 void BuildCoreScene(GameContent& content, const SceneOptions& options)
 {
     Engine::GameObject* core = Engine::GameObject::Create("Core");
+    CreateAudioManager(core->GetTransform());
 
     // The application root comes to life (and starts its managers) once its settings are in.
     Engine::GameObject* appObject = Engine::GameObject::Create("GameApp", core->GetTransform());
@@ -45,9 +47,12 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     Engine::GameObject* templates = Engine::GameObject::CreateUI("PanelTemplates", ui->GetTransform());
     templates->SetActive(false);
     const TemplateContext context{app->InventoryManager.get(), &content.Boosters};
-    for (const PanelTemplate& panel : PanelTemplates())
+    for (const PanelTemplate& entry : PanelTemplates())
     {
-        manager->AddPanelTemplate(panel.Build(templates->GetTransform(), context));
+        // Kept inactive, so that a panel made from it wakes (and plays its sound) when first shown.
+        UIPanel* panel = entry.Build(templates->GetTransform(), context);
+        panel->GetGameObject()->SetActive(false);
+        manager->AddPanelTemplate(panel);
     }
 }
 

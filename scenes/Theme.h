@@ -3,6 +3,7 @@
 // The look of every screen in one place: the palette, the fonts, the text sizes, the spacing and
 // the shared pictures. Sizes are canvas units of the 1080 x 1920 portrait reference.
 
+#include "audio/SoundType.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
 
@@ -53,13 +54,27 @@ struct TextStyle
     bool Wrap = true;
 };
 
-constexpr TextStyle Title{BoldFont, TitleSize, White, true};
+constexpr TextStyle Title{BoldFont, TitleSize, White, true, Engine::TextAnchor::MiddleCenter, false};
 constexpr TextStyle Heading{BoldFont, HeadingSize, TextOnCream};
 constexpr TextStyle OnButton{BoldFont, ButtonTextSize, White, true};
 constexpr TextStyle Body{BodyFont, BodySize, TextOnCream};
-constexpr TextStyle Number{BoldFont, NumberSize, TextOnCream};
-constexpr TextStyle Counter{BoldFont, SmallSize, White, true};
+constexpr TextStyle Number{BoldFont, NumberSize, TextOnCream, false, Engine::TextAnchor::MiddleCenter, false};
+constexpr TextStyle Counter{BoldFont, SmallSize, White, true, Engine::TextAnchor::MiddleCenter, false};
 constexpr TextStyle Banner{BoldFont, HeadingSize, White, true};
+constexpr TextStyle CounterOnCream{BoldFont, SmallSize, TextOnCream, false, Engine::TextAnchor::MiddleCenter,
+                                   false};
+
+// A style written another way.
+constexpr TextStyle Aligned(TextStyle style, Engine::TextAnchor alignment)
+{
+    style.Alignment = alignment;
+    return style;
+}
+constexpr TextStyle Sized(TextStyle style, float size)
+{
+    style.Size = size;
+    return style;
+}
 
 // What a button does, which decides its colour and its sound.
 enum class ButtonRole
@@ -73,11 +88,23 @@ enum class ButtonRole
 // Shared pictures (content paths) and their slice borders (picture pixels).
 namespace Art
 {
+// The fixed borders of a sliced picture, in its own pixels (as its file states), and how many
+// canvas units each picture pixel of the border takes.
+struct Slice
+{
+    float Left;
+    float Bottom;
+    float Right;
+    float Top;
+    float Scale = 1.0f;
+};
+
 constexpr const char* Panel = "art/ui/panel.svg";
 constexpr const char* PanelHeader = "art/ui/panel_header.svg";
-constexpr float PanelBorder = 64.0f;
-constexpr float HeaderBorder = 60.0f;
-constexpr float ButtonBorder = 60.0f;
+constexpr Slice PanelSlice{64, 64, 64, 64, 1.0f};
+constexpr Slice HeaderSlice{112, 0, 112, 0, 1.45f};
+constexpr Slice ButtonSlice{44, 44, 44, 44, 1.3f};
+constexpr Slice ProgressSlice{32, 0, 32, 0, 1.0f};
 constexpr const char* ButtonGreen = "art/ui/button_green.svg";
 constexpr const char* ButtonOrange = "art/ui/button_orange.svg";
 constexpr const char* ButtonRed = "art/ui/button_red.svg";
@@ -99,6 +126,15 @@ constexpr const char* DropPoint = "art/board/drop_point.svg";
 constexpr const char* TitleBackdrop = "art/ui/title_backdrop.svg";
 
 } // namespace Art
+
+// The click a button of a role plays: positive and negative ones their own, the others the
+// generic one.
+constexpr SoundType ClickSound(ButtonRole role)
+{
+    return role == ButtonRole::Positive   ? SoundType::PositiveClick
+           : role == ButtonRole::Negative ? SoundType::NegativeClick
+                                          : SoundType::GenericClick;
+}
 
 // The sliced button picture and the round one of a role.
 const char* ButtonPicture(ButtonRole role);

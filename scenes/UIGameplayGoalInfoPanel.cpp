@@ -16,6 +16,7 @@ UIPanel* BuildUIGameplayGoalInfoPanel(Engine::Transform* parent, const TemplateC
     ConditionViewParts goal;
     Engine::GameObject* root =
         Screen("UIGameplayGoalInfoPanel")
+            .Sound(SoundType::PanelShow)
             .With<Engine::Animator>([](Engine::Animator& animator)
                                     { animator.SetController(FadeInOutController()); })
             .Bind(refs.PanelAnimator)
@@ -25,10 +26,7 @@ UIPanel* BuildUIGameplayGoalInfoPanel(Engine::Transform* parent, const TemplateC
                     .At(Anchor::Center, 0, 60)
                     .PassThrough()
                     .Children({
-                        Ribbon("Header", 700)
-                            .Children({
-                                Caption("Title", Theme::Title, 560, 120).Bind(refs.MessageText),
-                            }),
+                        Ribbon(760, refs.MessageText),
                         Box("Conditions")
                             .At(Anchor::Center, 0, -60)
                             .Size(600, 260)

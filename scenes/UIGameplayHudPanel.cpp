@@ -36,25 +36,23 @@ UiNode GoalWidget(GoalParts& refs)
 {
     return std::move(
         Box("GoalWidget")
-            .Size(170, 200)
+            .Size(150, 190)
             .Image(Theme::Art::GoalBox)
             .PassThrough()
             .Children({
-                Picture("IconShadow", "", 112, 112).At(Anchor::Top, 4, -20).Bind(refs.IconShadow),
-                Picture("Icon", "", 112, 112).At(Anchor::Top, 0, -16).Bind(refs.Icon),
+                Picture("IconShadow", "", 104, 104).At(Anchor::Top, 4, -20).Bind(refs.IconShadow),
+                Picture("Icon", "", 104, 104).At(Anchor::Top, 0, -16).Bind(refs.Icon),
                 Picture("DropPoint", Theme::Art::DropPoint, 56, 56)
                     .At(Anchor::TopRight, -6, -6)
                     .Bind(refs.DropPointIcon),
-                Caption("Current", Theme::Counter, 80, 56, "0")
-                    .At(Anchor::Bottom, -40, 12)
-                    .Bind(refs.CurrentValue)
-                    .Then([](GameObject& o)
-                          { o.GetComponent<Engine::Text>()->Alignment = Engine::TextAnchor::MiddleRight; }),
-                Caption("Target", Theme::Counter, 80, 56)
-                    .At(Anchor::Bottom, 40, 12)
-                    .Bind(refs.TargetValue)
-                    .Then([](GameObject& o)
-                          { o.GetComponent<Engine::Text>()->Alignment = Engine::TextAnchor::MiddleLeft; }),
+                Caption("Current", Theme::Aligned(Theme::CounterOnCream, Engine::TextAnchor::MiddleRight), 76,
+                        52, "0")
+                    .At(Anchor::Bottom, -38, 14)
+                    .Bind(refs.CurrentValue),
+                Caption("Target", Theme::Aligned(Theme::CounterOnCream, Engine::TextAnchor::MiddleLeft), 76,
+                        52)
+                    .At(Anchor::Bottom, 38, 14)
+                    .Bind(refs.TargetValue),
             }));
 }
 
@@ -79,8 +77,8 @@ UiNode BoosterButton(BoosterParts& parts)
                          .Children({
                              Picture("Booster", "", 130, 130).Bind(parts.Picture),
                              Box("LockedBackground")
-                                 .Size(170, 170)
-                                 .Fill(Engine::Color{0.25f, 0.2f, 0.15f, 0.45f})
+                                 .Size(190, 190)
+                                 .Image(Theme::Art::RoundBlue, Engine::Color{0.3f, 0.27f, 0.25f, 0.65f})
                                  .PassThrough()
                                  .Bind(parts.LockedBackground),
                              Box("Count")
@@ -138,19 +136,19 @@ UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContex
                             .Image(Theme::Art::MovesBox)
                             .PassThrough()
                             .Children({
-                                Caption("MovesCaption", Theme::Counter, 210, 60)
-                                    .At(Anchor::Top, 0, -30)
+                                Caption("MovesCaption", Theme::Sized(Theme::CounterOnCream, 34), 150, 44)
+                                    .At(Anchor::Center, 0, 44)
                                     .Bind(refs.MovesCaption),
-                                Caption("MovesLeft", {Theme::BoldFont, 110, Theme::White, true}, 210, 140)
-                                    .At(Anchor::Bottom, 0, 34)
+                                Caption("MovesLeft", Theme::Sized(Theme::Number, 92), 160, 100)
+                                    .At(Anchor::Center, 0, -22)
                                     .Bind(refs.MovesLeftText),
                             }),
-                        Caption("Level", Theme::Heading, 500, 76)
-                            .At(Anchor::Top, -10, -24)
+                        Caption("Level", Theme::Heading, 600, 76)
+                            .At(Anchor::Top, 40, -24)
                             .Bind(refs.LevelText),
                         Box("Goals")
-                            .At(Anchor::Center, -10, -40)
-                            .Size(520, 210)
+                            .At(Anchor::Center, 40, -40)
+                            .Size(640, 200)
                             .Bind(refs.ConditionContainer)
                             .With<Engine::HorizontalLayoutGroup>([](Engine::HorizontalLayoutGroup& row)
                                                                  { row.Spacing = 14; })
@@ -169,14 +167,14 @@ UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContex
                     .Children({
                         Box("Track")
                             .At(Anchor::Fill)
-                            .Sliced(Theme::Art::ProgressBackground, 30)
+                            .Sliced(Theme::Art::ProgressBackground, Theme::Art::ProgressSlice)
                             .PassThrough()
                             .With<Engine::RectMask>()
                             .Children({
                                 Box("Fill")
                                     .At(Anchor::Left, -BAR_WIDTH, 0)
                                     .Size(BAR_WIDTH, BAR_HEIGHT)
-                                    .Sliced(Theme::Art::ProgressFill, 30)
+                                    .Sliced(Theme::Art::ProgressFill, Theme::Art::ProgressSlice)
                                     .PassThrough()
                                     .Bind(fill),
                             }),

@@ -14,17 +14,15 @@ UIPanel* BuildUIGameplayPausePanel(Engine::Transform* parent, const TemplateCont
     Engine::Handle<Engine::Button> resume, restart, quit;
     Engine::GameObject* root =
         Screen("UIGameplayPausePanel")
+            .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 860, 1020)
+                Window("Window", 860, 900)
                     .At(Anchor::Center, 0, 40)
                     .Children({
-                        Ribbon("Header", 680)
-                            .Children({
-                                Caption("Title", Theme::Title, 540, 120).Bind(header),
-                            }),
+                        Ribbon(760, header),
                         Box("Choices")
-                            .At(Anchor::Center, 0, -70)
+                            .At(Anchor::Center, 0, -50)
                             .Size(560, 600)
                             .Column(44)
                             .Children({

@@ -14,6 +14,7 @@ UIPanel* BuildUIGenericDecisionPopupPanel(Engine::Transform* parent, const Templ
     Engine::Handle<Engine::Text> message;
     Engine::GameObject* root =
         Screen("UIGenericDecisionPopupPanel")
+            .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
                 Window("Window", 900, 760)

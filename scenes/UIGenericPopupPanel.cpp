@@ -13,6 +13,7 @@ UIPanel* BuildUIGenericPopupPanel(Engine::Transform* parent, const TemplateConte
     Engine::Handle<Engine::Button> close, ok;
     Engine::Handle<Engine::Text> message;
     Engine::GameObject* root = Screen("UIGenericPopupPanel")
+                                   .Sound(SoundType::PanelShow)
                                    .Children({
                                        Dim(),
                                        Window("Window", 880, 720)

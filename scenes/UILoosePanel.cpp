@@ -15,15 +15,13 @@ UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext&)
     EndPanelParts parts;
     Engine::GameObject* root =
         Screen("UILoosePanel")
+            .Sound(SoundType::LoosePanelShow)
             .Children({
                 Dim(),
                 Window("Window", 920, 1260)
                     .At(Anchor::Center, 0, 20)
                     .Children({
-                        Ribbon("Header", 740)
-                            .Children({
-                                Caption("Title", Theme::Title, 600, 120).Bind(refs.HeaderText),
-                            }),
+                        Ribbon(820, refs.HeaderText),
                         StarsRow(parts).At(Anchor::Top, 0, -160),
                         Caption("YourScore", Theme::Body, 760, 70)
                             .At(Anchor::Top, 0, -390)

@@ -15,15 +15,13 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
     EndPanelParts parts;
     Engine::GameObject* root =
         Screen("UIWinPanel")
+            .Sound(SoundType::WinPanelShow)
             .Children({
                 Dim(),
                 Window("Window", 920, 1440)
                     .At(Anchor::Center, 0, 20)
                     .Children({
-                        Ribbon("Header", 740)
-                            .Children({
-                                Caption("Title", Theme::Title, 600, 120).Bind(refs.HeaderText),
-                            }),
+                        Ribbon(820, refs.HeaderText),
                         Caption("Level", Theme::Heading, 760, 80)
                             .At(Anchor::Top, 0, -150)
                             .Bind(refs.LevelText),
@@ -35,10 +33,9 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
                             .At(Anchor::Top, 0, -535)
                             .Bind(refs.ScoreText),
                         GoalsRow(parts).At(Anchor::Top, 0, -670),
-                        TextButton("Advert", ButtonRole::Buy, "ui_win_panel_ad")
-                            .Size(520, 150)
+                        TextButton("Advert", ButtonRole::Buy, "ui_win_panel_ad", Icon("ad"))
+                            .Size(540, 150)
                             .At(Anchor::Top, 0, -950)
-                            .Add(Picture("Video", Icon("ad"), 90, 90).At(Anchor::Left, 30, 0))
                             .Bind(refs.AdButton),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)

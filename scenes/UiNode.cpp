@@ -1,5 +1,7 @@
 #include "scenes/UiNode.h"
 
+#include "audio/ButtonSoundEmitter.h"
+#include "audio/PanelSoundEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -80,14 +82,19 @@ UiNode& UiNode::Image(std::string path, Engine::Color tint)
         });
 }
 
-UiNode& UiNode::Sliced(std::string path, float border, float scale)
+UiNode& UiNode::Sliced(std::string path, const Theme::Art::Slice& slice)
 {
     return Then(
-        [path = std::move(path), border, scale](Engine::GameObject& object)
+        [path = std::move(path), slice](Engine::GameObject& object)
         {
             auto* image = object.AddComponent<Engine::Image>();
             image->SetSprite(path);
-            image->SetSliced(border, scale);
+            image->Type = Engine::Image::ImageType::Sliced;
+            image->BorderLeft = slice.Left;
+            image->BorderBottom = slice.Bottom;
+            image->BorderRight = slice.Right;
+            image->BorderTop = slice.Top;
+            image->BorderScale = slice.Scale;
         });
 }
 
@@ -154,13 +161,19 @@ UiNode& UiNode::PassThrough()
 
 UiNode& UiNode::Clickable(Theme::ButtonRole role)
 {
-    (void)role;
     return Then(
-        [](Engine::GameObject& object)
+        [role](Engine::GameObject& object)
         {
             auto* button = object.AddComponent<Engine::Button>();
             button->TargetGraphic = GraphicOf(object);
+            object.AddComponent<ButtonSoundEmitter>()->Sound = Theme::ClickSound(role);
         });
+}
+
+UiNode& UiNode::Sound(SoundType onShowing)
+{
+    return Then([onShowing](Engine::GameObject& object)
+                { object.AddComponent<PanelSoundEmitter>()->SoundOnShowing = onShowing; });
 }
 
 UiNode& UiNode::Then(Step step)

@@ -16,6 +16,7 @@
 // template collects the references its panel needs while it declares them. Row, Column and Grid
 // place the children at build time, centred in the node.
 
+#include "audio/SoundType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -67,7 +68,7 @@ public:
 
     // Looks.
     UiNode& Image(std::string path, Engine::Color tint = Engine::Color::White());
-    UiNode& Sliced(std::string path, float border, float scale = 1.0f);
+    UiNode& Sliced(std::string path, const Theme::Art::Slice& slice);
     UiNode& Fill(Engine::Color color);
     // The picture keeps its proportions inside the rectangle.
     UiNode& Fit();
@@ -78,7 +79,10 @@ public:
     UiNode& PassThrough();
 
     // Behaviour and components.
+    // A button that plays its role's click.
     UiNode& Clickable(Theme::ButtonRole role);
+    // Plays the sound each time the node is shown (a panel's sound).
+    UiNode& Sound(SoundType onShowing);
     template <typename T, typename Configure> UiNode& With(Configure configure)
     {
         return Then([configure](Engine::GameObject& object) { configure(*object.AddComponent<T>()); });

@@ -21,16 +21,21 @@ UiNode Dim()
 UiNode Window(std::string name, float width, float height)
 {
     return std::move(
-        UiNode(std::move(name)).Size(width, height).Sliced(Theme::Art::Panel, Theme::Art::PanelBorder));
+        UiNode(std::move(name)).Size(width, height).Sliced(Theme::Art::Panel, Theme::Art::PanelSlice));
 }
 
-UiNode Ribbon(std::string name, float width)
+UiNode Ribbon(float width, Engine::Handle<Engine::Text>& title)
 {
-    return std::move(UiNode(std::move(name))
+    // The title keeps to the flat middle and the inner part of the folded ends.
+    const float ends = Theme::Art::HeaderSlice.Left * Theme::Art::HeaderSlice.Scale;
+    return std::move(UiNode("Header")
                          .At(Anchor::Top, 0.0f, 70.0f)
                          .Size(width, 190.0f)
-                         .Sliced(Theme::Art::PanelHeader, Theme::Art::HeaderBorder)
-                         .PassThrough());
+                         .Sliced(Theme::Art::PanelHeader, Theme::Art::HeaderSlice)
+                         .PassThrough()
+                         .Add(std::move(Caption("Title", Theme::Title, width - 1.6f * ends, 130.0f)
+                                            .At(Anchor::Center, 0.0f, 12.0f)
+                                            .Bind(title))));
 }
 
 UiNode Picture(std::string name, std::string path, float width, float height)
@@ -48,17 +53,25 @@ UiNode Caption(std::string name, const Theme::TextStyle& style, float width, flo
     return std::move(UiNode(std::move(name)).Size(width, height).Text(style, std::move(text)));
 }
 
-UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key)
+UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key, std::string icon)
 {
-    return std::move(UiNode(std::move(name))
-                         .Size(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT)
-                         .Sliced(Theme::ButtonPicture(role), Theme::Art::ButtonBorder)
-                         .Clickable(role)
-                         .Add(std::move(UiNode("Label")
-                                            .At(Anchor::Fill)
-                                            .Margins(36.0f, 22.0f, 36.0f, 18.0f)
-                                            .Text(Theme::OnButton)
-                                            .Key(std::move(key)))));
+    const float iconSize = 90.0f;
+    const float left = icon.empty() ? 36.0f : 36.0f + iconSize;
+    UiNode button = std::move(UiNode(std::move(name))
+                                  .Size(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT)
+                                  .Sliced(Theme::ButtonPicture(role), Theme::Art::ButtonSlice)
+                                  .Clickable(role)
+                                  .Add(std::move(UiNode("Label")
+                                                     .At(Anchor::Fill)
+                                                     .Margins(left, 22.0f, 36.0f, 18.0f)
+                                                     .Text(Theme::OnButton)
+                                                     .Key(std::move(key)))));
+    if (!icon.empty())
+    {
+        button.Add(
+            std::move(Picture("Icon", std::move(icon), iconSize, iconSize).At(Anchor::Left, 30.0f, 2.0f)));
+    }
+    return button;
 }
 
 UiNode IconButton(std::string name, Theme::ButtonRole role, std::string icon, float size)

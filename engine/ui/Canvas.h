@@ -52,6 +52,12 @@ public:
 
 protected:
     void Awake() override;
+    // Applies the screen size each frame, so that the layouts of the frame (after Update) see it.
+    void Update(float deltaTime) override
+    {
+        (void)deltaTime;
+        Refresh();
+    }
     void OnEnable() override;
     void OnDisable() override;
 

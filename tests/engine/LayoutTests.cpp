@@ -70,3 +70,17 @@ TEST(CameraZoom, TheTransformScaleZooms)
     EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 120.0f);
     EXPECT_FLOAT_EQ(camera->ScreenToWorldPoint({270 + 120, 480}).x, 1.0f);
 }
+
+TEST(CanvasExpand, ANewWindowSizeReachesTheLayoutsOfTheNextFrame)
+{
+    HeadlessHost host(540, 960);
+    auto* canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+    canvas->Expand = true;
+    GameObject* row = GameObject::CreateUI("Row", canvas->GetTransform());
+    row->GetRectTransform()->Stretch();
+    host.Step();
+    EXPECT_FLOAT_EQ(row->GetRectTransform()->Size().y, 1920.0f);
+    host.Resize(720, 1600);
+    host.Step();
+    EXPECT_FLOAT_EQ(row->GetRectTransform()->Size().y, 2400.0f);
+}

@@ -147,7 +147,7 @@ inline void LoseAfterFirstMove(Vantrel::GameLevelData& level)
     level.LogicData.Moves = 1;
     for (auto& condition : level.LogicData.VictoryConditions.Conditions)
     {
-        condition.Value = 100000;
+        condition.Value = 999;
         condition.All = false;
     }
 }

@@ -3,6 +3,7 @@
 // Every localization key the game's code names exists in all five language files.
 
 #include "GameTestSupport.h"
+#include "engine/ui/Canvas.h"
 #include "framework/IRequiredReferences.h"
 #include "scenes/PanelTemplates.h"
 
@@ -57,6 +58,8 @@ TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
     Engine::GameObject* holder = Engine::GameObject::CreateUI("Templates");
     holder->SetActive(false);
     const Scenes::TemplateContext context{&inventory, &boosters};
+    Engine::GameObject* canvas = Engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
     std::set<std::string> names;
     for (const Scenes::PanelTemplate& entry : Scenes::PanelTemplates())
     {
@@ -64,8 +67,12 @@ TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
         UIPanel* panel = entry.Build(holder->GetTransform(), context);
         ASSERT_NE(panel, nullptr) << entry.Name;
         EXPECT_EQ(panel->GetGameObject()->Name(), entry.Name);
+        // The template, and a copy as the UI manager makes one (links must follow the copy).
+        Engine::GameObject* copy =
+            Engine::GameObject::Instantiate(*panel->GetGameObject(), canvas->GetTransform());
         std::vector<std::string> missing;
         CollectMissing(*panel->GetGameObject(), entry.Name, missing);
+        CollectMissing(*copy, std::string(entry.Name) + " (copy)", missing);
         for (const std::string& reference : missing)
         {
             ADD_FAILURE() << "missing reference " << reference;
