@@ -1,5 +1,7 @@
 #include "economy/BoosterNames.h"
 
+#include "tools/EnumNames.h"
+
 namespace Vantrel::BoosterNames
 {
 
@@ -7,44 +9,25 @@ using Gameplay::Logic::EBoosterType;
 
 namespace
 {
-struct Name
-{
-    std::string_view Text;
-    EBoosterType Value;
-};
-constexpr Name NAMES[] = {{"Hammer", EBoosterType::Hammer},
-                          {"BlockSwap", EBoosterType::BlockSwap},
-                          {"SpikeBomb", EBoosterType::SpikeBomb},
-                          {"BlockColor", EBoosterType::BlockColor}};
+constexpr Tools::EnumNames<EBoosterType, 4> NAMES{{{{"Hammer", EBoosterType::Hammer},
+                                                    {"BlockSwap", EBoosterType::BlockSwap},
+                                                    {"SpikeBomb", EBoosterType::SpikeBomb},
+                                                    {"BlockColor", EBoosterType::BlockColor}}}};
 } // namespace
 
 std::optional<EBoosterType> Parse(std::string_view name)
 {
-    for (const Name& entry : NAMES)
-    {
-        if (entry.Text == name)
-        {
-            return entry.Value;
-        }
-    }
-    return std::nullopt;
+    return NAMES.Parse(name);
 }
 
-const char* ToString(EBoosterType booster)
+std::string_view ToString(EBoosterType booster)
 {
-    for (const Name& entry : NAMES)
-    {
-        if (entry.Value == booster)
-        {
-            return entry.Text.data();
-        }
-    }
-    return "None";
+    return NAMES.Name(booster).value_or("None");
 }
 
-const char* List()
+std::string List()
 {
-    return "Hammer, BlockSwap, SpikeBomb, BlockColor";
+    return NAMES.List();
 }
 
 } // namespace Vantrel::BoosterNames

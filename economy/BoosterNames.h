@@ -3,6 +3,7 @@
 #include "logic/EBoosterType.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Vantrel
@@ -16,9 +17,9 @@ namespace BoosterNames
 // The exact (case-sensitive) name of a booster; none for anything else, "None" included.
 std::optional<Gameplay::Logic::EBoosterType> Parse(std::string_view name);
 // The booster's name; "None" for None and for a value outside the enumeration.
-const char* ToString(Gameplay::Logic::EBoosterType booster);
+std::string_view ToString(Gameplay::Logic::EBoosterType booster);
 // "Hammer, BlockSwap, SpikeBomb, BlockColor", for messages.
-const char* List();
+std::string List();
 
 } // namespace BoosterNames
 

@@ -1,6 +1,7 @@
 #include "economy/SpinWheelData.h"
 
 #include "logic/content/ContentReader.h"
+#include "tools/EnumNames.h"
 
 namespace Vantrel
 {
@@ -11,41 +12,27 @@ namespace SpinWheelRewardTypeExt
 {
 namespace
 {
-struct Name
-{
-    std::string_view Text;
-    SpinWheelRewardType Value;
-};
-constexpr Name NAMES[] = {{"None", SpinWheelRewardType::None},
-                          {"Hammer", SpinWheelRewardType::Hammer},
-                          {"BlockSwap", SpinWheelRewardType::BlockSwap},
-                          {"SpikeBomb", SpinWheelRewardType::SpikeBomb},
-                          {"BlockColor", SpinWheelRewardType::BlockColor},
-                          {"Coins", SpinWheelRewardType::Coins}};
+constexpr Tools::EnumNames<SpinWheelRewardType, 6> NAMES{{{{"None", SpinWheelRewardType::None},
+                                                           {"Hammer", SpinWheelRewardType::Hammer},
+                                                           {"BlockSwap", SpinWheelRewardType::BlockSwap},
+                                                           {"SpikeBomb", SpinWheelRewardType::SpikeBomb},
+                                                           {"BlockColor", SpinWheelRewardType::BlockColor},
+                                                           {"Coins", SpinWheelRewardType::Coins}}}};
 } // namespace
 
 std::optional<std::string_view> ToString(SpinWheelRewardType type)
 {
-    for (const Name& entry : NAMES)
-    {
-        if (entry.Value == type)
-        {
-            return entry.Text;
-        }
-    }
-    return std::nullopt;
+    return NAMES.Name(type);
 }
 
 std::optional<SpinWheelRewardType> Parse(std::string_view name)
 {
-    for (const Name& entry : NAMES)
-    {
-        if (entry.Text == name)
-        {
-            return entry.Value;
-        }
-    }
-    return std::nullopt;
+    return NAMES.Parse(name);
+}
+
+std::string List()
+{
+    return NAMES.List();
 }
 } // namespace SpinWheelRewardTypeExt
 
@@ -79,8 +66,7 @@ SpinWheelData SpinWheelData::Parse(const std::string& text, const std::string& f
         if (!parsed)
         {
             reader.Fail(ContentReader::Join(path, "Prize"),
-                        "\"" + prize +
-                            "\" is no prize (None, Hammer, BlockSwap, SpikeBomb, BlockColor, Coins)");
+                        "\"" + prize + "\" is no prize (" + SpinWheelRewardTypeExt::List() + ")");
         }
         SpinWheelSlice slice{*parsed, 0};
         if (slice.Prize == SpinWheelRewardType::Coins)

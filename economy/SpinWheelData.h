@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ namespace SpinWheelRewardTypeExt
 // "None", "Hammer", "BlockSwap", "SpikeBomb", "BlockColor", "Coins"; none outside the enumeration.
 std::optional<std::string_view> ToString(SpinWheelRewardType type);
 std::optional<SpinWheelRewardType> Parse(std::string_view name);
+// Every name, for messages.
+std::string List();
 } // namespace SpinWheelRewardTypeExt
 
 // One slice: its prize, and for a Coins slice how many coins.

@@ -3,7 +3,26 @@
 namespace
 {
 
-using ValidateCommandTest = CliFixture;
+class ValidateCommandTest : public CliFixture
+{
+protected:
+    // Validates the folder: valid when `expected` is empty, otherwise exactly one problem, in
+    // `file`, whose place and message begin with `expected`.
+    void ExpectOneProblem(const std::string& folder, const std::string& file,
+                          const std::string& expected) const
+    {
+        const Result result = Run({"validate", "--content", folder});
+        if (expected.empty())
+        {
+            EXPECT_EQ(result.Code, 0) << result.Err;
+            return;
+        }
+        EXPECT_EQ(result.Code, 1);
+        const auto lines = Lines(result.Err);
+        ASSERT_EQ(lines.size(), 2u) << result.Err;
+        EXPECT_EQ(lines[0].rfind(folder + "/" + file + ": " + expected, 0), 0u) << lines[0];
+    }
+};
 
 const char* const GOOD_LEVEL =
     R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}, {"Block": "green"}],
@@ -129,17 +148,9 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
     const std::string folder = _scratch.string();
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.Text);
         Write("products.json", c.Text);
-        const Result result = Run({"validate", "--content", folder});
-        if (c.Expected.empty())
-        {
-            EXPECT_EQ(result.Code, 0) << result.Err;
-            continue;
-        }
-        EXPECT_EQ(result.Code, 1) << c.Text;
-        const auto lines = Lines(result.Err);
-        ASSERT_EQ(lines.size(), 2u) << result.Err;
-        EXPECT_EQ(lines[0].rfind(folder + "/products.json: " + c.Expected, 0), 0u) << lines[0];
+        ExpectOneProblem(folder, "products.json", c.Expected);
     }
 }
 
@@ -195,17 +206,9 @@ TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
     {
         Write("daily_rewards.json", rewards);
         Write("wheel.json", wheel);
+        SCOPED_TRACE(c.Text);
         Write(c.File, c.Text);
-        const Result result = Run({"validate", "--content", folder});
-        if (c.Expected.empty())
-        {
-            EXPECT_EQ(result.Code, 0) << result.Err;
-            continue;
-        }
-        EXPECT_EQ(result.Code, 1) << c.Text;
-        const auto lines = Lines(result.Err);
-        ASSERT_EQ(lines.size(), 2u) << result.Err;
-        EXPECT_EQ(lines[0].rfind(folder + "/" + c.File + ": " + c.Expected, 0), 0u) << lines[0];
+        ExpectOneProblem(folder, c.File, c.Expected);
     }
 }
 
