@@ -13,7 +13,7 @@ namespace
 std::string RequireKey(const ContentReader& reader, const nlohmann::json& entry, const std::string& path,
                        std::string_view field)
 {
-    const std::string key = reader.RequireString(entry, path, field);
+    std::string key = reader.RequireString(entry, path, field);
     bool snake = key.size() > 3 && key.rfind("ui_", 0) == 0;
     for (const char c : key)
     {

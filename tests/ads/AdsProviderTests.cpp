@@ -26,10 +26,10 @@ struct Caller
 
     void OnGrantReward(const AdReward& reward)
     {
-        Answers.push_back("granted " + reward.ToString());
+        Answers.emplace_back("granted " + reward.ToString());
         Granted = &reward;
     }
-    void OnNoReward() { Answers.push_back("no reward"); }
+    void OnNoReward() { Answers.emplace_back("no reward"); }
 
     void Ask(IAdsProvider& provider, const AdReward& reward = AdRewards::SHOP_COIN_REWARD)
     {

@@ -50,6 +50,7 @@ struct DailyRewardsFixture : ::testing::Test
     std::vector<bool> Claimable()
     {
         std::vector<bool> days;
+        days.reserve(Rewards.Rewards.size());
         for (int i = 0; i < static_cast<int>(Rewards.Rewards.size()); ++i)
         {
             days.push_back(Daily.IsClaimable(i));
