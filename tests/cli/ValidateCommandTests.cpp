@@ -94,6 +94,9 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
         {"Name": "s", "BlockType": "SpikeBomb"}, {"Name": "c", "BlockType": "ColorCandy"}],
         "Registry": {"SpikeBomb": "s", "ColorCandy": "c"}})");
     CopyEconomyContent();
+    Write("daily_rewards.json", R"({"Rewards": [
+        {"RewardType": "GrantCoins10", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b", "Image": "art/ui/coin.svg"},
+        {"RewardType": "GrantHeart", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b", "Image": "art/ui/heart.svg"}]})");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     const std::string folder = _scratch.string();
@@ -102,11 +105,13 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
 
     Write("art/blocks/red.svg", "<svg/>");
     Write("art/blocks/shadow.svg", "<svg/>");
+    Write("art/ui/coin.svg", "<svg/>");
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const auto lines = Lines(result.Err);
-    ASSERT_EQ(lines.size(), 2u) << result.Err;
+    ASSERT_EQ(lines.size(), 3u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
+    EXPECT_EQ(lines[1], folder + "/daily_rewards.json: Rewards[1].Image: picture art/ui/heart.svg not found");
 }
 
 TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
