@@ -70,8 +70,8 @@ void ShopManager::Initialize(WalletManager& walletMgr, Engine::Purchasing::IPurc
     Engine::Purchasing::PurchasingConfiguration configuration;
     for (const ShopProductDefinition& definition : _productsData.Products())
     {
-        configuration.AddProduct(definition.Id, definition.ProductType,
-                                 {{STORE_SPECIFIC_STORE, definition.Id}});
+        // The catalogue's identifiers are the stores' own.
+        configuration.AddProduct(definition.Id, definition.ProductType);
     }
     if (_service != nullptr && _service != &service)
     {

@@ -58,8 +58,6 @@ class ShopManager final : public Engine::Purchasing::IPurchaseListener
 {
 public:
     static constexpr CurrencyType BOOSTER_CURRENCY = CurrencyType::Coins;
-    // The store whose product identifiers are registered, the same as the catalogue's.
-    static constexpr const char* STORE_SPECIFIC_STORE = "GooglePlay";
 
     Tools::Event<> OnShopInitialized;
     Tools::Event<Engine::Purchasing::InitializationFailure> OnShopFailedInitialize;
