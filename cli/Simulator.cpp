@@ -49,11 +49,11 @@ bool Play(GameInstance& game, const AnyInteraction& interaction)
     ATurnInput& input = *game.Player->Input;
     if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
     {
-        const Position from = swap->Source->Position;
-        const Position to = swap->Target->Position;
+        const Position from = swap->Source->Position();
+        const Position to = swap->Target->Position();
         return input.Match(from, DirectionBetween(from, to));
     }
-    const Position target = std::get<TapInteraction>(interaction).Target->Position;
+    const Position target = std::get<TapInteraction>(interaction).Target->Position();
     return input.DoubleTap(target);
 }
 } // namespace

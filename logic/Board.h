@@ -30,8 +30,10 @@ public:
 
     int AllocateBlockID() { return _nextBlockID++; }
 
-    Layer& GetLayer(ELayerID id) { return *Layers[static_cast<std::size_t>(id)]; }
-    const Layer& GetLayer(ELayerID id) const { return *Layers[static_cast<std::size_t>(id)]; }
+    Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
+    const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
+    // All placed blocks of all layers, each once.
+    const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
     Block* GetBlock(const Position& position) const;
     ECellType GetCellType(const Position& position) const { return GetCellType(position.X, position.Y); }
     // Outside the layout reads as Unused.
@@ -80,8 +82,9 @@ public:
     bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
     bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
     // Match detection reads a padded grid of "chain keys": the group of the Main block of a
-    // playable cell that no chocolate covers, or NO_CHAIN. Every change of a slot, a cover or a
-    // definition refreshes its cell.
+    // playable cell that no chocolate covers, or NO_CHAIN. The keys are private; this is their
+    // one writer, and it only recomputes a cell from the layers. The layers' slot operations
+    // and Transform call it for every cell whose slot, cover or definition they change.
     static constexpr int NO_CHAIN = -1;
     void RefreshChainKey(int x, int y);
     // Whether the cached keys match the layers (a consistency check for tests).
@@ -97,16 +100,10 @@ public:
     const BoardDefinition& Definition;
     const int Width;
     const int Height;
-    std::array<std::unique_ptr<Layer>, 3> Layers;
-    std::vector<Block*> ActiveBlocks;
     std::vector<AnyInteraction> PossibleInteractions;
 
 private:
     Block* NewBlock(const BlockDefinition* definition);
-    // Blocks of `group` in a row from `from` (exclusive) in `direction`, counted up to `limit`;
-    // the cell `swapped`, if given, is read as holding `swappedBlock`.
-    int RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit,
-                  const Position* swapped, const Block* swappedBlock) const;
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
@@ -119,6 +116,8 @@ private:
     }
     int ComputeChainKey(int x, int y) const;
 
+    std::vector<Block*> _activeBlocks;
+    std::array<std::unique_ptr<Layer>, 3> _layers;
     std::array<int, static_cast<std::size_t>((GameplayConsts::WIDTH + 2) * KEY_STRIDE)> _chainKeys;
     // The layout's cell types, read once from the definition (which is read only).
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};

@@ -18,13 +18,13 @@ bool BoardShuffler::Shuffle(BoardShuffledEvent& moved)
         for (int y = 0; y < _board.Height; ++y)
         {
             Block* block = main.GetBlock(x, y);
-            if (block == nullptr || !block->Definition->CanMove || _board.IsCovered(x, y) ||
-                !EBlockGroupExt::IsColor(block->Definition->BlockGroup))
+            if (block == nullptr || !block->Definition()->CanMove || _board.IsCovered(x, y) ||
+                !EBlockGroupExt::IsColor(block->Definition()->BlockGroup))
             {
                 continue;
             }
             _blocks.push_back(block);
-            _cells.push_back(block->Position);
+            _cells.push_back(block->Position());
         }
     }
     if (_blocks.size() < 2)
@@ -82,7 +82,7 @@ bool BoardShuffler::HasReadyChain()
         for (int y = 0; y < _board.Height; ++y)
         {
             const Block* block = main.GetBlock(x, y);
-            if (block != nullptr && EBlockGroupExt::CanChain(block->Definition->BlockGroup) &&
+            if (block != nullptr && EBlockGroupExt::CanChain(block->Definition()->BlockGroup) &&
                 _board.FormsChain(*block))
             {
                 return true;
@@ -94,13 +94,15 @@ bool BoardShuffler::HasReadyChain()
 
 void BoardShuffler::Place(const std::vector<Block*>& order)
 {
-    Layer& main = _board.GetLayer(ELayerID::Main);
+    // Cell by cell, the wanted block is swapped in from where it stands; the cells before
+    // already hold theirs, so it always comes from a later cell.
     for (std::size_t i = 0; i < order.size(); ++i)
     {
-        const Position& cell = _cells[i];
-        main.Grid[static_cast<std::size_t>(cell.X)][static_cast<std::size_t>(cell.Y)] = order[i];
-        order[i]->Position = cell;
-        _board.RefreshChainKey(cell.X, cell.Y);
+        const Position from = order[i]->Position();
+        if (from != _cells[i])
+        {
+            _board.Swap(_cells[i], from, true);
+        }
     }
 }
 

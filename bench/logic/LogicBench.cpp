@@ -73,10 +73,10 @@ bool PlayRandomTurn(GameInstance& game, Random& bot)
         bot.NextInclusive(0, static_cast<int>(interactions.size()) - 1))];
     if (const auto* swap = std::get_if<SwapInteraction>(&choice))
     {
-        const Position from = swap->Source->Position;
-        return game.Player->Input->Match(from, DirectionBetween(from, swap->Target->Position));
+        const Position from = swap->Source->Position();
+        return game.Player->Input->Match(from, DirectionBetween(from, swap->Target->Position()));
     }
-    return game.Player->Input->DoubleTap(std::get<TapInteraction>(choice).Target->Position);
+    return game.Player->Input->DoubleTap(std::get<TapInteraction>(choice).Target->Position());
 }
 
 // GetChain over every cell of a settled, full board: no cell yields a chain, so every
@@ -116,8 +116,8 @@ void BM_GetChain_FullBoardWithChain(benchmark::State& state)
         state.SkipWithError("no swap on the board");
         return;
     }
-    const Position a = swap->Source->Position;
-    const Position b = swap->Target->Position;
+    const Position a = swap->Source->Position();
+    const Position b = swap->Target->Position();
     game.Board->Swap(a, b, true);
     std::size_t calls = 0;
     std::size_t allocations = 0;

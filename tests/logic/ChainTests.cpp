@@ -136,7 +136,7 @@ TEST(Chain, SwapOfFourMakesTheLineBombAtTheSwappedBlock)
         const Position target = c.From.Translate(c.Direction, 1);
         Block* dragged = t.At(c.From.X, c.From.Y);
         ASSERT_TRUE(t.Game->Player->Input->Match(c.From, c.Direction));
-        EXPECT_EQ(dragged->Definition, TheKinds()[c.Special]);
+        EXPECT_EQ(dragged->Definition(), TheKinds()[c.Special]);
         const std::string at = "@" + std::to_string(target.X) + "," + std::to_string(target.Y);
         EXPECT_EQ(t.Count("transform r -> " + TheKinds()[c.Special]->Name + at + " from 3"), 1);
         EXPECT_EQ(t.Count("remove r@"), 3);
@@ -155,7 +155,7 @@ TEST(Chain, FallingFourTurnsTheFirstFallenBlock)
     t.Game->DeathManager->Resolve();
     t.Game->StateMachine->TransitionTo(EGameStateID::Gravity);
     // The reds that fell are listed first in the up arm: the nearest one, (0,2), is chosen.
-    EXPECT_EQ(second->Definition, TheKinds()['H']);
+    EXPECT_EQ(second->Definition(), TheKinds()['H']);
     EXPECT_EQ(top->State, EBlockState::Removed);
 }
 

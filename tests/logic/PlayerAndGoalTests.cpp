@@ -121,7 +121,7 @@ TEST(Boosters, ColourCandySpendsNoMoveSpikeSpendsOne)
     Player& player = *t.Game->Player;
     player.SetBooster(EBoosterType::BlockColor);
     EXPECT_TRUE(player.Input->Tap(M(1, 1)));
-    EXPECT_EQ(t.At(1, 1)->Definition, TheKinds()['K']);
+    EXPECT_EQ(t.At(1, 1)->Definition(), TheKinds()['K']);
     EXPECT_EQ(t.Count("moves"), 0);
     EXPECT_FALSE(t.Game->Board->IsImmune(t.At(1, 1)));
 
@@ -310,7 +310,7 @@ TEST(Player, GestureGivenTheBlocksOwnPositionResolvesWhereItStarted)
     auto started = Started({"rrgr", "gbyb", "ybgy"});
     TestGame& t = *started;
     Block* dragged = t.At(3, 0);
-    ASSERT_TRUE(t.Game->Player->Input->Match(dragged->Position, EDirection::Left));
+    ASSERT_TRUE(t.Game->Player->Input->Match(dragged->Position(), EDirection::Left));
     EXPECT_EQ(t.Count("moves 19 20"), 1);
     EXPECT_EQ(t.Count("remove r@"), 3);
     EXPECT_TRUE(t.Game->Board->ChainKeysConsistent());
