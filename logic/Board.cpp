@@ -207,8 +207,7 @@ int Board::ComputeChainKey(int x, int y) const
     {
         return NO_CHAIN;
     }
-    const Block* block = GetLayer(ELayerID::Main).GetBlock(x, y);
-    return block == nullptr ? NO_CHAIN : static_cast<int>(block->Definition()->BlockGroup);
+    return ChainKeyOf(GetLayer(ELayerID::Main).GetBlock(x, y));
 }
 
 void Board::RefreshChainKey(int x, int y)
@@ -255,6 +254,15 @@ void Board::ClearImmuneBlocks()
         block->_immune = false;
     }
     _immuneBlocks.clear();
+}
+
+bool Board::CanHit(const Block* block) const
+{
+    if (CanRemove(block))
+    {
+        return true;
+    }
+    return block != nullptr && !block->IsRemoved() && block->Definition()->OnDestroy != nullptr;
 }
 
 bool Board::CanRemove(const Block* block) const
@@ -325,21 +333,19 @@ bool Board::Interact(const Position& position)
     return Game.AbilityManager->OnTap(GetBlock(position));
 }
 
+bool Board::IsSwappable(const Position& position) const
+{
+    if (!position.IsValid(*this) || !ECellTypExt::CanMoveTo(GetCellType(position)))
+    {
+        return false;
+    }
+    const Block* block = GetBlock(position);
+    return block != nullptr && block->Definition()->CanMove && !IsCovered(position.X, position.Y);
+}
+
 bool Board::CanInteract(const Position& positionA, const Position& positionB) const
 {
-    if (!positionA.IsValid(*this) || !positionB.IsValid(*this))
-    {
-        return false;
-    }
-    if (!ECellTypExt::CanMoveTo(GetCellType(positionA)) || !ECellTypExt::CanMoveTo(GetCellType(positionB)))
-    {
-        return false;
-    }
-    if (!CanSwap(GetBlock(positionA), GetBlock(positionB)))
-    {
-        return false;
-    }
-    return !IsCovered(positionA.X, positionA.Y) && !IsCovered(positionB.X, positionB.Y);
+    return IsSwappable(positionA) && IsSwappable(positionB);
 }
 
 bool Board::Interact(const Position& positionA, const Position& positionB)

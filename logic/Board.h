@@ -55,6 +55,9 @@ public:
     void Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from);
 
     bool CanRemove(const Block* block) const;
+    // Whether a removal queued for the block would change the board when applied: it is
+    // removed, or it loses a stage (a refused removal leaves everything as it was).
+    bool CanHit(const Block* block) const;
     void Apply(const BlockRemovedEvent& evt);
 
     bool HasMovedRecently(const Block* block) const;
@@ -64,7 +67,10 @@ public:
 
     bool CanInteract(const Position& position) const;
     bool Interact(const Position& position);
+    // A swap of the two blocks is allowed when each position is swappable.
     bool CanInteract(const Position& positionA, const Position& positionB) const;
+    // A valid Default or Empty cell holding a movable block that no Over block covers.
+    bool IsSwappable(const Position& position) const;
     bool Interact(const Position& positionA, const Position& positionB);
 
     // Match detection.
@@ -73,6 +79,7 @@ public:
     std::optional<Chain> GetChain(Block* startBlock);
     std::optional<Chain> GetChain(int x, int y);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
+    // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
     void CleanChainBuffers();
     void RefreshPossibleInteractions();
@@ -86,7 +93,16 @@ public:
     // one writer, and it only recomputes a cell from the layers. The layers' slot operations
     // and Transform call it for every cell whose slot, cover or definition they change.
     static constexpr int NO_CHAIN = -1;
+    // The key a block brings to its cell: its group when the group can chain (a colour),
+    // otherwise NO_CHAIN, so droppables and special-group blocks never line up.
+    static int ChainKeyOf(const Block* block)
+    {
+        return block != nullptr && EBlockGroupExt::CanChain(block->Definition()->BlockGroup)
+                   ? static_cast<int>(block->Definition()->BlockGroup)
+                   : NO_CHAIN;
+    }
     void RefreshChainKey(int x, int y);
+    int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // Whether the cached keys match the layers (a consistency check for tests).
     bool ChainKeysConsistent() const;
 

@@ -87,11 +87,14 @@ bool Board::FormsChainAt(const Block& block, const Position& at, const Position*
 {
     // The same arms as GetChain, counted on the chain keys only as far as a chain needs.
     constexpr int NEEDED = CHAIN_LENGTH - 1;
-    const int group = static_cast<int>(block.Definition()->BlockGroup);
+    const int group = ChainKeyOf(&block);
+    if (group == NO_CHAIN)
+    {
+        return false;
+    }
     const std::size_t origin = KeyIndex(at.X, at.Y);
     const std::size_t override = swapped != nullptr ? KeyIndex(swapped->X, swapped->Y) : 0;
-    const int overrideKey =
-        swappedBlock != nullptr ? static_cast<int>(swappedBlock->Definition()->BlockGroup) : NO_CHAIN;
+    const int overrideKey = ChainKeyOf(swappedBlock);
     const auto key = [&](std::size_t index) { return index == override ? overrideKey : _chainKeys[index]; };
     const auto run = [&](std::ptrdiff_t step, int limit)
     {
@@ -134,9 +137,7 @@ void Board::RefreshPossibleInteractions()
     {
         for (int y = 0; y < Height; ++y)
         {
-            const Block* block = main.GetBlock(x, y);
-            swappable[index(x, y)] = block != nullptr && block->Definition()->CanMove &&
-                                     ECellTypExt::CanMoveTo(GetCellType(x, y)) && !IsCovered(x, y);
+            swappable[index(x, y)] = IsSwappable(Position(x, y, ELayerID::Main));
         }
     }
     // Each swap is tested once, without moving the blocks: the answer for a pair found from
@@ -194,7 +195,8 @@ void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourc
     {
         return;
     }
-    // The literal test: swap silently, look for a chain through either block, swap back.
+    // The literal test: swap silently, look for a chain through either block, swap back. Only
+    // colour groups chain, as for the player's own swap: a line of droppables is no move.
     Block* a = mainLayer.GetBlock(sourcePosition);
     Block* b = mainLayer.GetBlock(target);
     Swap(sourcePosition, target, true);

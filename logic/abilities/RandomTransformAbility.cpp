@@ -26,6 +26,11 @@ bool RandomTransformAbility::Trigger(const BlocksMatchedEvent& evt)
     ChooseBlocks(candy, TRANSFORM_COUNT, _chosen);
     for (Block* block : _chosen)
     {
+        // Droppables are never turned into anything: they only leave through a drop point.
+        if (EBlockTypeExt::IsDroppable(block->Definition()->BlockType))
+        {
+            continue;
+        }
         Game.Board->Transform(block, special->Definition(), nullptr);
         Remove(block, special, EAbilityTrigger::Matched);
     }
