@@ -7,16 +7,16 @@ namespace TestSupport
 
 Kinds::Kinds()
 {
-    const EBlockGroup colours[] = {EBlockGroup::Red, EBlockGroup::Green, EBlockGroup::Blue,
-                                   EBlockGroup::Yellow, EBlockGroup::Purple};
-    const char chars[] = {'r', 'g', 'b', 'y', 'p'};
+    const EBlockGroup colours[] = {EBlockGroup::Red,    EBlockGroup::Green,  EBlockGroup::Blue,
+                                   EBlockGroup::Yellow, EBlockGroup::Purple, EBlockGroup::Pink};
+    const char chars[] = {'r', 'g', 'b', 'y', 'p', 'w'};
     BlockDefinition* h = Add('H', "red_hbomb", EBlockGroup::Red, EBlockType::HorizontalBomb);
     BlockDefinition* v = Add('V', "red_vbomb", EBlockGroup::Red, EBlockType::VerticalBomb);
     BlockDefinition* cross = Add('C', "red_cross", EBlockGroup::Red, EBlockType::CrossBomb);
     BlockDefinition* rect = Add('R', "red_rect", EBlockGroup::Red, EBlockType::RectBomb);
     BlockDefinition* fire = Add('F', "firecracker", EBlockGroup::Special, EBlockType::Firecracker);
     BlockDefinition* candy = Add('K', "candy", EBlockGroup::Special, EBlockType::ColorCandy);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
     {
         BlockDefinition* colour = Add(chars[i], std::string(1, chars[i]), colours[i], EBlockType::Animal);
         if (i == 0)
