@@ -42,11 +42,6 @@ Board::Board(GameInstance& game)
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
 }
 
-Block* Board::GetBlock(const Position& position) const
-{
-    return GetLayer(position.Layer).GetBlock(position);
-}
-
 int Board::CountDefinition(const BlockDefinition* definition) const
 {
     return definition ? GetLayer(definition->LayerID).CountDefinition(definition) : 0;
@@ -331,16 +326,6 @@ bool Board::Interact(const Position& position)
         return false;
     }
     return Game.AbilityManager->OnTap(GetBlock(position));
-}
-
-bool Board::IsSwappable(const Position& position) const
-{
-    if (!position.IsValid(*this) || !ECellTypExt::CanMoveTo(GetCellType(position)))
-    {
-        return false;
-    }
-    const Block* block = GetBlock(position);
-    return block != nullptr && block->Definition()->CanMove && !IsCovered(position.X, position.Y);
 }
 
 bool Board::CanInteract(const Position& positionA, const Position& positionB) const

@@ -34,7 +34,7 @@ public:
     const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
     // All placed blocks of all layers, each once.
     const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
-    Block* GetBlock(const Position& position) const;
+    Block* GetBlock(const Position& position) const { return GetLayer(position.Layer).GetBlock(position); }
     ECellType GetCellType(const Position& position) const { return GetCellType(position.X, position.Y); }
     // Outside the layout reads as Unused.
     ECellType GetCellType(int x, int y) const
@@ -69,8 +69,17 @@ public:
     bool Interact(const Position& position);
     // A swap of the two blocks is allowed when each position is swappable.
     bool CanInteract(const Position& positionA, const Position& positionB) const;
-    // A valid Default or Empty cell holding a movable block that no Over block covers.
-    bool IsSwappable(const Position& position) const;
+    // A Default or Empty cell holding a movable block (in the position's layer) that no Over
+    // block covers. Inline for the move scan.
+    bool IsSwappable(const Position& position) const
+    {
+        if (!IsInside(position.X, position.Y) || !ECellTypExt::CanMoveTo(GetCellType(position.X, position.Y)))
+        {
+            return false;
+        }
+        const Block* block = GetBlock(position);
+        return block != nullptr && block->Definition()->CanMove && !IsCovered(position.X, position.Y);
+    }
     bool Interact(const Position& positionA, const Position& positionB);
 
     // Match detection.
