@@ -362,27 +362,16 @@ TEST(Boosters, GesturesThatWouldChangeNothingAreRefused)
         EXPECT_EQ(t.Game->Status->Moves(), 20) << c.Name;
         EXPECT_EQ(player.Input, booster) << c.Name; // still armed
         EXPECT_EQ((std::vector<std::string>{t.Row(0), t.Row(1), t.Row(2)}), rows) << c.Name;
-        // The armed booster still works on a target where it changes something.
+        // The armed booster still works where it changes something; a refused second tap of
+        // the free swap kept the first selection, so one more tap makes the swap.
         if (c.Booster == EBoosterType::BlockSwap && c.Taps.size() == 1)
         {
             EXPECT_TRUE(player.Input->Tap(M(0, 0))) << c.Name;
         }
         EXPECT_TRUE(player.Input->Tap(c.Booster == EBoosterType::BlockSwap ? M(1, 0) : M(3, 2))) << c.Name;
         EXPECT_GE(t.Count("booster"), 1) << c.Name;
+        EXPECT_EQ(t.Game->Status->Moves(), c.Booster == EBoosterType::BlockColor ? 20 : 19) << c.Name;
     }
-}
-
-TEST(Boosters, FreeSwapRefusalKeepsTheFirstSelection)
-{
-    auto started = Started({"rg#b", "gbyy", "bygg", "rrbg"});
-    TestGame& t = *started;
-    Player& player = *t.Game->Player;
-    player.SetBooster(EBoosterType::BlockSwap);
-    EXPECT_TRUE(player.Input->Tap(M(0, 0)));
-    EXPECT_FALSE(player.Input->Tap(M(2, 0))); // the stone
-    EXPECT_TRUE(player.Input->Tap(M(3, 3)));
-    EXPECT_EQ(t.Count("swap r@3,3 g@0,0"), 1);
-    EXPECT_EQ(t.Count("moves 19 20"), 1);
 }
 
 TEST(Goals, DroppablesAreNeverTransformedIntoAWin)
