@@ -87,14 +87,13 @@ bool Board::FormsChainAt(const Block& block, const Position& at, const Position*
 {
     // The same arms as GetChain, counted on the chain keys only as far as a chain needs.
     constexpr int NEEDED = CHAIN_LENGTH - 1;
-    const int group = ChainKeyOf(&block);
-    if (group == NO_CHAIN)
-    {
-        return false;
-    }
+    // Cells of groups that cannot chain hold NO_CHAIN, so such a block matches no key but the
+    // swapped cell's, and one cell is never a chain.
+    const int group = static_cast<int>(block.Definition()->BlockGroup);
     const std::size_t origin = KeyIndex(at.X, at.Y);
     const std::size_t override = swapped != nullptr ? KeyIndex(swapped->X, swapped->Y) : 0;
-    const int overrideKey = ChainKeyOf(swappedBlock);
+    const int overrideKey =
+        swappedBlock != nullptr ? static_cast<int>(swappedBlock->Definition()->BlockGroup) : NO_CHAIN;
     const auto key = [&](std::size_t index) { return index == override ? overrideKey : _chainKeys[index]; };
     const auto run = [&](std::ptrdiff_t step, int limit)
     {

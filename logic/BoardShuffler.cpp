@@ -14,14 +14,6 @@ namespace
 constexpr int COLOR_COUNT = 10;
 } // namespace
 
-BoardShuffler::BoardShuffler(Board& board) : _board(board)
-{
-    _cells.reserve(GameplayConsts::CELL_COUNT);
-    _original.reserve(GameplayConsts::CELL_COUNT);
-    _order.reserve(GameplayConsts::CELL_COUNT);
-    _locked.reserve(GameplayConsts::CELL_COUNT);
-}
-
 bool BoardShuffler::Shuffle(BoardShuffledEvent& moved)
 {
     Collect();

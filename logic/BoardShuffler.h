@@ -25,7 +25,8 @@ public:
     static constexpr int MAX_ATTEMPTS = 12;
     static constexpr int MAX_REPAIR_PASSES = 6;
 
-    explicit BoardShuffler(Board& board);
+    // Its lists grow on the first shuffle and are reused after it; most levels never shuffle.
+    explicit BoardShuffler(Board& board) : _board(board) {}
 
     // True when the board was rearranged; `moved` then lists each block that changed cell.
     // Either way the board's possible interactions are left rebuilt for the final arrangement.
