@@ -174,8 +174,8 @@ inline bool MakeMove(Vantrel::Gameplay::Logic::GameInstance& game)
     {
         if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
         {
-            const Position from = swap->Source->Position;
-            const Position to = swap->Target->Position;
+            const Position from = swap->Source->Position();
+            const Position to = swap->Target->Position();
             const EDirection direction = to.X > from.X   ? EDirection::Right
                                          : to.X < from.X ? EDirection::Left
                                          : to.Y > from.Y ? EDirection::Down

@@ -350,8 +350,8 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
     EXPECT_EQ(hammer->Amount, 2);
 
     // Used on the board: spent once, the banner goes.
-    const auto& block = *Game().Board->ActiveBlocks.front();
-    ASSERT_TRUE(Game().Player->Input->Tap(block.Position));
+    const auto& block = *Game().Board->ActiveBlocks().front();
+    ASSERT_TRUE(Game().Player->Input->Tap(block.Position()));
     Settle(Game());
     Run->Host->Step();
     EXPECT_EQ(hammer->Amount, 2);

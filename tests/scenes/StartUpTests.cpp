@@ -40,8 +40,12 @@ TEST_F(StartUp, TheIntroLeadsToTheFirstUnlockedLevelWithItsGoals)
     EXPECT_FALSE(run.Host->GetWorld().Scenes().IsLoaded("Intro"));
     EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Core"));
     EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Gameplay"));
+    // Nothing is reported, apart from a machine without a sound device.
     for (const auto& line : Log.Lines())
     {
-        ADD_FAILURE() << line.Text;
+        if (line.Text.find("[Audio] No audio device") == std::string::npos)
+        {
+            ADD_FAILURE() << line.Text;
+        }
     }
 }
