@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "engine/services/Application.h"
+#include "engine/services/Log.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/localization/LocalizationManager.h"
 
@@ -15,7 +16,8 @@ BaseLocalizationSettings GameApp::_localizationSettings;
 
 // A copy carries the settings only; it starts nothing of its own.
 GameApp::GameApp(const GameApp& other)
-    : Singleton<GameApp>(other), Catalogue(other.Catalogue), Clock(other.Clock)
+    : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
+      DailyRewards(other.DailyRewards), Clock(other.Clock)
 {
 }
 
@@ -29,19 +31,31 @@ GameApp::~GameApp()
 
 void GameApp::OnInstanceAwake()
 {
-    if (Catalogue == nullptr)
+    if (Catalogue == nullptr || Products == nullptr || DailyRewards == nullptr)
     {
-        throw std::logic_error("GameApp needs the level catalogue before it starts");
+        throw std::logic_error(
+            "GameApp needs the level and shop catalogues and the daily rewards before it starts");
     }
     const Engine::IClock& clock = Clock != nullptr ? *Clock : Engine::Clock::Current();
+
+    _adsProvider = MockProvider.Get();
+    if (_adsProvider != nullptr)
+    {
+        _adsProvider->Initialize();
+    }
+
     _store = Engine::PreferenceStore::Open(
         Engine::Application::PersistentDataPath() / Engine::PreferenceStore::FILE_NAME, clock);
-
     DataManager = std::make_unique<Vantrel::DataManager>(*_store);
     DataManager->Initialize();
     DataManager->LoadPlayerData();
 
     SettingsManager = std::make_unique<Vantrel::SettingsManager>(*DataManager);
+    // The audio manager of the same scene follows the settings' switches.
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->SetSettingsManager(SettingsManager.get());
+    }
 
     GameDataManager = std::make_unique<Vantrel::GameDataManager>(*Catalogue);
     EconomyManager = std::make_unique<WalletManager>();
@@ -61,11 +75,13 @@ void GameApp::OnInstanceAwake()
 
     EconomyManager->Initialize(*DataManager);
 
-    // The audio manager of the same scene follows the settings' switches.
-    if (AudioManager* audio = AudioManager::Instance())
-    {
-        audio->SetSettingsManager(SettingsManager.get());
-    }
+    DailyRewardsManager = std::make_unique<Vantrel::DailyRewardsManager>(*DailyRewards, clock);
+    DailyRewardsManager->Initialize(*InventoryManager, *EconomyManager);
+
+    ShopManager = std::make_unique<Shop::ShopManager>(*Products, *DataManager, *InventoryManager);
+    ShopManager->OnShopInitialized.AddListener(this, &GameApp::OnShopInitialized);
+    ShopManager->OnShopFailedInitialize.AddListener(this, &GameApp::OnShopFailedInitialize);
+    ShopManager->Initialize(*EconomyManager);
 
     Engine::Application::OnApplicationPause().AddListener(this, &GameApp::OnApplicationPause);
     _started = true;
@@ -89,12 +105,25 @@ void GameApp::OnApplicationPause(bool paused)
     InventoryManager->OnApplicationPause(paused);
 }
 
+void GameApp::OnShopInitialized()
+{
+    OnGameAppReady.Invoke();
+}
+
+void GameApp::OnShopFailedInitialize(Engine::Purchasing::InitializationFailure reason)
+{
+    Engine::Log::ErrorFormat("Shop failed to initialize {0}", Engine::Purchasing::ToString(reason));
+    OnGameAppReady.Invoke();
+}
+
 void GameApp::OnDestroy()
 {
     if (!_started)
     {
         return;
     }
+    ShopManager->OnShopInitialized.RemoveListener(this, &GameApp::OnShopInitialized);
+    ShopManager->OnShopFailedInitialize.RemoveListener(this, &GameApp::OnShopFailedInitialize);
     Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);
     if (AudioManager* audio = AudioManager::Instance())
     {

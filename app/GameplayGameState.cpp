@@ -1,5 +1,6 @@
 #include "app/GameplayGameState.h"
 
+#include "ads/AdRewards.h"
 #include "app/GameApp.h"
 #include "app/LevelChoice.h"
 #include "audio/AudioManager.h"
@@ -512,10 +513,23 @@ void GameplayGameState::ReleaseLoosePanel()
     _loosePanel.Reset();
 }
 
-// No advert service is installed yet: the request ends as an advert that could not be shown.
 void GameplayGameState::OnAdRequested()
 {
-    OnNoReward();
+    Ads::IAdsProvider* adverts = App().AdsProvider();
+    if (adverts == nullptr)
+    {
+        OnNoReward();
+        return;
+    }
+    adverts->ShowRewardedAd("", Ads::AdRewards::LEVEL_AFTER_WIN_REWARD,
+                            Ads::IAdsProvider::GrantRewardCallback(this, &GameplayGameState::OnGrantReward),
+                            Ads::IAdsProvider::NoRewardCallback(this, &GameplayGameState::OnNoReward));
+}
+
+void GameplayGameState::OnGrantReward(const Ads::AdReward& reward)
+{
+    reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
+    ShowMessage(fmt::format("You have been granted {0}", reward.ToString()));
 }
 
 void GameplayGameState::OnNoReward()

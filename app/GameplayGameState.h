@@ -11,6 +11,11 @@
 
 #include <memory>
 
+namespace Vantrel::Ads
+{
+class AdReward;
+}
+
 namespace Vantrel
 {
 
@@ -63,6 +68,7 @@ public:
     void OnRestartRequested();
     void OnNextLevelRequested();
     void OnAdRequested();
+    void OnGrantReward(const Ads::AdReward& reward);
     void OnNoReward();
     void OnAdResultInfoClose();
     void OnWinPanelBack();

@@ -33,6 +33,10 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     appObject->SetActive(false);
     auto* app = appObject->AddComponent<GameApp>();
     app->Catalogue = content.Catalogue.get();
+    app->Products = &content.Products;
+    app->DailyRewards = &content.DailyRewards;
+    app->NetworkAdsProvider = appObject->AddComponent<Ads::NetworkAdsProvider>();
+    app->MockProvider = appObject->AddComponent<Ads::MockAdProvider>();
     app->Clock = options.Clock;
     appObject->SetActive(true);
 

@@ -21,6 +21,8 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& fold
         throw Gameplay::Logic::ContentException(
             {std::string(GameData::CATALOGUE_FILE), "", "cannot be read"});
     }
+    content->Products = Shop::ShopProductsData::Load(folder);
+    content->DailyRewards = DailyRewardsData::Load(folder);
     content->Boosters.HammerBoosterIcon = "art/ui/booster_hammer.svg";
     content->Boosters.BlockSwapBoosterIcon = "art/ui/booster_blockswap.svg";
     content->Boosters.SpikeBomboBoosterIcon = "art/ui/booster_spikebomb.svg";

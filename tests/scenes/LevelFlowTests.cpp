@@ -2,6 +2,7 @@
 // panel's button; only the board's moves are given to the level directly.
 
 #include "GameTestSupport.h"
+#include "ads/AdRewards.h"
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
@@ -467,4 +468,23 @@ TEST_F(LevelFlow, ClosingDuringALevelKeepsWhatWasFlushedAndRecordsTheHeartClock)
     EXPECT_EQ(Hearts(), hearts + 1);
     ASSERT_TRUE(Stored(Level(0)));
     EXPECT_EQ(Stored(Level(0))->Score, -1);
+}
+
+TEST_F(LevelFlow, TheAdvertAfterAWinPaysItsCoinsOnceAndSaysSo)
+{
+    WinWithFirstMatch(Level(0), {NEVER, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(Game()));
+    const int coins = Coins();
+    UIWinPanel* win = Panel<UIWinPanel>();
+    Click(win->Refs().AdButton.Get());
+    EXPECT_FALSE(win->Refs().AdButton->GetGameObject()->ActiveSelf());
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_EQ(Coins(), coins + Ads::AdRewards::LEVEL_AFTER_WIN_REWARD.Amount);
+    UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
+    ASSERT_TRUE(message->IsVisible);
+    EXPECT_EQ(message->MessageText()->GetText(), "You have been granted 10Coins");
+    ClickNamed(message, "Ok");
+    EXPECT_FALSE(message->IsVisible);
 }

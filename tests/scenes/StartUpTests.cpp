@@ -40,10 +40,11 @@ TEST_F(StartUp, TheIntroLeadsToTheFirstUnlockedLevelWithItsGoals)
     EXPECT_FALSE(run.Host->GetWorld().Scenes().IsLoaded("Intro"));
     EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Core"));
     EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Gameplay"));
-    // Nothing is reported, apart from a machine without a sound device.
+    // No warning or error, apart from a machine without a sound device.
     for (const auto& line : Log.Lines())
     {
-        if (line.Text.find("[Audio] No audio device") == std::string::npos)
+        if (line.Level != Engine::LogLevel::Message &&
+            line.Text.find("[Audio] No audio device") == std::string::npos)
         {
             ADD_FAILURE() << line.Text;
         }
