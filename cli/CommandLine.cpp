@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/DifficultyCommand.h"
+#include "cli/GameCommand.h"
 #include "cli/ReplayCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
@@ -12,8 +13,9 @@ namespace Vantrel::Cli
 
 void CommandLine::WriteUsage(std::ostream& out)
 {
-    out << "Burrowburst designers' tools\n"
+    out << "Burrowburst and its designers' tools\n"
            "Usage:\n"
+           "  match3 [--content DIR] [--player-data DIR] [--timings]   the game in its window\n"
            "  match3 validate [--content DIR]\n"
            "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"
            "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
@@ -25,15 +27,20 @@ void CommandLine::WriteUsage(std::ostream& out)
 
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h")
+    if (!args.empty() && (args[0] == "help" || args[0] == "--help" || args[0] == "-h"))
     {
         WriteUsage(out);
         return EXIT_OK;
     }
-    const std::string& command = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
     try
     {
+        // No command (only options): the game itself.
+        if (args.empty() || args[0].starts_with("--"))
+        {
+            return GameCommand().Run(args, out, err);
+        }
+        const std::string& command = args[0];
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (command == "validate")
         {
             return ValidateCommand().Run(rest, out, err);
