@@ -80,6 +80,9 @@ void UIGameplayHudPanel::SetupGame(Gameplay::Logic::GameInstance& game, int leve
     _binder.UnbindAll();
     _binder.Bind(game.Events->OnMovesChanged, this, &UIGameplayHudPanel::OnMovesChangedHandler);
     _binder.Bind(game.Events->OnRemoveBlock, this, &UIGameplayHudPanel::OnRemoveBlockHandler);
+    // Goals over the whole board (all of a kind, filling it) also change with what arrives.
+    _binder.Bind(game.Events->OnSpawnBlock, this, &UIGameplayHudPanel::OnSpawnBlockHandler);
+    _binder.Bind(game.Events->OnTransformBlock, this, &UIGameplayHudPanel::OnTransformBlockHandler);
     if (Engine::Text* moves = _refs.MovesLeftText.Get())
     {
         moves->SetText(std::to_string(game.Status->Moves()));

@@ -68,6 +68,16 @@ public:
     void SetupGame(Gameplay::Logic::GameInstance& game, int levelIndex);
     void OnMovesChangedHandler(int newMoves, int oldMoves);
     void OnRemoveBlockHandler(Gameplay::Logic::BlockRemovedEvent evt);
+    void OnSpawnBlockHandler(Gameplay::Logic::BlockSpawnedEvent evt)
+    {
+        (void)evt;
+        _goalsChanged = true;
+    }
+    void OnTransformBlockHandler(const Gameplay::Logic::BlockTransformedEvent& evt)
+    {
+        (void)evt;
+        _goalsChanged = true;
+    }
     GameplayConditionWidget* GetConditionWidget(const Gameplay::Logic::Condition& condition) const;
     void HandleBoosterUsageRequested(InventoryItem* item);
     void SetInBoosterUsage(bool isInUse) { _isInBoosterUsage = isInUse; }
