@@ -143,9 +143,13 @@ TEST_P(Screens, WinAndLosePanels)
     MakeMove(*Manager().GameInstance);
     Save("win");
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
     DismissGoals();
     MakeMove(*Manager().GameInstance);
     Save("lose");
+    // No heart left: restarting says when the next one comes.
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    Save("no_hearts_message");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),
