@@ -1,4 +1,6 @@
 #include "GameTestSupport.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 
@@ -49,4 +51,27 @@ TEST_F(StartUp, TheIntroLeadsToTheFirstUnlockedLevelWithItsGoals)
             ADD_FAILURE() << line.Text;
         }
     }
+}
+
+TEST_F(StartUp, TheStoredLanguageIsUsedAndAnythingElseMeansEnglish)
+{
+    const struct
+    {
+        const char* Stored;
+        const char* MovesCaption;
+    } cases[] = {
+        {"de_de", "Züge"}, {"pl_pl", "Ruchy"}, {"de-de", "Moves"}, {"klingon", "Moves"}, {"", "Moves"}};
+    for (const auto& c : cases)
+    {
+        TempFolder folder;
+        Engine::Application::SetPersistentDataPath(folder.Path());
+        {
+            auto store = Engine::PreferenceStore::Open(folder.Path() / Engine::PreferenceStore::FILE_NAME);
+            store->SetString("user_lang", c.Stored);
+        }
+        GameRun run(*Content, Clock);
+        run.StartAtIntro();
+        EXPECT_EQ(Panel<UIGameplayHudPanel>()->Refs().MovesCaption->GetText(), c.MovesCaption) << c.Stored;
+    }
+    Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
 }
