@@ -97,6 +97,12 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
         {
             reader.Fail(ContentReader::Join(path, "ScoreValue"), "must not be negative");
         }
+        if (definition->ScoreValue > MAX_SCORE_VALUE)
+        {
+            reader.Fail(ContentReader::Join(path, "ScoreValue"),
+                        "must be at most " + std::to_string(MAX_SCORE_VALUE) + ", not " +
+                            std::to_string(definition->ScoreValue));
+        }
         library->_definitions.push_back(std::move(definition));
     }
 

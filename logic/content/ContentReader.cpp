@@ -1,10 +1,10 @@
 #include "logic/content/ContentReader.h"
 
+#include "tools/RegularFile.h"
 #include "tools/RelativePath.h"
 
-#include <fstream>
+#include <algorithm>
 #include <limits>
-#include <sstream>
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -43,28 +43,12 @@ std::string TypeName(const nlohmann::json& value)
 
 std::string ContentReader::ReadText(const std::filesystem::path& path)
 {
-    const std::string name = path.string();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    Tools::FileText file = Tools::ReadRegularFile(path);
+    if (!file.Ok())
     {
-        throw ContentException({name, "", "file not found"});
+        throw ContentException({path.string(), "", file.Problem});
     }
-    if (std::filesystem::is_directory(path, ec))
-    {
-        throw ContentException({name, "", "is a folder, not a file"});
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        throw ContentException({name, "", "cannot be read"});
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-    {
-        throw ContentException({name, "", "cannot be read"});
-    }
-    return text.str();
+    return std::move(file.Text);
 }
 
 namespace
@@ -150,11 +134,7 @@ std::string ContentReader::Index(const std::string& path, std::size_t index)
 const nlohmann::json* ContentReader::Find(const nlohmann::json& object, std::string_view key)
 {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-    {
-        return nullptr;
-    }
-    return &*it;
+    return it == object.end() ? nullptr : &*it;
 }
 
 void ContentReader::ExpectObject(const nlohmann::json& value, const std::string& path) const

@@ -7,6 +7,7 @@
 #include "logic/content/ContentSet.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace
 {
@@ -165,6 +166,27 @@ TEST_F(ReplayCommandTest, MissingScriptExitsWith1)
     const Result result = Run({"replay", "--content", Content(), "level_01", "--script", "none.txt"});
     EXPECT_EQ(result.Code, 1);
     EXPECT_EQ(result.Err, "none.txt: file not found\n");
+}
+
+TEST_F(ReplayCommandTest, ScriptsWithoutAnEndAreRefusedByName)
+{
+    const std::string fifo = (_scratch / "script.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(_scratch / "folder.txt");
+    const std::string folder = (_scratch / "folder.txt").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "is a device, not a file"},
+        {"/dev/urandom", "is a device, not a file"},
+        {fifo, "is a pipe, not a file"},
+        {folder, "is a folder, not a file"},
+    };
+    for (const auto& [script, problem] : cases)
+    {
+        const Result result = Run({"replay", "--content", Content(), "level_01", "--script", script});
+        EXPECT_EQ(result.Code, 1) << script;
+        EXPECT_EQ(result.Err, script + ": " + problem + "\n");
+        EXPECT_TRUE(result.Out.empty());
+    }
 }
 
 TEST_F(ReplayCommandTest, ScriptParsesEveryGesture)

@@ -1,5 +1,7 @@
 #include "CliFixture.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -139,6 +141,31 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
         ASSERT_EQ(lines.size(), 2u) << result.Err;
         EXPECT_EQ(lines[0].rfind(folder + "/products.json: " + c.Expected, 0), 0u) << lines[0];
     }
+}
+
+TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
+    Write("levels/level_01.json", GOOD_LEVEL);
+    Write("catalogue.json", R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",
+        "LevelsBackground": "art/b.svg", "LevelsSurface": "art/c.svg", "LevelSlots": [[0.5, 0.5], [0.2, 0.2], [0.1, 0.1]],
+        "Levels": ["levels/level_01.json", "levels/folder.json", "levels/loop.json"]}]})");
+    const std::filesystem::path levels = _scratch / "levels";
+    std::filesystem::create_directory(levels / "folder.json");
+    std::filesystem::create_symlink("loop.json", levels / "loop.json");
+    std::filesystem::create_symlink("/dev/zero", levels / "zero.json");
+    ASSERT_EQ(::mkfifo((levels / "pipe.json").c_str(), 0600), 0);
+    const Result result = Run({"validate", "--content", _scratch.string()});
+    EXPECT_EQ(result.Code, 1);
+    const std::string at = levels.string() + "/";
+    EXPECT_EQ(Lines(result.Err), (std::vector<std::string>{
+                                     at + "folder.json: is a folder, not a file",
+                                     at + "loop.json: is a symbolic link that loops back on itself",
+                                     at + "pipe.json: is a pipe, not a file",
+                                     at + "zero.json: is a device, not a file",
+                                     "4 problems found in " + _scratch.string(),
+                                 }));
 }
 
 TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
