@@ -296,7 +296,7 @@ void Board::Apply(const BlockRemovedEvent& evt)
     {
         Game.AbilityManager->OnRemove(evt);
         GetLayer(block->Position.Layer).SetBlock(nullptr, block->Position);
-        Game.Status->SetScore(Game.Status->Score() + evt.Score);
+        Game.Status->AddScore(evt.Score);
         Game.Events->OnRemoveBlock.Invoke(evt);
         return;
     }
