@@ -96,9 +96,10 @@ void CheckShopRules(const ContentReader& reader, const nlohmann::json& root)
 }
 } // namespace
 
-void ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
-                        std::vector<ContentError>& errors) const
+bool ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
+                        ContentReport& report) const
 {
+    std::vector<ContentError>& errors = report.Errors;
     const std::filesystem::path file = folder / "products.json";
     const ContentReader reader(file.string());
     try
@@ -109,7 +110,7 @@ void ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Log
         if (!Engine::Purchasing::SandboxProductCatalogue::Parse(text, storeError))
         {
             errors.push_back({file.string(), storeError.Where, storeError.Message});
-            return;
+            return true;
         }
         CheckShopRules(reader, root);
     }
@@ -117,6 +118,7 @@ void ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Log
     {
         errors.push_back(e.Error);
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -126,7 +126,7 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
             const BlockDefinition* target = library->Find(name);
             if (target == nullptr)
             {
-                reader.Fail(fieldPath, "unknown block '" + name + "'");
+                reader.Fail(fieldPath, "unknown block '" + ContentReader::Printable(name) + "'");
             }
             if (target == &definition)
             {
@@ -164,7 +164,7 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
         const BlockDefinition* definition = library->Find(name);
         if (definition == nullptr)
         {
-            reader.Fail(path, "unknown block '" + name + "'");
+            reader.Fail(path, "unknown block '" + ContentReader::Printable(name) + "'");
         }
         if (definition->BlockType != expected)
         {

@@ -121,6 +121,26 @@ void ContentReader::Fail(const std::string& where, const std::string& message) c
     throw ContentException({_fileName, where, message});
 }
 
+std::string ContentReader::Printable(std::string_view text)
+{
+    constexpr std::size_t SHOWN = 40;
+    constexpr char HEX[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < SHOWN; ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 32 && c < 127)
+        {
+            shown += static_cast<char>(c);
+        }
+        else
+        {
+            shown += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+        }
+    }
+    return text.size() > SHOWN ? shown + "..." : shown;
+}
+
 std::string ContentReader::Join(const std::string& path, std::string_view key)
 {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -247,7 +267,8 @@ std::string ContentReader::GetContentPath(const nlohmann::json& object, const st
     const std::string value = GetString(object, path, key, "");
     if (!value.empty() && !IsInsideContent(value))
     {
-        Fail(Join(path, key), "'" + value + "' must be a path relative to the content folder, inside it");
+        Fail(Join(path, key),
+             "'" + Printable(value) + "' must be a path relative to the content folder, inside it");
     }
     return value;
 }

@@ -29,6 +29,10 @@ public:
 
     [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
 
+    // Text from a file as a message quotes it: bytes outside printable ASCII (a NUL, a line
+    // break) written as \xHH, and cut short after 40 characters.
+    static std::string Printable(std::string_view text);
+
     static std::string Join(const std::string& path, std::string_view key);
     static std::string Index(const std::string& path, std::size_t index);
 

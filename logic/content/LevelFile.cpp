@@ -27,7 +27,7 @@ const BlockDefinition& ResolveBlock(const ContentReader& reader, const BlockLibr
     const BlockDefinition* definition = library.Find(name);
     if (definition == nullptr)
     {
-        reader.Fail(path, "unknown block '" + name + "'");
+        reader.Fail(path, "unknown block '" + ContentReader::Printable(name) + "'");
     }
     return *definition;
 }
@@ -193,27 +193,6 @@ std::string Printable(char c)
         return std::string("'") + c + "'";
     }
     return "byte " + std::to_string(static_cast<unsigned char>(c));
-}
-
-// The text with every byte outside printable ASCII written as \xHH, cut short when long.
-std::string PrintableText(const std::string& text)
-{
-    constexpr std::size_t SHOWN = 40;
-    std::string shown;
-    for (std::size_t i = 0; i < text.size() && i < SHOWN; ++i)
-    {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 32 && c < 127)
-        {
-            shown += static_cast<char>(c);
-        }
-        else
-        {
-            constexpr char HEX[] = "0123456789abcdef";
-            shown += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
-        }
-    }
-    return text.size() > SHOWN ? shown + "..." : shown;
 }
 
 bool IsPlainIdentifier(const std::string& text)
@@ -528,7 +507,7 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     }
     if (!IsPlainIdentifier(level.LevelId))
     {
-        reader.Fail("LevelId", "'" + PrintableText(level.LevelId) +
+        reader.Fail("LevelId", "'" + ContentReader::Printable(level.LevelId) +
                                    "' is not a plain identifier (letters, digits, '_' and '-' only)");
     }
     level.IsUnlockedByDefault = reader.GetBool(root, "", "IsUnlockedByDefault", false);

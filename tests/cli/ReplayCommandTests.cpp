@@ -148,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"MissingDirection", "swap 1 2", "expected 'swap X Y up|down|left|right'"},
                     BadScript{"CellNotANumber", "tap a 2", "two whole numbers"},
                     BadScript{"ExtraWord", "doubletap 1 2 3", "expected 'doubletap X Y'"},
-                    BadScript{"UnknownBooster", "booster rocket", "unknown booster 'rocket'"}),
+                    BadScript{"UnknownBooster", "booster rocket", "unknown booster 'rocket'"},
+                    BadScript{"NulByteInGesture", std::string("sw\0ap 1 2 up", 12),
+                              "unknown gesture 'sw\\x00ap'"},
+                    BadScript{"ControlByteInDirection", "swap 1 2 u\x1bp", "unknown direction 'u\\x1bp'"}),
     [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.Name); });
 
 TEST_F(ReplayCommandTest, BadScriptExitsWith1)

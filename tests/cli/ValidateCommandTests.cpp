@@ -168,6 +168,56 @@ TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
                                  }));
 }
 
+// Blocks without pictures, so that an empty art folder is complete.
+const char* const PLAIN_BLOCKS =
+    R"({"Blocks": [{"Name": "red", "BlockGroup": "Red"}, {"Name": "blue", "BlockGroup": "Blue"},
+    {"Name": "green", "BlockGroup": "Green"}, {"Name": "s", "BlockType": "SpikeBomb"}, {"Name": "c", "BlockType": "ColorCandy"}],
+    "Registry": {"SpikeBomb": "s", "ColorCandy": "c"}})";
+
+TEST_F(ValidateCommandTest, SummaryNamesArtOnlyWhenPicturesWereChecked)
+{
+    Write("blocks.json", PLAIN_BLOCKS);
+    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json", GOOD_LEVEL);
+    const std::string folder = _scratch.string();
+    const Result without = Run({"validate", "--content", folder});
+    EXPECT_EQ(without.Code, 0) << without.Err;
+    EXPECT_EQ(without.Out, folder + ": OK (5 blocks, 1 levels, catalogue, products, play test)\n");
+    std::filesystem::create_directory(_scratch / "art");
+    const Result with = Run({"validate", "--content", folder});
+    EXPECT_EQ(with.Code, 0) << with.Err;
+    EXPECT_EQ(with.Out, folder + ": OK (5 blocks, 1 levels, catalogue, products, art, play test)\n");
+}
+
+TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
+{
+    Write("blocks.json", PLAIN_BLOCKS);
+    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json",
+          R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red", "Weight": 20},
+        {"Block": "blue", "Weight": 60}, {"Block": "green", "Weight": 20}],
+        "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}]}})");
+    // Three cells in a column: no swap of them can ever make a chain.
+    Write("levels/level_02.json", R"({"LevelId": "level_02", "LogicData": {"BlockSheet": [{"Block": "red"},
+        {"Block": "blue"}, {"Block": "green"}], "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}],
+        "Board": {"Cells": ["XSXXXXXXXX", "X.XXXXXXXX", "X.XXXXXXXX", "X.XXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
+                            "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"]}}})");
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 0) << result.Err;
+    EXPECT_EQ(result.Out, folder + ": OK (5 blocks, 2 levels, catalogue, products, play test; 2 warnings)\n");
+    EXPECT_EQ(
+        Lines(result.Err),
+        (std::vector<std::string>{
+            folder + "/levels/level_01.json: LogicData.BlockSheet: warning: Blue holds 60% of the spawn "
+                     "sheet's weight: refills keep matching by themselves and cascades run long",
+            folder + "/levels/level_02.json: LogicData.Board: warning: after 0 turns of a short greedy run "
+                     "(seed 1, run 0) the bot met a board with no move it could play: the level may be "
+                     "unplayable"}));
+}
+
 TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
 {
     Write("blocks.json", R"({"Blocks": [{"Name": "red", "BlockType": "Animal", "LChain": "red_L"}]})");
