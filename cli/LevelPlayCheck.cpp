@@ -12,8 +12,8 @@ using namespace Gameplay::Logic;
 
 namespace
 {
-// The colour group holding more than half of the sheet's weight, if any.
-bool FindDominantColour(const BlockSheetDefinition& sheet, EBlockGroup& colour, double& share)
+// The colour group holding more than half of the sheet's weight, if any, and its whole percent.
+bool FindDominantColour(const BlockSheetDefinition& sheet, EBlockGroup& colour, long long& percent)
 {
     std::map<EBlockGroup, long long> weights;
     long long total = 0;
@@ -30,7 +30,7 @@ bool FindDominantColour(const BlockSheetDefinition& sheet, EBlockGroup& colour, 
         if (2 * weight > total)
         {
             colour = group;
-            share = static_cast<double>(weight) / static_cast<double>(total);
+            percent = 100 * weight / total;
             return true;
         }
     }
@@ -49,14 +49,14 @@ bool LevelPlayCheck::Run(const std::filesystem::path&, const ContentSet* puzzle,
         const GameLevelLogicDefinition& level = entry.Level.LogicData;
         const std::string file = entry.Path.string();
         EBlockGroup colour = EBlockGroup::Blue;
-        double share = 0;
-        if (FindDominantColour(level.BlockSheet, colour, share))
+        long long percent = 0;
+        if (FindDominantColour(level.BlockSheet, colour, percent))
         {
             report.Warnings.push_back(
                 {file, "LogicData.BlockSheet",
-                 fmt::format("{0} holds {1:.0f}% of the spawn sheet's weight: refills keep matching by "
+                 fmt::format("{0} holds {1}% of the spawn sheet's weight: refills keep matching by "
                              "themselves and cascades run long",
-                             ToString(colour), 100.0 * share)});
+                             ToString(colour), percent)});
         }
         const Simulator simulator(level, puzzle->Blocks().Registry(), EBotKind::Greedy);
         for (int run = 0; run < SHORT_RUNS; ++run)

@@ -54,7 +54,21 @@ int Board::CountDefinition(const BlockDefinition* definition) const
 
 Block* Board::NewBlock(const BlockDefinition* definition)
 {
-    return &_blocks.emplace_back(AllocateBlockID(), definition);
+    if (_reusable.empty())
+    {
+        return &_blocks.emplace_back(AllocateBlockID(), definition);
+    }
+    Block* block = _reusable.back();
+    _reusable.pop_back();
+    *block = Block(AllocateBlockID(), definition);
+    return block;
+}
+
+void Board::ReleaseRemovedBlocks()
+{
+    _reusable.insert(_reusable.end(), _removedLastTurn.begin(), _removedLastTurn.end());
+    _removedLastTurn.swap(_removedThisTurn);
+    _removedThisTurn.clear();
 }
 
 Block* Board::SpawnBlock(const Position& position, const BlockDefinition* definition)
@@ -298,6 +312,7 @@ void Board::Apply(const BlockRemovedEvent& evt)
         GetLayer(block->Position.Layer).SetBlock(nullptr, block->Position);
         Game.Status->AddScore(evt.Score);
         Game.Events->OnRemoveBlock.Invoke(evt);
+        _removedThisTurn.push_back(block);
         return;
     }
     if (block == nullptr || block->IsRemoved())
