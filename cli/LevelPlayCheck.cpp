@@ -25,6 +25,10 @@ bool FindDominantColour(const BlockSheetDefinition& sheet, EBlockGroup& colour, 
             weights[entry.Block->BlockGroup] += entry.Weight;
         }
     }
+    if (total <= 0)
+    {
+        return false;
+    }
     for (const auto& [group, weight] : weights)
     {
         if (2 * weight > total)

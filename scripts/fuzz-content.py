@@ -8,7 +8,7 @@ mutant. A case is a finding when a command crashes, reports a sanitizer error or
 error (exit code 3), runs past its time limit, or writes more output than any real level could.
 Findings are kept with everything needed to run them again.
 
-Usage: scripts/fuzz-content.py [--minutes M] [--jobs J] [--seed S] [--build DIR] [--no-build]
+Usage: scripts/fuzz-content.py [--minutes M] [--jobs J] [--seed S] [--build DIR (build-fuzz)] [--no-build]
 Exit code 0 when nothing was found, 1 otherwise.
 """
 
@@ -49,6 +49,7 @@ INTERESTING_VALUES = INTERESTING_INTS + [None, True, False, "", "x" * 300, "\u00
                                          1.5, -0.0, 1e308, -1e308, [], {}, [[[[[]]]]], {"": {}}, "../x.json",
                                          "/etc/passwd", "art/../../x.svg", "red", "Spawner", "Main", "Over"]
 CELL_CHARACTERS = ".XSED"
+PLAIN_COLOURS = ["red", "blue", "green", "yellow", "purple", "pink", "grey", "brown", "black"]
 LEVEL_FIELDS = ["LevelId", "IsUnlockedByDefault", "LogicData", "Moves", "StarsConditions", "BlockSheet",
                 "VictoryConditions", "Board", "Cells", "Legend", "Main", "Over", "Back", "Block", "Weight",
                 "Type", "Value", "All", "Definitions", "Icon", "IconShadow", "FirstStarScore"]
@@ -65,7 +66,9 @@ def parse_arguments():
     parser.add_argument("--minutes", type=float, default=10.0, help="how long to fuzz (default 10)")
     parser.add_argument("--jobs", type=int, default=4, help="cases run side by side (default 4)")
     parser.add_argument("--seed", type=int, default=int(time.time()), help="seed of the mutations")
-    parser.add_argument("--build", default=os.path.join(ROOT, "build-test"), help="sanitizer build folder")
+    parser.add_argument("--build", default=os.path.join(ROOT, "build-fuzz"),
+                        help="sanitizer build folder of its own, so that other builds do not replace the tool "
+                             "while it runs (default build-fuzz)")
     parser.add_argument("--no-build", action="store_true", help="use the build folder as it is")
     return parser.parse_args()
 
@@ -162,11 +165,14 @@ def mutate_rules(level, rng, blocks):
         return level
     action = rng.randrange(7)
     if action == 0:
-        logic["Moves"] = rng.choice(INTERESTING_INTS)
+        logic["Moves"] = rng.choice(INTERESTING_INTS if rng.random() < 0.3 else [1, 2, 5, 20, 100, 999])
     elif action == 1:
-        # A sheet of a few blocks, one of them possibly dominant or enormous.
+        # A sheet of a few blocks, one of them possibly dominant or enormous; mostly plain colours,
+        # so that the level loads and plays.
+        colours = [name for name in blocks if name in PLAIN_COLOURS]
+        pool = blocks if rng.random() < 0.4 else colours
         sheet = []
-        for name in rng.sample(blocks, min(len(blocks), rng.randint(1, 6))):
+        for name in rng.sample(pool, min(len(pool), rng.randint(1, 6))):
             sheet.append({"Block": name, "Weight": rng.choice([1, 1, 10, 10, 100, 10000, 2 ** 31 - 1])})
         logic["BlockSheet"] = sheet
     elif action == 2:
@@ -388,6 +394,7 @@ class Fuzzer:
         self.outcomes = {}
         self.findings = []
         self.deadline = time.monotonic() + 60 * arguments.minutes
+        self.broken = False
 
     def make_case(self, rng, folder):
         """A content folder with one mutated level; answers (level path, notes)."""
@@ -478,7 +485,13 @@ class Fuzzer:
 
     def worker(self, rng):
         while time.monotonic() < self.deadline:
-            self.one_case(rng.randrange(2 ** 63))
+            try:
+                self.one_case(rng.randrange(2 ** 63))
+            except OSError as error:
+                # The tool cannot be started (a build replaced it): the run is stopped, not counted.
+                print("fuzzer stopped: %s" % error, file=sys.stderr, flush=True)
+                self.deadline = 0
+                self.broken = True
 
     def run(self):
         master = random.Random(self.arguments.seed)
@@ -496,7 +509,7 @@ class Fuzzer:
         for key in sorted(self.outcomes):
             print("  %-20s %d" % (key, self.outcomes[key]))
         print("%d findings%s" % (len(self.findings), (" in " + self.findings_folder) if self.findings else ""))
-        return 1 if self.findings else 0
+        return 1 if self.findings or self.broken else 0
 
 
 def main():

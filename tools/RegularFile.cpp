@@ -48,7 +48,7 @@ std::string KindProblem(mode_t mode)
 
 std::string SizeProblem(std::size_t maxBytes)
 {
-    constexpr std::size_t MB = 1024u * 1024u;
+    constexpr std::size_t MB = std::size_t{1024} * 1024;
     const std::string limit =
         maxBytes % MB == 0 ? std::to_string(maxBytes / MB) + " MB" : std::to_string(maxBytes) + " bytes";
     return "is larger than " + limit + ", the limit for a data file";

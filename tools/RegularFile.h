@@ -8,7 +8,7 @@ namespace Vantrel::Tools
 {
 
 // The largest data file (a content file, a replay script) that the tools and the game read.
-inline constexpr std::size_t MAX_DATA_FILE_BYTES = 16u * 1024u * 1024u;
+inline constexpr std::size_t MAX_DATA_FILE_BYTES = std::size_t{16} * 1024 * 1024;
 
 struct FileText
 {

@@ -250,7 +250,8 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file, OpenMo
     auto fail = [&](const std::string& what, int code) -> sqlite3*
     {
         errorCode = code == SQLITE_OK ? SQLITE_ERROR : code;
-        const bool hasMessage = db != nullptr && sqlite3_errcode(db) != SQLITE_OK;
+        const int last = db != nullptr ? sqlite3_errcode(db) : SQLITE_OK;
+        const bool hasMessage = last != SQLITE_OK && last != SQLITE_ROW && last != SQLITE_DONE;
         error = what + ": " + (hasMessage ? sqlite3_errmsg(db) : sqlite3_errstr(errorCode));
         sqlite3_close_v2(db);
         values.clear();

@@ -31,7 +31,7 @@ public:
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
     // Shipped files above this size are refused (sounds may be longer than a content file).
-    static constexpr std::size_t MAX_SHIPPED_FILE_BYTES = 64u * 1024u * 1024u;
+    static constexpr std::size_t MAX_SHIPPED_FILE_BYTES = std::size_t{64} * 1024 * 1024;
 
     // Reads a shipped file's bytes by its path relative to the data folder. Absolute paths,
     // paths that climb out of the data folder, anything but a regular file and files above

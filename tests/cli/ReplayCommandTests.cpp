@@ -189,7 +189,7 @@ TEST_F(ReplayCommandTest, ScriptsWithoutAnEndAreRefusedByName)
     {
         const Result result = Run({"replay", "--content", Content(), "level_01", "--script", script});
         EXPECT_EQ(result.Code, 1) << script;
-        EXPECT_EQ(result.Err, script + ": " + problem + "\n");
+        EXPECT_EQ(result.Err, script + ": " + problem + '\n');
         EXPECT_TRUE(result.Out.empty());
     }
 }

@@ -89,7 +89,7 @@ TEST_F(SimulateCommandTest, ReportsTheThreadsItUsed)
         const std::string first = Lines(text.Out).front();
         EXPECT_EQ(first.substr(first.rfind(", ") + 2),
                   std::to_string(c.Used) + (c.Used == 1 ? " thread" : " threads"));
-        args.push_back("--json");
+        args.emplace_back("--json");
         const Result json = Run(args);
         ASSERT_EQ(json.Code, 0) << json.Err;
         EXPECT_EQ(nlohmann::json::parse(json.Out)["threads"], c.Used);

@@ -46,7 +46,7 @@ TEST_F(RegularFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
     ASSERT_EQ(::mkfifo((_dir / "fifo.json").c_str(), 0600), 0);
     {
         std::ofstream big(_dir / "big.json", std::ios::binary);
-        big.seekp(17 * 1024 * 1024);
+        big.seekp(std::streamoff{17} * 1024 * 1024);
         big << 'x';
     }
     std::ofstream(_dir / "small.json") << "0123456789";
