@@ -1,5 +1,7 @@
 #include "cli/ArtCheck.h"
 
+#include "economy/DailyRewardsData.h"
+
 namespace Vantrel::Cli
 {
 
@@ -38,6 +40,19 @@ bool ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
             check(entry.Path.string(), where + ".Icon", conditions[i].Icon);
             check(entry.Path.string(), where + ".IconShadow", conditions[i].IconShadow);
         }
+    }
+    try
+    {
+        const DailyRewardsData rewards = DailyRewardsData::Load(folder);
+        const std::string rewardsFile = (folder / DailyRewardsData::FILE_NAME).string();
+        for (std::size_t i = 0; i < rewards.Rewards.size(); ++i)
+        {
+            check(rewardsFile, "Rewards[" + std::to_string(i) + "].Image", rewards.Rewards[i].Image);
+        }
+    }
+    catch (const Gameplay::Logic::ContentException&)
+    {
+        // Reported by the daily-rewards check.
     }
     return true;
 }

@@ -5,7 +5,8 @@
 namespace Vantrel::Cli
 {
 
-// Once content/art exists: every picture that blocks.json and the levels name must be there.
+// Once content/art exists: every picture that blocks.json, the levels and the daily rewards name
+// must be there.
 class ArtCheck final : public AContentCheck
 {
 public:

@@ -4,8 +4,10 @@
 #include "cli/ArtCheck.h"
 #include "cli/CatalogueCheck.h"
 #include "cli/ContentFolder.h"
+#include "cli/DailyRewardsCheck.h"
 #include "cli/LevelPlayCheck.h"
 #include "cli/ProductsCheck.h"
+#include "cli/WheelCheck.h"
 
 #include <algorithm>
 
@@ -43,6 +45,8 @@ ValidateCommand::ValidateCommand()
 {
     AddCheck(std::make_unique<CatalogueCheck>());
     AddCheck(std::make_unique<ProductsCheck>());
+    AddCheck(std::make_unique<DailyRewardsCheck>());
+    AddCheck(std::make_unique<WheelCheck>());
     AddCheck(std::make_unique<ArtCheck>());
     AddCheck(std::make_unique<LevelPlayCheck>());
 }

@@ -13,6 +13,13 @@ namespace Vantrel::Gameplay::Logic
 namespace
 {
 constexpr int LINE = Board::CHAIN_LENGTH - 1;
+
+// The chain key that a block of this kind brings to its cell (Board::ChainKeyOf).
+int KeyOf(const BlockDefinition& definition)
+{
+    return EBlockGroupExt::CanChain(definition.BlockGroup) ? static_cast<int>(definition.BlockGroup)
+                                                           : Board::NO_CHAIN;
+}
 } // namespace
 
 void RefillPlan::Clear()
@@ -45,6 +52,10 @@ int RefillPlan::KeyAt(int x, int y) const
 
 bool RefillPlan::Completes(int key, int x, int y) const
 {
+    if (key == Board::NO_CHAIN)
+    {
+        return false;
+    }
     const auto run = [&](int dx, int dy)
     {
         int count = 0;
@@ -63,7 +74,7 @@ const BlockDefinition* RefillPlan::DrawFor(const BlockSheetDefinition& sheet, IR
     std::int64_t allowed = 0;
     for (const BlockSpawnChanceDefinition& entry : sheet.SpawnChances)
     {
-        allowed += Completes(static_cast<int>(entry.Block->BlockGroup), x, y) ? 0 : entry.Weight;
+        allowed += Completes(KeyOf(*entry.Block), x, y) ? 0 : entry.Weight;
     }
     if (allowed <= 0)
     {
@@ -74,7 +85,7 @@ const BlockDefinition* RefillPlan::DrawFor(const BlockSheetDefinition& sheet, IR
     int r = random.NextInclusive(0, static_cast<int>(allowed) - 1);
     for (const BlockSpawnChanceDefinition& entry : sheet.SpawnChances)
     {
-        if (Completes(static_cast<int>(entry.Block->BlockGroup), x, y))
+        if (Completes(KeyOf(*entry.Block), x, y))
         {
             continue;
         }
@@ -108,19 +119,19 @@ void RefillPlan::Draw(const Board& board, const std::vector<Position>& spawners,
     const auto key = [&](int x, int y, const Block* block)
     {
         const Block* cover = over.GetBlock(x, y);
-        if (block == nullptr || board.GetCellType(x, y) == ECellType::Unused ||
-            (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType)))
+        if (board.GetCellType(x, y) == ECellType::Unused ||
+            (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType)))
         {
             return Board::NO_CHAIN;
         }
-        return static_cast<int>(block->Definition->BlockGroup);
+        return Board::ChainKeyOf(block);
     };
     // A cell that falling blocks pass through and come to rest in.
     const auto open = [&](int x, int y)
     {
         const Block* block = main.GetBlock(x, y);
         return ECellTypExt::CanMoveTo(board.GetCellType(x, y)) && !board.IsCovered(x, y) &&
-               (block == nullptr || block->Definition->CanMove);
+               (block == nullptr || block->Definition()->CanMove);
     };
     const auto spawnerAt = [&](int x, int y)
     {
@@ -151,7 +162,7 @@ void RefillPlan::Draw(const Board& board, const std::vector<Position>& spawners,
             int spawner = top > 0 ? spawnerAt(x, top - 1) : -1;
             std::size_t count = 0;
             const Block* waiting = spawner >= 0 ? main.GetBlock(x, top - 1) : nullptr;
-            if (waiting != nullptr && !waiting->Definition->CanMove)
+            if (waiting != nullptr && !waiting->Definition()->CanMove)
             {
                 // A spawner whose own block never leaves it spawns nothing.
                 spawner = -1;
@@ -206,7 +217,7 @@ void RefillPlan::Draw(const Board& board, const std::vector<Position>& spawners,
         {
             const BlockDefinition* definition = DrawFor(sheet, random, cell.X, cell.Y);
             _planned[i].push_back(definition);
-            _keys[GameplayConsts::CellIndex(cell.X, cell.Y)] = static_cast<int>(definition->BlockGroup);
+            _keys[GameplayConsts::CellIndex(cell.X, cell.Y)] = KeyOf(*definition);
         }
     }
 }

@@ -5,7 +5,7 @@ soil and the shadow under a block."""
 import math
 
 from svg import Svg, lighter, darker, closed, smooth_closed, round_rect_path, star_points, num
-from style import BLOCK, GROUPS, OUTLINE, WHITE, INK, MARK_INK, GOLD, GOLD_DARK, shaded, shine, outline
+from style import BLOCK, GROUPS, OUTLINE, WHITE, MARK_INK, GOLD, GOLD_DARK, shaded, shine, outline
 from animals import ANIMALS
 
 SPECIAL_SCALE = 0.8     # the animal on a special block, so the mark fits around it
@@ -143,6 +143,11 @@ def color_candy():
 
 def spike_bomb():
     svg = Svg(BLOCK, BLOCK)
+    spike_bomb_drawing(svg)
+    return svg.text()
+
+
+def spike_bomb_drawing(svg, sw=OUTLINE):
     ink = "#1c1f26"
     metal = "#5a6272"
     cx, cy = 128, 136
@@ -154,16 +159,15 @@ def spike_bomb():
         tip = (cx + ux * 116, cy + uy * 116)
         b1 = (cx + ux * base + px * 24, cy + uy * base + py * 24)
         b2 = (cx + ux * base - px * 24, cy + uy * base - py * 24)
-        svg.path(closed([b1, tip, b2]), fill=svg.linear([(0, "#c9ced8"), (1, "#7b8392")]), **outline(ink))
-    svg.circle(cx, cy, 84, fill=shaded(svg, metal, 0.45, 0.35), **outline(ink))
+        svg.path(closed([b1, tip, b2]), fill=svg.linear([(0, "#c9ced8"), (1, "#7b8392")]), **outline(ink, sw))
+    svg.circle(cx, cy, 84, fill=shaded(svg, metal, 0.45, 0.35), **outline(ink, sw))
     for i in range(8):
         a = math.radians(-90 + 22.5 + i * 45)
         svg.circle(cx + math.cos(a) * 58, cy + math.sin(a) * 58, 7, fill=darker(metal, 0.4))
-    svg.rect(108, 38, 40, 26, 6, fill="#8e96a6", **outline(ink))
-    svg.circle(128, 34, 14, fill="#ff4b3a", **outline(ink))
+    svg.rect(108, 38, 40, 26, 6, fill="#8e96a6", **outline(ink, sw))
+    svg.circle(128, 34, 14, fill="#ff4b3a", **outline(ink, sw))
     svg.circle(124, 30, 5, fill=WHITE, fill_opacity=0.8)
     shine(svg, 96, 104, 34, 20, -35, 0.55)
-    return svg.text()
 
 
 def acorn():

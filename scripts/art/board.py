@@ -3,7 +3,7 @@
 import math
 
 from svg import Svg, lighter, darker, round_rect_path, closed, smooth_closed
-from style import BLOCK, OUTLINE, WHITE, GOLD, GOLD_DARK, outline
+from style import BLOCK, OUTLINE, WHITE, GOLD_DARK, outline
 
 TILE_LIGHT = "#ecd6ac"
 TILE_DARK = "#dfc394"
@@ -79,15 +79,13 @@ def hint():
 
 
 def selection():
+    """A bright white outline with a pale glow: unlike the gold frame of a rectangle bomb."""
     svg = Svg(BLOCK, BLOCK)
-    svg.path(round_rect_path(4, 4, 248, 248, 50), fill=svg.radial([(0, WHITE, 0.25), (0.7, WHITE, 0.1), (1, GOLD, 0.25)]))
-    svg.path(round_rect_path(12, 12, 232, 232, 44), fill="none", stroke=GOLD_DARK, stroke_width=OUTLINE * 2.2)
-    svg.path(round_rect_path(12, 12, 232, 232, 44), fill="none", stroke=WHITE, stroke_width=OUTLINE)
-    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
-        x = 128 - sx * 116
-        y = 128 - sy * 116
-        svg.path(f"M{x},{y + sy * 60} L{x},{y + sy * 30} Q{x},{y} {x + sx * 30},{y} L{x + sx * 60},{y}", fill="none",
-                 stroke=GOLD, stroke_width=OUTLINE * 1.2, stroke_linecap="round")
+    svg.path(round_rect_path(2, 2, 252, 252, 56), fill=svg.radial([(0, WHITE, 0.3), (0.72, WHITE, 0.14),
+                                                                     (0.9, "#bfefff", 0.6), (1, "#bfefff", 0)]))
+    svg.path(round_rect_path(14, 14, 228, 228, 46), fill="none", stroke="#2f8fc0", stroke_width=OUTLINE * 2.2,
+             stroke_opacity=0.55)
+    svg.path(round_rect_path(14, 14, 228, 228, 46), fill="none", stroke=WHITE, stroke_width=OUTLINE * 1.3)
     return svg.text()
 
 

@@ -18,8 +18,12 @@ sys.path.insert(0, HERE)
 import blocks  # noqa: E402
 import board  # noqa: E402
 import vfx  # noqa: E402
+import icons  # noqa: E402
+import ui  # noqa: E402
+import mapart  # noqa: E402
+import regions  # noqa: E402
 
-MODULES = [blocks, board, vfx]
+MODULES = [blocks, board, vfx, icons, ui, mapart, regions]
 
 
 def pictures():

@@ -110,6 +110,13 @@ std::set<std::string> NamedPictures()
             AddPicture(pictures, condition, "IconShadow");
         }
     }
+    const auto catalogue = nlohmann::json::parse(ReadFile(CONTENT / "catalogue.json"));
+    for (const auto& region : catalogue.at("Regions"))
+    {
+        AddPicture(pictures, region, "RegionBackground");
+        AddPicture(pictures, region, "LevelsBackground");
+        AddPicture(pictures, region, "LevelsSurface");
+    }
     return pictures;
 }
 
