@@ -301,7 +301,9 @@ def plant_special_file(path, rng):
 
 
 def random_script(rng):
+    """Gestures, a few of them broken (most scripts have none, so that most replays play)."""
     lines = []
+    junk = 0.1 if rng.random() < 0.2 else 0.0
     for _ in range(rng.randint(0, 60)):
         x, y = rng.randint(-2, 11), rng.randint(-2, 11)
         choice = rng.random()
@@ -311,7 +313,7 @@ def random_script(rng):
             lines.append("%s %d %d" % (rng.choice(["tap", "doubletap"]), x, y))
         elif choice < 0.85:
             lines.append("booster " + rng.choice(["hammer", "blockswap", "spikebomb", "blockcolor"]))
-        elif choice < 0.9:
+        elif choice < 1.0 - junk:
             lines.append("# a comment")
         else:
             lines.append(rng.choice(["swap 99999999999 1 up", "tap 1", "sw\x00ap 1 1 up", "swap 1 1 north",
