@@ -400,9 +400,12 @@ class Fuzzer:
 
     def make_case(self, rng, folder):
         """A content folder with one mutated level; answers (level path, notes)."""
-        for name in ("blocks.json", "catalogue.json", "products.json"):
-            shutil.copy(os.path.join(CONTENT, name), os.path.join(folder, name))
-        shutil.copytree(os.path.join(CONTENT, "levels"), os.path.join(folder, "levels"))
+        # Every data file but the pictures and sounds, so that a mutant that loads validates.
+        for name in os.listdir(CONTENT):
+            if name.endswith(".json"):
+                shutil.copy(os.path.join(CONTENT, name), os.path.join(folder, name))
+        for name in ("levels", "Localization"):
+            shutil.copytree(os.path.join(CONTENT, name), os.path.join(folder, name))
         level_name = rng.choice(self.levels)
         level_path = os.path.join(folder, "levels", level_name)
         notes = ["mutated " + level_name]
