@@ -7,14 +7,15 @@ namespace Vantrel::Cli
 
 using Gameplay::Logic::ContentError;
 
-void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-                   std::vector<ContentError>& errors) const
+bool ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+                   ContentReport& report) const
 {
     std::error_code ec;
     if (puzzle == nullptr || !std::filesystem::is_directory(folder / ART_FOLDER, ec))
     {
-        return;
+        return false;
     }
+    std::vector<ContentError>& errors = report.Errors;
     const auto check = [&](const std::string& file, const std::string& where, const std::string& picture)
     {
         if (!picture.empty() && !std::filesystem::is_regular_file(folder / picture, ec))
@@ -53,6 +54,7 @@ void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
     {
         // Reported by the daily-rewards check.
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

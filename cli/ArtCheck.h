@@ -13,8 +13,8 @@ public:
     static constexpr std::string_view ART_FOLDER = "art";
 
     std::string Name() const override { return "art"; }
-    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+    bool Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             ContentReport& report) const override;
 };
 
 } // namespace Vantrel::Cli

@@ -8,39 +8,100 @@
 #include "cli/ValidateCommand.h"
 #include "logic/content/ContentError.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace Vantrel::Cli
 {
 
+namespace
+{
+struct CommandUsage
+{
+    std::string_view Name;
+    std::string_view Line;
+};
+
+constexpr std::string_view GAME_USAGE =
+    "  match3 [--content DIR] [--player-data DIR] [--timings]   the game in its window\n";
+
+constexpr CommandUsage COMMANDS[] = {
+    {"validate", "  match3 validate [--content DIR]\n"},
+    {"replay", "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"},
+    {"simulate", "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
+                 "                  [--threads T] [--json]\n"},
+    {"difficulty",
+     "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"},
+};
+
+constexpr std::string_view NOTES =
+    "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
+    "working folder, else the content folder next to the executable.\n"
+    "Defaults: --runs 200, --seed 1 (replay: 0), --bot greedy, --threads = the number of cores.\n";
+
+bool IsHelp(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+} // namespace
+
 void CommandLine::WriteUsage(std::ostream& out)
 {
-    out << "Burrowburst and its designers' tools\n"
-           "Usage:\n"
-           "  match3 [--content DIR] [--player-data DIR] [--timings]   the game in its window\n"
-           "  match3 validate [--content DIR]\n"
-           "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"
-           "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
-           "                  [--threads T] [--json]\n"
-           "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"
-           "LEVEL is a level id (level_01) or the path of a level file; DIR defaults to \"content\".\n"
-           "Defaults: --runs 200, --seed 1 (replay: 0), --bot greedy, --threads = the number of cores.\n";
+    out << "Burrowburst and its designers' tools\nUsage:\n" << GAME_USAGE;
+    for (const CommandUsage& command : COMMANDS)
+    {
+        out << command.Line;
+    }
+    out << NOTES;
+}
+
+bool CommandLine::WriteUsage(std::ostream& out, const std::string& command)
+{
+    for (const CommandUsage& candidate : COMMANDS)
+    {
+        if (candidate.Name == command)
+        {
+            out << "Usage:\n" << candidate.Line << NOTES;
+            return true;
+        }
+    }
+    return false;
 }
 
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (!args.empty() && (args[0] == "help" || args[0] == "--help" || args[0] == "-h"))
+    if (!args.empty() && (args[0] == "help" || IsHelp(args[0])))
     {
         WriteUsage(out);
         return EXIT_OK;
     }
-    try
+    // No command (at most options): the game itself.
+    if (args.empty() || args[0].starts_with("--"))
     {
-        // No command (only options): the game itself.
-        if (args.empty() || args[0].starts_with("--"))
+        try
         {
             return GameCommand().Run(args, out, err);
         }
-        const std::string& command = args[0];
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        catch (const UsageError& e)
+        {
+            err << "match3: " << e.what() << '\n';
+            WriteUsage(err);
+            return EXIT_USAGE;
+        }
+        catch (const Gameplay::Logic::ContentException& e)
+        {
+            err << e.Error.ToString() << '\n';
+            return EXIT_PROBLEM;
+        }
+    }
+    const std::string& command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (std::any_of(rest.begin(), rest.end(), IsHelp) && WriteUsage(out, command))
+    {
+        return EXIT_OK;
+    }
+    try
+    {
         if (command == "validate")
         {
             return ValidateCommand().Run(rest, out, err);

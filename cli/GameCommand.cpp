@@ -1,6 +1,7 @@
 #include "cli/GameCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ContentFolder.h"
 #include "cli/StartTime.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/services/Application.h"
@@ -17,7 +18,7 @@ namespace Vantrel::Cli
 int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
 {
     const Arguments arguments = Arguments::Parse(args, {"content", "player-data"}, {"timings"}, 0);
-    const std::filesystem::path contentFolder = arguments.GetString("content", "content");
+    const std::filesystem::path contentFolder = ContentFolder::Resolve(arguments.Get("content"));
     if (const auto playerData = arguments.Get("player-data"))
     {
         Engine::Application::SetPersistentDataPath(*playerData);
