@@ -28,6 +28,15 @@ struct Quad
     Vector2 Corners[4];
 };
 
+// The fixed borders of a sliced picture (left, bottom, right, top), in the picture's own pixels.
+struct SliceBorders
+{
+    float Left = 0.0f;
+    float Bottom = 0.0f;
+    float Right = 0.0f;
+    float Top = 0.0f;
+};
+
 // A texture that frees itself, unless its Graphics has already gone (which freed it).
 class OwnedTexture
 {
@@ -82,6 +91,12 @@ public:
     void DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint);
     // Draws the part source (texture pixels) of a texture over the quad.
     void DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint);
+    // Draws a sliced picture over the rectangle r of a local space (y up) that toScreen maps to
+    // screen pixels: the borders keep borderScale local units per picture pixel (shrunk together
+    // when r is smaller than they are), the middle stretches. pixelsPerUnit is the screen size of
+    // one local unit (the picture is rasterised for it). False when the picture is missing.
+    bool DrawSliced(ImageSource* source, const Matrix2D& toScreen, const Rect& r, const SliceBorders& borders,
+                    float borderScale, float pixelsPerUnit, Color tint);
 
     // A font by family file name ("DejaVuSans", "DejaVuSans-Bold") at a pixel size; nullptr
     // (logged once) when it cannot be opened.

@@ -3,8 +3,12 @@
 // ParticleSystem: a small burst-and-emit effect in world space. It plays when its object is
 // activated (PlayOnEnable), emits a burst and then EmissionRate particles per second for
 // Duration seconds, and stops by itself once every particle has died (unless Loop). Particles
-// fly from the object's position in random directions, fall with Gravity, shrink and fade
-// towards their end. No allocation after the first play (MaxParticles are reserved).
+// start within SpawnRadius of the object's position and fly in random directions (or along
+// Directions evenly spaced ones, each spread by DirectionSpread degrees), slow down with Drag,
+// fall with Gravity, spin, and shrink (or grow) and fade towards their end. A particle is a
+// square, or Aspect times as wide as it is high, turned by its rotation or along its flight
+// (AlignToVelocity); its colour is StartColor, times a colour drawn from Palette when there is
+// one. No allocation after the first play (MaxParticles are reserved).
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +42,20 @@ public:
     // Size and alpha at the end of a particle's life, as a share of its start.
     float EndSizeFactor = 0.3f;
     float EndAlpha = 0.0f;
+    float SpawnRadius = 0.0f;
+    // 0: any direction; n: n directions DirectionOffset + k * 360 / n degrees (counter-clockwise
+    // from the right).
+    int Directions = 0;
+    float DirectionOffset = 0.0f;
+    float DirectionSpread = 0.0f;
+    // Share of its speed a particle loses per second.
+    float Drag = 0.0f;
+    // Degrees, and degrees per second.
+    Vector2 StartRotationRange{0.0f, 0.0f};
+    Vector2 AngularVelocityRange{0.0f, 0.0f};
+    bool AlignToVelocity = false;
+    float Aspect = 1.0f;
+    std::vector<Color> Palette;
 
     // A picture for the particles; none draws squares.
     void SetSprite(const std::string& path);
@@ -67,6 +85,8 @@ private:
         float Age;
         float Lifetime;
         float Size;
+        float Rotation;
+        float AngularVelocity;
         Color Tint;
     };
 

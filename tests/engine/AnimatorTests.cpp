@@ -143,6 +143,25 @@ TEST_F(AnimatorFixture, SpeedStopAndAnyStateTransitions)
                  std::invalid_argument);
 }
 
+TEST_F(AnimatorFixture, RebindStartsOverAtRest)
+{
+    animator->SetInteger("Type", 1);
+    animator->SetTrigger("StartTrigger");
+    host.Step(4); // into the bounce, posed
+    ASSERT_TRUE(animator->IsInState("Bounce"));
+    ASSERT_GT(object->GetTransform()->LocalScale().x, 1.0f);
+    animator->Stop();
+
+    animator->Rebind();
+    EXPECT_EQ(animator->GetInteger("Type"), 0);
+    EXPECT_EQ(animator->CurrentState(), nullptr);
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalRotation(), 0.0f);
+    host.Step();
+    EXPECT_TRUE(animator->IsInState("None"));
+}
+
 TEST(AnimationCurveValues, InterpolateAndHold)
 {
     const AnimationCurve curve({{0.0f, 0.0f}, {1.0f, 10.0f}, {2.0f, 0.0f}});

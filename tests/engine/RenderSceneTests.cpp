@@ -265,3 +265,40 @@ TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)
     EXPECT_TRUE(ImageLibrary::Get("../outside.svg")->Missing);
     EXPECT_EQ(graphics.ImageTexture(ImageLibrary::Get("../outside.svg"), 10, 10), nullptr);
 }
+
+// A sliced sprite keeps its border at a fixed world size and stretches its middle: a frame of
+// 6 x 2 units keeps a thin outline on its long sides.
+TEST(RenderScene, SlicedSpriteKeepsItsBorders)
+{
+    ArtFolder art;
+    HeadlessHost host; // 540 x 960, 96 px per unit
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->AddComponent<Camera>()->Background = Color::Black();
+    GameObject* frame = GameObject::Create("Frame");
+    auto* sprite = frame->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("art/panel.svg");
+    sprite->Size = {5.0f, 2.0f};
+    sprite->DrawMode = SpriteRenderer::SpriteDrawMode::Sliced;
+    sprite->Borders = {20.0f, 20.0f, 20.0f, 20.0f};
+    sprite->BorderScale = 0.01f; // 20 picture pixels = 0.2 units = 19 px
+    EXPECT_FALSE(sprite->IsMissing());
+    host.Render();
+    const Color fill = Color::FromHex(0x3a4a78);
+    const Color stroke = Color::FromHex(0xd8c070);
+    EXPECT_TRUE(Near(host.Pixel(270, 480), fill));
+    // The outline sits one picture pixel (about 1 px) inside the left edge at x = 270 - 240.
+    bool outline = false;
+    for (int x = 28; x <= 34; ++x)
+    {
+        outline = outline || Near(host.Pixel(x, 480), stroke, 0.15f);
+    }
+    EXPECT_TRUE(outline);
+    EXPECT_TRUE(Near(host.Pixel(40, 480), fill)); // stretched middle, not a scaled border
+
+    GameObject* missing = GameObject::Create("Missing");
+    auto* other = missing->AddComponent<SpriteRenderer>();
+    ScopedLogCapture log;
+    other->SetSprite("art/none.svg");
+    EXPECT_TRUE(other->IsMissing());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
