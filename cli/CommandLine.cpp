@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/DifficultyCommand.h"
+#include "cli/PlayCommand.h"
 #include "cli/ReplayCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
@@ -19,8 +20,12 @@ void CommandLine::WriteUsage(std::ostream& out)
            "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
            "                  [--threads T] [--json]\n"
            "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"
+           "  match3 play LEVEL [--content DIR] [--seed N]\n"
+           "  match3 play LEVEL [--content DIR] [--seed N] --headless --frames N [--screenshot FILE]\n"
+           "                    [--script FILE]\n"
            "LEVEL is a level id (level_01) or the path of a level file; DIR defaults to \"content\".\n"
-           "Defaults: --runs 200, --seed 1 (replay: 0), --bot greedy, --threads = the number of cores.\n";
+           "Defaults: --runs 200, --seed 1 (replay and play --headless: 0, play: a new one), --bot greedy,\n"
+           "--threads = the number of cores.\n";
 }
 
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -49,6 +54,10 @@ int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (command == "difficulty")
         {
             return DifficultyCommand().Run(rest, out, err);
+        }
+        if (command == "play")
+        {
+            return PlayCommand().Run(rest, out, err);
         }
         throw UsageError("unknown command '" + command + "'");
     }

@@ -3,13 +3,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "view/AnimSettings.h"
+#include "view/AnimationMemory.h"
 #include "view/EAnimationState.h"
 #include "view/EAnimationType.h"
 #include "view/IAnimation.h"
 #include "view/ParticleVFXAnimation.h"
 #include "view/ReturnToPoolAnimation.h"
-
-#include "view/AnimationMemory.h"
 
 #include <functional>
 #include <list>

@@ -25,7 +25,8 @@ bool AnimatesOffset(const AnimationClip* clip)
 } // namespace
 
 Animator::Animator(const Animator& other)
-    : Component(other), Speed(other.Speed), _controller(other._controller), _playing(other._playing)
+    : Component(other), Speed(other.Speed), _controller(other._controller), _values(other._values),
+      _playing(other._playing)
 {
 }
 

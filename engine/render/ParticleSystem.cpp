@@ -208,17 +208,13 @@ void ParticleSystem::Render(Graphics& graphics, const Matrix2D& worldToScreen)
                          worldToScreen.TransformPoint(p.Position + along + across),
                          worldToScreen.TransformPoint(p.Position + along - across),
                          worldToScreen.TransformPoint(p.Position - along - across)}};
-        if (_sprite.empty())
-        {
-            graphics.FillQuad(quad, color);
-        }
-        else if (texture != nullptr)
+        if (texture != nullptr)
         {
             graphics.DrawTexture(texture, quad, color);
         }
         else
         {
-            graphics.DrawImage(_source, quad, color);
+            graphics.FillQuad(quad, color);
         }
     }
 }

@@ -57,7 +57,7 @@ public:
     float Aspect = 1.0f;
     std::vector<Color> Palette;
 
-    // A picture for the particles; none draws squares.
+    // A picture for the particles; none (or a missing one, logged once) draws squares.
     void SetSprite(const std::string& path);
 
     void SetStartColor(Color color) { StartColor = color; }

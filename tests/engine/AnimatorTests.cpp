@@ -162,6 +162,19 @@ TEST_F(AnimatorFixture, RebindStartsOverAtRest)
     EXPECT_TRUE(animator->IsInState("None"));
 }
 
+// A copy of a template object carries the animator's controller and parameter values.
+TEST_F(AnimatorFixture, CopiesKeepTheParameters)
+{
+    animator->SetInteger("Type", 9);
+    object->SetActive(false);
+    GameObject* copy = GameObject::Instantiate(*object);
+    copy->SetActive(true);
+    auto* copied = copy->GetComponent<Animator>();
+    EXPECT_EQ(copied->GetInteger("Type"), 9);
+    host.Step();
+    EXPECT_TRUE(copied->IsInState("Fade"));
+}
+
 TEST(AnimationCurveValues, InterpolateAndHold)
 {
     const AnimationCurve curve({{0.0f, 0.0f}, {1.0f, 10.0f}, {2.0f, 0.0f}});
