@@ -1,5 +1,6 @@
 #include "view/BoardView.h"
 
+#include "engine/core/World.h"
 #include "engine/services/Random.h"
 #include "logic/Board.h"
 #include "logic/BoardDefinition.h"
@@ -310,6 +311,11 @@ void BoardView::OnBoardShuffledHandler(Logic::BoardShuffledEvent evt)
             view->Animator->Position(*view->GetTransform(), CellPosition(moved.To), SHUFFLE_SETTINGS);
         }
     }
+}
+
+bool BoardView::IsHinting() const
+{
+    return m_HintCoroutine && Engine::World::Current().IsRunning(m_HintCoroutine);
 }
 
 void BoardView::StopHints()

@@ -77,7 +77,8 @@ public:
     Engine::Routine ShowHints();
     // A short shake of a block towards `direction` and back: it does not move that way.
     void ShakeBlock(BlockView& view, Logic::EDirection direction);
-    bool IsHinting() const { return static_cast<bool>(m_HintCoroutine); }
+    // The hint routine of the player's turn is running (waiting or hinting).
+    bool IsHinting() const;
     const std::vector<Engine::Handle<Engine::GameObject>>& BackgroundTiles() const { return _background; }
     Logic::Board* GetBoard() const { return _board; }
 

@@ -11,8 +11,6 @@
 #include "view/BoardView.h"
 #include "view/GameInstanceView.h"
 
-#include <cmath>
-
 namespace Vantrel::Gameplay::View
 {
 
@@ -30,16 +28,19 @@ PlayerInputHandler::PlayerInputHandler(GameInstanceView& gameView, Logic::Player
 
 EDirection PlayerInputHandler::DirectionOf(Engine::Vector2 drag)
 {
-    const float angle = std::atan2(drag.y, drag.x) * 180.0f / Engine::PI;
-    if (angle >= -45.0f && angle < 45.0f)
+    // The sectors of the angle atan2(y, x) in degrees, compared without rounding so that the
+    // borders fall exactly: -45 Right, 45 Up, 135 Left, -135 Down.
+    const float x = drag.x;
+    const float y = drag.y;
+    if (x > 0.0f && -x <= y && y < x)
     {
         return EDirection::Right;
     }
-    if (angle >= 45.0f && angle < 135.0f)
+    if (y > 0.0f && -y < x && x <= y)
     {
         return EDirection::Up;
     }
-    if (angle >= -135.0f && angle < -45.0f)
+    if (y < 0.0f && y <= x && x < -y)
     {
         return EDirection::Down;
     }
