@@ -4,9 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-  nlohmann-json3-dev libfmt-dev libsqlite3-dev
+  nlohmann-json3-dev libfmt-dev libsqlite3-dev libvorbis-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

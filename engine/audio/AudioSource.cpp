@@ -88,4 +88,9 @@ bool AudioSource::IsPlaying() const
     return AudioSystem::IsPlaying(_voice);
 }
 
+int AudioSource::PlayingCount(const AudioClip* clip) const
+{
+    return AudioSystem::CountPlaying(this, clip);
+}
+
 } // namespace Engine

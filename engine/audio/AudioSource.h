@@ -50,6 +50,9 @@ public:
     void Stop();
     // Whether the clip started by Play is still sounding (one-shots do not count).
     bool IsPlaying() const;
+    // How many sounds of this source are sounding now, its clip and its one-shots alike; of
+    // `clip` only when one is given.
+    int PlayingCount(const AudioClip* clip = nullptr) const;
 
 protected:
     void OnDisable() override;

@@ -259,6 +259,26 @@ void AudioSystem::RefreshVolumes(const AudioSource* owner)
     }
 }
 
+int AudioSystem::CountPlaying(const AudioSource* owner, const AudioClip* clip)
+{
+    State& state = Get();
+    if (owner == nullptr || state.Device != DeviceState::Open)
+    {
+        return 0;
+    }
+    int count = 0;
+    for (int channel = 0; channel < CHANNEL_COUNT; ++channel)
+    {
+        const ChannelUse& use = state.Channels[static_cast<std::size_t>(channel)];
+        if (use.Serial != 0 && use.Owner == owner && (clip == nullptr || use.Clip.get() == clip) &&
+            Mix_Playing(channel) != 0)
+        {
+            ++count;
+        }
+    }
+    return count;
+}
+
 void AudioSystem::Update(float deltaTime)
 {
     State& state = Get();

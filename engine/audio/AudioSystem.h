@@ -57,6 +57,8 @@ public:
     static void StopAll(const AudioSource* owner);
     // Applies `owner`'s current volume to its sounds.
     static void RefreshVolumes(const AudioSource* owner);
+    // How many sounds started for `owner` are still sounding (of `clip` only, unless nullptr).
+    static int CountPlaying(const AudioSource* owner, const AudioClip* clip);
 
     // Advances the mixers' blends by the frame time and applies the volumes; once per frame.
     static void Update(float deltaTime);

@@ -227,6 +227,26 @@ TEST_F(AudioPlayback, OneShotsOverlapWithoutTouchingTheClip)
     EXPECT_EQ(Peak(), 0);
 }
 
+TEST_F(AudioPlayback, PlayingCountTellsWhatASourceSounds)
+{
+    auto bed = AudioClip::FromSamples("bed", Tone(2.0f, 0.1f), kRate);
+    auto click = AudioClip::FromSamples("click", Tone(2.0f, 0.1f), kRate);
+    AudioSource source, other;
+    EXPECT_EQ(source.PlayingCount(), 0);
+    source.SetClip(bed);
+    source.Play();
+    source.PlayOneShot(click);
+    source.PlayOneShot(click);
+    other.PlayOneShot(click);
+    EXPECT_EQ(source.PlayingCount(), 3);
+    EXPECT_EQ(source.PlayingCount(bed.get()), 1);
+    EXPECT_EQ(source.PlayingCount(click.get()), 2);
+    EXPECT_EQ(other.PlayingCount(bed.get()), 0);
+    source.Stop(); // one-shots play on
+    EXPECT_EQ(source.PlayingCount(), 2);
+    EXPECT_EQ(source.PlayingCount(bed.get()), 0);
+}
+
 TEST_F(AudioPlayback, SoundsBeyondTheChannelsAreDropped)
 {
     auto click = AudioClip::FromSamples("click", Tone(2.0f, 0.01f), kRate);

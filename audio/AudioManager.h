@@ -1,0 +1,108 @@
+#pragma once
+
+#include "audio/SoundType.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Handle.h"
+#include "framework/Singleton.h"
+#include "tools/EventBinder.h"
+
+#include <memory>
+
+namespace Vantrel
+{
+
+class SettingsManager;
+
+// The game's music and sound effects.
+//
+// Music comes from three beds, each on its own source: the main menu, gameplay and the result
+// jingles. Switching screens starts the bed (menu and gameplay: only if it is not playing yet;
+// the result source gets its jingle set and restarted every time) and blends the mixer to the
+// bed's snapshot over MUSIC_TRANSITION_TIME. No bed is ever stopped: the snapshots decide
+// which one is heard. Effects are one-shots on SfxSource, chosen by SoundType.
+//
+// The volumes follow the settings manager's music and effect switches from the manager's first
+// frame on (before that they are as set up). The application root hands the settings manager
+// over with SetSettingsManager, before or after that first frame; it must hand over nullptr
+// before it drops the settings manager while this one lives.
+class AudioManager final : public Singleton<AudioManager>
+{
+public:
+    using Clip = std::shared_ptr<const Engine::AudioClip>;
+
+    static constexpr float MUSIC_TRANSITION_TIME = 1.0f;
+    static constexpr const char* MAIN_MENU_SNAPSHOT = "MainMenuMusic";
+    static constexpr const char* GAMEPLAY_SNAPSHOT = "GameplayMusic";
+    static constexpr const char* RESULT_SNAPSHOT = "ResultMusic";
+
+    AudioManager() = default;
+    // A copy takes the set-up (sources, mixer, clips), not the settings or the snapshots.
+    AudioManager(const AudioManager& other);
+
+    // Set-up (what the editor would hold). A missing source or clip plays nothing.
+    Engine::Handle<Engine::AudioSource> SfxSource;
+    Engine::Handle<Engine::AudioSource> MainMenuMusicSource;
+    Engine::Handle<Engine::AudioSource> GameplayMusicSource;
+    Engine::Handle<Engine::AudioSource> ResultMusicSource;
+    // Holds the snapshots named MAIN_MENU_SNAPSHOT, GAMEPLAY_SNAPSHOT and RESULT_SNAPSHOT.
+    std::shared_ptr<Engine::AudioMixer> AudioMixer;
+    Clip GenericClick;
+    Clip PositiveClick;
+    Clip NegativeClick;
+    Clip PanelShowSound;
+    Clip WinPanelSound;
+    Clip LoosePanelSound;
+    Clip MainMenuMusic;
+    Clip GameplayMusic;
+    Clip WinJingle;
+    Clip LooseJingle;
+
+    // The settings whose switches the volumes follow (nullptr: none). After the first frame
+    // the volumes follow the new one at once.
+    void SetSettingsManager(SettingsManager* settings);
+    // UpdateVolumes with the settings' music and effect switches; nothing without settings.
+    void UpdateSettings();
+    // Music sources at 1 or 0 by musicOn, the effects source at 1 or 0 by sfxOn.
+    void UpdateVolumes(bool musicOn, bool sfxOn);
+
+    void PlayMainMenuMusic();
+    void PlayGameplayMusic();
+    void PlaySuccessMusic();
+    void PlayLooseMusic();
+
+    // Plays the type's clip once on SfxSource, over whatever it plays; nothing for None.
+    void PlaySound(SoundType type);
+    // The clip of a sound type; nullptr for None and for any number outside the enumeration.
+    Clip ResolveClip(SoundType type) const;
+
+protected:
+    // Looks the three snapshots up by name (an error is logged for each one missing).
+    void OnInstanceAwake() override;
+    // The first frame: the volumes take the settings and follow their changes from now on.
+    void Start() override;
+    void OnDestroy() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    // Starts the bed's clip unless the source is playing already.
+    static void StartBed(Engine::AudioSource* source, const Clip& clip);
+    // Sets the jingle and starts it from its beginning, whatever the source played: a defeat
+    // right after a win plays the lose jingle.
+    static void StartJingle(Engine::AudioSource* source, const Clip& clip);
+    void BlendTo(Engine::AudioMixerSnapshot* snapshot);
+    Engine::AudioMixerSnapshot* LookUpSnapshot(const char* name) const;
+    void FollowSettings();
+
+    // The mixer whose snapshots were looked up (kept alive with them).
+    std::shared_ptr<Engine::AudioMixer> _snapshotMixer;
+    Engine::AudioMixerSnapshot* _mainMenuSnapshot = nullptr;
+    Engine::AudioMixerSnapshot* _gameplaySnapshot = nullptr;
+    Engine::AudioMixerSnapshot* _resultSnapshot = nullptr;
+    SettingsManager* _settings = nullptr;
+    Tools::EventBinder _settingsBindings;
+    bool _started = false;
+};
+
+} // namespace Vantrel
