@@ -16,6 +16,8 @@ struct BoardArt
     static constexpr std::string_view FRAME = "art/board/frame.svg";
     static constexpr std::string_view HINT = "art/board/hint.svg";
     static constexpr std::string_view SELECTION = "art/board/selection.svg";
+    // Behind the goal markers, until the heads-up display shows the goals.
+    static constexpr std::string_view GOAL_BOX = "art/ui/goal_box.svg";
 
     static constexpr std::string_view SPARK = "art/vfx/spark.svg";
     static constexpr std::string_view STAR = "art/vfx/star.svg";

@@ -30,18 +30,20 @@ using namespace Gameplay;
 namespace
 {
 // Depths in board space: larger is farther.
+// The frame lies over the Main layer (blocks falling in from the spawners slide under its rim)
+// and under the Over layer and the blocks flying off the board (collected -0.01, thrown -0.1).
 constexpr float SURFACE_DEPTH = 0.8f;
-constexpr float FRAME_DEPTH = 0.7f;
 constexpr float TILES_DEPTH = 0.5f;
 constexpr float LAYER_DEPTHS[] = {0.2f, 0.0f, -0.2f}; // Back, Main, Over
+constexpr float FRAME_DEPTH = -0.005f;
 constexpr float GOALS_DEPTH = -0.3f;
 constexpr float BACKDROP_DEPTH = 10.0f;
-// Space around the cells: the frame's rim and the surface beyond it.
-constexpr float FRAME_MARGIN = 0.22f;
+// Space around the tiles: the frame's rim and the surface beyond it.
+constexpr float FRAME_MARGIN = 0.3f;
 constexpr float SURFACE_MARGIN = 0.6f;
 // The frame picture keeps FRAME_BORDER of its pixels as its rim, shown FRAME_RIM units wide.
-constexpr float FRAME_BORDER = 48.0f;
-constexpr float FRAME_RIM = 0.3f;
+constexpr float FRAME_BORDER = 56.0f;
+constexpr float FRAME_RIM = 0.34f;
 
 // Colours of the pieces whose pictures are missing.
 const Color TILE_LIGHT_COLOR = Color::FromHex(0xE9D3A8);
@@ -101,8 +103,8 @@ View::PositionCurveProvider DiscardCurve()
             Engine::AnimationCurve({{0.0f, 0.0f}, {0.22f, -0.1f}, {1.0f, 1.0f}}, true)};
 }
 
-// The cells that show something (tiles, spawners) in board space.
-Engine::Rect CellArea(const Logic::BoardDefinition& board)
+// The cells that have a tile, in board space.
+Engine::Rect TileArea(const Logic::BoardDefinition& board)
 {
     float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
     for (int x = 0; x < Logic::GameLevelLogicDefinition::Width(); ++x)
@@ -110,7 +112,7 @@ Engine::Rect CellArea(const Logic::BoardDefinition& board)
         for (int y = 0; y < Logic::GameLevelLogicDefinition::Height(); ++y)
         {
             const Logic::CellDefinition* cell = board.GetCell(x, y);
-            if (cell == nullptr || cell->Type == Logic::ECellType::Unused)
+            if (cell == nullptr || !Logic::ECellTypExt::HasBackground(cell->Type))
             {
                 continue;
             }
@@ -172,7 +174,7 @@ GameViewParts GameViewBuilder::Build(const Logic::GameLevelLogicDefinition& leve
     parts.Fit = board->AddComponent<View::BoardCameraFit>();
     parts.Goals = board->AddComponent<View::GoalMarkers>();
     parts.Fit->Camera = camera;
-    const Engine::Rect cells = CellArea(level.Board);
+    const Engine::Rect cells = TileArea(level.Board);
     if (!settings.Surface.empty())
     {
         const Engine::Rect area = Grow(cells, SURFACE_MARGIN);
@@ -206,6 +208,8 @@ GameViewParts GameViewBuilder::Build(const Logic::GameLevelLogicDefinition& leve
         const float x = 3.0f + 2.0f * static_cast<float>(i);
         GameObject* goal = Child("Goal", goals->GetTransform(), {x, 3.0f, 0.0f});
         Sprite(goal, conditions[i].Icon, {0.9f, 0.9f}, Color::FromHex(0xFFF4D6));
+        GameObject* box = Child("Box", goal->GetTransform(), {0.0f, 0.0f, 0.01f});
+        Sprite(box, BoardArt::GOAL_BOX, {1.3f, 1.3f}, Color::FromHex(0xFFF4D6));
         parts.Goals->Add(conditions[i], *goal->AddComponent<View::GoalMarker>());
         goalTop = std::max(goalTop, 3.5f);
     }

@@ -66,12 +66,14 @@ void ParticleSystem::Play()
     _emitDebt = 0.0f;
     _playing = true;
     _emitting = true;
-    Emit(BurstCount);
+    // The burst leaves at the next update, from wherever the system has been placed by then.
+    _burstPending = true;
 }
 
 void ParticleSystem::Stop(bool clear)
 {
     _emitting = false;
+    _burstPending = false;
     if (clear)
     {
         _particles.clear();
@@ -123,6 +125,11 @@ void ParticleSystem::Update(float deltaTime)
     if (!_playing)
     {
         return;
+    }
+    if (_burstPending)
+    {
+        _burstPending = false;
+        Emit(BurstCount);
     }
     for (std::size_t i = 0; i < _particles.size();)
     {

@@ -1,11 +1,11 @@
 #pragma once
 
 // ParticleSystem: a small burst-and-emit effect in world space. It plays when its object is
-// activated (PlayOnEnable), emits a burst and then EmissionRate particles per second for
-// Duration seconds, and stops by itself once every particle has died (unless Loop). Particles
-// start within SpawnRadius of the object's position and fly in random directions (or along
-// Directions evenly spaced ones, each spread by DirectionSpread degrees), slow down with Drag,
-// fall with Gravity, spin, and shrink (or grow) and fade towards their end. A particle is a
+// activated (PlayOnEnable), emits a burst at its first update after that (from where it has been
+// placed by then) and then EmissionRate particles per second for Duration seconds, and stops by itself once
+// every particle has died (unless Loop). Particles start within SpawnRadius of the object's position and fly
+// in random directions (or along Directions evenly spaced ones, each spread by DirectionSpread degrees), slow
+// down with Drag, fall with Gravity, spin, and shrink (or grow) and fade towards their end. A particle is a
 // square, or Aspect times as wide as it is high, turned by its rotation or along its flight
 // (AlignToVelocity); its colour is StartColor, times a colour drawn from Palette when there is
 // one. No allocation after the first play (MaxParticles are reserved).
@@ -100,6 +100,7 @@ private:
     float _emitDebt = 0.0f;
     bool _playing = false;
     bool _emitting = false;
+    bool _burstPending = false;
 };
 
 } // namespace Engine

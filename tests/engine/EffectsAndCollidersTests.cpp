@@ -24,8 +24,12 @@ TEST(Particles, PlayWhenActivatedAndStopByThemselves)
 
     object->SetActive(true);
     EXPECT_TRUE(particles->IsPlaying());
-    EXPECT_EQ(particles->ParticleCount(), 12);
-    host.StepSeconds(0.1f);
+    EXPECT_EQ(particles->ParticleCount(), 0); // the burst leaves at the next update, from there
+    object->GetTransform()->SetPosition({2.0f, 1.0f, 0.0f});
+    host.Step();
+    host.Step();
+    EXPECT_GE(particles->ParticleCount(), 12);
+    host.StepSeconds(0.05f);
     EXPECT_GT(particles->ParticleCount(), 12); // emitting over its duration
     host.StepSeconds(0.2f);                    // no longer emitting, particles still alive
     EXPECT_TRUE(particles->IsPlaying());
@@ -47,7 +51,9 @@ TEST(Particles, PlayWhenActivatedAndStopByThemselves)
     particles->SizeRange = {3.0f, 3.0f};
     particles->SpeedRange = {0.0f, 0.0f};
     particles->Gravity = 0.0f;
+    object->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
     object->SetActive(true);
+    host.Step(2);
     host.Render();
     const Color centre = host.Pixel(270, 480);
     EXPECT_NEAR(centre.b, 1.0f, 0.02f);
