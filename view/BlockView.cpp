@@ -56,7 +56,7 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
         collider->SetEnabled(block.Definition->LayerID == Logic::ELayerID::Main &&
                              block.Position.Layer == Logic::ELayerID::Main);
     }
-    EngineAnimator = std::make_unique<BlockViewEngineAnimator>(*this);
+    EngineAnimator.emplace(*this);
 }
 
 void BlockView::Update(float deltaTime)

@@ -11,6 +11,7 @@
 #include "view/LinearAnimator.h"
 
 #include <memory>
+#include <optional>
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -45,7 +46,8 @@ public:
     // Set by Initialize.
     View::BoardView* BoardView = nullptr;
     std::shared_ptr<LinearAnimator> Animator;
-    std::unique_ptr<BlockViewEngineAnimator> EngineAnimator;
+    // Made anew in place by every Initialize.
+    std::optional<BlockViewEngineAnimator> EngineAnimator;
 
     // Shows `block` at its cell, at scale 0 (its spawn program grows it), with a fresh animator;
     // only Main-layer blocks can be touched.

@@ -296,27 +296,58 @@ void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& qu
     }
 }
 
+bool Graphics::SteadySize(std::uint64_t key)
+{
+    // A direct-mapped table: a size that loses its slot to another simply starts counting again.
+    SizeUse& use =
+        _sizeUses[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 55) % _sizeUses.size()];
+    if (use.Key != key)
+    {
+        use = {key, _frame, 1};
+        return false;
+    }
+    if (use.LastFrame != _frame)
+    {
+        use.LastFrame = _frame;
+        ++use.Frames;
+    }
+    return use.Frames >= STEADY_FRAMES;
+}
+
 SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
 {
     if (source == nullptr || source->Missing)
     {
         return nullptr;
     }
-    int w = width;
-    int h = height;
-    if (source->IsSvg)
+    const auto keyOf = [source](int w, int h, bool exact)
     {
-        w = SizeStep(std::max(1, width));
-        h = SizeStep(std::max(1, height));
-    }
-    else
+        return (static_cast<std::uint64_t>(source->Id) << 32) |
+               (static_cast<std::uint64_t>((w & 0x7FFF) | (exact ? 0x8000 : 0)) << 16) |
+               static_cast<std::uint64_t>(h & 0xFFFF);
+    };
+    if (!source->IsSvg)
     {
-        w = 0; // bitmaps are kept at their own size and scaled
-        h = 0;
+        return Rasterise(source, 0, 0, keyOf(0, 0, false)); // bitmaps are kept at their own size and scaled
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(source->Id) << 32) |
-                              (static_cast<std::uint64_t>(w & 0xFFFF) << 16) |
-                              static_cast<std::uint64_t>(h & 0xFFFF);
+    const int w = std::clamp(width, 1, 4096);
+    const int h = std::clamp(height, 1, 4096);
+    const std::uint64_t exact = keyOf(w, h, true);
+    if (auto it = _textures.find(exact); it != _textures.end())
+    {
+        return it->second;
+    }
+    if (SteadySize(exact))
+    {
+        return Rasterise(source, w, h, exact);
+    }
+    const int sw = SizeStep(w);
+    const int sh = SizeStep(h);
+    return Rasterise(source, sw, sh, keyOf(sw, sh, false));
+}
+
+SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_t key)
+{
     if (auto it = _textures.find(key); it != _textures.end())
     {
         return it->second;
@@ -325,8 +356,10 @@ SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
     SDL_Surface* surface = source->IsSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (surface != nullptr)
     {
+        opaque = IsOpaque(*surface);
         texture = SDL_CreateTextureFromSurface(_renderer, surface);
         SDL_FreeSurface(surface);
     }
@@ -336,10 +369,40 @@ SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
         source->Missing = true;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A picture without a see-through pixel is copied, not blended (a backdrop).
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.emplace(key, texture);
     return texture;
+}
+
+bool Graphics::IsOpaque(SDL_Surface& surface)
+{
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.Amask == 0)
+    {
+        return true;
+    }
+    if (format.BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0)
+    {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y)
+    {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+        {
+            if ((row[x] & format.Amask) != format.Amask)
+            {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
 }
 
 void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)

@@ -1,13 +1,17 @@
 #pragma once
 
 // Graphics: drawing on one SDL renderer (a window's or a software surface's). It owns the
-// textures of pictures (SVG rasterised at the size drawn, in size steps of about 12 %, and
-// cached) and the fonts. Everything is drawn as quads given by their four screen corners
-// (top left, top right, bottom right, bottom left), so rotation and scale come for free.
+// textures of pictures and the fonts. An SVG picture is rasterised in size steps of about 12 %
+// (shared by the sizes an animation passes through) and, once it has been drawn at one size in
+// STEADY_FRAMES frames, at exactly that size (copied without scaling from then on); all cached. Everything is
+// drawn as quads given by their four screen corners (top left, top right, bottom right, bottom left), so
+// rotation and scale come for free.
 
 #include "engine/core/Math.h"
 #include "engine/render/ImageLibrary.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +72,7 @@ class Graphics
 {
 public:
     static constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr int STEADY_FRAMES = 4;
     static constexpr const char* DEFAULT_FONT = "DejaVuSans";
 
     // Draws on the given renderer (not owned).
@@ -77,6 +82,8 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    // Starts a frame's drawing (counts the frames pictures are drawn in).
+    void NextFrame() { ++_frame; }
     int Width() const;
     int Height() const;
 
@@ -105,7 +112,7 @@ public:
     std::unique_ptr<OwnedTexture> RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
                                              int align);
 
-    // The texture of a picture at a drawn size (cached); nullptr when missing.
+    // The texture of a picture for a drawn size (cached; see above); nullptr when missing.
     SDL_Texture* ImageTexture(ImageSource* source, int width, int height);
     bool Owns(const OwnedTexture& texture) const { return texture.MadeBy(_life); }
     std::size_t CachedTextureCount() const { return _textures.size(); }
@@ -116,6 +123,17 @@ public:
     static int SizeStep(int size);
 
 private:
+    struct SizeUse
+    {
+        std::uint64_t Key = 0;
+        std::uint64_t LastFrame = 0;
+        int Frames = 0;
+    };
+
+    // Whether the size (texture key) has been drawn in STEADY_FRAMES frames, recently.
+    bool SteadySize(std::uint64_t key);
+    SDL_Texture* Rasterise(ImageSource* source, int w, int h, std::uint64_t key);
+    static bool IsOpaque(SDL_Surface& surface);
     // Draws the texture (or its `source` part, when given) into the quad with the tint.
     void Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint);
 
@@ -137,6 +155,8 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<int> _life;
     std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
+    std::array<SizeUse, 512> _sizeUses{};
+    std::uint64_t _frame = 0;
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;
     std::vector<std::string> _missingFonts;
     bool _ttfStarted = false;

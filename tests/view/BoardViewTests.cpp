@@ -371,3 +371,37 @@ TEST_F(BoardViewTest, ShuffledBlocksGlideTogether)
 
 } // namespace
 } // namespace ViewTests
+
+namespace ViewTests
+{
+namespace
+{
+// However a turn goes (a colour candy sets off a cascade), once the board is at rest there is
+// exactly one view per block on the board, each at its cell, and no cell lock is left.
+TEST_F(BoardViewTest, AtRestEveryBlockHasOneViewAtItsCell)
+{
+    LevelText text;
+    text.GoalValue = 100000;
+    Play(text, 7);
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        ASSERT_TRUE(StepUntilRest());
+        const Logic::Position at{4, 5, ELayerID::Main};
+        game->Player->SetBooster(Logic::EBoosterType::BlockColor);
+        ASSERT_TRUE(game->Player->Input->Tap(at));
+        ASSERT_TRUE(game->Player->Input->Match(at, Logic::EDirection::Down));
+    }
+    ASSERT_TRUE(StepUntilRest());
+    EXPECT_EQ(board().BlockViews.size(), game->Board->ActiveBlocks.size());
+    for (Logic::Block* block : game->Board->ActiveBlocks)
+    {
+        BlockView* shown = board().GetBlockView(block);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetTransform()->LocalPosition(), View::BoardView::CellPosition(block->Position));
+        EXPECT_EQ(shown->GetTransform()->LocalScale(), (Engine::Vector3{1.0f, 1.0f, 0.0f}));
+    }
+    EXPECT_TRUE(board().GridLocks().Requests().empty());
+    EXPECT_EQ(view().BlockViewPool->InUseCount(), board().BlockViews.size());
+}
+} // namespace
+} // namespace ViewTests

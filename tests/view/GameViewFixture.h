@@ -52,6 +52,7 @@ struct LevelText
     int Moves = 20;
     // Each goal: the definitions it counts.
     std::vector<std::vector<std::string>> Goals = {{"red"}};
+    int GoalValue = 50;
 
     std::string ToJson() const
     {
@@ -81,7 +82,7 @@ struct LevelText
         nlohmann::json goals = nlohmann::json::array();
         for (const auto& definitions : Goals)
         {
-            goals.push_back({{"Type", "Remove"}, {"Value", 50}, {"Definitions", definitions}});
+            goals.push_back({{"Type", "Remove"}, {"Value", GoalValue}, {"Definitions", definitions}});
         }
         return nlohmann::json{
             {"LevelId", "test"},

@@ -1,15 +1,15 @@
-#include "view/AnimationMemory.h"
+#include "engine/core/RecycledMemory.h"
 
 #include <array>
 #include <new>
 
-namespace Vantrel::Gameplay::View
+namespace Engine
 {
 
 namespace
 {
 constexpr std::size_t GRANULE = 16;
-constexpr std::size_t CLASSES = AnimationMemory::MAX_KEPT_SIZE / GRANULE;
+constexpr std::size_t CLASSES = RecycledMemory::MAX_KEPT_SIZE / GRANULE;
 
 struct FreeBlock
 {
@@ -46,7 +46,7 @@ std::size_t ClassOf(std::size_t bytes)
 }
 } // namespace
 
-void* AnimationMemory::Allocate(std::size_t bytes)
+void* RecycledMemory::Allocate(std::size_t bytes)
 {
     if (bytes == 0 || bytes > MAX_KEPT_SIZE)
     {
@@ -65,7 +65,7 @@ void* AnimationMemory::Allocate(std::size_t bytes)
     return ::operator new((sizeClass + 1) * GRANULE);
 }
 
-void AnimationMemory::Deallocate(void* block, std::size_t bytes) noexcept
+void RecycledMemory::Deallocate(void* block, std::size_t bytes) noexcept
 {
     if (block == nullptr)
     {
@@ -83,9 +83,9 @@ void AnimationMemory::Deallocate(void* block, std::size_t bytes) noexcept
     ++t_lists.Count;
 }
 
-std::size_t AnimationMemory::FreeBlockCount()
+std::size_t RecycledMemory::FreeBlockCount()
 {
     return t_lists.Alive ? t_lists.Count : 0;
 }
 
-} // namespace Vantrel::Gameplay::View
+} // namespace Engine
