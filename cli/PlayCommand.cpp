@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/SdlHost.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/services/Application.h"
 #include "logic/content/ContentError.h"
 
@@ -170,6 +171,8 @@ int PlayCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         const std::string content = arguments.GetString("content", "content");
         const LevelLocator locator(content, arguments.Positionals()[0]);
         Engine::Application::SetDataPath(content);
+        Engine::ImageLibrary::Clear(); // pictures are read from this content folder
+
         return headless ? RunHeadless(locator, arguments, seed, out) : RunWindow(locator, seed, out, err);
     }
     catch (const Logic::ContentException& e)

@@ -16,29 +16,12 @@ using Engine::Vector2;
 
 namespace
 {
-// One particle system of an effect, as a description.
+// One particle system of an effect: its picture and its settings. Spinning particles start at
+// any angle; a system without emission is a burst alone; room is made for what it emits.
 struct Emitter
 {
     std::string_view Sprite;
-    int Burst = 10;
-    Vector2 Speed{1.5f, 3.5f};
-    Vector2 Lifetime{0.35f, 0.6f};
-    Vector2 Size{0.2f, 0.4f};
-    float Gravity = -4.0f;
-    float Drag = 0.0f;
-    float EndSize = 0.3f;
-    float EndAlpha = 0.0f;
-    int Directions = 0;
-    float DirectionOffset = 0.0f;
-    float Spread = 0.0f;
-    bool Align = false;
-    float Aspect = 1.0f;
-    Vector2 Spin{0.0f, 0.0f};
-    float Radius = 0.0f;
-    Color Tint = Color::White();
-    std::vector<Color> Palette = {};
-    float Rate = 0.0f;
-    float Duration = 0.1f;
+    Engine::ParticleSettings Particles;
 };
 
 // The effects: the tinted emitter first, then the others.
@@ -49,223 +32,213 @@ std::vector<Emitter> Describe(EBlockEffect effect)
     {
     case EBlockEffect::Default:
         return {{.Sprite = BoardArt::PUFF,
-                 .Burst = 7,
-                 .Speed = {1.2f, 2.6f},
-                 .Lifetime = {0.4f, 0.55f},
-                 .Size = {0.35f, 0.6f},
-                 .Gravity = -1.0f,
-                 .Drag = 3.0f,
-                 .EndSize = 1.4f,
-                 .Spin = {-90.0f, 90.0f},
-                 .Radius = 0.15f},
+                 .Particles = {.BurstCount = 7,
+                               .SpeedRange = {1.2f, 2.6f},
+                               .LifetimeRange = {0.4f, 0.55f},
+                               .SizeRange = {0.35f, 0.6f},
+                               .Gravity = -1.0f,
+                               .Drag = 3.0f,
+                               .EndSizeFactor = 1.4f,
+                               .AngularVelocityRange = {-90.0f, 90.0f},
+                               .SpawnRadius = 0.15f}},
                 {.Sprite = BoardArt::SPARK,
-                 .Burst = 6,
-                 .Speed = {3.0f, 5.0f},
-                 .Lifetime = {0.25f, 0.4f},
-                 .Size = {0.14f, 0.24f},
-                 .Gravity = -6.0f,
-                 .Drag = 1.5f,
-                 .Align = true,
-                 .Aspect = 2.0f,
-                 .Tint = gold}};
+                 .Particles = {.BurstCount = 6,
+                               .SpeedRange = {3.0f, 5.0f},
+                               .LifetimeRange = {0.25f, 0.4f},
+                               .SizeRange = {0.14f, 0.24f},
+                               .Gravity = -6.0f,
+                               .Drag = 1.5f,
+                               .AlignToVelocity = true,
+                               .Aspect = 2.0f,
+                               .StartColor = gold}}};
     case EBlockEffect::Line:
         return {{.Sprite = BoardArt::BEAM,
-                 .Burst = 8,
-                 .Speed = {13.0f, 17.0f},
-                 .Lifetime = {0.4f, 0.5f},
-                 .Size = {0.35f, 0.5f},
-                 .Gravity = 0.0f,
-                 .EndSize = 1.0f,
-                 .Directions = 4,
-                 .Align = true,
-                 .Aspect = 4.0f},
+                 .Particles = {.BurstCount = 8,
+                               .SpeedRange = {13.0f, 17.0f},
+                               .LifetimeRange = {0.4f, 0.5f},
+                               .SizeRange = {0.35f, 0.5f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 1.0f,
+                               .Directions = 4,
+                               .AlignToVelocity = true,
+                               .Aspect = 4.0f}},
                 {.Sprite = BoardArt::GLOW,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.3f, 0.3f},
-                 .Size = {1.3f, 1.3f},
-                 .Gravity = 0.0f,
-                 .EndSize = 2.2f},
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.3f, 0.3f},
+                               .SizeRange = {1.3f, 1.3f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 2.2f}},
                 {.Sprite = BoardArt::SPARK,
-                 .Burst = 10,
-                 .Speed = {2.5f, 6.0f},
-                 .Lifetime = {0.2f, 0.35f},
-                 .Size = {0.12f, 0.2f},
-                 .Gravity = -5.0f,
-                 .Align = true,
-                 .Aspect = 2.0f,
-                 .Tint = gold}};
+                 .Particles = {.BurstCount = 10,
+                               .SpeedRange = {2.5f, 6.0f},
+                               .LifetimeRange = {0.2f, 0.35f},
+                               .SizeRange = {0.12f, 0.2f},
+                               .Gravity = -5.0f,
+                               .AlignToVelocity = true,
+                               .Aspect = 2.0f,
+                               .StartColor = gold}}};
     case EBlockEffect::CrossBomb:
         return {{.Sprite = BoardArt::BEAM,
-                 .Burst = 12,
-                 .Speed = {14.0f, 18.0f},
-                 .Lifetime = {0.45f, 0.55f},
-                 .Size = {0.45f, 0.6f},
-                 .Gravity = 0.0f,
-                 .EndSize = 1.0f,
-                 .Directions = 4,
-                 .Align = true,
-                 .Aspect = 4.0f},
+                 .Particles = {.BurstCount = 12,
+                               .SpeedRange = {14.0f, 18.0f},
+                               .LifetimeRange = {0.45f, 0.55f},
+                               .SizeRange = {0.45f, 0.6f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 1.0f,
+                               .Directions = 4,
+                               .AlignToVelocity = true,
+                               .Aspect = 4.0f}},
                 {.Sprite = BoardArt::RING,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.35f, 0.35f},
-                 .Size = {0.8f, 0.8f},
-                 .Gravity = 0.0f,
-                 .EndSize = 3.5f},
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.35f, 0.35f},
+                               .SizeRange = {0.8f, 0.8f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 3.5f}},
                 {.Sprite = BoardArt::GLOW,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.35f, 0.35f},
-                 .Size = {1.6f, 1.6f},
-                 .Gravity = 0.0f,
-                 .EndSize = 2.4f}};
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.35f, 0.35f},
+                               .SizeRange = {1.6f, 1.6f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 2.4f}}};
     case EBlockEffect::RectBomb:
         return {{.Sprite = BoardArt::RING,
-                 .Burst = 2,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.45f, 0.55f},
-                 .Size = {0.8f, 1.0f},
-                 .Gravity = 0.0f,
-                 .EndSize = 4.5f},
+                 .Particles = {.BurstCount = 2,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.45f, 0.55f},
+                               .SizeRange = {0.8f, 1.0f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 4.5f}},
                 {.Sprite = BoardArt::SHARD,
-                 .Burst = 14,
-                 .Speed = {3.0f, 6.0f},
-                 .Lifetime = {0.35f, 0.5f},
-                 .Size = {0.16f, 0.3f},
-                 .Gravity = -8.0f,
-                 .Drag = 1.0f,
-                 .Spin = {-400.0f, 400.0f},
-                 .Tint = gold},
+                 .Particles = {.BurstCount = 14,
+                               .SpeedRange = {3.0f, 6.0f},
+                               .LifetimeRange = {0.35f, 0.5f},
+                               .SizeRange = {0.16f, 0.3f},
+                               .Gravity = -8.0f,
+                               .Drag = 1.0f,
+                               .AngularVelocityRange = {-400.0f, 400.0f},
+                               .StartColor = gold}},
                 {.Sprite = BoardArt::GLOW,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.3f, 0.3f},
-                 .Size = {2.0f, 2.0f},
-                 .Gravity = 0.0f,
-                 .EndSize = 1.8f}};
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.3f, 0.3f},
+                               .SizeRange = {2.0f, 2.0f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 1.8f}}};
     case EBlockEffect::Firecracker:
         return {{.Sprite = BoardArt::SPARK,
-                 .Burst = 16,
-                 .Speed = {2.5f, 6.5f},
-                 .Lifetime = {0.45f, 0.7f},
-                 .Size = {0.16f, 0.3f},
-                 .Gravity = -5.0f,
-                 .Drag = 1.2f,
-                 .Align = true,
-                 .Aspect = 2.5f,
-                 .Rate = 40.0f,
-                 .Duration = 0.25f},
+                 .Particles = {.BurstCount = 16,
+                               .SpeedRange = {2.5f, 6.5f},
+                               .LifetimeRange = {0.45f, 0.7f},
+                               .SizeRange = {0.16f, 0.3f},
+                               .Gravity = -5.0f,
+                               .Drag = 1.2f,
+                               .AlignToVelocity = true,
+                               .Aspect = 2.5f,
+                               .EmissionRate = 40.0f,
+                               .Duration = 0.25f}},
                 {.Sprite = BoardArt::STAR,
-                 .Burst = 8,
-                 .Speed = {1.5f, 4.0f},
-                 .Lifetime = {0.35f, 0.55f},
-                 .Size = {0.2f, 0.32f},
-                 .Gravity = -3.0f,
-                 .Spin = {-300.0f, 300.0f},
-                 .Tint = gold}};
+                 .Particles = {.BurstCount = 8,
+                               .SpeedRange = {1.5f, 4.0f},
+                               .LifetimeRange = {0.35f, 0.55f},
+                               .SizeRange = {0.2f, 0.32f},
+                               .Gravity = -3.0f,
+                               .AngularVelocityRange = {-300.0f, 300.0f},
+                               .StartColor = gold}}};
     case EBlockEffect::ColorCandy:
         return {{.Sprite = BoardArt::CONFETTI,
-                 .Burst = 36,
-                 .Speed = {2.5f, 7.5f},
-                 .Lifetime = {0.7f, 1.1f},
-                 .Size = {0.18f, 0.3f},
-                 .Gravity = -3.5f,
-                 .Drag = 1.6f,
-                 .EndSize = 0.8f,
-                 .EndAlpha = 0.2f,
-                 .Spin = {-540.0f, 540.0f},
-                 .Palette = {Color::FromHex(0xFF5A5A), Color::FromHex(0xFFC940), Color::FromHex(0x62D26F),
-                             Color::FromHex(0x4FA8FF), Color::FromHex(0xB77CFF), Color::FromHex(0xFF8AD0)}},
+                 .Particles = {.BurstCount = 36,
+                               .SpeedRange = {2.5f, 7.5f},
+                               .LifetimeRange = {0.7f, 1.1f},
+                               .SizeRange = {0.18f, 0.3f},
+                               .Gravity = -3.5f,
+                               .Drag = 1.6f,
+                               .EndSizeFactor = 0.8f,
+                               .EndAlpha = 0.2f,
+                               .AngularVelocityRange = {-540.0f, 540.0f},
+                               .Palette = {Color::FromHex(0xFF5A5A), Color::FromHex(0xFFC940),
+                                           Color::FromHex(0x62D26F), Color::FromHex(0x4FA8FF),
+                                           Color::FromHex(0xB77CFF), Color::FromHex(0xFF8AD0)}}},
                 {.Sprite = BoardArt::GLOW,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.5f, 0.5f},
-                 .Size = {2.2f, 2.2f},
-                 .Gravity = 0.0f,
-                 .EndSize = 2.0f},
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.5f, 0.5f},
+                               .SizeRange = {2.2f, 2.2f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 2.0f}},
                 {.Sprite = BoardArt::STAR,
-                 .Burst = 10,
-                 .Speed = {2.0f, 5.0f},
-                 .Lifetime = {0.4f, 0.7f},
-                 .Size = {0.2f, 0.34f},
-                 .Gravity = -2.0f,
-                 .Drag = 1.0f,
-                 .Spin = {-300.0f, 300.0f},
-                 .Tint = gold},
+                 .Particles = {.BurstCount = 10,
+                               .SpeedRange = {2.0f, 5.0f},
+                               .LifetimeRange = {0.4f, 0.7f},
+                               .SizeRange = {0.2f, 0.34f},
+                               .Gravity = -2.0f,
+                               .Drag = 1.0f,
+                               .AngularVelocityRange = {-300.0f, 300.0f},
+                               .StartColor = gold}},
                 {.Sprite = BoardArt::RING,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.45f, 0.45f},
-                 .Size = {1.0f, 1.0f},
-                 .Gravity = 0.0f,
-                 .EndSize = 5.0f}};
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.45f, 0.45f},
+                               .SizeRange = {1.0f, 1.0f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 5.0f}}};
     case EBlockEffect::Bubble:
         return {{.Sprite = BoardArt::BUBBLE_POP,
-                 .Burst = 1,
-                 .Speed = {0.0f, 0.0f},
-                 .Lifetime = {0.35f, 0.35f},
-                 .Size = {0.9f, 0.9f},
-                 .Gravity = 0.0f,
-                 .EndSize = 1.6f,
-                 .Palette = {Color::FromHex(0xCFEFFF)}},
+                 .Particles = {.BurstCount = 1,
+                               .SpeedRange = {0.0f, 0.0f},
+                               .LifetimeRange = {0.35f, 0.35f},
+                               .SizeRange = {0.9f, 0.9f},
+                               .Gravity = 0.0f,
+                               .EndSizeFactor = 1.6f,
+                               .Palette = {Color::FromHex(0xCFEFFF)}}},
                 {.Sprite = BoardArt::GLOW,
-                 .Burst = 8,
-                 .Speed = {1.5f, 3.0f},
-                 .Lifetime = {0.25f, 0.35f},
-                 .Size = {0.1f, 0.18f},
-                 .Gravity = -2.0f,
-                 .Tint = Color::FromHex(0xDDF4FF)}};
+                 .Particles = {.BurstCount = 8,
+                               .SpeedRange = {1.5f, 3.0f},
+                               .LifetimeRange = {0.25f, 0.35f},
+                               .SizeRange = {0.1f, 0.18f},
+                               .Gravity = -2.0f,
+                               .StartColor = Color::FromHex(0xDDF4FF)}}};
     case EBlockEffect::Chocolate:
         return {{.Sprite = BoardArt::SHARD,
-                 .Burst = 10,
-                 .Speed = {2.0f, 4.5f},
-                 .Lifetime = {0.45f, 0.65f},
-                 .Size = {0.18f, 0.32f},
-                 .Gravity = -9.0f,
-                 .Drag = 0.5f,
-                 .EndSize = 0.7f,
-                 .EndAlpha = 0.4f,
-                 .Spin = {-360.0f, 360.0f},
-                 .Palette = {Color::FromHex(0x7A4A26), Color::FromHex(0x5A3418)}},
+                 .Particles = {.BurstCount = 10,
+                               .SpeedRange = {2.0f, 4.5f},
+                               .LifetimeRange = {0.45f, 0.65f},
+                               .SizeRange = {0.18f, 0.32f},
+                               .Gravity = -9.0f,
+                               .Drag = 0.5f,
+                               .EndSizeFactor = 0.7f,
+                               .EndAlpha = 0.4f,
+                               .AngularVelocityRange = {-360.0f, 360.0f},
+                               .Palette = {Color::FromHex(0x7A4A26), Color::FromHex(0x5A3418)}}},
                 {.Sprite = BoardArt::PUFF,
-                 .Burst = 4,
-                 .Speed = {0.5f, 1.5f},
-                 .Lifetime = {0.35f, 0.45f},
-                 .Size = {0.4f, 0.6f},
-                 .Gravity = 0.0f,
-                 .Drag = 2.0f,
-                 .EndSize = 1.5f,
-                 .Tint = Color::FromHex(0xC9A27E)}};
+                 .Particles = {.BurstCount = 4,
+                               .SpeedRange = {0.5f, 1.5f},
+                               .LifetimeRange = {0.35f, 0.45f},
+                               .SizeRange = {0.4f, 0.6f},
+                               .Gravity = 0.0f,
+                               .Drag = 2.0f,
+                               .EndSizeFactor = 1.5f,
+                               .StartColor = Color::FromHex(0xC9A27E)}}};
     }
     return {};
 }
 
-Engine::ParticleSystem* AddEmitter(Engine::GameObject* object, const Emitter& e)
+Engine::ParticleSystem* AddEmitter(Engine::GameObject* object, const Emitter& emitter)
 {
     auto* system = object->AddComponent<Engine::ParticleSystem>();
-    system->SetSprite(std::string(e.Sprite));
-    system->BurstCount = e.Burst;
-    system->MaxParticles = e.Burst + static_cast<int>(e.Rate * e.Duration) + 2;
-    system->SpeedRange = e.Speed;
-    system->LifetimeRange = e.Lifetime;
-    system->SizeRange = e.Size;
-    system->Gravity = e.Gravity;
-    system->Drag = e.Drag;
-    system->EndSizeFactor = e.EndSize;
-    system->EndAlpha = e.EndAlpha;
-    system->Directions = e.Directions;
-    system->DirectionOffset = e.DirectionOffset;
-    system->DirectionSpread = e.Spread;
-    system->AlignToVelocity = e.Align;
-    system->Aspect = e.Aspect;
-    system->AngularVelocityRange = e.Spin;
-    system->StartRotationRange = {e.Spin.x == 0.0f ? 0.0f : -180.0f, e.Spin.x == 0.0f ? 0.0f : 180.0f};
-    system->SpawnRadius = e.Radius;
-    system->StartColor = e.Tint;
-    system->Palette = e.Palette;
-    system->EmissionRate = e.Rate;
-    system->Duration = e.Duration;
+    system->SetSprite(std::string(emitter.Sprite));
+    system->Configure(emitter.Particles);
+    if (system->AngularVelocityRange.x != 0.0f || system->AngularVelocityRange.y != 0.0f)
+    {
+        system->StartRotationRange = {-180.0f, 180.0f};
+    }
+    if (system->EmissionRate == 0.0f)
+    {
+        system->Duration = 0.0f; // a burst alone: the effect ends with its last particle
+    }
+    system->MaxParticles = system->BurstCount + static_cast<int>(system->EmissionRate * system->Duration) + 2;
     system->SortingOrder = 1; // over the board
     return system;
 }

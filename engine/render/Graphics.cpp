@@ -390,8 +390,8 @@ bool Graphics::IsOpaque(SDL_Surface& surface)
     bool opaque = true;
     for (int y = 0; y < surface.h && opaque; ++y)
     {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x)
         {
             if ((row[x] & format.Amask) != format.Amask)

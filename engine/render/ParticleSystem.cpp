@@ -26,15 +26,7 @@ std::uint64_t NextSeed()
 ParticleSystem::ParticleSystem() : _random(NextSeed()) {}
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Renderer(other), StartColor(other.StartColor), Duration(other.Duration), Loop(other.Loop),
-      PlayOnEnable(other.PlayOnEnable), BurstCount(other.BurstCount), EmissionRate(other.EmissionRate),
-      MaxParticles(other.MaxParticles), LifetimeRange(other.LifetimeRange), SpeedRange(other.SpeedRange),
-      SizeRange(other.SizeRange), Gravity(other.Gravity), EndSizeFactor(other.EndSizeFactor),
-      EndAlpha(other.EndAlpha), SpawnRadius(other.SpawnRadius), Directions(other.Directions),
-      DirectionOffset(other.DirectionOffset), DirectionSpread(other.DirectionSpread), Drag(other.Drag),
-      StartRotationRange(other.StartRotationRange), AngularVelocityRange(other.AngularVelocityRange),
-      AlignToVelocity(other.AlignToVelocity), Aspect(other.Aspect), Palette(other.Palette),
-      _random(NextSeed()), _sprite(other._sprite)
+    : Renderer(other), ParticleSettings(other), _random(NextSeed()), _sprite(other._sprite)
 {
 }
 

@@ -22,40 +22,46 @@ namespace Engine
 
 struct ImageSource;
 
-class ParticleSystem : public Renderer
+// The tunables of a particle system, a plain description with defaults.
+struct ParticleSettings
 {
-public:
-    ParticleSystem();
-    ParticleSystem(const ParticleSystem& other);
-
-    Color StartColor = Color::White();
-    float Duration = 0.5f;
-    bool Loop = false;
-    bool PlayOnEnable = true;
     int BurstCount = 16;
-    float EmissionRate = 0.0f;
-    int MaxParticles = 64;
-    Vector2 LifetimeRange{0.4f, 0.8f};
     Vector2 SpeedRange{1.5f, 4.0f};
+    Vector2 LifetimeRange{0.4f, 0.8f};
     Vector2 SizeRange{0.12f, 0.3f};
     float Gravity = -6.0f;
+    // Share of its speed a particle loses per second.
+    float Drag = 0.0f;
     // Size and alpha at the end of a particle's life, as a share of its start.
     float EndSizeFactor = 0.3f;
     float EndAlpha = 0.0f;
-    float SpawnRadius = 0.0f;
     // 0: any direction; n: n directions DirectionOffset + k * 360 / n degrees (counter-clockwise
     // from the right).
     int Directions = 0;
     float DirectionOffset = 0.0f;
     float DirectionSpread = 0.0f;
-    // Share of its speed a particle loses per second.
-    float Drag = 0.0f;
-    // Degrees, and degrees per second.
-    Vector2 StartRotationRange{0.0f, 0.0f};
-    Vector2 AngularVelocityRange{0.0f, 0.0f};
     bool AlignToVelocity = false;
     float Aspect = 1.0f;
-    std::vector<Color> Palette;
+    // Degrees per second, and degrees.
+    Vector2 AngularVelocityRange{0.0f, 0.0f};
+    Vector2 StartRotationRange{0.0f, 0.0f};
+    float SpawnRadius = 0.0f;
+    Color StartColor = Color::White();
+    std::vector<Color> Palette = {};
+    float EmissionRate = 0.0f;
+    float Duration = 0.5f;
+    bool Loop = false;
+    bool PlayOnEnable = true;
+    int MaxParticles = 64;
+};
+
+class ParticleSystem : public Renderer, public ParticleSettings
+{
+public:
+    ParticleSystem();
+    ParticleSystem(const ParticleSystem& other);
+
+    void Configure(const ParticleSettings& settings) { static_cast<ParticleSettings&>(*this) = settings; }
 
     // A picture for the particles; none (or a missing one, logged once) draws squares.
     void SetSprite(const std::string& path);

@@ -7,6 +7,7 @@
 #include "logic/content/ContentSet.h"
 #include "logic/inputs/Player.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace
@@ -107,5 +108,79 @@ TEST_F(PlayCommandTest, PlayingThroughTheViewEndsAsTheReplayDoes)
         EXPECT_LT(viewed["moves"].get<int>(), Moves(c.Level)) << c.Level << " was played";
         EXPECT_EQ(Lines(play.Out).size(), 1u) << "only the final line";
     }
+}
+} // namespace
+
+namespace
+{
+// A level whose pictures are all missing still plays: each picture is drawn as a placeholder and
+// named once in the log.
+TEST_F(PlayCommandTest, MissingPicturesArePlaceholdersLoggedOnce)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    std::filesystem::create_directories(_scratch / "levels");
+    std::filesystem::copy_file(Content() + "/levels/level_04.json", _scratch / "levels/level_04.json");
+    const std::string script = Write("script.txt", BotScript("level_04", 2, 2));
+    const std::string screenshot = (_scratch / "frame.png").string();
+    Engine::ScopedLogCapture log;
+    const Result play = Run({"play", "level_04", "--content", _scratch.string(), "--seed", "2", "--headless",
+                             "--frames", "3000", "--script", script, "--screenshot", screenshot});
+    ASSERT_EQ(play.Code, 0) << play.Err;
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
+    EXPECT_EQ(FinalLine(play.Out)["moves"].get<int>(), Moves("level_04") - 2);
+    std::map<std::string, int> missing;
+    for (const auto& line : log.Lines())
+    {
+        const std::size_t at = line.Text.find("Image ");
+        const std::size_t end = line.Text.find(" is missing");
+        if (at != std::string::npos && end != std::string::npos)
+        {
+            ++missing[line.Text.substr(at + 6, end - at - 6)];
+        }
+    }
+    EXPECT_GT(missing.size(), 10u); // blocks, board, effects
+    for (const auto& [picture, count] : missing)
+    {
+        EXPECT_EQ(count, 1) << picture;
+    }
+    EXPECT_EQ(missing.count("art/board/frame.svg"), 1u);
+    EXPECT_EQ(missing.count("art/blocks/acorn.svg"), 1u);
+}
+
+// The command line: headless options need --headless, and --headless needs --frames.
+TEST_F(PlayCommandTest, ImpossibleCommandLinesAreRefused)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"play"},
+        {"play", "level_01", "--frames", "10"},
+        {"play", "level_01", "--screenshot", "x.png"},
+        {"play", "level_01", "--headless"},
+        {"play", "level_01", "--headless", "--frames", "0"},
+        {"play", "level_01", "--headless", "--frames", "ten"},
+        {"play", "level_01", "--headless", "--frames", "5", "--seed", "-1"},
+    };
+    for (const auto& args : cases)
+    {
+        std::vector<std::string> full = args;
+        full.insert(full.begin() + 1, {"--content", Content()});
+        EXPECT_EQ(Run(full).Code, 2) << args.size();
+    }
+    const Result unknown = Run({"play", "level_99", "--content", Content(), "--headless", "--frames", "5"});
+    EXPECT_EQ(unknown.Code, 1);
+    EXPECT_FALSE(unknown.Err.empty());
+}
+
+// Without a script the given frames are played, and the frame saved is the board at rest.
+TEST_F(PlayCommandTest, HeadlessWithoutAScriptSavesTheFrame)
+{
+    const std::string screenshot = (_scratch / "board.png").string();
+    const Result play = Run({"play", "level_01", "--content", Content(), "--headless", "--frames", "90",
+                             "--screenshot", screenshot});
+    ASSERT_EQ(play.Code, 0) << play.Err;
+    EXPECT_GT(std::filesystem::file_size(screenshot), 10000u);
+    const nlohmann::json final = FinalLine(play.Out);
+    EXPECT_EQ(final["e"], "final");
+    EXPECT_EQ(final["moves"].get<int>(), Moves("level_01"));
+    EXPECT_EQ(final["status"], "InProgress");
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "scenes/BoardArt.h"
 
 namespace
 {
@@ -83,11 +84,20 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
 
     Write("art/blocks/red.svg", "<svg/>");
     Write("art/blocks/shadow.svg", "<svg/>");
+    // The board view's own pictures are looked for too.
+    for (const std::string_view picture : Vantrel::Scenes::BoardArt::ALL)
+    {
+        if (picture != Vantrel::Scenes::BoardArt::HINT)
+        {
+            Write(std::string(picture), "<svg/>");
+        }
+    }
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const auto lines = Lines(result.Err);
-    ASSERT_EQ(lines.size(), 2u) << result.Err;
+    ASSERT_EQ(lines.size(), 3u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
+    EXPECT_EQ(lines[1], folder + "/art: picture art/board/hint.svg, which the board view shows, not found");
 }
 
 TEST_F(ValidateCommandTest, ProductProblemsNameTheField)

@@ -138,7 +138,11 @@ TEST(SdlWindow, FirstTouchIsThePointerAndKeysArriveOncePerPress)
     EXPECT_FALSE(pointer.PressedThisFrame());
     EXPECT_FLOAT_EQ(pointer.Position().x, 324.0f);
 
-    PushFinger(SDL_FINGERUP, 8, 0.1f, 0.1f); // the other finger's release changes nothing
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONUP;
+    right.button.button = SDL_BUTTON_RIGHT; // another button's release changes nothing either
+    SDL_PushEvent(&right);
+    PushFinger(SDL_FINGERUP, 8, 0.1f, 0.1f); // nor does the other finger's
     host.RunFrame();
     EXPECT_TRUE(pointer.Held());
     PushFinger(SDL_FINGERUP, 7, 0.6f, 0.3f);
