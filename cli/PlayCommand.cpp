@@ -12,10 +12,13 @@
 #include "engine/platform/SdlHost.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/services/Application.h"
+#include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
 #include "logic/content/ContentError.h"
 
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 namespace Vantrel::Cli
 {
@@ -105,7 +108,7 @@ int RunWindow(const LevelLocator& locator, std::uint64_t seed, std::ostream& out
         << "R: restart with a new seed, Esc: quit, F11: full screen.\n"
         << std::flush;
     bool reported = false;
-    std::string title;
+    std::pair<int, int> shown{-1, -1}; // moves and score in the title
     Engine::World& world = host->GetWorld();
     while (!Engine::Application::QuitRequested())
     {
@@ -131,10 +134,11 @@ int RunWindow(const LevelLocator& locator, std::uint64_t seed, std::ostream& out
             out << session.Summary() << '\n' << std::flush;
             reported = true;
         }
-        if (const std::string now = session.Title(); now != title)
+        const Logic::GameStatus& status = *session.Game().Status;
+        if (const std::pair now{status.Moves(), status.Score()}; now != shown)
         {
-            title = now;
-            host->SetTitle(title);
+            shown = now;
+            host->SetTitle(session.Title());
         }
     }
     if (!reported)

@@ -308,8 +308,9 @@ bool Graphics::SteadySize(std::uint64_t key)
     }
     if (use.LastFrame != _frame)
     {
+        // Consecutive frames only: an animation passing through a size does not make it steady.
+        use.Frames = use.LastFrame + 1 == _frame ? use.Frames + 1 : 1;
         use.LastFrame = _frame;
-        ++use.Frames;
     }
     return use.Frames >= STEADY_FRAMES;
 }

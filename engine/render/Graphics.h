@@ -3,7 +3,8 @@
 // Graphics: drawing on one SDL renderer (a window's or a software surface's). It owns the
 // textures of pictures and the fonts. An SVG picture is rasterised in size steps of about 12 %
 // (shared by the sizes an animation passes through) and, once it has been drawn at one size in
-// STEADY_FRAMES frames, at exactly that size (copied without scaling from then on); all cached. Everything is
+// STEADY_FRAMES frames in a row, at exactly that size (copied without scaling from then on); all
+// cached. Everything is
 // drawn as quads given by their four screen corners (top left, top right, bottom right, bottom left), so
 // rotation and scale come for free.
 
@@ -72,7 +73,7 @@ class Graphics
 {
 public:
     static constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};
-    static constexpr int STEADY_FRAMES = 4;
+    static constexpr int STEADY_FRAMES = 16;
     static constexpr const char* DEFAULT_FONT = "DejaVuSans";
 
     // Draws on the given renderer (not owned).
@@ -130,7 +131,7 @@ private:
         int Frames = 0;
     };
 
-    // Whether the size (texture key) has been drawn in STEADY_FRAMES frames, recently.
+    // Whether the size (texture key) has been drawn in the last STEADY_FRAMES frames.
     bool SteadySize(std::uint64_t key);
     SDL_Texture* Rasterise(ImageSource* source, int w, int h, std::uint64_t key);
     static bool IsOpaque(SDL_Surface& surface);
