@@ -1,5 +1,6 @@
 #include "cli/ArtCheck.h"
 
+#include "economy/DailyRewardsData.h"
 #include "scenes/BoardArt.h"
 
 namespace Vantrel::Cli
@@ -47,6 +48,19 @@ void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
             check(entry.Path.string(), where + ".Icon", conditions[i].Icon);
             check(entry.Path.string(), where + ".IconShadow", conditions[i].IconShadow);
         }
+    }
+    try
+    {
+        const DailyRewardsData rewards = DailyRewardsData::Load(folder);
+        const std::string rewardsFile = (folder / DailyRewardsData::FILE_NAME).string();
+        for (std::size_t i = 0; i < rewards.Rewards.size(); ++i)
+        {
+            check(rewardsFile, "Rewards[" + std::to_string(i) + "].Image", rewards.Rewards[i].Image);
+        }
+    }
+    catch (const Gameplay::Logic::ContentException&)
+    {
+        // Reported by the daily-rewards check.
     }
 }
 

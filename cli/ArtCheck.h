@@ -5,8 +5,8 @@
 namespace Vantrel::Cli
 {
 
-// Once content/art exists: every picture that blocks.json and the levels name must be there, and
-// every picture the board view shows.
+// Once content/art exists: every picture that blocks.json, the levels and the daily rewards name
+// must be there, and every picture the board view shows.
 class ArtCheck final : public AContentCheck
 {
 public:

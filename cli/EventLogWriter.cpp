@@ -53,7 +53,8 @@ nlohmann::ordered_json LayerRows(const Board& board, ELayerID id)
         for (int x = 0; x < GameplayConsts::WIDTH; ++x)
         {
             const Block* block = layer.GetBlock(x, y);
-            row.push_back(block == nullptr ? nlohmann::ordered_json(nullptr) : NameOrNull(block->Definition));
+            row.push_back(block == nullptr ? nlohmann::ordered_json(nullptr)
+                                           : NameOrNull(block->Definition()));
         }
         rows.push_back(std::move(row));
     }
@@ -114,10 +115,10 @@ void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt)
     const Block& block = *evt.Spawned;
     Write({{"e", "spawn"},
            {"id", block.ID},
-           {"x", block.Position.X},
-           {"y", block.Position.Y},
-           {"layer", ToString(block.Position.Layer)},
-           {"block", NameOrNull(block.Definition)}});
+           {"x", block.Position().X},
+           {"y", block.Position().Y},
+           {"layer", ToString(block.Position().Layer)},
+           {"block", NameOrNull(block.Definition())}});
 }
 
 void EventLogWriter::OnRemoveBlock(BlockRemovedEvent evt)
@@ -132,8 +133,10 @@ void EventLogWriter::OnRemoveBlock(BlockRemovedEvent evt)
 
 void EventLogWriter::OnMoveBlock(BlockMovedEvent evt)
 {
-    Write(
-        {{"e", "move"}, {"id", evt.Block->ID}, {"from", Cell(evt.From)}, {"to", Cell(evt.Block->Position)}});
+    Write({{"e", "move"},
+           {"id", evt.Block->ID},
+           {"from", Cell(evt.From)},
+           {"to", Cell(evt.Block->Position())}});
 }
 
 void EventLogWriter::OnSwapBlocks(BlocksSwappedEvent evt)
@@ -141,7 +144,7 @@ void EventLogWriter::OnSwapBlocks(BlocksSwappedEvent evt)
     Write({{"e", "swap"}, {"a", evt.BlockA->ID}, {"b", evt.BlockB->ID}});
 }
 
-void EventLogWriter::OnTransformBlock(BlockTransformedEvent evt)
+void EventLogWriter::OnTransformBlock(const BlockTransformedEvent& evt)
 {
     auto from = Json::array();
     for (const Block* block : evt.From)
@@ -151,7 +154,7 @@ void EventLogWriter::OnTransformBlock(BlockTransformedEvent evt)
     Write({{"e", "transform"},
            {"id", evt.Transformed->ID},
            {"old", NameOrNull(evt.OldDefinition)},
-           {"new", NameOrNull(evt.Transformed->Definition)},
+           {"new", NameOrNull(evt.Transformed->Definition())},
            {"from", std::move(from)}});
 }
 
@@ -207,7 +210,7 @@ void EventLogWriter::OnGameStatusChanged(EGameStatus newValue, EGameStatus oldVa
     Write({{"e", "status"}, {"new", ToString(newValue)}, {"old", ToString(oldValue)}});
 }
 
-void EventLogWriter::OnBoardShuffled(BoardShuffledEvent evt)
+void EventLogWriter::OnBoardShuffled(const BoardShuffledEvent& evt)
 {
     auto moves = Json::array();
     for (const ShuffledBlock& move : evt.Moves)

@@ -34,7 +34,7 @@ private:
     void OnRemoveBlock(Gameplay::Logic::BlockRemovedEvent evt);
     void OnMoveBlock(Gameplay::Logic::BlockMovedEvent evt);
     void OnSwapBlocks(Gameplay::Logic::BlocksSwappedEvent evt);
-    void OnTransformBlock(Gameplay::Logic::BlockTransformedEvent evt);
+    void OnTransformBlock(const Gameplay::Logic::BlockTransformedEvent& evt);
     void OnMatchBlocks(Gameplay::Logic::BlocksMatchedEvent evt);
     void OnStateChanged(Gameplay::Logic::AGameState* newState, Gameplay::Logic::AGameState* oldState);
     void OnRectRemoval(Gameplay::Logic::RectRemovalEvent evt);
@@ -45,7 +45,7 @@ private:
     void OnScoreChanged(int newValue, int oldValue);
     void OnComboMultiplierChanged(int newValue, int oldValue);
     void OnGameStatusChanged(Gameplay::Logic::EGameStatus newValue, Gameplay::Logic::EGameStatus oldValue);
-    void OnBoardShuffled(Gameplay::Logic::BoardShuffledEvent evt);
+    void OnBoardShuffled(const Gameplay::Logic::BoardShuffledEvent& evt);
 
     Gameplay::Logic::GameInstance& _game;
     std::ostream& _out;

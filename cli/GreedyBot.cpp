@@ -89,8 +89,8 @@ std::size_t GreedyBot::Choose(GameInstance& game, int attempt)
 int GreedyBot::RateSwap(GameInstance& game, Block& source, Block& target) const
 {
     Board& board = *game.Board;
-    const Position a = source.Position;
-    const Position b = target.Position;
+    const Position a = source.Position();
+    const Position b = target.Position();
     board.Swap(a, b, true);
     const int score = RateChainAt(game, a.X, a.Y) + RateChainAt(game, b.X, b.Y);
     board.Swap(a, b, true);
@@ -106,7 +106,7 @@ int GreedyBot::RateChainAt(GameInstance& game, int x, int y) const
         return 0;
     }
     int score = CHAIN_BLOCK * static_cast<int>(chain->Blocks.size());
-    if (chain->Origin->Definition->GetTransformation(*chain) != nullptr)
+    if (chain->Origin->Definition()->GetTransformation(*chain) != nullptr)
     {
         score += SPECIAL_MADE;
     }
@@ -120,11 +120,11 @@ int GreedyBot::RateChainAt(GameInstance& game, int x, int y) const
 int GreedyBot::GoalHits(GameInstance& game, const Block& block) const
 {
     Board& board = *game.Board;
-    int hits = IsGoalDefinition(game, block.Definition) ? 1 : 0;
-    const Position at = block.Position;
+    int hits = IsGoalDefinition(game, block.Definition()) ? 1 : 0;
+    const Position at = block.Position();
     Layer& over = board.GetLayer(ELayerID::Over);
     if (const Block* cover = over.GetBlock(at.X, at.Y);
-        cover != nullptr && IsGoalDefinition(game, cover->Definition))
+        cover != nullptr && IsGoalDefinition(game, cover->Definition()))
     {
         ++hits;
     }
@@ -138,8 +138,8 @@ int GreedyBot::GoalHits(GameInstance& game, const Block& block) const
             continue;
         }
         const Block* cover = over.GetBlock(nx, ny);
-        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType) &&
-            IsGoalDefinition(game, cover->Definition))
+        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType) &&
+            IsGoalDefinition(game, cover->Definition()))
         {
             ++hits;
         }
@@ -150,7 +150,7 @@ int GreedyBot::GoalHits(GameInstance& game, const Block& block) const
         for (int y = at.Y - 1; y >= 0; --y)
         {
             const Block* above = main.GetBlock(at.X, y);
-            if (above != nullptr && EBlockTypeExt::IsDroppable(above->Definition->BlockType))
+            if (above != nullptr && EBlockTypeExt::IsDroppable(above->Definition()->BlockType))
             {
                 ++hits;
                 break;

@@ -80,10 +80,8 @@ void SimulateCommand::WriteText(const std::string& levelId, const SimulationOpti
                        result.Stars[1], result.Stars[2], result.Stars[3]);
     out << fmt::format("  mean moves left  {0:.2f} ({1:.2f} on wins)\n", result.MeanMovesLeft,
                        result.MeanMovesLeftOnWin);
-    if (result.Stuck > 0)
-    {
-        out << fmt::format("  stuck            {0} runs ended with no playable move\n", result.Stuck);
-    }
+    out << fmt::format("  stuck            {0} runs could not end (no playable move)\n", result.Stuck);
+    out << fmt::format("  shuffles         {0} boards without a move were shuffled\n", result.Shuffles);
     const double rate = result.Seconds > 0 ? static_cast<double>(result.Turns) / result.Seconds : 0.0;
     out << fmt::format("  throughput       {0} turns in {1:.3f} s ({2:.0f} turns/s)\n", result.Turns,
                        result.Seconds, rate);
@@ -110,6 +108,7 @@ void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOpti
     json["meanMovesLeft"] = result.MeanMovesLeft;
     json["meanMovesLeftOnWin"] = result.MeanMovesLeftOnWin;
     json["stuck"] = result.Stuck;
+    json["shuffles"] = result.Shuffles;
     json["turns"] = result.Turns;
     json["seconds"] = result.Seconds;
     out << json.dump() << '\n';

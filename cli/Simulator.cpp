@@ -49,11 +49,11 @@ bool Play(GameInstance& game, const AnyInteraction& interaction)
     ATurnInput& input = *game.Player->Input;
     if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
     {
-        const Position from = swap->Source->Position;
-        const Position to = swap->Target->Position;
+        const Position from = swap->Source->Position();
+        const Position to = swap->Target->Position();
         return input.Match(from, DirectionBetween(from, to));
     }
-    const Position target = std::get<TapInteraction>(interaction).Target->Position;
+    const Position target = std::get<TapInteraction>(interaction).Target->Position();
     return input.DoubleTap(target);
 }
 } // namespace
@@ -72,10 +72,16 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) cons
 {
     GameInstance game(_level, _registry, gameSeed);
     const std::unique_ptr<ABot> bot = ABot::Create(_bot, botSeed);
+    RunResult result;
+    struct ShuffleCounter
+    {
+        int& Count;
+        void OnShuffled(const BoardShuffledEvent&) { ++Count; }
+    } counter{result.Shuffles};
+    game.Events->OnBoardShuffled.AddListener(&counter, &ShuffleCounter::OnShuffled);
     game.Start();
     game.Update();
 
-    RunResult result;
     int attempt = 0;
     // Every listed interaction should end a turn; a bounded number of picks that do not is
     // taken as a stuck bot rather than looping for ever.
@@ -162,6 +168,7 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
         }
         summary.Wins += result.Won ? 1 : 0;
         summary.Stuck += result.Stuck ? 1 : 0;
+        summary.Shuffles += result.Shuffles;
         summary.Stars[static_cast<std::size_t>(std::clamp(result.Stars, 0, 3))] += 1;
         summary.Turns += result.Turns;
         score += result.Score;

@@ -14,8 +14,11 @@ namespace Vantrel::Cli
 struct RunResult
 {
     bool Won = false;
-    // The bot found no possible interaction (or no gesture that ends a turn) and gave up.
+    // The run could not end: the board offered no possible interaction (not even after its
+    // shuffle), or the listed interactions, tried in turn, never spent a move.
     bool Stuck = false;
+    // Boards without a possible move that were shuffled.
+    int Shuffles = 0;
     int Score = 0;
     int Stars = 0;
     int MovesLeft = 0;
@@ -27,6 +30,7 @@ struct SimulationResult
     int Runs = 0;
     int Wins = 0;
     int Stuck = 0;
+    long long Shuffles = 0;
     double WinRate = 0;
     double MeanScore = 0;
     // Scores of the won runs at the 10th, 25th, 50th, 75th and 90th percentile (nearest rank);

@@ -3,7 +3,9 @@
 #include "cli/Arguments.h"
 #include "cli/ArtCheck.h"
 #include "cli/CatalogueCheck.h"
+#include "cli/DailyRewardsCheck.h"
 #include "cli/ProductsCheck.h"
+#include "cli/WheelCheck.h"
 
 #include <algorithm>
 
@@ -17,6 +19,8 @@ ValidateCommand::ValidateCommand()
 {
     AddCheck(std::make_unique<CatalogueCheck>());
     AddCheck(std::make_unique<ProductsCheck>());
+    AddCheck(std::make_unique<DailyRewardsCheck>());
+    AddCheck(std::make_unique<WheelCheck>());
     AddCheck(std::make_unique<ArtCheck>());
 }
 

@@ -1,5 +1,6 @@
 #include "economy/InventoryManager.h"
 
+#include "economy/BoosterNames.h"
 #include "economy/DataManager.h"
 #include "economy/WalletManager.h"
 #include "engine/services/Log.h"
@@ -27,28 +28,6 @@ std::string FormatMoment(Engine::TimePoint time)
     char buffer[32];
     std::strftime(buffer, sizeof(buffer), "%Y-%m-%d %H:%M:%S", &parts);
     return buffer;
-}
-
-bool ParseBooster(std::string_view name, EBoosterType& booster)
-{
-    struct Name
-    {
-        std::string_view Text;
-        EBoosterType Value;
-    };
-    static constexpr Name NAMES[] = {{"Hammer", EBoosterType::Hammer},
-                                     {"BlockSwap", EBoosterType::BlockSwap},
-                                     {"SpikeBomb", EBoosterType::SpikeBomb},
-                                     {"BlockColor", EBoosterType::BlockColor}};
-    for (const Name& entry : NAMES)
-    {
-        if (entry.Text == name)
-        {
-            booster = entry.Value;
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -139,10 +118,9 @@ void InventoryManager::AddItem(std::string_view payoutSubtype, std::string_view 
     InventoryData& data = Data();
     if (payoutSubtype == "Booster")
     {
-        EBoosterType booster = EBoosterType::None;
-        if (ParseBooster(payoutData, booster))
+        if (const std::optional<EBoosterType> booster = BoosterNames::Parse(payoutData))
         {
-            data.AddItem(booster);
+            data.AddItem(*booster);
         }
         else
         {

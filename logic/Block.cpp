@@ -7,8 +7,8 @@ namespace Vantrel::Gameplay::Logic
 
 std::string Block::ToString() const
 {
-    return fmt::format("[ID: {0}, Position: {1}, Definition: {2}, State: {3}]", ID, Position.ToString(),
-                       Definition ? Definition->ToString() : std::string("null"), Logic::ToString(State));
+    return fmt::format("[ID: {0}, Position: {1}, Definition: {2}, State: {3}]", ID, _position.ToString(),
+                       _definition ? _definition->ToString() : std::string("null"), Logic::ToString(State));
 }
 
 } // namespace Vantrel::Gameplay::Logic

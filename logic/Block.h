@@ -12,20 +12,25 @@ namespace Vantrel::Gameplay::Logic
 class Block
 {
 public:
-    Block(int id, const BlockDefinition* definition) : ID(id), Definition(definition) {}
+    Block(int id, const BlockDefinition* definition) : ID(id), _definition(definition) {}
 
     int ID;
-    Logic::Position Position;
-    const BlockDefinition* Definition;
     EBlockState State = EBlockState::OnBoard;
 
+    const Logic::Position& Position() const { return _position; }
+    const BlockDefinition* Definition() const { return _definition; }
     bool IsActive() const { return State == EBlockState::OnBoard; }
     bool IsRemoved() const { return State == EBlockState::Removed; }
     std::string ToString() const;
 
 private:
+    // Where a block stands and what it is feed the board's cached chain keys, so they change
+    // only through the board's primitives: the layer's slot operations and Board::Transform.
     friend class Board;
+    friend class Layer;
     friend class GravityGameState;
+    Logic::Position _position;
+    const BlockDefinition* _definition;
     // Membership of the board's moved-recently and immune sets and of gravity's slide
     // candidates, for constant-time tests.
     bool _movedRecently = false;

@@ -34,17 +34,12 @@ Board::Board(GameInstance& game)
     _chainKeys.fill(NO_CHAIN);
     for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
     {
-        Layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
+        _layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id, _activeBlocks);
     }
-    ActiveBlocks.reserve(3 * GameplayConsts::CELL_COUNT);
+    _activeBlocks.reserve(3 * GameplayConsts::CELL_COUNT);
     PossibleInteractions.reserve(4 * GameplayConsts::CELL_COUNT);
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
-}
-
-Block* Board::GetBlock(const Position& position) const
-{
-    return GetLayer(position.Layer).GetBlock(position);
 }
 
 int Board::CountDefinition(const BlockDefinition* definition) const
@@ -76,7 +71,7 @@ bool Board::Spawn(Block* block, const Position& position)
         throw std::logic_error("Cannot spawn into the occupied slot " + position.ToString());
     }
     GetLayer(position.Layer).SetBlock(block, position);
-    Game.Events->OnSpawnBlock.Invoke(BlockSpawnedEvent(block));
+    BlockSpawnedEvent(block).Invoke(*this);
     return true;
 }
 
@@ -88,12 +83,12 @@ const BlockDefinition* Board::GetRandomDefinition()
 Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
 {
     Block* block = NewBlock(GetRandomDefinition());
-    block->Position = position;
+    block->_position = position;
     if (preventChains)
     {
         for (int redraw = 0; redraw < SPAWN_REDRAW_LIMIT && FormsChain(*block); ++redraw)
         {
-            block->Definition = GetRandomDefinition();
+            block->_definition = GetRandomDefinition();
         }
     }
     Spawn(block, position);
@@ -106,16 +101,16 @@ bool Board::Move(Block* block, const Position& position)
     {
         return false;
     }
-    if (!ECellTypExt::CanMoveTo(GetCellType(position), *block->Definition) || !block->Definition->CanMove)
+    if (!ECellTypExt::CanMoveTo(GetCellType(position), *block->Definition()) || !block->Definition()->CanMove)
     {
         return false;
     }
     if (GetLayer(position.Layer).GetBlock(position) != nullptr || IsCovered(position.X, position.Y) ||
-        IsCovered(block->Position.X, block->Position.Y))
+        IsCovered(block->Position().X, block->Position().Y))
     {
         return false;
     }
-    const Position from = block->Position;
+    const Position from = block->Position();
     if (from.Layer == position.Layer)
     {
         GetLayer(from.Layer).MoveBlock(block, position);
@@ -130,7 +125,7 @@ bool Board::Move(Block* block, const Position& position)
         block->_movedRecently = true;
         _movedRecentlyBlocks.push_back(block);
     }
-    Game.Events->OnMoveBlock.Invoke(BlockMovedEvent(block, from));
+    BlockMovedEvent(block, from).Invoke(*this);
     return true;
 }
 
@@ -140,7 +135,7 @@ bool Board::Move(Block* block, EDirection direction)
     {
         return false;
     }
-    return Move(block, block->Position.Translate(direction, 1));
+    return Move(block, block->Position().Translate(direction, 1));
 }
 
 bool Board::Swap(Position positionA, Position positionB, bool silient)
@@ -157,42 +152,32 @@ bool Board::Swap(Position positionA, Position positionB, bool silient)
     {
         return false;
     }
-    layerA.Grid[static_cast<std::size_t>(positionA.X)][static_cast<std::size_t>(positionA.Y)] = b;
-    layerB.Grid[static_cast<std::size_t>(positionB.X)][static_cast<std::size_t>(positionB.Y)] = a;
-    a->Position = positionB;
-    b->Position = positionA;
-    RefreshChainKey(positionA.X, positionA.Y);
-    RefreshChainKey(positionB.X, positionB.Y);
-    if (&layerA != &layerB)
-    {
-        std::replace(layerA.ActiveBlocks.begin(), layerA.ActiveBlocks.end(), a, b);
-        std::replace(layerB.ActiveBlocks.begin(), layerB.ActiveBlocks.end(), b, a);
-    }
+    layerA.Exchange(positionA, layerB, positionB);
     if (!silient)
     {
-        Game.Events->OnSwapBlocks.Invoke(BlocksSwappedEvent(a, b));
+        BlocksSwappedEvent(a, b).Invoke(*this);
     }
     return true;
 }
 
 bool Board::CanSwap(const Block* blockA, const Block* blockB) const
 {
-    return blockA != nullptr && blockB != nullptr && blockA->Definition->CanMove &&
-           blockB->Definition->CanMove;
+    return blockA != nullptr && blockB != nullptr && blockA->Definition()->CanMove &&
+           blockB->Definition()->CanMove;
 }
 
 void Board::Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from)
 {
-    const BlockDefinition* old = block->Definition;
-    block->Definition = definition;
-    RefreshChainKey(block->Position.X, block->Position.Y);
+    const BlockDefinition* old = block->_definition;
+    block->_definition = definition;
+    RefreshChainKey(block->_position.X, block->_position.Y);
     std::vector<Block*> kept;
     if (from != nullptr)
     {
         kept = *from;
         for (std::size_t i = kept.size(); i-- > 0;)
         {
-            if (IsCovered(kept[i]->Position.X, kept[i]->Position.Y))
+            if (IsCovered(kept[i]->Position().X, kept[i]->Position().Y))
             {
                 kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
             }
@@ -203,7 +188,7 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
         block->_immune = true;
         _immuneBlocks.push_back(block);
     }
-    Game.Events->OnTransformBlock.Invoke(BlockTransformedEvent(block, old, std::move(kept)));
+    BlockTransformedEvent(block, old, std::move(kept)).Invoke(*this);
 }
 
 int Board::ComputeChainKey(int x, int y) const
@@ -213,12 +198,11 @@ int Board::ComputeChainKey(int x, int y) const
         return NO_CHAIN;
     }
     const Block* cover = GetLayer(ELayerID::Over).GetBlock(x, y);
-    if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+    if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType))
     {
         return NO_CHAIN;
     }
-    const Block* block = GetLayer(ELayerID::Main).GetBlock(x, y);
-    return block == nullptr ? NO_CHAIN : static_cast<int>(block->Definition->BlockGroup);
+    return ChainKeyOf(GetLayer(ELayerID::Main).GetBlock(x, y));
 }
 
 void Board::RefreshChainKey(int x, int y)
@@ -267,22 +251,31 @@ void Board::ClearImmuneBlocks()
     _immuneBlocks.clear();
 }
 
+bool Board::CanHit(const Block* block) const
+{
+    if (CanRemove(block))
+    {
+        return true;
+    }
+    return block != nullptr && !block->IsRemoved() && block->Definition()->OnDestroy != nullptr;
+}
+
 bool Board::CanRemove(const Block* block) const
 {
     if (block == nullptr || block->IsRemoved() || IsImmune(block))
     {
         return false;
     }
-    if (GetLayer(block->Position.Layer).GetBlock(block->Position) != block)
+    if (GetLayer(block->Position().Layer).GetBlock(block->Position()) != block)
     {
         return false;
     }
-    if (block->Definition->OnDestroy != nullptr)
+    if (block->Definition()->OnDestroy != nullptr)
     {
         return false;
     }
-    if (EBlockTypeExt::IsDroppable(block->Definition->BlockType) &&
-        !ECellTypExt::IsDropPoint(GetCellType(block->Position)))
+    if (EBlockTypeExt::IsDroppable(block->Definition()->BlockType) &&
+        !ECellTypExt::IsDropPoint(GetCellType(block->Position())))
     {
         return false;
     }
@@ -295,9 +288,9 @@ void Board::Apply(const BlockRemovedEvent& evt)
     if (CanRemove(block))
     {
         Game.AbilityManager->OnRemove(evt);
-        GetLayer(block->Position.Layer).SetBlock(nullptr, block->Position);
+        GetLayer(block->Position().Layer).SetBlock(nullptr, block->Position());
         Game.Status->SetScore(Game.Status->Score() + evt.Score);
-        Game.Events->OnRemoveBlock.Invoke(evt);
+        evt.Invoke(*this);
         return;
     }
     if (block == nullptr || block->IsRemoved())
@@ -305,9 +298,9 @@ void Board::Apply(const BlockRemovedEvent& evt)
         return;
     }
     block->State = EBlockState::OnBoard;
-    if (block->Definition->OnDestroy != nullptr)
+    if (block->Definition()->OnDestroy != nullptr)
     {
-        Transform(block, block->Definition->OnDestroy, nullptr);
+        Transform(block, block->Definition()->OnDestroy, nullptr);
     }
 }
 
@@ -337,19 +330,7 @@ bool Board::Interact(const Position& position)
 
 bool Board::CanInteract(const Position& positionA, const Position& positionB) const
 {
-    if (!positionA.IsValid(*this) || !positionB.IsValid(*this))
-    {
-        return false;
-    }
-    if (!ECellTypExt::CanMoveTo(GetCellType(positionA)) || !ECellTypExt::CanMoveTo(GetCellType(positionB)))
-    {
-        return false;
-    }
-    if (!CanSwap(GetBlock(positionA), GetBlock(positionB)))
-    {
-        return false;
-    }
-    return !IsCovered(positionA.X, positionA.Y) && !IsCovered(positionB.X, positionB.Y);
+    return IsSwappable(positionA) && IsSwappable(positionB);
 }
 
 bool Board::Interact(const Position& positionA, const Position& positionB)

@@ -30,9 +30,11 @@ public:
 
     int AllocateBlockID() { return _nextBlockID++; }
 
-    Layer& GetLayer(ELayerID id) { return *Layers[static_cast<std::size_t>(id)]; }
-    const Layer& GetLayer(ELayerID id) const { return *Layers[static_cast<std::size_t>(id)]; }
-    Block* GetBlock(const Position& position) const;
+    Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
+    const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
+    // All placed blocks of all layers, each once.
+    const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
+    Block* GetBlock(const Position& position) const { return GetLayer(position.Layer).GetBlock(position); }
     ECellType GetCellType(const Position& position) const { return GetCellType(position.X, position.Y); }
     // Outside the layout reads as Unused.
     ECellType GetCellType(int x, int y) const
@@ -53,6 +55,9 @@ public:
     void Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from);
 
     bool CanRemove(const Block* block) const;
+    // Whether a removal queued for the block would change the board when applied: it is
+    // removed, or it loses a stage (a refused removal leaves everything as it was).
+    bool CanHit(const Block* block) const;
     void Apply(const BlockRemovedEvent& evt);
 
     bool HasMovedRecently(const Block* block) const;
@@ -62,7 +67,19 @@ public:
 
     bool CanInteract(const Position& position) const;
     bool Interact(const Position& position);
+    // A swap of the two blocks is allowed when each position is swappable.
     bool CanInteract(const Position& positionA, const Position& positionB) const;
+    // A Default or Empty cell holding a movable block (in the position's layer) that no Over
+    // block covers. Inline for the move scan.
+    bool IsSwappable(const Position& position) const
+    {
+        if (!IsInside(position.X, position.Y) || !ECellTypExt::CanMoveTo(GetCellType(position.X, position.Y)))
+        {
+            return false;
+        }
+        const Block* block = GetBlock(position);
+        return block != nullptr && block->Definition()->CanMove && !IsCovered(position.X, position.Y);
+    }
     bool Interact(const Position& positionA, const Position& positionB);
 
     // Match detection.
@@ -71,6 +88,7 @@ public:
     std::optional<Chain> GetChain(Block* startBlock);
     std::optional<Chain> GetChain(int x, int y);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
+    // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
     void CleanChainBuffers();
     void RefreshPossibleInteractions();
@@ -80,10 +98,20 @@ public:
     bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
     bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
     // Match detection reads a padded grid of "chain keys": the group of the Main block of a
-    // playable cell that no chocolate covers, or NO_CHAIN. Every change of a slot, a cover or a
-    // definition refreshes its cell.
+    // playable cell that no chocolate covers, or NO_CHAIN. The keys are private; this is their
+    // one writer, and it only recomputes a cell from the layers. The layers' slot operations
+    // and Transform call it for every cell whose slot, cover or definition they change.
     static constexpr int NO_CHAIN = -1;
+    // The key a block brings to its cell: its group when the group can chain (a colour),
+    // otherwise NO_CHAIN, so droppables and special-group blocks never line up.
+    static int ChainKeyOf(const Block* block)
+    {
+        return block != nullptr && EBlockGroupExt::CanChain(block->Definition()->BlockGroup)
+                   ? static_cast<int>(block->Definition()->BlockGroup)
+                   : NO_CHAIN;
+    }
     void RefreshChainKey(int x, int y);
+    int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // Whether the cached keys match the layers (a consistency check for tests).
     bool ChainKeysConsistent() const;
 
@@ -97,16 +125,10 @@ public:
     const BoardDefinition& Definition;
     const int Width;
     const int Height;
-    std::array<std::unique_ptr<Layer>, 3> Layers;
-    std::vector<Block*> ActiveBlocks;
     std::vector<AnyInteraction> PossibleInteractions;
 
 private:
     Block* NewBlock(const BlockDefinition* definition);
-    // Blocks of `group` in a row from `from` (exclusive) in `direction`, counted up to `limit`;
-    // the cell `swapped`, if given, is read as holding `swappedBlock`.
-    int RunLength(const Position& from, EDirection direction, EBlockGroup group, int limit,
-                  const Position* swapped, const Block* swappedBlock) const;
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
@@ -119,6 +141,8 @@ private:
     }
     int ComputeChainKey(int x, int y) const;
 
+    std::vector<Block*> _activeBlocks;
+    std::array<std::unique_ptr<Layer>, 3> _layers;
     std::array<int, static_cast<std::size_t>((GameplayConsts::WIDTH + 2) * KEY_STRIDE)> _chainKeys;
     // The layout's cell types, read once from the definition (which is read only).
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};

@@ -9,16 +9,16 @@ int Board::DetectChain(const Layer& mainLayer, const Layer& overLayer, const Blo
                        EDirection direction, std::array<Block*, 9>& buffer, int offset) const
 {
     int count = 0;
-    Position position = source.Position.Translate(direction, 1);
+    Position position = source.Position().Translate(direction, 1);
     while (IsPlayable(position))
     {
         const Block* cover = overLayer.GetBlock(position);
-        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType))
         {
             break;
         }
         Block* block = mainLayer.GetBlock(position);
-        if (block == nullptr || block->Definition->BlockGroup != source.Definition->BlockGroup)
+        if (block == nullptr || block->Definition()->BlockGroup != source.Definition()->BlockGroup)
         {
             break;
         }
@@ -75,7 +75,7 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
 std::optional<Chain> Board::GetChain(int x, int y)
 {
     Block* block = GetLayer(ELayerID::Main).GetBlock(x, y);
-    if (block == nullptr || !EBlockGroupExt::CanChain(block->Definition->BlockGroup))
+    if (block == nullptr || !EBlockGroupExt::CanChain(block->Definition()->BlockGroup))
     {
         return std::nullopt;
     }
@@ -87,11 +87,13 @@ bool Board::FormsChainAt(const Block& block, const Position& at, const Position*
 {
     // The same arms as GetChain, counted on the chain keys only as far as a chain needs.
     constexpr int NEEDED = CHAIN_LENGTH - 1;
-    const int group = static_cast<int>(block.Definition->BlockGroup);
+    // Cells of groups that cannot chain hold NO_CHAIN, so such a block matches no key but the
+    // swapped cell's, and one cell is never a chain.
+    const int group = static_cast<int>(block.Definition()->BlockGroup);
     const std::size_t origin = KeyIndex(at.X, at.Y);
     const std::size_t override = swapped != nullptr ? KeyIndex(swapped->X, swapped->Y) : 0;
     const int overrideKey =
-        swappedBlock != nullptr ? static_cast<int>(swappedBlock->Definition->BlockGroup) : NO_CHAIN;
+        swappedBlock != nullptr ? static_cast<int>(swappedBlock->Definition()->BlockGroup) : NO_CHAIN;
     const auto key = [&](std::size_t index) { return index == override ? overrideKey : _chainKeys[index]; };
     const auto run = [&](std::ptrdiff_t step, int limit)
     {
@@ -114,7 +116,7 @@ bool Board::FormsChainAt(const Block& block, const Position& at, const Position*
 
 bool Board::FormsChain(const Block& block) const
 {
-    return FormsChainAt(block, block.Position, nullptr, nullptr);
+    return FormsChainAt(block, block.Position(), nullptr, nullptr);
 }
 
 void Board::CleanChainBuffers()
@@ -134,9 +136,7 @@ void Board::RefreshPossibleInteractions()
     {
         for (int y = 0; y < Height; ++y)
         {
-            const Block* block = main.GetBlock(x, y);
-            swappable[index(x, y)] = block != nullptr && block->Definition->CanMove &&
-                                     ECellTypExt::CanMoveTo(GetCellType(x, y)) && !IsCovered(x, y);
+            swappable[index(x, y)] = IsSwappable(Position(x, y, ELayerID::Main));
         }
     }
     // Each swap is tested once, without moving the blocks: the answer for a pair found from
@@ -194,7 +194,8 @@ void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourc
     {
         return;
     }
-    // The literal test: swap silently, look for a chain through either block, swap back.
+    // The literal test: swap silently, look for a chain through either block, swap back. Only
+    // colour groups chain, as for the player's own swap: a line of droppables is no move.
     Block* a = mainLayer.GetBlock(sourcePosition);
     Block* b = mainLayer.GetBlock(target);
     Swap(sourcePosition, target, true);

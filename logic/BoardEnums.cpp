@@ -150,11 +150,6 @@ bool ECellTypExt::CanSpawnOn(ECellType type)
     return type == ECellType::Default || type == ECellType::Spawner;
 }
 
-bool ECellTypExt::CanMoveTo(ECellType type)
-{
-    return type == ECellType::Default || type == ECellType::Empty;
-}
-
 bool ECellTypExt::CanMoveTo(ECellType type, const BlockDefinition& block)
 {
     if (type == ECellType::Default || type == ECellType::Empty)
@@ -172,26 +167,6 @@ bool ECellTypExt::CanBeOccupied(ECellType type)
 bool ECellTypExt::IsDropPoint(ECellType type)
 {
     return type == ECellType::DropPoint;
-}
-
-bool EBlockTypeExt::IsDroppable(EBlockType type)
-{
-    return type == EBlockType::Droppable;
-}
-
-bool EBlockTypeExt::IsChocolate(EBlockType type)
-{
-    return type == EBlockType::Chocolate || type == EBlockType::ChocolateLogo;
-}
-
-bool EBlockGroupExt::IsColor(EBlockGroup group)
-{
-    return static_cast<std::int32_t>(group) < 10;
-}
-
-bool EBlockGroupExt::CanChain(EBlockGroup group)
-{
-    return static_cast<std::int32_t>(group) < 100;
 }
 
 bool EBlockGroupExt::CanMatch(EBlockGroup group, EBlockGroup with)

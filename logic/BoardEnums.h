@@ -114,7 +114,11 @@ namespace ECellTypExt
 {
 bool HasBackground(ECellType type);
 bool CanSpawnOn(ECellType type);
-bool CanMoveTo(ECellType type);
+// Inline: the move scans test it for every cell.
+inline bool CanMoveTo(ECellType type)
+{
+    return type == ECellType::Default || type == ECellType::Empty;
+}
 bool CanMoveTo(ECellType type, const BlockDefinition& block);
 bool CanBeOccupied(ECellType type);
 bool IsDropPoint(ECellType type);
@@ -122,8 +126,14 @@ bool IsDropPoint(ECellType type);
 
 namespace EBlockTypeExt
 {
-bool IsDroppable(EBlockType type);
-bool IsChocolate(EBlockType type);
+inline bool IsDroppable(EBlockType type)
+{
+    return type == EBlockType::Droppable;
+}
+inline bool IsChocolate(EBlockType type)
+{
+    return type == EBlockType::Chocolate || type == EBlockType::ChocolateLogo;
+}
 } // namespace EBlockTypeExt
 
 struct Color
@@ -138,8 +148,14 @@ inline constexpr float COLOR_MIN = 0.2f;
 inline constexpr float COLOR_MID = 0.6f;
 inline constexpr float COLOR_MAX = 0.8f;
 
-bool IsColor(EBlockGroup group);
-bool CanChain(EBlockGroup group);
+inline bool IsColor(EBlockGroup group)
+{
+    return static_cast<std::int32_t>(group) < 10;
+}
+inline bool CanChain(EBlockGroup group)
+{
+    return static_cast<std::int32_t>(group) < 100;
+}
 bool CanMatch(EBlockGroup group, EBlockGroup with);
 // A uniform integer from 0 to 9 inclusive taken as a group (8 is no real group).
 EBlockGroup GetRandomColor(IRandom& random);

@@ -46,7 +46,7 @@ bool Chain::Resolve(Board& board)
             break;
         }
     }
-    if (const BlockDefinition* special = chosen->Definition->GetTransformation(*this))
+    if (const BlockDefinition* special = chosen->Definition()->GetTransformation(*this))
     {
         Blocks.erase(std::find(Blocks.begin(), Blocks.end(), chosen));
         board.Transform(chosen, special, &Blocks);

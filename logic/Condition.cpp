@@ -74,7 +74,7 @@ int Condition::GetStatus(const GameInstance& game) const
                 for (const BlockDefinition* definition : Definitions)
                 {
                     const Block* block = board.GetLayer(definition->LayerID).GetBlock(x, y);
-                    if (block != nullptr && block->Definition == definition)
+                    if (block != nullptr && block->Definition() == definition)
                     {
                         ++filled;
                         break;

@@ -29,9 +29,9 @@ bool DeathManager::Remove(Block* removed, Block* removedBy, EAbilityTrigger trig
     {
         return false;
     }
-    if (removed->Position.Layer == ELayerID::Main)
+    if (removed->Position().Layer == ELayerID::Main)
     {
-        Block* cover = Game.Board->GetLayer(ELayerID::Over).GetBlock(removed->Position);
+        Block* cover = Game.Board->GetLayer(ELayerID::Over).GetBlock(removed->Position());
         if (cover != nullptr && Remove(cover, removed, trigger, type))
         {
             return true;
@@ -39,7 +39,7 @@ bool DeathManager::Remove(Block* removed, Block* removedBy, EAbilityTrigger trig
     }
     removed->State = EBlockState::PendingRemoval;
     _pending.emplace_back(removed, removedBy, trigger, type,
-                          removed->Definition->ScoreValue * Game.Status->ComboMultiplier());
+                          removed->Definition()->ScoreValue * Game.Status->ComboMultiplier());
     return true;
 }
 

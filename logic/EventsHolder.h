@@ -17,7 +17,8 @@ struct EventsHolder
     Tools::Event<BlockRemovedEvent> OnRemoveBlock;
     Tools::Event<BlockMovedEvent> OnMoveBlock;
     Tools::Event<BlocksSwappedEvent> OnSwapBlocks;
-    Tools::Event<BlockTransformedEvent> OnTransformBlock;
+    // Passed by reference: the record carries the list of merged blocks.
+    Tools::Event<const BlockTransformedEvent&> OnTransformBlock;
     Tools::Event<BlocksMatchedEvent> OnMatchBlocks;
     Tools::Event<AGameState*, AGameState*> OnStateChanged;
     Tools::Event<RectRemovalEvent> OnRectRemoval;
@@ -29,7 +30,7 @@ struct EventsHolder
     Tools::Event<int, int> OnComboMultiplierChanged;
     Tools::Event<EGameStatus, EGameStatus> OnGameStatusChanged;
     // Raised when a board without possible moves has been shuffled.
-    Tools::Event<BoardShuffledEvent> OnBoardShuffled;
+    Tools::Event<const BoardShuffledEvent&> OnBoardShuffled;
 };
 
 } // namespace Vantrel::Gameplay::Logic

@@ -27,28 +27,29 @@ void MoveToBack(std::vector<Block*>& list, Block* block)
 }
 } // namespace
 
-Layer::Layer(Logic::Board& board, ELayerID id) : Board(board), ID(id)
+Layer::Layer(Logic::Board& board, ELayerID id, std::vector<Block*>& boardActiveBlocks)
+    : Board(board), ID(id), _boardActiveBlocks(boardActiveBlocks)
 {
-    ActiveBlocks.reserve(GameplayConsts::CELL_COUNT);
+    _activeBlocks.reserve(GameplayConsts::CELL_COUNT);
 }
 
 void Layer::SetBlock(Block* block, const Position& position)
 {
-    Block*& slot = Grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)];
+    Block*& slot = Slot(position);
     if (block != nullptr)
     {
         slot = block;
-        ActiveBlocks.push_back(block);
-        Board.ActiveBlocks.push_back(block);
+        _activeBlocks.push_back(block);
+        _boardActiveBlocks.push_back(block);
         block->State = EBlockState::OnBoard;
-        block->Position = position;
+        block->_position = position;
         Board.RefreshChainKey(position.X, position.Y);
         return;
     }
     if (slot != nullptr)
     {
-        Erase(ActiveBlocks, slot);
-        Erase(Board.ActiveBlocks, slot);
+        Erase(_activeBlocks, slot);
+        Erase(_boardActiveBlocks, slot);
         slot->State = EBlockState::Removed;
     }
     slot = nullptr;
@@ -57,25 +58,42 @@ void Layer::SetBlock(Block* block, const Position& position)
 
 void Layer::MoveBlock(Block* block, const Position& position)
 {
-    const Position from = block->Position;
-    Grid[static_cast<std::size_t>(from.X)][static_cast<std::size_t>(from.Y)] = nullptr;
-    Grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)] = block;
-    MoveToBack(ActiveBlocks, block);
-    MoveToBack(Board.ActiveBlocks, block);
+    const Position from = block->_position;
+    Slot(from) = nullptr;
+    Slot(position) = block;
+    MoveToBack(_activeBlocks, block);
+    MoveToBack(_boardActiveBlocks, block);
     block->State = EBlockState::OnBoard;
-    block->Position = position;
+    block->_position = position;
     Board.RefreshChainKey(from.X, from.Y);
     Board.RefreshChainKey(position.X, position.Y);
+}
+
+void Layer::Exchange(const Position& here, Layer& other, const Position& there)
+{
+    Block* a = Slot(here);
+    Block* b = other.Slot(there);
+    Slot(here) = b;
+    other.Slot(there) = a;
+    a->_position = Position(there.X, there.Y, other.ID);
+    b->_position = Position(here.X, here.Y, ID);
+    if (&other != this)
+    {
+        std::replace(_activeBlocks.begin(), _activeBlocks.end(), a, b);
+        std::replace(other._activeBlocks.begin(), other._activeBlocks.end(), b, a);
+    }
+    Board.RefreshChainKey(here.X, here.Y);
+    Board.RefreshChainKey(there.X, there.Y);
 }
 
 int Layer::CountDefinition(const BlockDefinition* definition) const
 {
     int count = 0;
-    for (const auto& column : Grid)
+    for (const auto& column : _grid)
     {
         for (const Block* block : column)
         {
-            count += block != nullptr && block->Definition == definition ? 1 : 0;
+            count += block != nullptr && block->Definition() == definition ? 1 : 0;
         }
     }
     return count;

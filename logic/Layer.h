@@ -11,15 +11,19 @@ namespace Vantrel::Gameplay::Logic
 
 class Board;
 
-// One of the board's three layers: a grid of slots and the list of placed blocks.
+// One of the board's three layers: a grid of slots and the list of placed blocks. Every
+// change of a slot goes through the members below, which keep the board's chain keys fresh.
 class Layer
 {
 public:
-    Layer(Logic::Board& board, ELayerID id);
+    // `boardActiveBlocks` is the board's list of the blocks of all layers, kept with this one.
+    Layer(Logic::Board& board, ELayerID id, std::vector<Block*>& boardActiveBlocks);
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
 
     Block* GetBlock(int x, int y) const
     {
-        return Grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        return _grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     }
     Block* GetBlock(const Position& position) const { return GetBlock(position.X, position.Y); }
     // With a block: places it; with nullptr: takes the slot's block off the board (Removed).
@@ -27,12 +31,25 @@ public:
     // Moves a block of this layer to an empty slot of this layer: the same as emptying its
     // slot and placing it again (it goes to the end of the active lists), in one pass.
     void MoveBlock(Block* block, const Position& position);
+    // Exchanges the blocks of a slot of this layer and a slot of `other` (this layer or
+    // another); both slots hold blocks. Each block keeps its place in the active lists.
+    void Exchange(const Position& here, Layer& other, const Position& there);
     int CountDefinition(const BlockDefinition* definition) const;
+    // The blocks placed on this layer, each once, in order of placement.
+    const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
 
     Logic::Board& Board;
-    ELayerID ID;
-    std::array<std::array<Block*, GameplayConsts::HEIGHT>, GameplayConsts::WIDTH> Grid{};
-    std::vector<Block*> ActiveBlocks;
+    const ELayerID ID;
+
+private:
+    Block*& Slot(const Position& position)
+    {
+        return _grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)];
+    }
+
+    std::array<std::array<Block*, GameplayConsts::HEIGHT>, GameplayConsts::WIDTH> _grid{};
+    std::vector<Block*> _activeBlocks;
+    std::vector<Block*>& _boardActiveBlocks;
 };
 
 } // namespace Vantrel::Gameplay::Logic

@@ -84,14 +84,14 @@ void MetricsManager::OnMoveBlock(BlockMovedEvent) {}
 
 void MetricsManager::OnRemoveBlock(BlockRemovedEvent evt)
 {
-    ++GetRemovedBlockMetric(*evt.Removed->Definition).Value;
+    ++GetRemovedBlockMetric(*evt.Removed->Definition()).Value;
 }
 
 void MetricsManager::OnSpawnBlock(BlockSpawnedEvent) {}
 
 void MetricsManager::OnSwapBlocks(BlocksSwappedEvent) {}
 
-void MetricsManager::OnTransformBlock(BlockTransformedEvent evt)
+void MetricsManager::OnTransformBlock(const BlockTransformedEvent& evt)
 {
     ++GetRemovedBlockMetric(*evt.OldDefinition).Value;
 }

@@ -38,7 +38,7 @@ private:
     void OnRemoveBlock(BlockRemovedEvent evt);
     void OnSpawnBlock(BlockSpawnedEvent evt);
     void OnSwapBlocks(BlocksSwappedEvent evt);
-    void OnTransformBlock(BlockTransformedEvent evt);
+    void OnTransformBlock(const BlockTransformedEvent& evt);
 
     Tools::EventBinder _binder;
     std::vector<RemovedBlockMetric> _removedBlocks;

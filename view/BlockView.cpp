@@ -41,7 +41,7 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
     BoardView = &boardView;
     _block = &block;
     Engine::Transform* transform = GetTransform();
-    transform->SetLocalPosition(View::BoardView::CellPosition(block.Position));
+    transform->SetLocalPosition(View::BoardView::CellPosition(block.Position()));
     transform->SetLocalScale({0.0f, 0.0f, 0.0f});
     if (Engine::Animator* animator = EngineAnimatorController.Get())
     {
@@ -53,8 +53,8 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
     // Set on every use: a view that showed a Main block before may now show an Over one.
     if (Engine::BoxCollider2D* collider = Collider.Get())
     {
-        collider->SetEnabled(block.Definition->LayerID == Logic::ELayerID::Main &&
-                             block.Position.Layer == Logic::ELayerID::Main);
+        collider->SetEnabled(block.Definition()->LayerID == Logic::ELayerID::Main &&
+                             block.Position().Layer == Logic::ELayerID::Main);
     }
     EngineAnimator.emplace(*this);
 }
@@ -94,7 +94,7 @@ void BlockView::RefreshSprite()
     {
         return;
     }
-    const Logic::BlockDefinition& definition = *_block->Definition;
+    const Logic::BlockDefinition& definition = *_block->Definition();
     if (Engine::SpriteRenderer* image = Image.Get())
     {
         image->SetSprite(definition.Image);
@@ -123,7 +123,7 @@ void BlockView::SetAnimation(EAnimationType type, int variant)
 
 Logic::EBlockGroup BlockView::BlockGroup() const
 {
-    return _block != nullptr ? _block->Definition->BlockGroup : Logic::EBlockGroup::Special;
+    return _block != nullptr ? _block->Definition()->BlockGroup : Logic::EBlockGroup::Special;
 }
 
 } // namespace Vantrel::Gameplay::View

@@ -32,7 +32,7 @@ BlockViewEngineAnimator::BlockViewEngineAnimator(BlockView& view) : _blockView(&
 bool BlockViewEngineAnimator::CanIdle() const
 {
     const Logic::Block* block = _blockView->Block();
-    return block != nullptr && block->Definition->BlockType == Logic::EBlockType::Animal;
+    return block != nullptr && block->Definition()->BlockType == Logic::EBlockType::Animal;
 }
 
 void BlockViewEngineAnimator::Update(float delta)

@@ -131,12 +131,12 @@ BlockView* BoardView::SpawnBlockVisual(Logic::Block& block)
     {
         return nullptr;
     }
-    LayerView* layer = GetLayer(block.Position.Layer);
+    LayerView* layer = GetLayer(block.Position().Layer);
     view->GetTransform()->SetParent(layer != nullptr ? layer->GetTransform() : GetTransform(), false);
     view->Initialize(*this, block);
-    view->Animator->RequestLock(*view, block.Position)
+    view->Animator->RequestLock(*view, block.Position())
         .Scale(*view->GetTransform(), {1.0f, 1.0f, 0.0f}, SPAWN_SETTINGS)
-        .ReleaseLock(*view, block.Position);
+        .ReleaseLock(*view, block.Position());
     BlockViews.emplace_back(view);
     return view;
 }
@@ -194,7 +194,7 @@ void BoardView::ShakeBlock(BlockView& view, Logic::EDirection direction)
     {
         return;
     }
-    const Logic::Position cell = view.Block()->Position;
+    const Logic::Position cell = view.Block()->Position();
     const Logic::Position next = cell.Translate(direction, 1);
     const Engine::Vector3 rest = CellPosition(cell);
     const Engine::Vector3 toward = (CellPosition(next) - rest) * SHAKE_DISTANCE;
@@ -212,7 +212,7 @@ void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
     {
         return;
     }
-    view->Animator->Position(*view->GetTransform(), CellPosition(evt.Block->Position), MOVE_SETTINGS);
+    view->Animator->Position(*view->GetTransform(), CellPosition(evt.Block->Position()), MOVE_SETTINGS);
 }
 
 void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
@@ -222,7 +222,7 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
     {
         return;
     }
-    if (TryCollectBlock(view, evt.Removed->Definition))
+    if (TryCollectBlock(view, evt.Removed->Definition()))
     {
         return;
     }
@@ -250,18 +250,18 @@ void BoardView::OnSwapBlocksHandler(Logic::BlocksSwappedEvent evt)
     {
         if (BlockView* view = GetBlockView(block))
         {
-            view->Animator->Position(*view->GetTransform(), CellPosition(block->Position), SWAP_SETTINGS);
+            view->Animator->Position(*view->GetTransform(), CellPosition(block->Position()), SWAP_SETTINGS);
         }
     }
 }
 
-void BoardView::OnTransformBlockHandler(Logic::BlockTransformedEvent evt)
+void BoardView::OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt)
 {
-    const Engine::Vector3 merged = CellPosition(evt.Transformed->Position);
+    const Engine::Vector3 merged = CellPosition(evt.Transformed->Position());
     for (Logic::Block* block : evt.From)
     {
         BlockView* view = GetBlockView(block);
-        if (view == nullptr || TryCollectBlock(view, block->Definition))
+        if (view == nullptr || TryCollectBlock(view, block->Definition()))
         {
             continue;
         }
@@ -302,7 +302,7 @@ void BoardView::OnStateChangedHandler(Logic::AGameState* newState, Logic::AGameS
     }
 }
 
-void BoardView::OnBoardShuffledHandler(Logic::BoardShuffledEvent evt)
+void BoardView::OnBoardShuffledHandler(const Logic::BoardShuffledEvent& evt)
 {
     for (const Logic::ShuffledBlock& moved : evt.Moves)
     {

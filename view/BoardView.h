@@ -86,10 +86,10 @@ public:
     void OnRemoveBlockHandler(Logic::BlockRemovedEvent evt);
     void OnSpawnBlockHandler(Logic::BlockSpawnedEvent evt);
     void OnSwapBlocksHandler(Logic::BlocksSwappedEvent evt);
-    void OnTransformBlockHandler(Logic::BlockTransformedEvent evt);
+    void OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt);
     void OnMatchBlocksHandler(Logic::BlocksMatchedEvent evt);
     void OnStateChangedHandler(Logic::AGameState* newState, Logic::AGameState* oldState);
-    void OnBoardShuffledHandler(Logic::BoardShuffledEvent evt);
+    void OnBoardShuffledHandler(const Logic::BoardShuffledEvent& evt);
 
     // Cell locks (ICellLockBoard), over _gridLocks.
     void RequestLock(IAnimatedBlockView& view, const Logic::Position& position) override;

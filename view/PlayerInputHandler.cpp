@@ -113,7 +113,7 @@ void PlayerInputHandler::Update()
             if (hit != nullptr)
             {
                 const float now = static_cast<float>(world.Time());
-                const Logic::Position position = hit->Block()->Position;
+                const Logic::Position position = hit->Block()->Position();
                 if (hit == _selectedBlock.Get() && now <= _selectionTime + DOUBLE_TAP_TIME)
                 {
                     input->DoubleTap(position);
@@ -134,7 +134,7 @@ void PlayerInputHandler::Update()
             BlockView* view = _selectedBlock.Get();
             const EDirection direction = DirectionOf(d);
             ClearSelection();
-            if (!input->Match(view->Block()->Position, direction))
+            if (!input->Match(view->Block()->Position(), direction))
             {
                 board->ShakeBlock(*view, direction);
             }

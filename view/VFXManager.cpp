@@ -42,7 +42,7 @@ void VFXManager::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
     HandleBlockVFX(*evt.Removed);
 }
 
-void VFXManager::OnTransformBlockHandler(Logic::BlockTransformedEvent evt)
+void VFXManager::OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt)
 {
     for (const Logic::Block* block : evt.From)
     {
@@ -52,7 +52,7 @@ void VFXManager::OnTransformBlockHandler(Logic::BlockTransformedEvent evt)
 
 void VFXManager::HandleBlockVFX(const Logic::Block& block)
 {
-    HandleBlockRemoval(block, GetVFX(block.Definition->BlockType));
+    HandleBlockRemoval(block, GetVFX(block.Definition()->BlockType));
 }
 
 void VFXManager::HandleBlockRemoval(const Logic::Block& block, ParticleVFXPool* pool)

@@ -47,7 +47,7 @@ public:
     void Initialize(GameInstanceView& gameView, Logic::GameInstance& game);
 
     void OnRemoveBlockHandler(Logic::BlockRemovedEvent evt);
-    void OnTransformBlockHandler(Logic::BlockTransformedEvent evt);
+    void OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt);
     void HandleBlockVFX(const Logic::Block& block);
     void HandleBlockRemoval(const Logic::Block& block, ParticleVFXPool* pool);
     ParticleVFXPool* GetVFX(Logic::EBlockType type) const;

@@ -7,6 +7,7 @@
 #include "logic/content/ContentSet.h"
 #include "logic/inputs/Player.h"
 
+#include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -43,6 +44,29 @@ struct Content
         return level;
     }
 
+    // A full board (spawners on row 0, nine rows below) of four colours laid out in 2 x 2 tiles,
+    // which hold no move: every game of it starts with a shuffle.
+    GameLevelLogicDefinition DeadFullBoard() const
+    {
+        const std::array<const char*, 4> colours{"red", "blue", "green", "yellow"};
+        GameLevelLogicDefinition level = Endless("level_01", 1000);
+        for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+        {
+            for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+            {
+                CellDefinition& cell = *level.Board.GetCell(x, y);
+                cell.ClearDefinitions();
+                cell.Type = y == 0 ? ECellType::Spawner : ECellType::Default;
+                if (y > 0)
+                {
+                    cell.MainLayer =
+                        Set->Blocks().Find(colours[static_cast<std::size_t>(2 * (y % 2) + x % 2)]);
+                }
+            }
+        }
+        return level;
+    }
+
     std::unique_ptr<ContentSet> Set;
 };
 
@@ -73,10 +97,10 @@ bool PlayRandomTurn(GameInstance& game, Random& bot)
         bot.NextInclusive(0, static_cast<int>(interactions.size()) - 1))];
     if (const auto* swap = std::get_if<SwapInteraction>(&choice))
     {
-        const Position from = swap->Source->Position;
-        return game.Player->Input->Match(from, DirectionBetween(from, swap->Target->Position));
+        const Position from = swap->Source->Position();
+        return game.Player->Input->Match(from, DirectionBetween(from, swap->Target->Position()));
     }
-    return game.Player->Input->DoubleTap(std::get<TapInteraction>(choice).Target->Position);
+    return game.Player->Input->DoubleTap(std::get<TapInteraction>(choice).Target->Position());
 }
 
 // GetChain over every cell of a settled, full board: no cell yields a chain, so every
@@ -116,8 +140,8 @@ void BM_GetChain_FullBoardWithChain(benchmark::State& state)
         state.SkipWithError("no swap on the board");
         return;
     }
-    const Position a = swap->Source->Position;
-    const Position b = swap->Target->Position;
+    const Position a = swap->Source->Position();
+    const Position b = swap->Target->Position();
     game.Board->Swap(a, b, true);
     std::size_t calls = 0;
     std::size_t allocations = 0;
@@ -194,6 +218,22 @@ void BM_LevelSetUp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LevelSetUp);
+
+// Setting up a board that holds no move, and shuffling it into one that does.
+void BM_DeadFullBoardShuffle(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().DeadFullBoard();
+    std::uint64_t seed = 0;
+    std::int64_t shuffled = 0;
+    for (auto _ : state)
+    {
+        GameInstance game(level, TheContent().Set->Blocks().Registry(), ++seed);
+        game.Start();
+        shuffled += game.Board->PossibleInteractions.empty() ? 0 : 1;
+    }
+    state.counters["playable"] = static_cast<double>(shuffled) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DeadFullBoardShuffle);
 
 void BM_RandomBotPlaythrough(benchmark::State& state)
 {

@@ -19,7 +19,7 @@ bool AAbility::Remove(Block* block, Block* removedBy, EAbilityTrigger trigger)
 
 void AAbility::ChooseBlocks(Block* source, int count, std::vector<Block*>& chosen)
 {
-    const std::vector<Block*>& blocks = Game.Board->GetLayer(ELayerID::Main).ActiveBlocks;
+    const std::vector<Block*>& blocks = Game.Board->GetLayer(ELayerID::Main).ActiveBlocks();
     chosen.clear();
     if (static_cast<int>(blocks.size()) > count + 1)
     {

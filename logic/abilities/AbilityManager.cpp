@@ -1,6 +1,6 @@
 #include "logic/abilities/AbilityManager.h"
 
-#include "logic/EventsHolder.h"
+#include "logic/Board.h"
 #include "logic/GameInstance.h"
 #include "logic/abilities/Abilities.h"
 
@@ -54,7 +54,7 @@ bool AbilityManager::OnMatch(Block* blockA, Block* blockB)
         _matched.push_back(blockA);
         _matched.push_back(blockB);
     }
-    Game.Events->OnMatchBlocks.Invoke(evt);
+    evt.Invoke(*Game.Board);
     return fired;
 }
 

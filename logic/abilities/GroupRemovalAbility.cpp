@@ -9,7 +9,7 @@ namespace Vantrel::Gameplay::Logic
 bool GroupRemovalAbility::WillTrigger(const BlocksMatchedEvent& evt)
 {
     return IsType(evt.BlockA, EBlockType::ColorCandy) && evt.BlockB != nullptr &&
-           EBlockGroupExt::IsColor(evt.BlockB->Definition->BlockGroup);
+           EBlockGroupExt::IsColor(evt.BlockB->Definition()->BlockGroup);
 }
 
 bool GroupRemovalAbility::Trigger(const BlocksMatchedEvent& evt)
@@ -18,7 +18,7 @@ bool GroupRemovalAbility::Trigger(const BlocksMatchedEvent& evt)
     {
         return false;
     }
-    ClearGroup(evt.BlockB->Definition->BlockGroup, evt.BlockA, EAbilityTrigger::Matched);
+    ClearGroup(evt.BlockB->Definition()->BlockGroup, evt.BlockA, EAbilityTrigger::Matched);
     return true;
 }
 
@@ -29,9 +29,9 @@ bool GroupRemovalAbility::Trigger(const BlockRemovedEvent& evt)
         return false;
     }
     EBlockGroup group;
-    if (evt.RemovedBy != nullptr && static_cast<int>(evt.RemovedBy->Definition->BlockGroup) <= 9)
+    if (evt.RemovedBy != nullptr && static_cast<int>(evt.RemovedBy->Definition()->BlockGroup) <= 9)
     {
-        group = evt.RemovedBy->Definition->BlockGroup;
+        group = evt.RemovedBy->Definition()->BlockGroup;
     }
     else
     {
@@ -44,13 +44,13 @@ bool GroupRemovalAbility::Trigger(const BlockRemovedEvent& evt)
 void GroupRemovalAbility::ClearGroup(EBlockGroup group, Block* remover, EAbilityTrigger trigger)
 {
     const Board& board = *Game.Board;
-    const Layer& layer = board.GetLayer(remover->Position.Layer);
+    const Layer& layer = board.GetLayer(remover->Position().Layer);
     for (int x = 0; x < board.Width; ++x)
     {
         for (int y = 0; y < board.Height; ++y)
         {
             Block* block = layer.GetBlock(x, y);
-            if (block != nullptr && block->Definition->BlockGroup == group && block->ID != remover->ID)
+            if (block != nullptr && block->Definition()->BlockGroup == group && block->ID != remover->ID)
             {
                 Remove(block, remover, trigger);
             }

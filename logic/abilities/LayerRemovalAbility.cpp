@@ -9,11 +9,11 @@ namespace Vantrel::Gameplay::Logic
 bool LayerRemovalAbility::Trigger(const BlockRemovedEvent& evt)
 {
     Block* removed = evt.Removed;
-    if (removed->Position.Layer != ELayerID::Main)
+    if (removed->Position().Layer != ELayerID::Main)
     {
         return false;
     }
-    Block* cover = Game.Board->GetLayer(ELayerID::Over).GetBlock(removed->Position);
+    Block* cover = Game.Board->GetLayer(ELayerID::Over).GetBlock(removed->Position());
     if (IsType(cover, EBlockType::Bubble))
     {
         Remove(cover, removed, EAbilityTrigger::Removed);

@@ -29,7 +29,7 @@ bool LineRemovalAbility::Trigger(const BlocksMatchedEvent& evt)
 
 bool LineRemovalAbility::Trigger(const BlockRemovedEvent& evt)
 {
-    switch (evt.Removed->Definition->BlockType)
+    switch (evt.Removed->Definition()->BlockType)
     {
     case EBlockType::VerticalBomb:
         FireLines(evt.Removed, EDirection::Vertical);
@@ -57,7 +57,7 @@ void LineRemovalAbility::FireLines(Block* owner, EDirection mask)
         {
             continue;
         }
-        for (Position position = owner->Position.Translate(direction, 1); position.IsValid(board);
+        for (Position position = owner->Position().Translate(direction, 1); position.IsValid(board);
              position = position.Translate(direction, 1))
         {
             RemoveAt(position, owner, EAbilityTrigger::Removed);

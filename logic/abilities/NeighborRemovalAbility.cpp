@@ -8,7 +8,7 @@ namespace Vantrel::Gameplay::Logic
 bool NeighborRemovalAbility::Trigger(const BlockRemovedEvent& evt)
 {
     Block* removed = evt.Removed;
-    const BlockDefinition& definition = *removed->Definition;
+    const BlockDefinition& definition = *removed->Definition();
     if (definition.BlockGroup == EBlockGroup::Special || definition.LayerID != ELayerID::Main ||
         EBlockTypeExt::IsChocolate(definition.BlockType))
     {
@@ -17,13 +17,13 @@ bool NeighborRemovalAbility::Trigger(const BlockRemovedEvent& evt)
     const Board& board = *Game.Board;
     for (EDirection direction : {EDirection::Up, EDirection::Right, EDirection::Down, EDirection::Left})
     {
-        const Position neighbour = removed->Position.Translate(direction, 1);
+        const Position neighbour = removed->Position().Translate(direction, 1);
         if (!neighbour.IsValid(board))
         {
             continue;
         }
         Block* cover = board.GetLayer(ELayerID::Over).GetBlock(neighbour);
-        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition->BlockType))
+        if (cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType))
         {
             Remove(cover, removed, EAbilityTrigger::Removed);
         }

@@ -11,7 +11,7 @@ namespace Vantrel::Gameplay::Logic
 bool RandomTransformAbility::WillTrigger(const BlocksMatchedEvent& evt)
 {
     return IsType(evt.BlockA, EBlockType::ColorCandy) && evt.BlockB != nullptr &&
-           std::find(m_ValidBlocks.begin(), m_ValidBlocks.end(), evt.BlockB->Definition->BlockType) !=
+           std::find(m_ValidBlocks.begin(), m_ValidBlocks.end(), evt.BlockB->Definition()->BlockType) !=
                m_ValidBlocks.end();
 }
 
@@ -26,7 +26,12 @@ bool RandomTransformAbility::Trigger(const BlocksMatchedEvent& evt)
     ChooseBlocks(candy, TRANSFORM_COUNT, _chosen);
     for (Block* block : _chosen)
     {
-        Game.Board->Transform(block, special->Definition, nullptr);
+        // Droppables are never turned into anything: they only leave through a drop point.
+        if (EBlockTypeExt::IsDroppable(block->Definition()->BlockType))
+        {
+            continue;
+        }
+        Game.Board->Transform(block, special->Definition(), nullptr);
         Remove(block, special, EAbilityTrigger::Matched);
     }
     Remove(candy, special, EAbilityTrigger::Matched);

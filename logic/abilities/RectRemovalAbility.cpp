@@ -63,7 +63,7 @@ void RectRemovalAbility::GoOff(Block* block, EAbilityTrigger trigger)
 void RectRemovalAbility::ClearSquare(Block* remover, int radius, EAbilityTrigger trigger)
 {
     const Board& board = *Game.Board;
-    const Position center = remover->Position;
+    const Position center = remover->Position();
     for (int x = center.X - radius; x <= center.X + radius; ++x)
     {
         for (int y = center.Y - radius; y <= center.Y + radius; ++y)

@@ -7,7 +7,7 @@ namespace Vantrel::Gameplay::Logic
 
 inline bool IsType(const Block* block, EBlockType type)
 {
-    return block != nullptr && block->Definition->BlockType == type;
+    return block != nullptr && block->Definition()->BlockType == type;
 }
 
 } // namespace Vantrel::Gameplay::Logic

@@ -29,6 +29,8 @@ protected:
     ResolveChainsGameState& _resolveState;
 };
 
+// A booster's input. A gesture that would change nothing on the board is refused: no move
+// is spent, OnBoosterUsed is not raised and the booster stays armed.
 class ABoosterTurnInput : public ATurnInput
 {
 public:
@@ -55,7 +57,7 @@ public:
     bool Match(Position fromPosition, EDirection direction) override;
 };
 
-// Strikes the cover of a cell, or its block.
+// Strikes the cover of a cell, or its block; a strike that would change nothing is not taken.
 class BoosterHammerTurnInput final : public ABoosterTurnInput
 {
 public:
@@ -63,7 +65,8 @@ public:
     bool Tap(Position position) override;
 };
 
-// Swaps any two blocks, tapped one after the other.
+// Swaps any two blocks that the ordinary swap could move, tapped one after the other; they
+// need not be neighbours nor make a chain.
 class BlockSwapTurnInput final : public ABoosterTurnInput
 {
 public:
@@ -76,6 +79,7 @@ public:
 };
 
 // Turns the tapped block into a given kind (spike bomb set off at once, or colour candy).
+// Droppables are refused, and so is the colour candy on a colour candy.
 class TransformBlockTurnInput final : public ABoosterTurnInput
 {
 public:

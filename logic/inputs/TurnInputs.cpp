@@ -79,7 +79,8 @@ bool BoosterHammerTurnInput::Tap(Position position)
     {
         target = board.GetLayer(ELayerID::Main).GetBlock(position);
     }
-    if (target == nullptr)
+    // A strike that the board would refuse (a droppable away from a drop point) is no use.
+    if (target == nullptr || !board.CanHit(target))
     {
         return false;
     }
@@ -91,19 +92,31 @@ bool BoosterHammerTurnInput::Tap(Position position)
 
 bool BlockSwapTurnInput::Tap(Position position)
 {
+    // Either end must be a block that the ordinary swap could move: not a hole, an empty
+    // cell, an immovable block or a covered one. A refused tap keeps the first selection.
+    Board& board = *Game.Board;
     if (!m_FirstSelected)
     {
+        if (!board.IsSwappable(position))
+        {
+            return false;
+        }
         m_FirstPosition = position;
         m_FirstSelected = true;
     }
-    else
+    else if (position.X == m_FirstPosition.X && position.Y == m_FirstPosition.Y)
     {
         m_FirstSelected = false;
-        if (position.X != m_FirstPosition.X || position.Y != m_FirstPosition.Y)
+    }
+    else
+    {
+        if (!board.CanInteract(m_FirstPosition, position))
         {
-            Game.Board->Swap(m_FirstPosition, position, false);
-            Game.Player->EndTurn();
+            return false;
         }
+        m_FirstSelected = false;
+        board.Swap(m_FirstPosition, position, false);
+        Game.Player->EndTurn();
     }
     ReportBoosterUsed();
     return true;
@@ -118,6 +131,13 @@ bool TransformBlockTurnInput::Tap(Position position)
     }
     Block* block = board.GetLayer(ELayerID::Main).GetBlock(position);
     if (block == nullptr || board.IsCovered(position.X, position.Y))
+    {
+        return false;
+    }
+    // Droppables only leave the board through a drop point; and a colour candy tapped with
+    // the colour candy booster would stay what it is.
+    if (EBlockTypeExt::IsDroppable(block->Definition()->BlockType) ||
+        (!AutoRemove && block->Definition() == BlockDefinition))
     {
         return false;
     }

@@ -96,7 +96,7 @@ void GravityGameState::DetectSliding()
         for (int y = board.Height - 2; y >= 0; --y)
         {
             Block* block = main.GetBlock(x, y);
-            if (block == nullptr || !block->Definition->CanMove)
+            if (block == nullptr || !block->Definition()->CanMove)
             {
                 continue;
             }
@@ -128,7 +128,7 @@ bool GravityGameState::Gravity()
     }
     for (Block* block : _hasMomentum)
     {
-        const Position below = block->Position.Translate(EDirection::Down, 1);
+        const Position below = block->Position().Translate(EDirection::Down, 1);
         if (!board.IsInside(below.X, below.Y) || board.GetCellType(below) == ECellType::Unused)
         {
             continue;
@@ -137,7 +137,7 @@ bool GravityGameState::Gravity()
         const Layer& layer = board.GetLayer(ELayerID::Main);
         const auto free = [&](EDirection direction)
         {
-            const Position target = block->Position.Translate(direction, 1);
+            const Position target = block->Position().Translate(direction, 1);
             return board.IsInside(target.X, target.Y) && layer.GetBlock(target) == nullptr;
         };
         if ((free(EDirection::DownLeft) && board.Move(block, EDirection::DownLeft)) ||
@@ -185,8 +185,8 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             }
             if (moved)
             {
-                arrived[static_cast<std::size_t>(block->Position.X)]
-                       [static_cast<std::size_t>(block->Position.Y)] = true;
+                arrived[static_cast<std::size_t>(block->Position().X)]
+                       [static_cast<std::size_t>(block->Position().Y)] = true;
                 AddMomentum(block);
                 any = true;
             }

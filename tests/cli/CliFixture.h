@@ -49,6 +49,21 @@ protected:
         return path.string();
     }
 
+    // Copies a file of the bundled content into the scratch folder.
+    void CopyContent(const std::string& relative) const
+    {
+        std::filesystem::copy_file(Content() + "/" + relative, _scratch / relative);
+    }
+
+    // The bundled shop, daily-reward and wheel files, which every content folder needs.
+    void CopyEconomyContent() const
+    {
+        for (const char* file : {"products.json", "daily_rewards.json", "wheel.json"})
+        {
+            CopyContent(file);
+        }
+    }
+
     static std::vector<std::string> Lines(const std::string& text)
     {
         std::vector<std::string> lines;

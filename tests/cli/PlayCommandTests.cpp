@@ -34,8 +34,8 @@ protected:
             const AnyInteraction interaction = game.Board->PossibleInteractions[bot->Choose(game, 0)];
             if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
             {
-                const Position a = swap->Source->Position;
-                const Position b = swap->Target->Position;
+                const Position a = swap->Source->Position();
+                const Position b = swap->Target->Position();
                 const EDirection direction = b.X > a.X   ? EDirection::Right
                                              : b.X < a.X ? EDirection::Left
                                              : b.Y > a.Y ? EDirection::Down
@@ -49,7 +49,7 @@ protected:
             }
             else
             {
-                const Position target = std::get<TapInteraction>(interaction).Target->Position;
+                const Position target = std::get<TapInteraction>(interaction).Target->Position();
                 script += "doubletap " + std::to_string(target.X) + " " + std::to_string(target.Y) + "\n";
                 game.Player->Input->DoubleTap(target);
             }

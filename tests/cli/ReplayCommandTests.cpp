@@ -33,8 +33,8 @@ protected:
         {
             if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
             {
-                const Position a = swap->Source->Position;
-                const Position b = swap->Target->Position;
+                const Position a = swap->Source->Position();
+                const Position b = swap->Target->Position();
                 const char* direction = b.X > a.X ? "right" : b.X < a.X ? "left" : b.Y > a.Y ? "down" : "up";
                 return "swap " + std::to_string(a.X) + " " + std::to_string(a.Y) + " " + direction;
             }

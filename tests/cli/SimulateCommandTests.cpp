@@ -65,9 +65,26 @@ TEST_F(SimulateCommandTest, TextReportNamesTheFigures)
     const Result result = Run(
         {"simulate", "--content", Content(), "level_01", "--runs", "3", "--bot", "random", "--threads", "1"});
     ASSERT_EQ(result.Code, 0) << result.Err;
-    for (const char* label : {"win rate", "mean score", "stars", "mean moves left", "turns/s"})
+    for (const char* label :
+         {"win rate", "mean score", "stars", "mean moves left", "stuck", "shuffles", "turns/s"})
     {
         EXPECT_NE(result.Out.find(label), std::string::npos) << label;
+    }
+}
+
+// A full board of four colours that starts without a single move (a 2 x 2 tile of colours):
+// every run begins with a shuffle, and no run may be left on a dead board.
+TEST_F(SimulateCommandTest, DeadFourColourFullBoardIsNeverStuck)
+{
+    const std::string level = std::string(BB_SOURCE_DIR) + "/tests/cli/levels/full_board_four_colours.json";
+    for (const char* bot : {"random", "greedy"})
+    {
+        const Result result = Run({"simulate", "--content", Content(), level, "--runs", "100", "--seed", "1",
+                                   "--bot", bot, "--threads", "4", "--json"});
+        ASSERT_EQ(result.Code, 0) << result.Err;
+        const nlohmann::json json = nlohmann::json::parse(result.Out);
+        EXPECT_EQ(json["stuck"], 0) << bot;
+        EXPECT_GE(json["shuffles"].get<int>(), 100) << bot;
     }
 }
 

@@ -4,7 +4,26 @@
 namespace
 {
 
-using ValidateCommandTest = CliFixture;
+class ValidateCommandTest : public CliFixture
+{
+protected:
+    // Validates the folder: valid when `expected` is empty, otherwise exactly one problem, in
+    // `file`, whose place and message begin with `expected`.
+    void ExpectOneProblem(const std::string& folder, const std::string& file,
+                          const std::string& expected) const
+    {
+        const Result result = Run({"validate", "--content", folder});
+        if (expected.empty())
+        {
+            EXPECT_EQ(result.Code, 0) << result.Err;
+            return;
+        }
+        EXPECT_EQ(result.Code, 1);
+        const auto lines = Lines(result.Err);
+        ASSERT_EQ(lines.size(), 2u) << result.Err;
+        EXPECT_EQ(lines[0].rfind(folder + "/" + file + ": " + expected, 0), 0u) << lines[0];
+    }
+};
 
 const char* const GOOD_LEVEL =
     R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red"}, {"Block": "blue"}, {"Block": "green"}],
@@ -25,7 +44,7 @@ TEST_F(ValidateCommandTest, BundledContentIsValid)
 TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
-    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
+    CopyEconomyContent();
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     Write("levels/level_02.json", "{\n  \"LevelId\": \"level_02\",\n  \"LogicData\": {,\n}");
@@ -50,7 +69,7 @@ TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
 TEST_F(ValidateCommandTest, CatalogueProblemsAreReportedOnce)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
-    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
+    CopyEconomyContent();
     Write("levels/level_01.json", R"({"LevelId": "level_01", "LogicData": {"Moves": -1}})");
     Write("catalogue.json", R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",
         "LevelsBackground": "art/b.svg", "LevelsSurface": "art/c.svg", "LevelSlots": [[0.5, 0.5], [0.2, 0.2]],
@@ -75,7 +94,10 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
         {"Name": "green", "BlockGroup": "Green"},
         {"Name": "s", "BlockType": "SpikeBomb"}, {"Name": "c", "BlockType": "ColorCandy"}],
         "Registry": {"SpikeBomb": "s", "ColorCandy": "c"}})");
-    std::filesystem::copy_file(Content() + "/products.json", _scratch / "products.json");
+    CopyEconomyContent();
+    Write("daily_rewards.json", R"({"Rewards": [
+        {"RewardType": "GrantCoins10", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b", "Image": "art/ui/coin.svg"},
+        {"RewardType": "GrantHeart", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b", "Image": "art/ui/heart.svg"}]})");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     const std::string folder = _scratch.string();
@@ -92,12 +114,14 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
             Write(std::string(picture), "<svg/>");
         }
     }
+    Write("art/ui/coin.svg", "<svg/>");
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const auto lines = Lines(result.Err);
-    ASSERT_EQ(lines.size(), 3u) << result.Err;
+    ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
     EXPECT_EQ(lines[1], folder + "/art: picture art/board/hint.svg, which the board view shows, not found");
+    EXPECT_EQ(lines[2], folder + "/daily_rewards.json: Rewards[1].Image: picture art/ui/heart.svg not found");
 }
 
 TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
@@ -132,22 +156,74 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
         {R"({"Products": [)", "line 1"},
     };
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    CopyContent("daily_rewards.json");
+    CopyContent("wheel.json");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     const std::string folder = _scratch.string();
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.Text);
         Write("products.json", c.Text);
-        const Result result = Run({"validate", "--content", folder});
-        if (c.Expected.empty())
-        {
-            EXPECT_EQ(result.Code, 0) << result.Err;
-            continue;
-        }
-        EXPECT_EQ(result.Code, 1) << c.Text;
-        const auto lines = Lines(result.Err);
-        ASSERT_EQ(lines.size(), 2u) << result.Err;
-        EXPECT_EQ(lines[0].rfind(folder + "/products.json: " + c.Expected, 0), 0u) << lines[0];
+        ExpectOneProblem(folder, "products.json", c.Expected);
+    }
+}
+
+TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
+{
+    const std::string coins = R"({"RewardType": "GrantCoins10", "TitleLocKey": "ui_coins_title",
+        "DescriptionLocKey": "ui_coins_text"})";
+    const std::string wheel = R"({"Slices": [{"Prize": "Hammer"}, {"Prize": "Coins", "Amount": 500}]})";
+    const std::string rewards = R"({"Rewards": [)" + coins + "]}";
+    struct Case
+    {
+        std::string File;
+        std::string Text;
+        std::string Expected; // the line after the file's name; empty: valid
+    } cases[] = {
+        {"daily_rewards.json", rewards, ""},
+        {"wheel.json", wheel, ""},
+        {"daily_rewards.json", R"({"Rewards": []})", "Rewards: the streak needs at least one day"},
+        {"daily_rewards.json", R"({"Rewards": [)" + coins + R"(, {"RewardType": "GrantGold"}]})",
+         "Rewards[1].RewardType: \"GrantGold\" is no reward (GrantCoins10, "},
+        {"daily_rewards.json", R"({"Rewards": [{"RewardType": "Invalid"}]})",
+         "Rewards[0].RewardType: \"Invalid\" grants nothing"},
+        {"daily_rewards.json",
+         R"({"Rewards": [{"RewardType": "GrantHeart", "DescriptionLocKey": "ui_coins_text"}]})",
+         "Rewards[0].TitleLocKey: missing field"},
+        {"daily_rewards.json",
+         R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "Heart", "DescriptionLocKey": "ui_coins_text"}]})",
+         "Rewards[0].TitleLocKey: \"Heart\" is no localization key (lower snake case beginning \"ui_\")"},
+        {"daily_rewards.json",
+         R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_coins_title", "DescriptionLocKey": "ui_heart_text"}]})",
+         "Rewards[0].DescriptionLocKey: \"ui_heart_text\" has no text in Localization/en-us.csv"},
+        {"daily_rewards.json",
+         R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_coins_title", "DescriptionLocKey": "ui_coins_text", "Image": "../heart.svg"}]})",
+         "Rewards[0].Image: '../heart.svg' must be a path relative to the content folder, inside it"},
+        {"daily_rewards.json", R"({"Rewards": [)" + coins + R"(], "Days": 7})", "Days: unknown field"},
+        {"wheel.json", R"({"Slices": []})", "Slices: the wheel needs at least one slice"},
+        {"wheel.json", R"({"Slices": [{"Prize": "Hammer"}, {"Prize": "Gold"}]})",
+         "Slices[1].Prize: \"Gold\" is no prize (None, Hammer, BlockSwap, SpikeBomb, BlockColor, Coins)"},
+        {"wheel.json", R"({"Slices": [{"Prize": "Coins"}]})", "Slices[0].Amount: missing field"},
+        {"wheel.json", R"({"Slices": [{"Prize": "Coins", "Amount": 0}]})",
+         "Slices[0].Amount: a Coins slice pays at least 1 coin"},
+        {"wheel.json", R"({"Slices": [{"Prize": "None", "Amount": 5}]})",
+         "Slices[0].Amount: only a Coins slice has an Amount"},
+        {"wheel.json", R"({"Slices": [)", "line 1"},
+    };
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    CopyContent("products.json");
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json", GOOD_LEVEL);
+    Write("Localization/en-us.csv", "ui_coins_title;Coins\nui_coins_text;Some coins.\n");
+    const std::string folder = _scratch.string();
+    for (const auto& c : cases)
+    {
+        Write("daily_rewards.json", rewards);
+        Write("wheel.json", wheel);
+        SCOPED_TRACE(c.Text);
+        Write(c.File, c.Text);
+        ExpectOneProblem(folder, c.File, c.Expected);
     }
 }
 

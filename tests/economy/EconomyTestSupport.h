@@ -74,6 +74,40 @@ struct Session
     Session& operator=(const Session&) = delete;
 };
 
+// The inventory and the wallet of one player over an in-memory store, on a clock the test moves.
+struct Player
+{
+    std::unique_ptr<Engine::PreferenceStore> Store = Engine::PreferenceStore::OpenInMemory();
+    Vantrel::DataManager Data{*Store};
+    Engine::ManualClock Clock{Engine::FromOADate(46014.5)};
+    Vantrel::InventoryManager Inventory{Clock};
+    Vantrel::WalletManager Wallet;
+
+    Player()
+    {
+        Data.Initialize();
+        Data.LoadPlayerData();
+        Inventory.Initialize(Data);
+        Inventory.LoadData();
+        Wallet.Initialize(Data);
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void AdvanceHours(double hours) { Clock.Advance(Engine::TimeSpan(hours * 3600.0)); }
+    // Leaves the player exactly `coins`.
+    void SetCoins(int coins) { Wallet.ModifyCoins(coins - Wallet.GetCoins()); }
+    int Boosters(Vantrel::Gameplay::Logic::EBoosterType booster)
+    {
+        return Inventory.GetExistingInventoryBoosterItem(booster)->Amount;
+    }
+    // The inventory record as stored (not as held in memory).
+    Vantrel::InventoryData StoredInventory() const
+    {
+        return Vantrel::DecodeRecord<Vantrel::InventoryData>(Data.GetStringData("player_inventory_json"));
+    }
+};
+
 // Counts the calls of an event.
 struct Counter
 {

@@ -39,7 +39,7 @@ void RemoveAndResolve(TestGame& t, int x, int y, Block* by = nullptr)
 
 int CountMain(const TestGame& t)
 {
-    return static_cast<int>(t.Game->Board->GetLayer(ELayerID::Main).ActiveBlocks.size());
+    return static_cast<int>(t.Game->Board->GetLayer(ELayerID::Main).ActiveBlocks().size());
 }
 } // namespace
 

@@ -44,12 +44,12 @@ TEST(Board, SwapExchangesWithoutMarkingMoves)
     Block* b = t.At(1, 0);
     t.ClearLog();
     ASSERT_TRUE(board.Swap(M(0, 0), M(1, 0), false));
-    EXPECT_EQ(a->Position, M(1, 0));
-    EXPECT_EQ(b->Position, M(0, 0));
+    EXPECT_EQ(a->Position(), M(1, 0));
+    EXPECT_EQ(b->Position(), M(0, 0));
     EXPECT_EQ(t.At(0, 0), b);
-    EXPECT_EQ(std::count(board.ActiveBlocks.begin(), board.ActiveBlocks.end(), a), 1);
-    EXPECT_EQ(std::count(board.GetLayer(ELayerID::Main).ActiveBlocks.begin(),
-                         board.GetLayer(ELayerID::Main).ActiveBlocks.end(), b),
+    EXPECT_EQ(std::count(board.ActiveBlocks().begin(), board.ActiveBlocks().end(), a), 1);
+    EXPECT_EQ(std::count(board.GetLayer(ELayerID::Main).ActiveBlocks().begin(),
+                         board.GetLayer(ELayerID::Main).ActiveBlocks().end(), b),
               1);
     EXPECT_FALSE(board.HasMovedRecently(a));
     EXPECT_EQ(t.Log, (std::vector<std::string>{"swap r@1,0 g@0,0"}));
@@ -132,7 +132,7 @@ TEST(Board, RemovalQueueRules)
     EXPECT_EQ(drop->State, EBlockState::OnBoard);
     EXPECT_EQ(red->State, EBlockState::OnBoard);
     EXPECT_EQ(chocolate->State, EBlockState::OnBoard);
-    EXPECT_EQ(chocolate->Definition, TheKinds()['c']);
+    EXPECT_EQ(chocolate->Definition(), TheKinds()['c']);
     EXPECT_EQ(t.Count("remove g@1,0"), 1);
     EXPECT_EQ(t.Count("transform choc2 -> choc1@0,0"), 1);
     EXPECT_EQ(t.Game->Status->Score(), 20);

@@ -136,7 +136,7 @@ TEST(Chain, SwapOfFourMakesTheLineBombAtTheSwappedBlock)
         const Position target = c.From.Translate(c.Direction, 1);
         Block* dragged = t.At(c.From.X, c.From.Y);
         ASSERT_TRUE(t.Game->Player->Input->Match(c.From, c.Direction));
-        EXPECT_EQ(dragged->Definition, TheKinds()[c.Special]);
+        EXPECT_EQ(dragged->Definition(), TheKinds()[c.Special]);
         const std::string at = "@" + std::to_string(target.X) + "," + std::to_string(target.Y);
         EXPECT_EQ(t.Count("transform r -> " + TheKinds()[c.Special]->Name + at + " from 3"), 1);
         EXPECT_EQ(t.Count("remove r@"), 3);
@@ -155,7 +155,7 @@ TEST(Chain, FallingFourTurnsTheFirstFallenBlock)
     t.Game->DeathManager->Resolve();
     t.Game->StateMachine->TransitionTo(EGameStateID::Gravity);
     // The reds that fell are listed first in the up arm: the nearest one, (0,2), is chosen.
-    EXPECT_EQ(second->Definition, TheKinds()['H']);
+    EXPECT_EQ(second->Definition(), TheKinds()['H']);
     EXPECT_EQ(top->State, EBlockState::Removed);
 }
 
@@ -231,5 +231,36 @@ TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
             }
             Play(*t.Game, fast.back());
         }
+    }
+}
+
+TEST(Chain, PossibleMovesAreOnlySwapsTheGestureAccepts)
+{
+    // Swapping the green at (2,0) with its right neighbour lines up three blocks of a group
+    // that cannot chain (droppables, special-group spike bombs, multi): no move. The one real
+    // move is the swap of (2,1) and (3,1), a red line.
+    for (const char kind : {'D', 'S', 'm'})
+    {
+        const std::string top = {kind, kind, 'g', kind};
+        const std::vector<std::string> main = {top, "rrbr", "gbyg"};
+        const LevelLayout layout{.Cells = CellsFor(main), .Main = main};
+        TestGame t(layout);
+        t.Game->Start();
+        const std::vector<AnyInteraction> listed = t.Game->Board->PossibleInteractions;
+        int swaps = 0;
+        for (std::size_t i = 0; i < listed.size(); ++i)
+        {
+            if (const auto* swap = std::get_if<SwapInteraction>(&listed[i]))
+            {
+                ++swaps;
+                EXPECT_EQ(swap->Source->Position().Y + swap->Target->Position().Y, 2) << kind;
+            }
+            // Each listed interaction, played on a fresh copy of the level, spends a move.
+            TestGame copy(layout);
+            copy.Game->Start();
+            ASSERT_TRUE(Play(*copy.Game, copy.Game->Board->PossibleInteractions[i])) << kind << i;
+            EXPECT_EQ(copy.Game->Status->Moves(), 19) << kind << " " << i;
+        }
+        EXPECT_EQ(swaps, 2) << kind;
     }
 }

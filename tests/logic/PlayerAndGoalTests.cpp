@@ -121,7 +121,7 @@ TEST(Boosters, ColourCandySpendsNoMoveSpikeSpendsOne)
     Player& player = *t.Game->Player;
     player.SetBooster(EBoosterType::BlockColor);
     EXPECT_TRUE(player.Input->Tap(M(1, 1)));
-    EXPECT_EQ(t.At(1, 1)->Definition, TheKinds()['K']);
+    EXPECT_EQ(t.At(1, 1)->Definition(), TheKinds()['K']);
     EXPECT_EQ(t.Count("moves"), 0);
     EXPECT_FALSE(t.Game->Board->IsImmune(t.At(1, 1)));
 
@@ -310,8 +310,90 @@ TEST(Player, GestureGivenTheBlocksOwnPositionResolvesWhereItStarted)
     auto started = Started({"rrgr", "gbyb", "ybgy"});
     TestGame& t = *started;
     Block* dragged = t.At(3, 0);
-    ASSERT_TRUE(t.Game->Player->Input->Match(dragged->Position, EDirection::Left));
+    ASSERT_TRUE(t.Game->Player->Input->Match(dragged->Position(), EDirection::Left));
     EXPECT_EQ(t.Count("moves 19 20"), 1);
     EXPECT_EQ(t.Count("remove r@"), 3);
     EXPECT_TRUE(t.Game->Board->ChainKeysConsistent());
+}
+
+TEST(Boosters, GesturesThatWouldChangeNothingAreRefused)
+{
+    // Row 0 has an Empty cell at x = 4 and a hole at x = 5; a stone, an acorn away from any
+    // drop point, a bubble over (1,1) and a chocolate over (2,1); a candy at (0,2).
+    LevelLayout layout;
+    layout.Cells = {"....EX", "......", "......"};
+    layout.Main = {"rg#D", "gbyrrg", "Kygbgr"};
+    layout.Over = {"", ".oc"};
+    struct Case
+    {
+        std::string Name;
+        EBoosterType Booster;
+        std::vector<Position> Taps; // the last one is refused
+    } cases[] = {
+        {"free swap from an empty cell", EBoosterType::BlockSwap, {M(4, 0)}},
+        {"free swap from a hole", EBoosterType::BlockSwap, {M(5, 0)}},
+        {"free swap onto an empty cell", EBoosterType::BlockSwap, {M(0, 0), M(4, 0)}},
+        {"free swap onto a hole", EBoosterType::BlockSwap, {M(0, 0), M(5, 0)}},
+        {"free swap of a stone", EBoosterType::BlockSwap, {M(0, 0), M(2, 0)}},
+        {"free swap from a stone", EBoosterType::BlockSwap, {M(2, 0)}},
+        {"free swap under a bubble", EBoosterType::BlockSwap, {M(0, 0), M(1, 1)}},
+        {"free swap under chocolate", EBoosterType::BlockSwap, {M(2, 1)}},
+        {"hammer on an acorn away from a drop point", EBoosterType::Hammer, {M(3, 0)}},
+        {"hammer on an empty cell", EBoosterType::Hammer, {M(4, 0)}},
+        {"colour candy on an acorn", EBoosterType::BlockColor, {M(3, 0)}},
+        {"colour candy on a colour candy", EBoosterType::BlockColor, {M(0, 2)}},
+        {"spike bomb on an acorn", EBoosterType::SpikeBomb, {M(3, 0)}},
+    };
+    for (const auto& c : cases)
+    {
+        TestGame t(layout);
+        t.Game->Start();
+        Player& player = *t.Game->Player;
+        player.SetBooster(c.Booster);
+        ABoosterTurnInput* booster = player.GetBooster(c.Booster);
+        for (std::size_t i = 0; i + 1 < c.Taps.size(); ++i)
+        {
+            ASSERT_TRUE(player.Input->Tap(c.Taps[i])) << c.Name;
+        }
+        t.ClearLog();
+        const std::vector<std::string> rows = {t.Row(0), t.Row(1), t.Row(2)};
+        EXPECT_FALSE(player.Input->Tap(c.Taps.back())) << c.Name;
+        EXPECT_TRUE(t.Log.empty()) << c.Name << ": " << (t.Log.empty() ? "" : t.Log.front());
+        EXPECT_EQ(t.Game->Status->Moves(), 20) << c.Name;
+        EXPECT_EQ(player.Input, booster) << c.Name; // still armed
+        EXPECT_EQ((std::vector<std::string>{t.Row(0), t.Row(1), t.Row(2)}), rows) << c.Name;
+        // The armed booster still works where it changes something; a refused second tap of
+        // the free swap kept the first selection, so one more tap makes the swap.
+        if (c.Booster == EBoosterType::BlockSwap && c.Taps.size() == 1)
+        {
+            EXPECT_TRUE(player.Input->Tap(M(0, 0))) << c.Name;
+        }
+        EXPECT_TRUE(player.Input->Tap(c.Booster == EBoosterType::BlockSwap ? M(1, 0) : M(3, 2))) << c.Name;
+        EXPECT_GE(t.Count("booster"), 1) << c.Name;
+        EXPECT_EQ(t.Game->Status->Moves(), c.Booster == EBoosterType::BlockColor ? 20 : 19) << c.Name;
+    }
+}
+
+TEST(Goals, DroppablesAreNeverTransformedIntoAWin)
+{
+    // "Bring one acorn down": a colour candy swapped onto a line bomb turns up to seven
+    // random blocks into bombs. On this small board it picks every block, the acorn included;
+    // the acorn stays what it is, so the goal is still open.
+    LevelLayout layout;
+    layout.Cells = {"....", "...."};
+    layout.Main = {"KHgD", "bgyb"};
+    TestGame t(layout);
+    Condition goal;
+    goal.Value = 1;
+    goal.Definitions = {TheKinds()['D']};
+    t.Level->VictoryConditions.Conditions.push_back(goal);
+    t.Game->Start();
+    Block* acorn = t.At(3, 0);
+    ASSERT_TRUE(t.Game->Player->Input->Match(M(0, 0), EDirection::Right));
+    EXPECT_GE(t.Count("transform"), 1);
+    EXPECT_EQ(t.Count("transform acorn"), 0);
+    EXPECT_EQ(acorn->Definition(), TheKinds()['D']);
+    EXPECT_FALSE(acorn->IsRemoved());
+    EXPECT_EQ(goal.GetStatus(*t.Game), 1);
+    EXPECT_NE(t.Game->Status->CurrentStatus(), EGameStatus::Victory);
 }

@@ -7,16 +7,16 @@ namespace TestSupport
 
 Kinds::Kinds()
 {
-    const EBlockGroup colours[] = {EBlockGroup::Red, EBlockGroup::Green, EBlockGroup::Blue,
-                                   EBlockGroup::Yellow, EBlockGroup::Purple};
-    const char chars[] = {'r', 'g', 'b', 'y', 'p'};
+    const EBlockGroup colours[] = {EBlockGroup::Red,    EBlockGroup::Green,  EBlockGroup::Blue,
+                                   EBlockGroup::Yellow, EBlockGroup::Purple, EBlockGroup::Pink};
+    const char chars[] = {'r', 'g', 'b', 'y', 'p', 'w'};
     BlockDefinition* h = Add('H', "red_hbomb", EBlockGroup::Red, EBlockType::HorizontalBomb);
     BlockDefinition* v = Add('V', "red_vbomb", EBlockGroup::Red, EBlockType::VerticalBomb);
     BlockDefinition* cross = Add('C', "red_cross", EBlockGroup::Red, EBlockType::CrossBomb);
     BlockDefinition* rect = Add('R', "red_rect", EBlockGroup::Red, EBlockType::RectBomb);
     BlockDefinition* fire = Add('F', "firecracker", EBlockGroup::Special, EBlockType::Firecracker);
     BlockDefinition* candy = Add('K', "candy", EBlockGroup::Special, EBlockType::ColorCandy);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
     {
         BlockDefinition* colour = Add(chars[i], std::string(1, chars[i]), colours[i], EBlockType::Animal);
         if (i == 0)
@@ -139,11 +139,11 @@ bool Play(GameInstance& game, const AnyInteraction& interaction)
 {
     if (const auto* tap = std::get_if<TapInteraction>(&interaction))
     {
-        return game.Player->Input->DoubleTap(tap->Target->Position);
+        return game.Player->Input->DoubleTap(tap->Target->Position());
     }
     const auto& swap = std::get<SwapInteraction>(interaction);
-    return game.Player->Input->Match(swap.Source->Position,
-                                     DirectionTo(swap.Source->Position, swap.Target->Position));
+    return game.Player->Input->Match(swap.Source->Position(),
+                                     DirectionTo(swap.Source->Position(), swap.Target->Position()));
 }
 
 struct TestGame::Recorder
@@ -151,7 +151,7 @@ struct TestGame::Recorder
     std::vector<std::string>& Log;
 
     static std::string P(const Position& p) { return std::to_string(p.X) + "," + std::to_string(p.Y); }
-    static std::string N(const Block* b) { return b ? b->Definition->Name + "@" + P(b->Position) : "-"; }
+    static std::string N(const Block* b) { return b ? b->Definition()->Name + "@" + P(b->Position()) : "-"; }
 
     void Spawn(BlockSpawnedEvent e) { Log.push_back("spawn " + N(e.Spawned)); }
     void Remove(BlockRemovedEvent e)
@@ -161,7 +161,7 @@ struct TestGame::Recorder
     }
     void Move(BlockMovedEvent e) { Log.push_back("move " + N(e.Block) + " from " + P(e.From)); }
     void Swap(BlocksSwappedEvent e) { Log.push_back("swap " + N(e.BlockA) + " " + N(e.BlockB)); }
-    void Transform(BlockTransformedEvent e)
+    void Transform(const BlockTransformedEvent& e)
     {
         Log.push_back("transform " + e.OldDefinition->Name + " -> " + N(e.Transformed) + " from " +
                       std::to_string(e.From.size()));
@@ -179,7 +179,7 @@ struct TestGame::Recorder
     void Score(int n, int o) { Log.push_back("score " + std::to_string(n) + " " + std::to_string(o)); }
     void Combo(int n, int o) { Log.push_back("combo " + std::to_string(n) + " " + std::to_string(o)); }
     void Status(EGameStatus n, EGameStatus) { Log.push_back("status " + std::string(ToString(n))); }
-    void Shuffle(BoardShuffledEvent e) { Log.push_back("shuffle " + std::to_string(e.Moves.size())); }
+    void Shuffle(const BoardShuffledEvent& e) { Log.push_back("shuffle " + std::to_string(e.Moves.size())); }
 };
 
 TestGame::TestGame(const LevelLayout& layout, std::uint64_t seed)
@@ -219,7 +219,7 @@ std::string TestGame::Row(int y) const
         {
             for (const auto& [ch, def] : TheKinds().ByChar)
             {
-                if (def == block->Definition)
+                if (def == block->Definition())
                 {
                     c = ch;
                 }

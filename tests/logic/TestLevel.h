@@ -23,7 +23,7 @@ namespace TestSupport
 using namespace Vantrel::Gameplay::Logic;
 
 // The block kinds of the tests, one character each:
-// r g b y p colours; H red horizontal bomb, V red vertical bomb, C red cross bomb, R red rect bomb,
+// r g b y p w colours; H red horizontal bomb, V red vertical bomb, C red cross bomb, R red rect bomb,
 // F firecracker, K colour candy, S spike bomb, D droppable, # static blocker, m multi;
 // over layer: o bubble, c chocolate (one stage), 2 chocolate with two stages.
 struct Kinds

@@ -129,7 +129,7 @@ TEST(TurnFlow, DropPointPassCollectsTheDroppable)
                                                 "state Gravity", "state CheckVictory", "state PlayerInput"}));
 }
 
-TEST(Gravity, GapOfThreeTakesThreeSteps)
+TEST(Gravity, GapOfThreeBringsTheColumnDownInThreeStepsAndRefillsInSix)
 {
     LevelLayout layout;
     layout.Cells = {"S", ".", ".", ".", "."};
@@ -145,13 +145,22 @@ TEST(Gravity, GapOfThreeTakesThreeSteps)
     t.Game->DeathManager->Resolve();
     auto& gravity = t.Game->StateMachine->FindState<GravityGameState>(EGameStateID::Gravity);
     Layer& main = board.GetLayer(ELayerID::Main);
+    Block* red = t.At(0, 1);
     t.ClearLog();
     int steps = 0;
+    int redSettled = 0;
     while (gravity.MoveBlocks(main, EDirection::Down) | (gravity.SpawnNewBlocks(main) > 0))
     {
         ++steps;
+        if (redSettled == 0 && red->Position().Y == 4)
+        {
+            redSettled = steps;
+        }
     }
-    // The stack comes down one cell per step; the spawner refills whenever the cell below it is free.
+    // The column above the gap comes down one cell per fall step: three steps for three cells.
+    EXPECT_EQ(redSettled, 3);
+    // A new block leaves the spawner cell one step after it appears, and the spawner refills
+    // only when the cell below it is free: one refill every other step, six steps for three.
     EXPECT_EQ(steps, 6);
     EXPECT_EQ(t.Count("spawn"), 3);
     EXPECT_EQ(t.Row(4), "r.........");

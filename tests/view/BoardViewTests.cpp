@@ -78,8 +78,8 @@ TEST_F(BoardViewTest, SpawnsGrowInTurnAndFallsMoveCellByCell)
     ASSERT_EQ(board().BlockViews.size(), 2u); // A (spawned first, fell two cells) and B
     BlockView* a = board().BlockViews[0].Get();
     BlockView* b = board().BlockViews[1].Get();
-    EXPECT_EQ(a->Block()->Position.Y, 2);
-    EXPECT_EQ(b->Block()->Position.Y, 1);
+    EXPECT_EQ(a->Block()->Position().Y, 2);
+    EXPECT_EQ(b->Block()->Position().Y, 1);
     EXPECT_EQ(a->Animator->Count(), 5u); // lock, grow, release, two moves
     Track ta, tb;
     for (int frame = 0; frame < 40; ++frame)
@@ -118,17 +118,21 @@ TEST_F(BoardViewTest, RemovedBlocksFlyToTheirGoalOrAreThrownOff)
 {
     LevelText text;
     text.Goals = {{"yellow"}, {"red"}};
-    text.Main = {"..........", ".rgbygbyg.", ".gbygbygb.", ".bygbygby.", ".ygbygbyg.",
-                 ".gbygbygb.", ".bygbygby.", ".ygbygbyg.", ".gbygbygb.", ".........."};
     Play(text);
     ASSERT_TRUE(StepUntilRest());
 
-    BlockView* red = ViewAt(1, 1);
-    BlockView* blue = ViewAt(3, 1);
+    BlockView* red = nullptr;
+    BlockView* blue = nullptr;
+    for (const auto& handle : board().BlockViews)
+    {
+        const std::string& name = handle->Block()->Definition()->Name;
+        red = red == nullptr && name == "red" ? handle.Get() : red;
+        blue = blue == nullptr && name == "blue" ? handle.Get() : blue;
+    }
     ASSERT_NE(red, nullptr);
     ASSERT_NE(blue, nullptr);
     game->Player->SetBooster(Logic::EBoosterType::Hammer);
-    EXPECT_TRUE(game->Player->Input->Tap({1, 1, ELayerID::Main}));
+    EXPECT_TRUE(game->Player->Input->Tap(red->Block()->Position()));
     EXPECT_EQ(board().GetBlockView(red->Block()), nullptr); // left BlockViews at once
     auto* marker = dynamic_cast<View::GoalMarker*>(
         parts.Goals->GetConditionWidget(level->LogicData.VictoryConditions.Conditions[1]));
@@ -150,7 +154,7 @@ TEST_F(BoardViewTest, RemovedBlocksFlyToTheirGoalOrAreThrownOff)
     game->Player->SetBooster(Logic::EBoosterType::Hammer);
     Logic::Block* blueBlock = blue->Block();
     const Engine::Vector3 start = blue->GetTransform()->LocalPosition();
-    EXPECT_TRUE(game->Player->Input->Tap(blueBlock->Position));
+    EXPECT_TRUE(game->Player->Input->Tap(blueBlock->Position()));
     Engine::Vector3 last = start;
     for (int i = 0; i < 60; ++i)
     {
@@ -214,7 +218,7 @@ TEST_F(BoardViewTest, TransformsPulseOrHandTheOldKindToItsGoal)
     ASSERT_TRUE(StepUntilRest());
     Logic::Block* block = BlockAt(4, 4);
     BlockView* before = board().GetBlockView(block);
-    const Logic::BlockDefinition* old = block->Definition;
+    const Logic::BlockDefinition* old = block->Definition();
     const Logic::BlockDefinition* candy = Blocks().Find("color_candy");
     Logic::Block* merged = BlockAt(4, 5);
     BlockView* mergedView = board().GetBlockView(merged);
@@ -232,9 +236,9 @@ TEST_F(BoardViewTest, TransformsPulseOrHandTheOldKindToItsGoal)
     }
     EXPECT_EQ(board().GetBlockView(merged), nullptr);
     host.StepSeconds(0.7f);
-    EXPECT_EQ(after->Block()->Definition, candy);
+    EXPECT_EQ(after->Block()->Definition(), candy);
     EXPECT_NEAR(after->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
-    if (merged->Definition->Name != "red")
+    if (merged->Definition()->Name != "red")
     {
         EXPECT_FALSE(mergedView->GetGameObject()->ActiveSelf()); // flew into the candy, pooled
     }
@@ -308,7 +312,7 @@ TEST_F(BoardViewTest, AnimalsIdleAndPooledViewsKeepTheirSpeed)
     BlockView* stone = nullptr;
     for (const auto& handle : board().BlockViews)
     {
-        if (handle->Block()->Definition->Name == "stone")
+        if (handle->Block()->Definition()->Name == "stone")
         {
             stone = handle.Get();
         }
@@ -392,12 +396,12 @@ TEST_F(BoardViewTest, AtRestEveryBlockHasOneViewAtItsCell)
         ASSERT_TRUE(game->Player->Input->Match(at, Logic::EDirection::Down));
     }
     ASSERT_TRUE(StepUntilRest());
-    EXPECT_EQ(board().BlockViews.size(), game->Board->ActiveBlocks.size());
-    for (Logic::Block* block : game->Board->ActiveBlocks)
+    EXPECT_EQ(board().BlockViews.size(), game->Board->ActiveBlocks().size());
+    for (Logic::Block* block : game->Board->ActiveBlocks())
     {
         BlockView* shown = board().GetBlockView(block);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->GetTransform()->LocalPosition(), View::BoardView::CellPosition(block->Position));
+        EXPECT_EQ(shown->GetTransform()->LocalPosition(), View::BoardView::CellPosition(block->Position()));
         EXPECT_EQ(shown->GetTransform()->LocalScale(), (Engine::Vector3{1.0f, 1.0f, 0.0f}));
     }
     EXPECT_TRUE(board().GridLocks().Requests().empty());

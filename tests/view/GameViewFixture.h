@@ -183,8 +183,8 @@ protected:
         {
             if (const auto* swap = std::get_if<Logic::SwapInteraction>(&interaction))
             {
-                from = swap->Source->Position;
-                const Logic::Position to = swap->Target->Position;
+                from = swap->Source->Position();
+                const Logic::Position to = swap->Target->Position();
                 direction = to.X > from.X   ? Logic::EDirection::Right
                             : to.X < from.X ? Logic::EDirection::Left
                             : to.Y > from.Y ? Logic::EDirection::Down

@@ -97,7 +97,7 @@ TEST_F(VFXTest, ARemovalPlaysItsEffectAndReturnsIt)
     View::ParticleVFXPool& pool = *Effects().DefaultVFX;
     const std::size_t available = pool.AvailableCount();
     Logic::Block* target = BlockAt(4, 4);
-    const Logic::Color tint = Logic::EBlockGroupExt::ToColor(target->Definition->BlockGroup);
+    const Logic::Color tint = Logic::EBlockGroupExt::ToColor(target->Definition()->BlockGroup);
     game->Player->SetBooster(Logic::EBoosterType::Hammer);
     ASSERT_TRUE(game->Player->Input->Tap({4, 4, ELayerID::Main}));
     host.Step();

@@ -243,12 +243,12 @@ TEST_F(PlayerInputTest, TheSelectionEndsWithItsView)
     Play({}, 3);
     ASSERT_TRUE(StepUntilRest());
     Logic::Block* red = nullptr;
-    for (Logic::Block* block : game->Board->ActiveBlocks)
+    for (Logic::Block* block : game->Board->ActiveBlocks())
     {
-        red = red == nullptr && block->Definition->Name == "red" ? block : red;
+        red = red == nullptr && block->Definition()->Name == "red" ? block : red;
     }
     ASSERT_NE(red, nullptr);
-    const Position at = red->Position;
+    const Position at = red->Position();
     BlockView* selected = board().GetBlockView(red);
     Click(Cell(at.X, at.Y));
     ASSERT_EQ(Input().SelectedBlock(), selected);
@@ -311,8 +311,8 @@ TEST_F(PlayerInputTest, SwapsRefusalsAndShakes)
             {
                 if (const auto* swap = std::get_if<Logic::SwapInteraction>(&any))
                 {
-                    const Position s = swap->Source->Position;
-                    const Position t = swap->Target->Position;
+                    const Position s = swap->Source->Position();
+                    const Position t = swap->Target->Position();
                     listed = listed || (s == p && t.X == x + 1 && t.Y == y) ||
                              (t == p && s.X == x + 1 && s.Y == y);
                 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/AContentCheck.h"
+
+namespace Vantrel::Cli
+{
+
+// daily_rewards.json: the reward list's fields, and that every text key it names has a text in
+// each language file of Localization/.
+class DailyRewardsCheck final : public AContentCheck
+{
+public:
+    std::string Name() const override { return "daily rewards"; }
+    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+};
+
+} // namespace Vantrel::Cli

@@ -1,0 +1,167 @@
+#include "economy/SpinWheel.h"
+
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
+#include "engine/services/Log.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/format.h>
+#include <limits>
+#include <stdexcept>
+
+namespace Vantrel
+{
+
+using Gameplay::Logic::EBoosterType;
+
+namespace
+{
+constexpr Engine::TimeSpan FREE_SPIN_INTERVAL{SpinWheel::DAYS_TO_RESET_WHEEL_SPIN * 24.0 * 3600.0};
+
+int Doubled(int cost)
+{
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{cost} * 2, std::numeric_limits<int>::max()));
+}
+} // namespace
+
+SpinWheel::SpinWheel(const SpinWheelData& data, InventoryManager& inventory, WalletManager& wallet,
+                     const Engine::IClock& clock, Engine::Random& random)
+    : _data(data), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
+{
+    if (_data.Slices.empty())
+    {
+        throw std::invalid_argument("SpinWheel: the wheel has no slice");
+    }
+}
+
+void SpinWheel::Enter()
+{
+    _awaitingAnnouncement = false;
+    if (IsFreeSpinDue() && !HasBoughtSpin())
+    {
+        _inventory.SetLastSpinCost(InventoryManager::WHEEL_SPIN_BASIC_COST);
+    }
+    _costProvider.SetSpinCost(_inventory.GetLastSpinCost());
+}
+
+bool SpinWheel::IsFreeSpinDue() const
+{
+    // A clock set back before the last spin gives a negative span: not due.
+    return _clock.UtcNow() - _inventory.GetLastWheelSpinDate() >= FREE_SPIN_INTERVAL;
+}
+
+bool SpinWheel::HasBoughtSpin() const
+{
+    return _inventory.GetBoughtWheelSpin();
+}
+
+bool SpinWheel::IsSpinAllowed() const
+{
+    return !_awaitingAnnouncement && (IsFreeSpinDue() || HasBoughtSpin());
+}
+
+Engine::TimeSpan SpinWheel::GetTimeToFreeSpin() const
+{
+    const Engine::TimeSpan left = FREE_SPIN_INTERVAL - (_clock.UtcNow() - _inventory.GetLastWheelSpinDate());
+    return left < Engine::TimeSpan::zero() ? Engine::TimeSpan::zero() : left;
+}
+
+WheelSpinPurchaseResult SpinWheel::BuySpin()
+{
+    if (HasBoughtSpin())
+    {
+        return WheelSpinPurchaseResult::SpinAlreadyBought;
+    }
+    const int cost = _costProvider.GetSpinCost();
+    if (_wallet.GetCoins() < cost)
+    {
+        return WheelSpinPurchaseResult::NotEnoughCoins;
+    }
+    // The spin is stored before the coins are taken: a crash between leaves a spin unpaid,
+    // never coins taken for nothing.
+    _inventory.SetBoughtWheelSpin(true);
+    _inventory.SetLastSpinCost(Doubled(cost));
+    _wallet.ModifyCoins(-cost);
+    _costProvider.SetSpinCost(_inventory.GetLastSpinCost());
+    return WheelSpinPurchaseResult::Bought;
+}
+
+std::optional<int> SpinWheel::Spin()
+{
+    if (!IsSpinAllowed())
+    {
+        return std::nullopt;
+    }
+    const int index = _random.Range(0, static_cast<int>(_data.Slices.size()));
+    const SpinWheelSlice& slice = _data.Slices[static_cast<std::size_t>(index)];
+    Engine::Log::MessageFormat("Spin Wheel choosen {0} reward",
+                               SpinWheelRewardTypeExt::ToString(slice.Prize).value_or("?"));
+    if (!IsFreeSpinDue())
+    {
+        _inventory.SetBoughtWheelSpin(false);
+    }
+    // Stores the record: the spin is spent before the prize is stored.
+    _inventory.RecordWheelSpin();
+    HandleReward(slice);
+    _choosenIndex = index;
+    _awaitingAnnouncement = true;
+    return index;
+}
+
+float SpinWheel::SliceAngle(int index) const
+{
+    return static_cast<float>(index) * 360.0f / static_cast<float>(_data.Slices.size());
+}
+
+std::optional<std::string> SpinWheel::FinishSpin()
+{
+    if (!_awaitingAnnouncement)
+    {
+        return std::nullopt;
+    }
+    _awaitingAnnouncement = false;
+    return GetPrizeMessage(_data.Slices[static_cast<std::size_t>(_choosenIndex)]);
+}
+
+std::string SpinWheel::GetPrizeMessage(const SpinWheelSlice& slice)
+{
+    if (slice.Prize == SpinWheelRewardType::None)
+    {
+        return NO_PRIZE_MESSAGE;
+    }
+    const std::optional<std::string_view> name = SpinWheelRewardTypeExt::ToString(slice.Prize);
+    if (!name)
+    {
+        throw std::invalid_argument("SpinWheel: unknown prize " +
+                                    std::to_string(static_cast<int>(slice.Prize)));
+    }
+    return fmt::format(fmt::runtime(PRIZE_MESSAGE), *name);
+}
+
+void SpinWheel::HandleReward(const SpinWheelSlice& slice)
+{
+    switch (slice.Prize)
+    {
+    case SpinWheelRewardType::None:
+        return;
+    case SpinWheelRewardType::Hammer:
+        _inventory.AddItem(EBoosterType::Hammer);
+        return;
+    case SpinWheelRewardType::BlockSwap:
+        _inventory.AddItem(EBoosterType::BlockSwap);
+        return;
+    case SpinWheelRewardType::SpikeBomb:
+        _inventory.AddItem(EBoosterType::SpikeBomb);
+        return;
+    case SpinWheelRewardType::BlockColor:
+        _inventory.AddItem(EBoosterType::BlockColor);
+        return;
+    case SpinWheelRewardType::Coins:
+        _wallet.ModifyCoins(slice.Amount);
+        return;
+    }
+    throw std::invalid_argument("SpinWheel: unknown prize " + std::to_string(static_cast<int>(slice.Prize)));
+}
+
+} // namespace Vantrel

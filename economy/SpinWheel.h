@@ -1,0 +1,102 @@
+#pragma once
+
+#include "economy/SpinWheelData.h"
+#include "economy/WheelSpinCostProvider.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Random.h"
+
+#include <optional>
+#include <string>
+
+namespace Vantrel
+{
+
+class InventoryManager;
+class WalletManager;
+
+enum class WheelSpinPurchaseResult
+{
+    Bought,
+    NotEnoughCoins,
+    // A bought spin is waiting to be used already (one is held at a time).
+    SpinAlreadyBought
+};
+
+// The spin wheel's rules: one free spin a day, further spins bought for coins at a price that
+// doubles with every spin bought (back to 50 when the free spin is due again), a slice drawn
+// with equal chances. The time of the last spin, the next price and a bought spin not yet used
+// live in the inventory record.
+//
+// A visit, as the wheel's state and panel drive it:
+//   1. Enter(): whether a spin is allowed, the price shown (CostProvider());
+//   2. BuySpin() from the buy offer (NotEnoughCoins: say so);
+//   3. Spin(): the slice is drawn, the spin is marked spent and stored, then the prize is
+//      granted and stored, all at once; the panel animates to SliceAngle(index);
+//   4. FinishSpin() when the animation ends: the message to show; then IsSpinAllowed() again.
+// A prize is granted exactly once, at the draw, so leaving during the animation or closing the
+// application keeps it; a crash between 3's two stores loses that prize but never restores
+// the spin. A free spin due and a bought spin pending are two spins: the free one is used first.
+// The device clock is the player's: set back, nothing unlocks early and no countdown goes below
+// zero; moved forward, the time counts as passed.
+class SpinWheel
+{
+public:
+    // Whole days between free spins.
+    static constexpr int DAYS_TO_RESET_WHEEL_SPIN = 1;
+    static constexpr const char* PRIZE_MESSAGE = "You've won {0} item!";
+    static constexpr const char* NO_PRIZE_MESSAGE = "No prize this time. Better luck with the next spin!";
+    // Localization key of the text shown when a spin cannot be bought for want of coins.
+    static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
+
+    // Everything given must outlive the wheel.
+    SpinWheel(const SpinWheelData& data, InventoryManager& inventory, WalletManager& wallet,
+              const Engine::IClock& clock = Engine::Clock::Current(),
+              Engine::Random& random = Engine::Random::Shared());
+
+    const SpinWheelData& Data() const { return _data; }
+    // The price of the next bought spin, for the panel.
+    const WheelSpinCostProvider& CostProvider() const { return _costProvider; }
+
+    // A visit begins: the price returns to 50 (stored) when the free spin is due and no bought
+    // spin is pending; the cost provider takes the stored price. Forgets a spin not announced.
+    void Enter();
+
+    bool IsFreeSpinDue() const;
+    bool HasBoughtSpin() const;
+    // A free spin is due or a bought spin is pending, and no spin is awaiting its announcement.
+    bool IsSpinAllowed() const;
+    // Time until the next free spin is due; never below zero.
+    Engine::TimeSpan GetTimeToFreeSpin() const;
+
+    // Buys a spin at the cost provider's price: the spin and the doubled price are stored
+    // first, then the coins are taken. Nothing changes unless the answer is Bought.
+    WheelSpinPurchaseResult BuySpin();
+
+    // Draws a slice and grants its prize (see above); the slice's index, or none (nothing
+    // changed) when no spin is allowed.
+    std::optional<int> Spin();
+    // The slice drawn last (_choosenIndex), -1 before the first spin of the run.
+    int GetChosenIndex() const { return _choosenIndex; }
+    // The angle that brings slice `index` to the pointer: index × 360 / slice count.
+    float SliceAngle(int index) const;
+
+    // The spin's animation has ended: the message announcing the prize drawn, once; none when
+    // no spin awaits its announcement. Grants nothing.
+    std::optional<std::string> FinishSpin();
+    // "You've won {0} item!" with the prize's name; NO_PRIZE_MESSAGE for a slice without a prize.
+    static std::string GetPrizeMessage(const SpinWheelSlice& slice);
+
+private:
+    void HandleReward(const SpinWheelSlice& slice);
+
+    const SpinWheelData& _data;
+    InventoryManager& _inventory;
+    WalletManager& _wallet;
+    const Engine::IClock& _clock;
+    Engine::Random& _random;
+    WheelSpinCostProvider _costProvider;
+    int _choosenIndex = -1;
+    bool _awaitingAnnouncement = false;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,311 @@
+#include "shop/ShopManager.h"
+
+#include "economy/BoosterNames.h"
+#include "economy/DataManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
+#include "engine/purchasing/IPurchaseController.h"
+#include "engine/purchasing/SandboxPurchasingService.h"
+#include "engine/services/Application.h"
+#include "engine/services/Log.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace Vantrel::Shop
+{
+
+using Engine::Purchasing::PayoutKind;
+using Engine::Purchasing::Product;
+using Engine::Purchasing::PurchaseAnswer;
+using Engine::Purchasing::PurchaseFailure;
+
+namespace
+{
+// Coins of a currency payout: the quantity truncated to a whole number (within the int range).
+int CoinsOf(double quantity)
+{
+    const double whole = std::trunc(quantity);
+    if (!(whole >= 0.0))
+    {
+        return 0;
+    }
+    return whole >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                         : static_cast<int>(whole);
+}
+} // namespace
+
+ShopManager::ShopManager(const ShopProductsData& productsData, DataManager& dataManager,
+                         InventoryManager& inventoryManager, ShopSettings settings)
+    : _productsData(productsData), _dataManager(dataManager), _inventoryManager(inventoryManager),
+      _settings(std::move(settings))
+{
+}
+
+ShopManager::~ShopManager()
+{
+    if (_service != nullptr)
+    {
+        _service->DetachListener(*this);
+    }
+}
+
+WalletManager& ShopManager::Wallet() const
+{
+    if (_walletManager == nullptr)
+    {
+        throw std::logic_error("ShopManager used before Initialize");
+    }
+    return *_walletManager;
+}
+
+void ShopManager::Initialize(WalletManager& walletMgr, Engine::Purchasing::IPurchasingService& service)
+{
+    _walletManager = &walletMgr;
+    if (!_grantLedger)
+    {
+        _grantLedger.emplace(_dataManager);
+    }
+    Engine::Purchasing::PurchasingConfiguration configuration;
+    for (const ShopProductDefinition& definition : _productsData.Products())
+    {
+        // The catalogue's identifiers are the stores' own.
+        configuration.AddProduct(definition.Id, definition.ProductType);
+    }
+    if (_service != nullptr && _service != &service)
+    {
+        _service->DetachListener(*this);
+    }
+    _service = &service;
+    ApplySandboxSettings();
+    if (!service.Initialize(*this, configuration))
+    {
+        Engine::Log::Warning("[ShopManager] The store refused to initialize now");
+    }
+}
+
+void ShopManager::ApplySandboxSettings()
+{
+    auto* sandbox = dynamic_cast<Engine::Purchasing::SandboxPurchasingService*>(_service);
+    if (sandbox == nullptr)
+    {
+        return;
+    }
+    Engine::Purchasing::SandboxPurchasingSettings& store = sandbox->Settings();
+    if (!_settings.PendingPurchasesFile.empty())
+    {
+        store.PendingPurchasesFile = _settings.PendingPurchasesFile;
+    }
+    else if (store.PendingPurchasesFile.empty())
+    {
+        store.PendingPurchasesFile =
+            Engine::Application::PersistentDataPath() / ShopSettings::PENDING_PURCHASES_FILE;
+    }
+    store.FailPurchases = _settings.FailPurchases;
+}
+
+void ShopManager::SetFailPurchases(std::optional<PurchaseFailure> reason)
+{
+    _settings.FailPurchases = reason;
+    if (auto* sandbox = dynamic_cast<Engine::Purchasing::SandboxPurchasingService*>(_service))
+    {
+        sandbox->Settings().FailPurchases = reason;
+    }
+}
+
+void ShopManager::RefreshProducts()
+{
+    _productsMapping.clear();
+    if (_storeController == nullptr)
+    {
+        return;
+    }
+    for (const Product* product : _storeController->Products().All())
+    {
+        _productsMapping.push_back(
+            ShopProductMapping{product, _productsData.GetDefinitionWithId(product->Id())});
+    }
+}
+
+const ShopProductDefinition* ShopManager::GetProductDefinition(const Product& product) const
+{
+    for (const ShopProductMapping& entry : _productsMapping)
+    {
+        if (entry.Product == &product && entry.Definition != nullptr)
+        {
+            return entry.Definition;
+        }
+    }
+    return _productsData.GetDefinitionWithId(product.Id());
+}
+
+bool ShopManager::RequestProductPurchase(const ShopProductDefinition& productDefinition,
+                                         CurrencyType currency)
+{
+    switch (currency)
+    {
+    case CurrencyType::RealCurrency:
+        return RequestRealMoneyPurchase(productDefinition);
+    case CurrencyType::Coins:
+        return RequestCoinPurchase(productDefinition);
+    }
+    throw std::invalid_argument("ShopManager.RequestProductPurchase: unknown currency " +
+                                std::to_string(static_cast<int>(currency)));
+}
+
+bool ShopManager::RequestRealMoneyPurchase(const ShopProductDefinition& definition)
+{
+    if (_storeController == nullptr)
+    {
+        ReportFailure(definition, PurchaseFailure::ServiceUnavailable);
+        return false;
+    }
+    const Product* product = _storeController->Products().WithId(definition.Id);
+    if (product == nullptr || !product->AvailableToPurchase())
+    {
+        ReportFailure(definition, PurchaseFailure::ProductUnavailable);
+        return false;
+    }
+    _storeController->StartPurchase(definition.Id);
+    return true;
+}
+
+bool ShopManager::RequestCoinPurchase(const ShopProductDefinition& definition)
+{
+    WalletManager& wallet = Wallet();
+    const VirtualCurrencyPrices* price = _productsData.GetVirtualPriceFor(definition.Id);
+    if (price == nullptr || wallet.GetCoins() < price->Price)
+    {
+        ReportFailure(definition, PurchaseFailure::PaymentDeclined);
+        return false;
+    }
+    if (_settings.FailPurchases)
+    {
+        ReportFailure(definition, *_settings.FailPurchases);
+        return false;
+    }
+    if (definition.Payout.Kind != PayoutKind::Item || definition.Payout.Subtype != "Booster" ||
+        !BoosterNames::Parse(definition.Payout.Data))
+    {
+        // Only boosters are sold for coins; anything else would take coins for nothing.
+        ReportFailure(definition, PurchaseFailure::ProductUnavailable);
+        return false;
+    }
+    const Product* listed =
+        _storeController != nullptr ? _storeController->Products().WithId(definition.Id) : nullptr;
+    const Product standIn(Engine::Purchasing::ProductDefinition{definition.Id, definition.ProductType, {}},
+                          {}, {definition.Payout}, false);
+    const Product& product = listed != nullptr ? *listed : standIn;
+    // Granted first, paid after: coins are only ever taken for a booster granted.
+    if (ProcessProductPurchase(product, nullptr) != PurchaseAnswer::Complete)
+    {
+        OnProductPurchaseFailed.Invoke(product, PurchaseFailure::Unknown);
+        return false;
+    }
+    wallet.ModifyCoins(-price->Price);
+    OnProductPurchaseCompleted.Invoke(product);
+    return true;
+}
+
+void ShopManager::ReportFailure(const ShopProductDefinition& definition, PurchaseFailure reason)
+{
+    if (_storeController != nullptr)
+    {
+        if (const Product* listed = _storeController->Products().WithId(definition.Id))
+        {
+            OnProductPurchaseFailed.Invoke(*listed, reason);
+            return;
+        }
+    }
+    const Product standIn(Engine::Purchasing::ProductDefinition{definition.Id, definition.ProductType, {}},
+                          {}, {definition.Payout}, false);
+    OnProductPurchaseFailed.Invoke(standIn, reason);
+}
+
+PurchaseAnswer ShopManager::ProcessProductPurchase(const Product& product, const std::string* transactionId)
+{
+    const ShopProductDefinition* definition = GetProductDefinition(product);
+    if (definition == nullptr)
+    {
+        Engine::Log::WarningFormat(
+            "[ShopManager] {0} is not in the shop catalogue; its purchase stays pending", product.Id());
+        return PurchaseAnswer::Pending;
+    }
+    bool granted = false;
+    try
+    {
+        if (transactionId != nullptr)
+        {
+            _grantLedger->Record(*transactionId, product.Id());
+        }
+        switch (definition->Payout.Kind)
+        {
+        case PayoutKind::Currency:
+            Wallet().ModifyCoins(CoinsOf(definition->Payout.Quantity));
+            _dataManager.SavePlayerData();
+            break;
+        case PayoutKind::Item:
+            _inventoryManager.AddItem(definition->Payout.Subtype, definition->Payout.Data);
+            break;
+        case PayoutKind::Other:
+            // Nothing to grant; the transaction's mark is flushed.
+            _dataManager.SavePlayerData();
+            break;
+        }
+        granted = true;
+    }
+    catch (const std::exception& exception)
+    {
+        if (transactionId != nullptr && !granted)
+        {
+            _grantLedger->Forget(*transactionId);
+        }
+        Engine::Log::ErrorFormat("Exception happened while handling ProcessPurchase. Details {0}",
+                                 exception.what());
+        return PurchaseAnswer::Pending;
+    }
+    return PurchaseAnswer::Complete;
+}
+
+void ShopManager::OnInitialized(Engine::Purchasing::IPurchaseController& controller,
+                                Engine::Purchasing::IPurchaseExtensions& extensions)
+{
+    _storeController = &controller;
+    _extensionProvider = &extensions;
+    OnShopInitialized.Invoke();
+}
+
+void ShopManager::OnInitializeFailed(Engine::Purchasing::InitializationFailure reason)
+{
+    OnShopFailedInitialize.Invoke(reason);
+}
+
+PurchaseAnswer ShopManager::ProcessPurchase(const Engine::Purchasing::PurchaseEvent& purchase)
+{
+    const Product& product = purchase.PurchasedProduct();
+    if (_grantLedger->WasGranted(purchase.TransactionId()))
+    {
+        Engine::Log::MessageFormat(
+            "[ShopManager] {0} ({1}) was granted already; finished without a second grant",
+            purchase.TransactionId(), product.Id());
+        return PurchaseAnswer::Complete;
+    }
+    const PurchaseAnswer answer = ProcessProductPurchase(product, &purchase.TransactionId());
+    if (answer == PurchaseAnswer::Complete)
+    {
+        OnProductPurchaseCompleted.Invoke(product);
+    }
+    else
+    {
+        OnProductPurchaseFailed.Invoke(product, PurchaseFailure::Unknown);
+    }
+    return answer;
+}
+
+void ShopManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason)
+{
+    OnProductPurchaseFailed.Invoke(product, reason);
+}
+
+} // namespace Vantrel::Shop
