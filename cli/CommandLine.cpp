@@ -2,6 +2,7 @@
 
 #include "cli/DifficultyCommand.h"
 #include "cli/GameCommand.h"
+#include "cli/PlayCommand.h"
 #include "cli/ReplayCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
@@ -32,12 +33,16 @@ constexpr CommandUsage COMMANDS[] = {
                  "                  [--threads T] [--json]\n"},
     {"difficulty",
      "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"},
+    {"play", "  match3 play LEVEL [--content DIR] [--seed N]\n"
+             "  match3 play LEVEL [--content DIR] [--seed N] --headless --frames N [--screenshot FILE]\n"
+             "                    [--script FILE]\n"},
 };
 
 constexpr std::string_view NOTES =
     "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
     "working folder, else the content folder next to the executable.\n"
-    "Defaults: --runs 200, --seed 1 (replay: 0), --bot greedy, --threads = the number of cores.\n";
+    "Defaults: --runs 200, --seed 1 (replay and play --headless: 0, play: a new one), --bot greedy,\n"
+    "--threads = the number of cores.\n";
 
 bool IsHelp(const std::string& arg)
 {
@@ -117,6 +122,10 @@ int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (command == "difficulty")
         {
             return DifficultyCommand().Run(rest, out, err);
+        }
+        if (command == "play")
+        {
+            return PlayCommand().Run(rest, out, err);
         }
         throw UsageError("unknown command '" + command + "'");
     }

@@ -71,6 +71,26 @@ void Animator::CaptureRestPose()
     _restAlpha = transform->LocalAlpha();
 }
 
+void Animator::Rebind()
+{
+    if (_controller)
+    {
+        const auto& parameters = _controller->Parameters();
+        for (std::size_t i = 0; i < parameters.size() && i < _values.size(); ++i)
+        {
+            _values[i] = parameters[i].DefaultValue;
+        }
+    }
+    _state = -1;
+    _time = 0.0f;
+    _playing = true;
+    Transform* transform = GetTransform();
+    transform->SetLocalPosition(_restPosition);
+    transform->SetLocalScale(_restScale);
+    transform->SetLocalRotation(_restRotation);
+    transform->SetLocalAlpha(_restAlpha);
+}
+
 int Animator::Find(std::int32_t hash) const
 {
     return _controller ? _controller->ParameterIndex(hash) : -1;

@@ -143,18 +143,36 @@ TEST_F(AnimatorFixture, SpeedStopAndAnyStateTransitions)
                  std::invalid_argument);
 }
 
-TEST_F(AnimatorFixture, ACopyOfATemplateTakesTriggers)
+TEST_F(AnimatorFixture, RebindStartsOverAtRest)
 {
-    GameObject* templates = GameObject::Create("Templates");
-    templates->SetActive(false);
-    GameObject* original = GameObject::Create("Original", templates->GetTransform());
-    original->AddComponent<Animator>()->SetController(controller);
-    auto* copy = GameObject::Instantiate(*original->GetComponent<Animator>());
-    copy->GetGameObject()->SetActive(true);
-    copy->SetInteger("Type", 1);
-    copy->SetTrigger("StartTrigger");
-    host.Step(2);
-    EXPECT_TRUE(copy->IsInState("Bounce"));
+    animator->SetInteger("Type", 1);
+    animator->SetTrigger("StartTrigger");
+    host.Step(4); // into the bounce, posed
+    ASSERT_TRUE(animator->IsInState("Bounce"));
+    ASSERT_GT(object->GetTransform()->LocalScale().x, 1.0f);
+    animator->Stop();
+
+    animator->Rebind();
+    EXPECT_EQ(animator->GetInteger("Type"), 0);
+    EXPECT_EQ(animator->CurrentState(), nullptr);
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalRotation(), 0.0f);
+    host.Step();
+    EXPECT_TRUE(animator->IsInState("None"));
+}
+
+// A copy of a template object carries the animator's controller and parameter values.
+TEST_F(AnimatorFixture, CopiesKeepTheParameters)
+{
+    animator->SetInteger("Type", 9);
+    object->SetActive(false);
+    GameObject* copy = GameObject::Instantiate(*object);
+    copy->SetActive(true);
+    auto* copied = copy->GetComponent<Animator>();
+    EXPECT_EQ(copied->GetInteger("Type"), 9);
+    host.Step();
+    EXPECT_TRUE(copied->IsInState("Fade"));
 }
 
 TEST(AnimationCurveValues, InterpolateAndHold)
