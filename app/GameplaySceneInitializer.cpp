@@ -31,9 +31,36 @@ void GameplaySceneInitializer::Start()
 void GameplaySceneInitializer::OnGameInitialized()
 {
     OnGameUninitialized();
+    Gameplay::Visuals::GameplayVisualsManager* visuals = VisualsManager.Get();
+    Engine::Transform* holder = GameHolder.Get();
+    GameplayManager& manager = GameplayManager::Instance();
+    if (visuals == nullptr || holder == nullptr || !visuals->GameInstanceViewPrefab ||
+        manager.GameInstance == nullptr)
+    {
+        return;
+    }
+    Gameplay::Logic::GameInstance& game = *manager.GameInstance;
+    Gameplay::View::GameInstanceView* view =
+        visuals->GameInstanceViewPrefab(*holder, game.LevelDefinition, GameCamera.Get());
+    if (view == nullptr)
+    {
+        return;
+    }
+    view->Camera = GameCamera.Get();
+    view->Initialize(game);
+    _gameInstanceView = view;
+    manager.RegisterInstanceView(view);
 }
 
-void GameplaySceneInitializer::OnGameUninitialized() {}
+void GameplaySceneInitializer::OnGameUninitialized()
+{
+    if (Gameplay::View::GameInstanceView* view = _gameInstanceView.Get())
+    {
+        view->Uninitialize();
+        Engine::GameObject::Destroy(view->GetGameObject());
+    }
+    _gameInstanceView.Reset();
+}
 
 void GameplaySceneInitializer::MissingReferences(std::vector<std::string>& missing) const
 {

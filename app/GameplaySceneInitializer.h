@@ -34,6 +34,7 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    Engine::Handle<Gameplay::View::GameInstanceView> _gameInstanceView;
     Tools::EventBinder _binder;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
+#include "view/IGoalWidget.h"
 
 #include <cstdint>
 
@@ -19,7 +20,9 @@ namespace Vantrel
 {
 
 // One goal on the heads-up display: its picture, how far it got and its target.
-class GameplayConditionWidget final : public Engine::Component, public Kestrum::IRequiredReferences
+class GameplayConditionWidget final : public Engine::Component,
+                                      public Gameplay::View::IGoalWidget,
+                                      public Kestrum::IRequiredReferences
 {
 public:
     GameplayConditionWidget();
@@ -36,7 +39,8 @@ public:
     // Throws std::invalid_argument for a condition type it cannot show.
     void Initialize(const Gameplay::Logic::GameInstance& game, const Gameplay::Logic::Condition& condition);
     void UpdateStatus();
-    void OnCollected();
+    // A block flies to this goal: the widget bounces.
+    void OnCollected() override;
 
     void MissingReferences(std::vector<std::string>& missing) const override;
 

@@ -64,15 +64,23 @@ void GameplayManager::StartGameInstance()
     GameInstance->Start();
 }
 
+void GameplayManager::RegisterInstanceView(View::GameInstanceView* view)
+{
+    GameInstanceView = view;
+    ApplyFreeze();
+}
+
 void GameplayManager::UninitializeGameInstance()
 {
     _running = false;
+    GameInstanceView.Reset();
     OnGameUninitialized.Invoke();
 }
 
 void GameplayManager::EndGameInstance()
 {
     _running = false;
+    GameInstanceView.Reset();
     Retire();
 }
 
@@ -138,9 +146,20 @@ void GameplayManager::ReleaseAllFreezes()
     }
 }
 
+// A frozen view steps neither its animations nor the level nor the player's input.
 void GameplayManager::ApplyFreeze()
 {
-    // The level view is frozen while any holder remains (wired with the view).
+    if (View::GameInstanceView* view = GameInstanceView.Get())
+    {
+        if (IsFrozen())
+        {
+            view->Disable();
+        }
+        else
+        {
+            view->Enable();
+        }
+    }
 }
 
 } // namespace Vantrel::Gameplay::Visuals

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "logic/BlockDefinition.h"
 #include "logic/EBoosterType.h"
 #include "logic/GameInstance.h"
 #include "tools/Event.h"
+#include "view/GameInstanceView.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,8 @@ public:
     int CurrentLevelIndex = 0;
     const Logic::BlockDefinitionRegistry* BlockDefinitionRegistry = nullptr;
     std::unique_ptr<Logic::GameInstance> GameInstance;
+    // The level's view while it is shown (reads absent once destroyed).
+    Engine::Handle<View::GameInstanceView> GameInstanceView;
     // The seed of every new level; a fresh random one for each when empty.
     std::optional<std::uint64_t> Seed;
 
@@ -58,6 +62,8 @@ public:
     // level or registry is set.
     void InitializeGameInstance();
     void StartGameInstance();
+    // The view of the level; it is frozen at once if play is frozen.
+    void RegisterInstanceView(View::GameInstanceView* view);
     // Drops the level view (OnGameUninitialized); the level stays readable for the end panels.
     void UninitializeGameInstance();
     // Drops the level and its view without notification.

@@ -13,6 +13,7 @@ GameplayVisualsManager::GameplayVisualsManager()
 
 GameplayVisualsManager::GameplayVisualsManager(const GameplayVisualsManager& other)
     : Engine::Component(other), LevelBackgroundView(other.LevelBackgroundView),
+      GameInstanceViewPrefab(other.GameInstanceViewPrefab),
       BlockDefinitionRegistry(other.BlockDefinitionRegistry),
       GameplayCameraAnimator(other.GameplayCameraAnimator),
       _cameraAnimationtrigger(other._cameraAnimationtrigger)
@@ -51,6 +52,7 @@ void GameplayVisualsManager::OnGameplayActivated()
 void GameplayVisualsManager::MissingReferences(std::vector<std::string>& missing) const
 {
     Kestrum::RequireReference(LevelBackgroundView, "LevelBackgroundView", missing);
+    Kestrum::RequireReference(GameInstanceViewPrefab, "GameInstanceViewPrefab", missing);
     Kestrum::RequireReference(BlockDefinitionRegistry, "BlockDefinitionRegistry", missing);
     Kestrum::RequireReference(GameplayCameraAnimator, "GameplayCameraAnimator", missing);
 }

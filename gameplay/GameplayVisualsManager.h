@@ -6,12 +6,20 @@
 #include "framework/IRequiredReferences.h"
 #include "gameplay/LevelBackgroundView.h"
 #include "logic/BlockDefinition.h"
+#include "logic/GameLevelLogicDefinition.h"
 #include "tools/EventBinder.h"
+#include "view/GameInstanceView.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Vantrel::Gameplay::Visuals
 {
+
+// Makes the view of a level under a holder, showing it through a camera: the level view
+// template, here a builder (the view is made for the level's own goals).
+using GameInstanceViewFactory = std::function<View::GameInstanceView*(
+    Engine::Transform& holder, const Logic::GameLevelLogicDefinition& level, Engine::Camera* camera)>;
 
 // The gameplay scene's look around the level: the region background when a level is made and
 // the camera's zoom when play begins.
@@ -22,6 +30,7 @@ public:
     GameplayVisualsManager(const GameplayVisualsManager& other);
 
     Engine::Handle<Visuals::LevelBackgroundView> LevelBackgroundView;
+    GameInstanceViewFactory GameInstanceViewPrefab;
     const Logic::BlockDefinitionRegistry* BlockDefinitionRegistry = nullptr;
     Engine::Handle<Engine::Animator> GameplayCameraAnimator;
 

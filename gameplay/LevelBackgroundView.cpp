@@ -17,10 +17,12 @@ void LevelBackgroundView::OnGameLogicInitialized()
     if (Engine::SpriteRenderer* background = BackgroundImage.Get())
     {
         background->SetSprite(region->LevelsBackground);
+        background->Tint = Engine::Color::White();
     }
     if (Engine::SpriteRenderer* surface = SurfaceImage.Get())
     {
         surface->SetSprite(region->LevelsSurface);
+        surface->Tint = Engine::Color::White();
     }
 }
 

@@ -125,8 +125,7 @@ void UIGameplayHudPanel::LateUpdate(float deltaTime)
     }
 }
 
-GameplayConditionWidget*
-UIGameplayHudPanel::GetConditionWidget(const Gameplay::Logic::Condition& condition) const
+GameplayConditionWidget* UIGameplayHudPanel::GetConditionWidget(const Gameplay::Logic::Condition& condition)
 {
     for (const auto& widget : _spawnedConditions.Copies())
     {

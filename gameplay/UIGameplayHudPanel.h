@@ -13,6 +13,7 @@
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
 #include "ui/UIPanel.h"
+#include "view/IGoalWidget.h"
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -28,7 +29,9 @@ class UIGenericDecisionPopupPanel;
 // The heads-up display of a level: level number, moves left, one widget per goal, the score bar
 // with its stars, the booster buttons, pause and exit. Made once per visit of the gameplay
 // screen and re-targeted to each level played (SetupGame).
-class UIGameplayHudPanel final : public UIPanel, public Kestrum::IRequiredReferences
+class UIGameplayHudPanel final : public UIPanel,
+                                 public Gameplay::View::IGoalWidgetProvider,
+                                 public Kestrum::IRequiredReferences
 {
 public:
     static constexpr const char* QUESTION_ABOUT_QUITTING_LOOSE_HEART = "ui_pause_panel_quit_decision";
@@ -78,7 +81,8 @@ public:
         (void)evt;
         _goalsChanged = true;
     }
-    GameplayConditionWidget* GetConditionWidget(const Gameplay::Logic::Condition& condition) const;
+    // The goal widget of a condition of the current level (the board view flies blocks to it).
+    GameplayConditionWidget* GetConditionWidget(const Gameplay::Logic::Condition& condition) override;
     void HandleBoosterUsageRequested(InventoryItem* item);
     void SetInBoosterUsage(bool isInUse) { _isInBoosterUsage = isInUse; }
     bool IsInBoosterUsage() const { return _isInBoosterUsage; }

@@ -16,11 +16,14 @@
 #include "gameplay/GameplayManager.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
 #include "logic/Interactions.h"
 #include "logic/inputs/Player.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "ui/UIManager.h"
+#include "view/BoardView.h"
+#include "view/GameInstanceView.h"
 
 #include <filesystem>
 #include <memory>
@@ -152,40 +155,62 @@ inline void LoseAfterFirstMove(Vantrel::GameLevelData& level)
     }
 }
 
-// Until the level view drives the level: runs its turn machine to rest.
-inline void Settle(Vantrel::Gameplay::Logic::GameInstance& game)
+// Runs frames until the level waits for the player with nothing animating, it has ended, or play
+// is frozen (a panel covers it); false when that takes too long.
+inline bool Settle(GameRun& run, int maxFrames = 3000)
 {
-    for (int i = 0; i < 1000 && !Manager().IsFrozen(); ++i)
+    for (int frame = 0; frame < maxFrames; ++frame)
     {
-        game.Update();
+        const Vantrel::Gameplay::View::GameInstanceView* view = Manager().GameInstanceView.Get();
+        if (view == nullptr || !Manager().IsLevelRunning() || Manager().IsFrozen() || view->IsAtRest())
+        {
+            return true;
+        }
+        run.Host->Step();
     }
+    return false;
 }
 
-// One possible swap of the board, given as the player's move; false when the level takes none.
-inline bool MakeMove(Vantrel::Gameplay::Logic::GameInstance& game)
+// Where a cell of the board is on the screen.
+inline Engine::Vector2 CellScreenPoint(const Vantrel::Gameplay::Logic::Position& cell)
+{
+    const Vantrel::Gameplay::View::GameInstanceView& view = *Manager().GameInstanceView;
+    const Engine::Vector3 local = Vantrel::Gameplay::View::BoardView::CellPosition(cell);
+    return view.Camera->WorldToScreenPoint(view.Board->GetTransform()->TransformPoint(local.XY()));
+}
+
+// Swipes one possible swap of the board with the pointer, as a player would, and lets it play
+// out; false when the level takes none.
+inline bool MakeMove(GameRun& run)
 {
     using namespace Vantrel::Gameplay::Logic;
-    Settle(game);
-    if (!game.Player->HasInput())
+    Settle(run);
+    if (!Manager().GameInstanceView || !Manager().GameInstanceView->IsAtRest())
     {
         return false;
     }
+    GameInstance& game = *Manager().GameInstance;
     for (const AnyInteraction& interaction : game.Board->PossibleInteractions)
     {
         if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
         {
-            const Position from = swap->Source->Position();
-            const Position to = swap->Target->Position();
-            const EDirection direction = to.X > from.X   ? EDirection::Right
-                                         : to.X < from.X ? EDirection::Left
-                                         : to.Y > from.Y ? EDirection::Down
-                                                         : EDirection::Up;
-            const bool taken = game.Player->Input->Match(from, direction);
-            Settle(game);
-            return taken;
+            const int movesBefore = game.Status->Moves();
+            run.Host->Drag(CellScreenPoint(swap->Source->Position()),
+                           CellScreenPoint(swap->Target->Position()));
+            Settle(run);
+            run.Host->Step();
+            return game.Status->Moves() < movesBefore;
         }
     }
     return false;
+}
+
+// A tap on a cell of the board, played out.
+inline void TapCell(GameRun& run, const Vantrel::Gameplay::Logic::Position& cell)
+{
+    run.Host->Click(CellScreenPoint(cell));
+    Settle(run);
+    run.Host->Step();
 }
 
 } // namespace GameTests

@@ -15,6 +15,7 @@
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace GameTests;
@@ -113,7 +114,7 @@ TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTh
         Start();
         const int coins = Coins();
         DismissGoals();
-        ASSERT_TRUE(MakeMove(Game()));
+        ASSERT_TRUE(MakeMove(*Run));
         Run->Host->Step();
         UIWinPanel* win = Panel<UIWinPanel>();
         ASSERT_NE(win, nullptr);
@@ -136,7 +137,7 @@ TEST_F(LevelFlow, ADefeatTakesAHeartAndShowsTheLosePanelWithoutLoweringTheStored
     App().ProgressManager->SetDataForLevel(Level(0), 99999);
     const int hearts = Hearts();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     Run->Host->Step();
     UILoosePanel* lose = Panel<UILoosePanel>();
     ASSERT_NE(lose, nullptr);
@@ -153,7 +154,7 @@ TEST_F(LevelFlow, ADefeatOfANewLevelRecordsItAsPlayedWithoutAResult)
     Start();
     ASSERT_FALSE(Stored(Level(0)));
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     ASSERT_TRUE(Stored(Level(0)));
     EXPECT_EQ(Stored(Level(0))->Score, -1);
 }
@@ -164,7 +165,7 @@ TEST_F(LevelFlow, AWinKeepsTheBetterOfTheStoredAndTheNewScore)
     Start();
     App().ProgressManager->SetDataForLevel(Level(0), 99999);
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     EXPECT_EQ(Stored(Level(0))->Score, 99999);
 }
 
@@ -240,7 +241,7 @@ TEST_F(LevelFlow, AfterTheEndTheHudsPauseQuitAndBoosterButtonsDoNothing)
     WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
     Start();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     Run->Host->Step();
     const int hearts = Hearts();
     InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
@@ -267,7 +268,7 @@ TEST_F(LevelFlow, RestartAndNextLevelBuildANewLevelInPlace)
     WinWithFirstMatch(Level(1), {1, NEVER, NEVER});
     Start();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     const auto* first = Manager().GameInstance.get();
     Click(Panel<UIWinPanel>()->Refs().RestartButton.Get());
     EXPECT_EQ(Panel<UIWinPanel>(), nullptr);
@@ -276,7 +277,7 @@ TEST_F(LevelFlow, RestartAndNextLevelBuildANewLevelInPlace)
     EXPECT_TRUE(Manager().IsLevelRunning());
 
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     EXPECT_EQ(Panel<UIWinPanel>(), nullptr);
     EXPECT_EQ(Manager().CurrentLevelData, &Level(1));
@@ -290,7 +291,7 @@ TEST_F(LevelFlow, NextLevelReplaysTheLevelWhenItsSuccessorIsStillLocked)
     WinWithFirstMatch(Level(0), {NEVER, NEVER, NEVER});
     Start();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     ASSERT_FALSE(App().ProgressManager->IsLevelAvailable(Level(1)));
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     EXPECT_EQ(Manager().CurrentLevelData, &Level(0));
@@ -303,7 +304,7 @@ TEST_F(LevelFlow, TheEndPanelsShowTheStarsOfTheGameJustPlayed)
     Start();
     App().ProgressManager->SetDataForLevel(Level(0), NEVER);
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     const auto& gold = Panel<UIWinPanel>()->Summary.StarHandler->GoldStars;
     EXPECT_TRUE(gold[0]->ActiveSelf());
     EXPECT_FALSE(gold[1]->ActiveSelf());
@@ -314,7 +315,7 @@ TEST_F(LevelFlow, ABoosterWithNoneLeftDoesNotArmAndSaysSo)
 {
     Start();
     DismissGoals();
-    Settle(Game());
+    Settle(*Run);
     InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(-hammer->Amount);
     GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
@@ -335,7 +336,7 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
 {
     Start();
     DismissGoals();
-    Settle(Game());
+    Settle(*Run);
     InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(3 - hammer->Amount);
     GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
@@ -352,9 +353,7 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
 
     // Used on the board: spent once, the banner goes.
     const auto& block = *Game().Board->ActiveBlocks().front();
-    ASSERT_TRUE(Game().Player->Input->Tap(block.Position()));
-    Settle(Game());
-    Run->Host->Step();
+    TapCell(*Run, block.Position());
     EXPECT_EQ(hammer->Amount, 2);
     EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
     EXPECT_FALSE(Panel<UIUseBoosterPanel>()->IsVisible);
@@ -370,7 +369,7 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
     EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
     EXPECT_FALSE(Panel<UIUseBoosterPanel>()->IsVisible);
     DismissGoals();
-    Settle(Game());
+    Settle(*Run);
     Click(button->Button.Get());
     EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
 
@@ -386,7 +385,7 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartDoesNotPlayOn)
     Start();
     App().InventoryManager->ModifyHearts(1 - Hearts());
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     ASSERT_EQ(Hearts(), 0);
     const auto* lost = Manager().GameInstance.get();
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
@@ -394,7 +393,13 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartDoesNotPlayOn)
     EXPECT_TRUE(Panel<UILoosePanel>()->IsVisible);
     UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
     ASSERT_TRUE(message->IsVisible);
-    EXPECT_EQ(message->MessageText()->GetText(), "No hearts left! The next heart comes in 5:00.");
+    // The heart clock runs from the defeat on.
+    const int wait = static_cast<int>(std::ceil(InventoryManager::HEART_RESTORATION_TIME -
+                                                App().InventoryManager->GetTimeToHeartRestoration()));
+    EXPECT_EQ(message->MessageText()->GetText(),
+              "No hearts left! The next heart comes in " + std::to_string(wait / 60) + ":" +
+                  (wait % 60 < 10 ? "0" : "") + std::to_string(wait % 60) + ".");
+    EXPECT_GT(wait, 290);
 }
 
 TEST_F(LevelFlow, TheGoalPanelClosesByItselfAfterItsTimeEachTimeItIsShown)
@@ -420,10 +425,10 @@ TEST_F(LevelFlow, ANewRunOnTheSameStoreShowsTheSameCoinsHeartsAndProgress)
     LoseAfterFirstMove(Level(1));
     Start();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     ASSERT_TRUE(Panel<UILoosePanel>()->IsVisible);
     const int coins = Coins();
     const int hearts = Hearts();
@@ -451,7 +456,7 @@ TEST_F(LevelFlow, ClosingDuringALevelKeepsWhatWasFlushedAndRecordsTheHeartClock)
     LoseAfterFirstMove(Level(0));
     Start();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
     const int hearts = Hearts();
     ASSERT_LT(hearts, 5);
@@ -475,7 +480,7 @@ TEST_F(LevelFlow, TheAdvertAfterAWinPaysItsCoinsOnceAndSaysSo)
     WinWithFirstMatch(Level(0), {NEVER, NEVER, NEVER});
     Start();
     DismissGoals();
-    ASSERT_TRUE(MakeMove(Game()));
+    ASSERT_TRUE(MakeMove(*Run));
     const int coins = Coins();
     UIWinPanel* win = Panel<UIWinPanel>();
     Click(win->Refs().AdButton.Get());

@@ -124,7 +124,7 @@ TEST_P(Screens, GoalPanelHudAndPause)
     App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(12);
     for (int i = 0; i < 3; ++i)
     {
-        MakeMove(*Manager().GameInstance);
+        MakeMove(*Run);
     }
     Run->Host->StepSeconds(1.0f);
     Save("hud");
@@ -140,12 +140,12 @@ TEST_P(Screens, WinAndLosePanels)
     LoseAfterFirstMove(Level(1));
     Start();
     DismissGoals();
-    MakeMove(*Manager().GameInstance);
+    MakeMove(*Run);
     Save("win");
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
     DismissGoals();
-    MakeMove(*Manager().GameInstance);
+    MakeMove(*Run);
     Save("lose");
     // No heart left: restarting says when the next one comes.
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
