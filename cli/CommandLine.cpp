@@ -33,9 +33,9 @@ constexpr CommandUsage COMMANDS[] = {
                  "                  [--threads T] [--json]\n"},
     {"difficulty",
      "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"},
-    {"play", "  match3 play LEVEL [--content DIR] [--seed N]\n"
-             "  match3 play LEVEL [--content DIR] [--seed N] --headless --frames N [--screenshot FILE]\n"
-             "                    [--script FILE]\n"},
+    {"play", "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR]\n"
+             "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR] --headless --frames N\n"
+             "                    [--screenshot FILE] [--script FILE]\n"},
 };
 
 constexpr std::string_view NOTES =

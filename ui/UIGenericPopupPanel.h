@@ -34,6 +34,7 @@ public:
     // Shows the message as it comes (not localized).
     void SetMessage(const std::string& message);
     Engine::Text* MessageText() const { return _messageText.Get(); }
+    Engine::Button* OkButton() const { return _okButton.Get(); }
 
     void MissingReferences(std::vector<std::string>& missing) const override;
 
