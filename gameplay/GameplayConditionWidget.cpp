@@ -83,6 +83,7 @@ void GameplayConditionWidget::MissingReferences(std::vector<std::string>& missin
     Kestrum::RequireReference(Icon, "Icon", missing);
     Kestrum::RequireReference(CurrentValue, "CurrentValue", missing);
     Kestrum::RequireReference(TargetValue, "TargetValue", missing);
+    Kestrum::RequireReference(Animator, "Animator", missing);
 }
 
 void GameplayConditionWidget::OnCloned(const Engine::CloneMap& map)

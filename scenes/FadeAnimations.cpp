@@ -73,6 +73,24 @@ std::shared_ptr<const Engine::AnimatorController> PopBannerController()
     return controller;
 }
 
+std::shared_ptr<const Engine::AnimatorController> BounceController()
+{
+    auto rest = Clip("Rest", 1.0f);
+    rest->Loop = true;
+
+    constexpr float length = 0.3f;
+    auto bounce = Clip("Bounce", length);
+    bounce->Scale = AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.18f}, {length, 1.0f}}, true);
+
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->AddTrigger("Bounce");
+    const int idle = controller->AddState("Rest", rest);
+    const int swell = controller->AddState("Bounce", bounce);
+    controller->AddAnyStateTransition(swell, {Trigger("Bounce")});
+    controller->AddTransition(swell, idle, {}, true, 1.0f);
+    return controller;
+}
+
 std::shared_ptr<const Engine::AnimatorController> CameraZoomController()
 {
     auto rest = Clip("Rest", 1.0f);

@@ -17,6 +17,9 @@ std::shared_ptr<const Engine::AnimatorController> FadeInOutController();
 // "OnShowingFinished" at its end.
 std::shared_ptr<const Engine::AnimatorController> PopBannerController();
 
+// A goal widget's "Bounce" when a block flies to it: a quick swell and back.
+std::shared_ptr<const Engine::AnimatorController> BounceController();
+
 // The gameplay camera's "Zoom": a short push in and back when play begins.
 std::shared_ptr<const Engine::AnimatorController> CameraZoomController();
 

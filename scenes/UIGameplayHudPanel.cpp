@@ -1,11 +1,13 @@
 #include "gameplay/UIGameplayHudPanel.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "gameplay/GameplayBoosterElement.h"
 #include "gameplay/GameplayConditionWidget.h"
 #include "gameplay/GameplayInventoryWidget.h"
 #include "gameplay/GameplayStarsWidget.h"
+#include "scenes/FadeAnimations.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/UiParts.h"
 
@@ -29,6 +31,7 @@ struct GoalParts
     Handle<Engine::Image> DropPointIcon;
     Handle<Engine::Text> CurrentValue;
     Handle<Engine::Text> TargetValue;
+    Handle<Engine::Animator> Animator;
 };
 
 // One goal: its picture on a tile, how many so far and the target ("3" "/20").
@@ -39,6 +42,9 @@ UiNode GoalWidget(GoalParts& refs)
             .Size(150, 190)
             .Image(Theme::Art::GoalBox)
             .PassThrough()
+            .With<Engine::Animator>([](Engine::Animator& bounce)
+                                    { bounce.SetController(BounceController()); })
+            .Bind(refs.Animator)
             .Children({
                 Picture("IconShadow", "", 104, 104).At(Anchor::Top, 4, -20).Bind(refs.IconShadow),
                 Picture("Icon", "", 104, 104).At(Anchor::Top, 0, -16).Bind(refs.Icon),
@@ -204,6 +210,7 @@ UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContex
     goalWidget->DropPointIcon = goal.DropPointIcon;
     goalWidget->CurrentValue = goal.CurrentValue;
     goalWidget->TargetValue = goal.TargetValue;
+    goalWidget->Animator = goal.Animator;
     refs.ConditionPrefab = goalWidget;
 
     auto* element = boosterPrefab->AddComponent<GameplayBoosterElement>();
