@@ -35,8 +35,8 @@ constexpr float BACKDROP_DEPTH = 10.0f;
 Gameplay::View::GameInstanceView* MakeLevelView(Engine::Transform& holder,
                                                 const Gameplay::Logic::GameLevelLogicDefinition& level,
                                                 Engine::Camera* camera,
-                                                Engine::Handle<Engine::SpriteRenderer> landscape,
-                                                Engine::Handle<Engine::SpriteRenderer> surface)
+                                                const Engine::Handle<Engine::SpriteRenderer>& landscape,
+                                                const Engine::Handle<Engine::SpriteRenderer>& surface)
 {
     GameViewBuilder::Settings settings;
     settings.Camera = camera;
