@@ -22,6 +22,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
+#include <csignal>
 #include <fmt/format.h>
 #include <random>
 #include <stdexcept>
@@ -83,6 +84,39 @@ void StartLevel(Engine::World& world, Scenes::GameContent& content, ChosenLevel&
     world.Scenes().LoadSceneAsync("Gameplay");
 }
 
+// Ctrl-C or a termination request ends a headless run as its last frame does: the world is closed
+// in order, so the moment of closing is recorded for the heart clock (everything else is flushed
+// as it happens).
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+extern "C" void RequestStop(int)
+{
+    g_stopRequested = 1;
+}
+
+class StopOnSignal
+{
+public:
+    StopOnSignal()
+    {
+        g_stopRequested = 0;
+        _interrupt = std::signal(SIGINT, RequestStop);
+        _terminate = std::signal(SIGTERM, RequestStop);
+    }
+    ~StopOnSignal()
+    {
+        std::signal(SIGINT, _interrupt);
+        std::signal(SIGTERM, _terminate);
+    }
+    StopOnSignal(const StopOnSignal&) = delete;
+    StopOnSignal& operator=(const StopOnSignal&) = delete;
+    bool Requested() const { return g_stopRequested != 0; }
+
+private:
+    void (*_interrupt)(int) = SIG_DFL;
+    void (*_terminate)(int) = SIG_DFL;
+};
+
 bool LevelHasEnded()
 {
     GameplayManager& manager = GameplayManager::Instance();
@@ -130,11 +164,12 @@ int RunHeadless(Scenes::GameContent& content, ChosenLevel& chosen, const Argumen
     {
         gestures = ReplayScript::LoadFile(*script);
     }
+    const StopOnSignal stop;
     Engine::HeadlessHost host;
     StartLevel(host.GetWorld(), content, chosen, seed);
     GestureDriver driver(host, std::move(gestures));
     int ended = -1; // the frame the level ended in
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames && !stop.Requested(); ++frame)
     {
         driver.BeforeFrame();
         host.Step();

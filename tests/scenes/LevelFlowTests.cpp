@@ -3,6 +3,7 @@
 
 #include "GameTestSupport.h"
 #include "ads/AdRewards.h"
+#include "audio/AudioManager.h"
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
@@ -492,4 +493,33 @@ TEST_F(LevelFlow, TheAdvertAfterAWinPaysItsCoinsOnceAndSaysSo)
     EXPECT_EQ(message->MessageText()->GetText(), "You have been granted 10Coins");
     ClickNamed(message, "Ok");
     EXPECT_FALSE(message->IsVisible);
+}
+
+TEST_F(LevelFlow, RestartAndNextLevelBringTheGameplayMusicBackAfterTheResult)
+{
+    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    WinWithFirstMatch(Level(1), {1, NEVER, NEVER});
+    Start();
+    const auto bed = [](const char* group)
+    { return AudioManager::Instance()->AudioMixer->FindGroup(group)->Volume(); };
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("GameplayBed"), 1.0f, 0.01f);
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("ResultBed"), 1.0f, 0.01f);
+    EXPECT_NEAR(bed("GameplayBed"), 0.0f, 0.01f);
+
+    Click(Panel<UIWinPanel>()->Refs().RestartButton.Get());
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("GameplayBed"), 1.0f, 0.01f);
+    EXPECT_NEAR(bed("ResultBed"), 0.0f, 0.01f);
+
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->StepSeconds(1.2f);
+    ASSERT_NEAR(bed("ResultBed"), 1.0f, 0.01f);
+    Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("GameplayBed"), 1.0f, 0.01f);
 }
