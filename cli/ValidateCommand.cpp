@@ -4,6 +4,7 @@
 #include "cli/ArtCheck.h"
 #include "cli/CatalogueCheck.h"
 #include "cli/DailyRewardsCheck.h"
+#include "cli/LocalizationCheck.h"
 #include "cli/ProductsCheck.h"
 #include "cli/WheelCheck.h"
 
@@ -21,6 +22,7 @@ ValidateCommand::ValidateCommand()
     AddCheck(std::make_unique<ProductsCheck>());
     AddCheck(std::make_unique<DailyRewardsCheck>());
     AddCheck(std::make_unique<WheelCheck>());
+    AddCheck(std::make_unique<LocalizationCheck>());
     AddCheck(std::make_unique<ArtCheck>());
 }
 
