@@ -94,8 +94,7 @@ def firecracker(svg, group):
         svg.circle(x, y, r, fill=GOLD, **outline("#a33b06", OUTLINE * 0.35))
 
 
-def special_picture(group, kind):
-    svg = Svg(BLOCK, BLOCK)
+def draw_special(svg, group, kind):
     if kind in ("hbomb", "vbomb"):
         line_bomb(svg, group, kind == "vbomb")
     elif kind == "cross":
@@ -104,6 +103,11 @@ def special_picture(group, kind):
         rect_bomb(svg, group)
     else:
         firecracker(svg, group)
+
+
+def special_picture(group, kind):
+    svg = Svg(BLOCK, BLOCK)
+    draw_special(svg, group, kind)
     return svg.text()
 
 
@@ -113,14 +117,7 @@ def special_goal(specials):
     scale = 0.62
     for group, kind, dx, dy in specials:
         with svg.group(f"translate({num(128 + dx)} {num(128 + dy)}) scale({num(scale)}) translate(-128 -128)"):
-            if kind in ("hbomb", "vbomb"):
-                line_bomb(svg, group, kind == "vbomb")
-            elif kind == "cross":
-                cross_bomb(svg, group)
-            elif kind == "rect":
-                rect_bomb(svg, group)
-            else:
-                firecracker(svg, group)
+            draw_special(svg, group, kind)
     return svg.text()
 
 
