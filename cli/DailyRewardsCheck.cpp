@@ -5,11 +5,10 @@
 namespace Vantrel::Cli
 {
 
-using Gameplay::Logic::ContentError;
 using Gameplay::Logic::ContentException;
 
-void DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
-                            std::vector<ContentError>& errors) const
+bool DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
+                            ContentReport& report) const
 {
     try
     {
@@ -17,8 +16,9 @@ void DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay:
     }
     catch (const ContentException& e)
     {
-        errors.push_back(e.Error);
+        report.Errors.push_back(e.Error);
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -1,6 +1,7 @@
 #include "cli/DifficultyCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ContentFolder.h"
 #include "cli/SimulateCommand.h"
 #include "logic/content/ContentSet.h"
 
@@ -16,7 +17,7 @@ int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& o
     const Arguments arguments = Arguments::Parse(args, {"content", "runs", "seed", "bot", "threads"}, {}, 0);
     const SimulationOptions options = SimulateCommand::ReadOptions(arguments);
     std::vector<ContentError> errors;
-    const auto content = ContentSet::Load(arguments.GetString("content", "content"), errors);
+    const auto content = ContentSet::Load(ContentFolder::Resolve(arguments.Get("content")), errors);
     for (const ContentError& error : errors)
     {
         err << error.ToString() << '\n';

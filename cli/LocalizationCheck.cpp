@@ -97,13 +97,14 @@ std::vector<KeyUse> ContentKeys(const std::filesystem::path& folder,
 }
 } // namespace
 
-void LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-                            std::vector<ContentError>& errors) const
+bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+                            ContentReport& report) const
 {
+    std::vector<ContentError>& errors = report.Errors;
     const std::vector<Language> languages = ReadLanguages(folder, errors);
     if (languages.empty())
     {
-        return;
+        return false;
     }
     // Every key of any language, with the first file that has it.
     std::map<std::string, const Language*> keys;
@@ -140,6 +141,7 @@ void LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
             errors.push_back({use.File, use.Where, "\"" + use.Key + "\" has no text in " + missing});
         }
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -14,8 +14,8 @@ public:
     static constexpr std::string_view LOCALIZATION_FOLDER = "Localization";
 
     std::string Name() const override { return "texts"; }
-    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+    bool Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             ContentReport& report) const override;
 };
 
 } // namespace Vantrel::Cli

@@ -8,7 +8,8 @@
 namespace Vantrel::Gameplay::Logic
 {
 
-// One piece on the board. Blocks are owned by their board and never reused.
+// One piece on the board. Blocks are owned by their board; the storage of a removed block is
+// used again two player turns after its removal (Board::ReleaseRemovedBlocks).
 class Block
 {
 public:

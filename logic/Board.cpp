@@ -49,7 +49,21 @@ int Board::CountDefinition(const BlockDefinition* definition) const
 
 Block* Board::NewBlock(const BlockDefinition* definition)
 {
-    return &_blocks.emplace_back(AllocateBlockID(), definition);
+    if (_reusable.empty())
+    {
+        return &_blocks.emplace_back(AllocateBlockID(), definition);
+    }
+    Block* block = _reusable.back();
+    _reusable.pop_back();
+    *block = Block(AllocateBlockID(), definition);
+    return block;
+}
+
+void Board::ReleaseRemovedBlocks()
+{
+    _reusable.insert(_reusable.end(), _removedLastTurn.begin(), _removedLastTurn.end());
+    _removedLastTurn.swap(_removedThisTurn);
+    _removedThisTurn.clear();
 }
 
 Block* Board::SpawnBlock(const Position& position, const BlockDefinition* definition)
@@ -289,8 +303,9 @@ void Board::Apply(const BlockRemovedEvent& evt)
     {
         Game.AbilityManager->OnRemove(evt);
         GetLayer(block->Position().Layer).SetBlock(nullptr, block->Position());
-        Game.Status->SetScore(Game.Status->Score() + evt.Score);
+        Game.Status->AddScore(evt.Score);
         evt.Invoke(*this);
+        _removedThisTurn.push_back(block);
         return;
     }
     if (block == nullptr || block->IsRemoved())

@@ -29,6 +29,13 @@ public:
     Board& operator=(const Board&) = delete;
 
     int AllocateBlockID() { return _nextBlockID++; }
+    // Called as each player turn begins: the storage of blocks removed two turns ago is used for
+    // new blocks from now on, so a long level keeps as many blocks as it ever had at once. By then
+    // nothing refers to them: every rule forgets a block as it is removed, and the views hold
+    // removed blocks only while they animate their removal (the player's turn waits for that).
+    void ReleaseRemovedBlocks();
+    // The blocks that the board keeps storage for, on the board or removed.
+    std::size_t StoredBlockCount() const { return _blocks.size(); }
 
     Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
     const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
@@ -152,6 +159,10 @@ private:
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
     std::deque<Block> _blocks;
+    // Removed blocks by the turn of their removal, and those whose storage may be used again.
+    std::vector<Block*> _removedThisTurn;
+    std::vector<Block*> _removedLastTurn;
+    std::vector<Block*> _reusable;
 };
 
 } // namespace Vantrel::Gameplay::Logic

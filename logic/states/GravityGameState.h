@@ -2,6 +2,7 @@
 
 #include "logic/Position.h"
 #include "logic/states/AGameState.h"
+#include "logic/states/RefillPlan.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,8 @@ private:
     // cell below can be entered).
     std::vector<Position> _spawners;
     std::vector<std::uint8_t> _holeSides;
+    // Filled only in a cascade past GameplayConsts::MAX_FREE_CASCADE_PASSES.
+    RefillPlan _refillPlan;
 };
 
 } // namespace Vantrel::Gameplay::Logic

@@ -54,7 +54,8 @@ int ResolveChainsGameState::CompareChain(const Chain& a, const Chain& b)
 bool ResolveChainsGameState::Resolve()
 {
     Board& board = *Game.Board;
-    if (m_Chains.empty())
+    // Past the last pass of a turn the board's chains wait for the next turn.
+    if (m_Chains.empty() && Game.Status->ComboMultiplier() <= GameplayConsts::MAX_CASCADE_PASSES)
     {
         for (int x = 0; x < board.Width; ++x)
         {
