@@ -16,11 +16,15 @@ void CommandLine::WriteUsage(std::ostream& out)
            "Usage:\n"
            "  match3 validate [--content DIR]\n"
            "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"
-           "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
-           "                  [--threads T] [--json]\n"
-           "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"
+           "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"
+           "                  [--depth D] [--rollouts R] [--threads T] [--json]\n"
+           "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R] [--threads "
+           "T]\n"
+           "                    [--markdown [--output FILE]]\n"
            "LEVEL is a level id (level_01) or the path of a level file; DIR defaults to \"content\".\n"
-           "Defaults: --runs 200, --seed 1 (replay: 0), --bot greedy, --threads = the number of cores.\n";
+           "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay: 0), --bot greedy, --depth 2,\n"
+           "--rollouts 3 (the lookahead bot's), --threads = the number of cores, --output "
+           "docs/difficulty.md.\n";
 }
 
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

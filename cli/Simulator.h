@@ -51,7 +51,7 @@ class Simulator
 {
 public:
     Simulator(const Gameplay::Logic::GameLevelLogicDefinition& level,
-              const Gameplay::Logic::BlockDefinitionRegistry& registry, EBotKind bot)
+              const Gameplay::Logic::BlockDefinitionRegistry& registry, const BotOptions& bot)
         : _level(level), _registry(registry), _bot(bot)
     {
     }
@@ -67,7 +67,7 @@ public:
 private:
     const Gameplay::Logic::GameLevelLogicDefinition& _level;
     const Gameplay::Logic::BlockDefinitionRegistry& _registry;
-    EBotKind _bot;
+    BotOptions _bot;
 };
 
 } // namespace Vantrel::Cli

@@ -8,7 +8,8 @@
 namespace Vantrel::Gameplay::Logic
 {
 
-// One piece on the board. Blocks are owned by their board and never reused.
+// One piece on the board. Blocks are owned by their board; a board copied over (Board::CopyFrom)
+// uses the storage of its old blocks again.
 class Block
 {
 public:

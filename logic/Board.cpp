@@ -49,7 +49,68 @@ int Board::CountDefinition(const BlockDefinition* definition) const
 
 Block* Board::NewBlock(const BlockDefinition* definition)
 {
-    return &_blocks.emplace_back(AllocateBlockID(), definition);
+    return _blocks.Make(AllocateBlockID(), definition);
+}
+
+void Board::CopyFrom(const Board& other)
+{
+    if (&other.Definition != &Definition)
+    {
+        throw std::invalid_argument("A board copies only a board of the same level");
+    }
+    if (&other == this)
+    {
+        return;
+    }
+    _blocks.ReleaseAll();
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+    {
+        _layers[i]->CopyFrom(*other._layers[i], _blocks);
+    }
+    const auto copyList = [this](const std::vector<Block*>& from, std::vector<Block*>& to)
+    {
+        to.clear();
+        for (const Block* block : from)
+        {
+            if (Block* counterpart = Counterpart(block))
+            {
+                to.push_back(counterpart);
+            }
+        }
+    };
+    copyList(other._activeBlocks, _activeBlocks);
+    copyList(other._immuneBlocks, _immuneBlocks);
+    copyList(other._movedRecentlyBlocks, _movedRecentlyBlocks);
+    _chainKeys = other._chainKeys;
+    _nextBlockID = other._nextBlockID;
+    // Outside the player's input the list may name blocks removed since; those entries go.
+    PossibleInteractions.clear();
+    for (const AnyInteraction& interaction : other.PossibleInteractions)
+    {
+        if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
+        {
+            Block* source = Counterpart(swap->Source);
+            Block* target = Counterpart(swap->Target);
+            if (source != nullptr && target != nullptr)
+            {
+                PossibleInteractions.emplace_back(SwapInteraction(source, target));
+            }
+        }
+        else if (Block* target = Counterpart(std::get<TapInteraction>(interaction).Target))
+        {
+            PossibleInteractions.emplace_back(TapInteraction(target));
+        }
+    }
+}
+
+Block* Board::Counterpart(const Block* other) const
+{
+    if (other == nullptr || other->IsRemoved())
+    {
+        return nullptr;
+    }
+    Block* block = GetLayer(other->Position().Layer).GetBlock(other->Position());
+    return block != nullptr && block->ID == other->ID ? block : nullptr;
 }
 
 Block* Board::SpawnBlock(const Position& position, const BlockDefinition* definition)

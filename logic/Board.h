@@ -7,7 +7,6 @@
 #include "logic/Layer.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +28,17 @@ public:
     Board& operator=(const Board&) = delete;
 
     int AllocateBlockID() { return _nextBlockID++; }
+
+    // Makes this board the same as `other`, a board of the same level: every layer's blocks
+    // (identities, places, kinds, states and marks) in the same order, the chain keys, the next
+    // identity and the possible interactions. Blocks of this board are dropped (the storage is
+    // kept for the copies) and no event is raised.
+    void CopyFrom(const Board& other);
+    // This board's block standing where `other`, a block of the board this one was copied from,
+    // stands, with its identity; nullptr for none or a removed block.
+    Block* Counterpart(const Block* other) const;
+    // The blocks that the board keeps storage for, on the board or not.
+    std::size_t StoredBlockCount() const { return _blocks.Capacity(); }
 
     Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
     const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
@@ -151,7 +161,7 @@ private:
     int _nextBlockID = 0;
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
-    std::deque<Block> _blocks;
+    BlockStore _blocks;
 };
 
 } // namespace Vantrel::Gameplay::Logic

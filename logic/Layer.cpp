@@ -86,6 +86,21 @@ void Layer::Exchange(const Position& here, Layer& other, const Position& there)
     Board.RefreshChainKey(there.X, there.Y);
 }
 
+void Layer::CopyFrom(const Layer& other, BlockStore& store)
+{
+    for (auto& column : _grid)
+    {
+        column.fill(nullptr);
+    }
+    _activeBlocks.clear();
+    for (const Block* original : other._activeBlocks)
+    {
+        Block* copy = store.MakeCopy(*original);
+        Slot(copy->_position) = copy;
+        _activeBlocks.push_back(copy);
+    }
+}
+
 int Layer::CountDefinition(const BlockDefinition* definition) const
 {
     int count = 0;

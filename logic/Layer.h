@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/Block.h"
+#include "logic/BlockStore.h"
 #include "logic/GameplayConsts.h"
 
 #include <array>
@@ -35,6 +36,10 @@ public:
     // another); both slots hold blocks. Each block keeps its place in the active lists.
     void Exchange(const Position& here, Layer& other, const Position& there);
     int CountDefinition(const BlockDefinition* definition) const;
+    // Makes this layer hold copies, made in `store`, of the blocks of `other` (the same layer of
+    // another board) in the same slots and list order. The board's list of all blocks and its
+    // chain keys are the caller's to fill.
+    void CopyFrom(const Layer& other, BlockStore& store);
     // The blocks placed on this layer, each once, in order of placement.
     const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
 

@@ -51,6 +51,31 @@ int ResolveChainsGameState::CompareChain(const Chain& a, const Chain& b)
     return 0;
 }
 
+void ResolveChainsGameState::CopyFrom(const AGameState& other)
+{
+    const Board& board = *Game.Board;
+    m_Chains.clear();
+    for (const Chain& chain : static_cast<const ResolveChainsGameState&>(other).m_Chains)
+    {
+        Chain& copy =
+            m_Chains.emplace_back(board.Counterpart(chain.Origin), std::vector<Block*>(), chain.Shape);
+        copy.m_Invalidated = chain.m_Invalidated;
+        copy.Blocks.reserve(chain.Blocks.size());
+        for (const Block* block : chain.Blocks)
+        {
+            // A chain that names a block no longer on the board is not valid any more.
+            if (Block* counterpart = board.Counterpart(block))
+            {
+                copy.Blocks.push_back(counterpart);
+            }
+            else
+            {
+                copy.m_Invalidated = true;
+            }
+        }
+    }
+}
+
 bool ResolveChainsGameState::Resolve()
 {
     Board& board = *Game.Board;
