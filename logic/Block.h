@@ -32,6 +32,9 @@ private:
     friend class GravityGameState;
     Logic::Position _position;
     const BlockDefinition* _definition;
+    // The neighbours in its layer's list of placed blocks (Layer keeps the list).
+    Block* _previous = nullptr;
+    Block* _next = nullptr;
     // Membership of the board's moved-recently and immune sets and of gravity's slide
     // candidates, for constant-time tests.
     bool _movedRecently = false;

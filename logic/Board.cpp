@@ -32,14 +32,27 @@ Board::Board(GameInstance& game)
         }
     }
     _chainKeys.fill(NO_CHAIN);
+    _changedSinceMoves.fill(ALL_ROWS);
+    _cellGroups.fill(NO_CHAIN);
     for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
     {
-        _layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id, _activeBlocks);
+        _layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
     }
     _activeBlocks.reserve(3 * GameplayConsts::CELL_COUNT);
     PossibleInteractions.reserve(4 * GameplayConsts::CELL_COUNT);
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
+}
+
+const std::vector<Block*>& Board::ActiveBlocks() const
+{
+    _activeBlocks.clear();
+    for (const auto& layer : _layers)
+    {
+        const std::vector<Block*>& blocks = layer->ActiveBlocks();
+        _activeBlocks.insert(_activeBlocks.end(), blocks.begin(), blocks.end());
+    }
+    return _activeBlocks;
 }
 
 int Board::CountDefinition(const BlockDefinition* definition) const
@@ -78,10 +91,16 @@ void Board::CopyFrom(const Board& other)
             }
         }
     };
-    copyList(other._activeBlocks, _activeBlocks);
     copyList(other._immuneBlocks, _immuneBlocks);
     copyList(other._movedRecentlyBlocks, _movedRecentlyBlocks);
     _chainKeys = other._chainKeys;
+    _changedSinceMoves = other._changedSinceMoves;
+    _keyCells = other._keyCells;
+    _groupCells = other._groupCells;
+    _cellGroups = other._cellGroups;
+    _columnChanges = other._columnChanges;
+    _swappableCells = other._swappableCells;
+    _tapCells = other._tapCells;
     _nextBlockID = other._nextBlockID;
     // Outside the player's input the list may name blocks removed since; those entries go.
     PossibleInteractions.clear();
@@ -268,10 +287,29 @@ int Board::ComputeChainKey(int x, int y) const
 
 void Board::RefreshChainKey(int x, int y)
 {
-    if (IsInside(x, y))
+    if (!IsInside(x, y))
     {
-        _chainKeys[KeyIndex(x, y)] = ComputeChainKey(x, y);
+        return;
     }
+    const auto column = static_cast<std::size_t>(x);
+    const auto bit = static_cast<std::uint16_t>(1u << y);
+    const auto update = [&](std::array<CellMask, GROUP_COUNT>& cells, int& stored, int now)
+    {
+        if (stored != NO_CHAIN)
+        {
+            cells[static_cast<std::size_t>(stored)][column] &= static_cast<std::uint16_t>(~bit);
+        }
+        if (now != NO_CHAIN)
+        {
+            cells[static_cast<std::size_t>(now)][column] |= bit;
+        }
+        stored = now;
+    };
+    update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
+    update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)],
+           ChainKeyOf(GetLayer(ELayerID::Main).GetBlock(x, y)));
+    _changedSinceMoves[column] |= bit;
+    ++_columnChanges[column];
 }
 
 bool Board::ChainKeysConsistent() const
@@ -280,7 +318,20 @@ bool Board::ChainKeysConsistent() const
     {
         for (int y = 0; y < Height; ++y)
         {
-            if (_chainKeys[KeyIndex(x, y)] != ComputeChainKey(x, y))
+            const int key = ComputeChainKey(x, y);
+            const int group = ChainKeyOf(GetLayer(ELayerID::Main).GetBlock(x, y));
+            const auto bit = 1u << y;
+            for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+            {
+                const auto column = static_cast<std::size_t>(x);
+                const bool keyed = (_keyCells[g][column] & bit) != 0;
+                const bool grouped = (_groupCells[g][column] & bit) != 0;
+                if (keyed != (key == static_cast<int>(g)) || grouped != (group == static_cast<int>(g)))
+                {
+                    return false;
+                }
+            }
+            if (_chainKeys[KeyIndex(x, y)] != key || _cellGroups[GameplayConsts::CellIndex(x, y)] != group)
             {
                 return false;
             }

@@ -21,6 +21,8 @@ constexpr std::uint8_t BELOW_OPEN = 4;
 GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
 {
     _hasMomentum.reserve(GameplayConsts::CELL_COUNT);
+    _stillAt.fill(UNKNOWN);
+    _slidesLookedAt.fill(UNKNOWN);
     const Board& board = *game.Board;
     _holeSides.assign(GameplayConsts::CELL_COUNT, 0);
     for (int x = 0; x < board.Width; ++x)
@@ -69,6 +71,26 @@ void GravityGameState::OnEnter()
     SetState(anything ? EGameStateID::ResolveDropPoints : EGameStateID::CheckVictory);
 }
 
+void GravityGameState::CopyFrom(const AGameState& other)
+{
+    const auto& gravity = static_cast<const GravityGameState&>(other);
+    _stillAt = gravity._stillAt;
+    _slidesLookedAt = gravity._slidesLookedAt;
+    for (std::size_t x = 0; x < _slideCandidates.size(); ++x)
+    {
+        _slideCandidates[x] = Game.Board->Counterpart(gravity._slideCandidates[x]);
+    }
+}
+
+std::uint64_t GravityGameState::ChangesAround(int x) const
+{
+    const Board& board = *Game.Board;
+    std::uint64_t changes = board.ColumnChanges(x);
+    changes += x > 0 ? board.ColumnChanges(x - 1) : 0;
+    changes += x + 1 < board.Width ? board.ColumnChanges(x + 1) : 0;
+    return changes;
+}
+
 void GravityGameState::AddMomentum(Block* block)
 {
     if (!block->_hasMomentum)
@@ -93,20 +115,31 @@ void GravityGameState::DetectSliding()
     const Layer& main = board.GetLayer(ELayerID::Main);
     for (int x = 0; x < board.Width; ++x)
     {
-        for (int y = board.Height - 2; y >= 0; --y)
+        const auto column = static_cast<std::size_t>(x);
+        const std::uint64_t changes = ChangesAround(x);
+        if (_slidesLookedAt[column] != changes)
         {
-            Block* block = main.GetBlock(x, y);
-            if (block == nullptr || !block->Definition()->CanMove)
+            _slideCandidates[column] = nullptr;
+            for (int y = board.Height - 2; y >= 0; --y)
             {
-                continue;
+                Block* block = main.GetBlock(x, y);
+                if (block == nullptr || !block->Definition()->CanMove)
+                {
+                    continue;
+                }
+                const Position here(x, y, ELayerID::Main);
+                if (CanMoveTo(board, main, here.Translate(EDirection::DownLeft, 1)) ||
+                    CanMoveTo(board, main, here.Translate(EDirection::DownRight, 1)))
+                {
+                    _slideCandidates[column] = block;
+                    break;
+                }
             }
-            const Position here(x, y, ELayerID::Main);
-            if (CanMoveTo(board, main, here.Translate(EDirection::DownLeft, 1)) ||
-                CanMoveTo(board, main, here.Translate(EDirection::DownRight, 1)))
-            {
-                AddMomentum(block);
-                break;
-            }
+            _slidesLookedAt[column] = changes;
+        }
+        if (_slideCandidates[column] != nullptr)
+        {
+            AddMomentum(_slideCandidates[column]);
         }
     }
 }
@@ -158,16 +191,28 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
 {
     Board& board = *Game.Board;
     bool any = false;
-    // Cells reached by a move in this step: a block moves at most one cell per step, also
-    // when it slid diagonally into a column that is swept later.
-    std::array<std::array<bool, GameplayConsts::HEIGHT>, GameplayConsts::WIDTH> arrived{};
+    // Cells reached by a move in this step, per column: a block moves at most one cell per
+    // step, also when it slid diagonally into a column that is swept later.
+    std::array<std::uint16_t, GameplayConsts::WIDTH> arrived{};
     for (int x = 0; x < board.Width; ++x)
     {
+        const auto column = static_cast<std::size_t>(x);
+        if (_stillAt[column] == ChangesAround(x))
+        {
+            continue;
+        }
+        // Still unless a block moves, or one that arrived in this step waits for the next.
+        bool still = true;
         for (int y = board.Height - 2; y >= 0; --y)
         {
             Block* block = mainLayer.GetBlock(x, y);
-            if (block == nullptr || arrived[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+            if (block == nullptr)
             {
+                continue;
+            }
+            if ((arrived[column] >> y & 1u) != 0)
+            {
+                still = false;
                 continue;
             }
             // A block cannot fall into a taken cell or one that nothing enters; skip the move test.
@@ -185,12 +230,14 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             }
             if (moved)
             {
-                arrived[static_cast<std::size_t>(block->Position().X)]
-                       [static_cast<std::size_t>(block->Position().Y)] = true;
+                const Position& at = block->Position();
+                arrived[static_cast<std::size_t>(at.X)] |= static_cast<std::uint16_t>(1u << at.Y);
                 AddMomentum(block);
                 any = true;
+                still = false;
             }
         }
+        _stillAt[column] = still ? ChangesAround(x) : UNKNOWN;
     }
     return any;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "logic/GameplayConsts.h"
 #include "logic/Position.h"
 #include "logic/states/AGameState.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +23,7 @@ public:
 
     bool ObeyPause() const override { return false; }
     void OnEnter() override;
+    void CopyFrom(const AGameState& other) override;
 
     void DetectSliding();
     bool Gravity();
@@ -30,6 +33,10 @@ public:
 
 private:
     void AddMomentum(Block* block);
+    // The changes so far of column x and of the columns beside it (Board::ColumnChanges): what
+    // a fall step or the slide detection finds in a column depends on these three alone, so it
+    // is found again while this stands still.
+    std::uint64_t ChangesAround(int x) const;
 
     std::vector<Block*> _hasMomentum;
     // Read once from the fixed layout: the spawner cells, and per cell whether a block that
@@ -37,6 +44,12 @@ private:
     // cell below can be entered).
     std::vector<Position> _spawners;
     std::vector<std::uint8_t> _holeSides;
+    static constexpr std::uint64_t UNKNOWN = ~std::uint64_t{0};
+    // Per column: ChangesAround when a fall step last moved nothing there, else UNKNOWN.
+    std::array<std::uint64_t, GameplayConsts::WIDTH> _stillAt;
+    // Per column: ChangesAround when DetectSliding last looked there, and the block it took.
+    std::array<std::uint64_t, GameplayConsts::WIDTH> _slidesLookedAt;
+    std::array<Block*, GameplayConsts::WIDTH> _slideCandidates{};
 };
 
 } // namespace Vantrel::Gameplay::Logic

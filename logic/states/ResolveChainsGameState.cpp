@@ -81,16 +81,7 @@ bool ResolveChainsGameState::Resolve()
     Board& board = *Game.Board;
     if (m_Chains.empty())
     {
-        for (int x = 0; x < board.Width; ++x)
-        {
-            for (int y = 0; y < board.Height; ++y)
-            {
-                if (auto chain = board.GetChain(x, y))
-                {
-                    m_Chains.push_back(std::move(*chain));
-                }
-            }
-        }
+        board.AppendChains(m_Chains);
     }
     std::sort(m_Chains.begin(), m_Chains.end(),
               [](const Chain& a, const Chain& b) { return CompareChain(a, b) < 0; });
