@@ -29,17 +29,14 @@ private:
     // only through the board's primitives: the layer's slot operations and Board::Transform.
     friend class Board;
     friend class Layer;
-    friend class GravityGameState;
     Logic::Position _position;
     const BlockDefinition* _definition;
     // The neighbours in its layer's list of placed blocks (Layer keeps the list).
     Block* _previous = nullptr;
     Block* _next = nullptr;
-    // Membership of the board's moved-recently and immune sets and of gravity's slide
-    // candidates, for constant-time tests.
+    // Membership of the board's moved-recently and immune sets, for constant-time tests.
     bool _movedRecently = false;
     bool _immune = false;
-    bool _hasMomentum = false;
 };
 
 } // namespace Vantrel::Gameplay::Logic

@@ -99,6 +99,7 @@ void Board::CopyFrom(const Board& other)
     _groupCells = other._groupCells;
     _cellGroups = other._cellGroups;
     _columnChanges = other._columnChanges;
+    _mainCells = other._mainCells;
     _swappableCells = other._swappableCells;
     _tapCells = other._tapCells;
     _nextBlockID = other._nextBlockID;
@@ -306,8 +307,10 @@ void Board::RefreshChainKey(int x, int y)
         stored = now;
     };
     update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
-    update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)],
-           ChainKeyOf(GetLayer(ELayerID::Main).GetBlock(x, y)));
+    const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
+    update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
+    _mainCells[column] =
+        static_cast<std::uint16_t>(main != nullptr ? _mainCells[column] | bit : _mainCells[column] & ~bit);
     _changedSinceMoves[column] |= bit;
     ++_columnChanges[column];
 }
@@ -331,7 +334,9 @@ bool Board::ChainKeysConsistent() const
                     return false;
                 }
             }
-            if (_chainKeys[KeyIndex(x, y)] != key || _cellGroups[GameplayConsts::CellIndex(x, y)] != group)
+            const bool occupied = (MainCells(x) & bit) != 0;
+            if (_chainKeys[KeyIndex(x, y)] != key || _cellGroups[GameplayConsts::CellIndex(x, y)] != group ||
+                occupied != (GetLayer(ELayerID::Main).GetBlock(x, y) != nullptr))
             {
                 return false;
             }

@@ -131,6 +131,8 @@ public:
     // How many times a cell of the column has changed (its slot in any layer, or its block's
     // kind): a column whose count stands still has stayed as it was.
     std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
+    // The rows of column x whose Main slot holds a block, one bit per row (bit y).
+    unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
     // Whether the cached keys match the layers (a consistency check for tests).
     bool ChainKeysConsistent() const;
 
@@ -179,6 +181,7 @@ private:
         return x >= 0 && x < Width ? _keyCells[g][static_cast<std::size_t>(x)] : 0u;
     }
     std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
+    CellMask _mainCells{};
     // What the possible moves read of each cell on its own, kept between rebuilds: whether its
     // block can be swapped, and tapped. A cell changed since the last rebuild (the one writer is
     // RefreshChainKey) is asked again.
