@@ -3,12 +3,14 @@
 # Arguments are passed to match3 (for example: ./run.sh simulate ...).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+# Standard output belongs to match3 (./run.sh simulate ... --json | jq): installing and building
+# report on standard error, and an up-to-date build says nothing.
+./scripts/setup.sh >&2
 
 BUILD=build
 JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBB_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target match3
+./scripts/build-quietly.sh "$BUILD" "$JOBS" match3
 
 if [ $# -gt 0 ]; then
   exec "$BUILD/cli/match3" "$@"

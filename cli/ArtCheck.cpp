@@ -1,20 +1,22 @@
 #include "cli/ArtCheck.h"
 
 #include "economy/DailyRewardsData.h"
+#include "scenes/BoardArt.h"
 
 namespace Vantrel::Cli
 {
 
 using Gameplay::Logic::ContentError;
 
-void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-                   std::vector<ContentError>& errors) const
+bool ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+                   ContentReport& report) const
 {
     std::error_code ec;
     if (puzzle == nullptr || !std::filesystem::is_directory(folder / ART_FOLDER, ec))
     {
-        return;
+        return false;
     }
+    std::vector<ContentError>& errors = report.Errors;
     const auto check = [&](const std::string& file, const std::string& where, const std::string& picture)
     {
         if (!picture.empty() && !std::filesystem::is_regular_file(folder / picture, ec))
@@ -29,6 +31,14 @@ void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
         const std::string where = "Blocks[" + std::to_string(i) + "]";
         check(blocksFile, where + ".Image", definitions[i]->Image);
         check(blocksFile, where + ".Shadow", definitions[i]->Shadow);
+    }
+    for (const std::string_view picture : Scenes::BoardArt::ALL)
+    {
+        if (!std::filesystem::is_regular_file(folder / picture, ec))
+        {
+            errors.push_back({(folder / ART_FOLDER).string(), "",
+                              "picture " + std::string(picture) + ", which the board view shows, not found"});
+        }
     }
     for (const auto& entry : puzzle->Levels())
     {
@@ -53,6 +63,7 @@ void ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
     {
         // Reported by the daily-rewards check.
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -5,14 +5,16 @@
 namespace Vantrel::Cli
 {
 
-void CatalogueCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-                         std::vector<Gameplay::Logic::ContentError>& errors) const
+bool CatalogueCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+                         ContentReport& report) const
 {
     // Without blocks no level can be read; that problem is already reported.
-    if (puzzle != nullptr)
+    if (puzzle == nullptr)
     {
-        GameData::Load(folder, puzzle->Blocks(), errors);
+        return false;
     }
+    GameData::Load(folder, puzzle->Blocks(), report.Errors);
+    return true;
 }
 
 } // namespace Vantrel::Cli

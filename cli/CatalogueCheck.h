@@ -10,8 +10,8 @@ class CatalogueCheck final : public AContentCheck
 {
 public:
     std::string Name() const override { return "catalogue"; }
-    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+    bool Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             ContentReport& report) const override;
 };
 
 } // namespace Vantrel::Cli

@@ -1,41 +1,89 @@
 #include "cli/CommandLine.h"
 
 #include "cli/DifficultyCommand.h"
+#include "cli/PlayCommand.h"
 #include "cli/ReplayCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
 #include "cli/ValidateCommand.h"
 #include "logic/content/ContentError.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace Vantrel::Cli
 {
 
+namespace
+{
+struct CommandUsage
+{
+    std::string_view Name;
+    std::string_view Line;
+};
+
+constexpr CommandUsage COMMANDS[] = {
+    {"validate", "  match3 validate [--content DIR]\n"},
+    {"replay", "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"},
+    {"simulate",
+     "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"
+     "                  [--depth D] [--rollouts R] [--threads T] [--json]\n"},
+    {"difficulty", "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R]\n"
+                   "                    [--threads T] [--markdown [--output FILE]]\n"},
+    {"play", "  match3 play LEVEL [--content DIR] [--seed N]\n"
+             "  match3 play LEVEL [--content DIR] [--seed N] --headless --frames N [--screenshot FILE]\n"
+             "                    [--script FILE]\n"},
+};
+
+constexpr std::string_view NOTES =
+    "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
+    "working folder, else the content folder next to the executable.\n"
+    "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
+    "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
+    "cores, --output docs/difficulty.md.\n";
+
+bool IsHelp(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h";
+}
+} // namespace
+
 void CommandLine::WriteUsage(std::ostream& out)
 {
-    out << "Burrowburst designers' tools\n"
-           "Usage:\n"
-           "  match3 validate [--content DIR]\n"
-           "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"
-           "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"
-           "                  [--depth D] [--rollouts R] [--threads T] [--json]\n"
-           "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R] [--threads "
-           "T]\n"
-           "                    [--markdown [--output FILE]]\n"
-           "LEVEL is a level id (level_01) or the path of a level file; DIR defaults to \"content\".\n"
-           "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay: 0), --bot greedy, --depth 2,\n"
-           "--rollouts 3 (the lookahead bot's), --threads = the number of cores, --output "
-           "docs/difficulty.md.\n";
+    out << "Burrowburst designers' tools\nUsage:\n";
+    for (const CommandUsage& command : COMMANDS)
+    {
+        out << command.Line;
+    }
+    out << NOTES;
+}
+
+bool CommandLine::WriteUsage(std::ostream& out, const std::string& command)
+{
+    for (const CommandUsage& candidate : COMMANDS)
+    {
+        if (candidate.Name == command)
+        {
+            out << "Usage:\n" << candidate.Line << NOTES;
+            return true;
+        }
+    }
+    return false;
 }
 
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h")
+    if (args.empty() || args[0] == "help" || IsHelp(args[0]))
     {
         WriteUsage(out);
         return EXIT_OK;
     }
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (std::any_of(rest.begin(), rest.end(), IsHelp) && WriteUsage(out, command))
+    {
+        return EXIT_OK;
+    }
     try
     {
         if (command == "validate")
@@ -53,6 +101,10 @@ int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (command == "difficulty")
         {
             return DifficultyCommand().Run(rest, out, err);
+        }
+        if (command == "play")
+        {
+            return PlayCommand().Run(rest, out, err);
         }
         throw UsageError("unknown command '" + command + "'");
     }

@@ -18,6 +18,8 @@ public:
 
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static void WriteUsage(std::ostream& out);
+    // The usage of one command; false (nothing written) for an unknown command.
+    static bool WriteUsage(std::ostream& out, const std::string& command);
 };
 
 } // namespace Vantrel::Cli

@@ -32,9 +32,10 @@ std::vector<std::filesystem::path> LanguageFiles(const std::filesystem::path& fo
 }
 } // namespace
 
-void DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
-                            std::vector<ContentError>& errors) const
+bool DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
+                            ContentReport& report) const
 {
+    std::vector<ContentError>& errors = report.Errors;
     const std::string file = (folder / DailyRewardsData::FILE_NAME).string();
     DailyRewardsData data;
     try
@@ -44,7 +45,7 @@ void DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay:
     catch (const ContentException& e)
     {
         errors.push_back(e.Error);
-        return;
+        return true;
     }
     for (const std::filesystem::path& language : LanguageFiles(folder))
     {
@@ -66,6 +67,7 @@ void DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay:
             }
         }
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -1,6 +1,7 @@
 #include "cli/DifficultyCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ContentFolder.h"
 #include "cli/DifficultyTable.h"
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
@@ -27,7 +28,7 @@ int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& o
         throw UsageError("--output names the file that --markdown writes");
     }
     std::vector<ContentError> errors;
-    const auto content = ContentSet::Load(arguments.GetString("content", "content"), errors);
+    const auto content = ContentSet::Load(ContentFolder::Resolve(arguments.Get("content")), errors);
     for (const ContentError& error : errors)
     {
         err << error.ToString() << '\n';

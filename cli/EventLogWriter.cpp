@@ -95,14 +95,19 @@ void EventLogWriter::WriteRefused(int line)
 
 void EventLogWriter::WriteFinal()
 {
-    const Board& board = *_game.Board;
-    Write({{"e", "final"},
-           {"moves", _game.Status->Moves()},
-           {"score", _game.Status->Score()},
-           {"status", ToString(_game.Status->CurrentStatus())},
-           {"main", LayerRows(board, ELayerID::Main)},
-           {"over", LayerRows(board, ELayerID::Over)},
-           {"back", LayerRows(board, ELayerID::Back)}});
+    Write(FinalRecord(_game));
+}
+
+EventLogWriter::Json EventLogWriter::FinalRecord(const GameInstance& game)
+{
+    const Board& board = *game.Board;
+    return {{"e", "final"},
+            {"moves", game.Status->Moves()},
+            {"score", game.Status->Score()},
+            {"status", ToString(game.Status->CurrentStatus())},
+            {"main", LayerRows(board, ELayerID::Main)},
+            {"over", LayerRows(board, ELayerID::Over)},
+            {"back", LayerRows(board, ELayerID::Back)}};
 }
 
 void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt)

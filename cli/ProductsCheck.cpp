@@ -11,8 +11,8 @@ using Gameplay::Logic::ContentError;
 using Gameplay::Logic::ContentException;
 using Gameplay::Logic::ContentReader;
 
-void ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
-                        std::vector<ContentError>& errors) const
+bool ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
+                        ContentReport& report) const
 {
     const std::filesystem::path file = folder / Shop::ShopProductsData::FILE_NAME;
     const ContentReader reader(file.string());
@@ -23,15 +23,16 @@ void ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Log
         Engine::Purchasing::ProductDataError storeError;
         if (!Engine::Purchasing::SandboxProductCatalogue::Parse(text, storeError))
         {
-            errors.push_back({file.string(), storeError.Where, storeError.Message});
-            return;
+            report.Errors.push_back({file.string(), storeError.Where, storeError.Message});
+            return true;
         }
         Shop::ShopProductsData::Parse(text, file.string());
     }
     catch (const ContentException& e)
     {
-        errors.push_back(e.Error);
+        report.Errors.push_back(e.Error);
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -12,8 +12,8 @@ class ProductsCheck final : public AContentCheck
 {
 public:
     std::string Name() const override { return "products"; }
-    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+    bool Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             ContentReport& report) const override;
 };
 
 } // namespace Vantrel::Cli

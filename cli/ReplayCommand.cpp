@@ -1,6 +1,7 @@
 #include "cli/ReplayCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ContentFolder.h"
 #include "cli/EventLogWriter.h"
 #include "cli/LevelLocator.h"
 #include "cli/UsageError.h"
@@ -68,7 +69,8 @@ int ReplayCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     const std::string script = arguments.Require("script");
     try
     {
-        const LevelLocator locator(arguments.GetString("content", "content"), arguments.Positionals()[0]);
+        const LevelLocator locator(ContentFolder::Resolve(arguments.Get("content")),
+                                   arguments.Positionals()[0]);
         const std::vector<Gesture> gestures = ReplayScript::LoadFile(script);
         Replay(locator.Level(), locator.Content().Blocks(), seed, gestures, out);
     }

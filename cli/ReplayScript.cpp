@@ -89,7 +89,8 @@ std::vector<Gesture> ReplayScript::Parse(const std::string& text, const std::str
             }
             else
             {
-                fail("unknown direction '" + direction + "' (expected up, down, left or right)");
+                fail("unknown direction '" + ContentReader::Printable(direction) +
+                     "' (expected up, down, left or right)");
             }
         }
         else if (verb == "tap" || verb == "doubletap")
@@ -123,12 +124,14 @@ std::vector<Gesture> ReplayScript::Parse(const std::string& text, const std::str
             }
             else
             {
-                fail("unknown booster '" + name + "' (expected hammer, blockswap, spikebomb or blockcolor)");
+                fail("unknown booster '" + ContentReader::Printable(name) +
+                     "' (expected hammer, blockswap, spikebomb or blockcolor)");
             }
         }
         else
         {
-            fail("unknown gesture '" + verb + "' (expected swap, tap, doubletap or booster)");
+            fail("unknown gesture '" + ContentReader::Printable(verb) +
+                 "' (expected swap, tap, doubletap or booster)");
         }
         gestures.push_back(gesture);
     }

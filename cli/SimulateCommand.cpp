@@ -1,6 +1,7 @@
 #include "cli/SimulateCommand.h"
 
 #include "cli/Arguments.h"
+#include "cli/ContentFolder.h"
 #include "cli/LevelLocator.h"
 #include "cli/UsageError.h"
 #include "logic/content/ContentError.h"
@@ -63,7 +64,8 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
     const SimulationOptions options = ReadOptions(arguments);
     try
     {
-        const LevelLocator locator(arguments.GetString("content", "content"), arguments.Positionals()[0]);
+        const LevelLocator locator(ContentFolder::Resolve(arguments.Get("content")),
+                                   arguments.Positionals()[0]);
         const Simulator simulator(locator.Level().LogicData, locator.Content().Blocks().Registry(),
                                   options.Bot);
         const SimulationResult result = simulator.Run(options.Runs, options.Seed, options.Threads);
@@ -87,8 +89,9 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
 void SimulateCommand::WriteText(const std::string& levelId, const SimulationOptions& options,
                                 const SimulationResult& result, std::ostream& out)
 {
-    out << fmt::format("{0}: {1} runs, {2} bot, seed {3}, {4} threads\n", levelId, result.Runs,
-                       Describe(options.Bot), options.Seed, options.Threads);
+    out << fmt::format("{0}: {1} runs, {2} bot, seed {3}, {4} {5}\n", levelId, result.Runs,
+                       Describe(options.Bot), options.Seed, result.Threads,
+                       result.Threads == 1 ? "thread" : "threads");
     out << fmt::format("  win rate         {0:.1f}% ({1} of {2})\n", 100.0 * result.WinRate, result.Wins,
                        result.Runs);
     out << fmt::format("  mean score       {0:.1f}\n", result.MeanScore);
@@ -118,6 +121,7 @@ void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOpti
         json["rollouts"] = options.Bot.Rollouts;
     }
     json["seed"] = options.Seed;
+    json["threads"] = result.Threads;
     json["runs"] = result.Runs;
     json["wins"] = result.Wins;
     json["winRate"] = result.WinRate;

@@ -42,7 +42,7 @@ std::uint64_t Simulator::BotSeed(std::uint64_t seed, int run)
     return Mix(Mix(seed) ^ (2 * static_cast<std::uint64_t>(run) + 1));
 }
 
-RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) const
+RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int maxTurns) const
 {
     GameInstance game(_level, _registry, gameSeed);
     const std::unique_ptr<ABot> bot = ABot::Create(_bot, botSeed);
@@ -60,7 +60,8 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) cons
     // Every listed interaction should end a turn; a bounded number of picks that do not is
     // taken as a stuck bot rather than looping for ever.
     constexpr int MAX_ATTEMPTS = 16;
-    while (game.Status->CurrentStatus() == EGameStatus::InProgress && game.Player->HasInput())
+    while (game.Status->CurrentStatus() == EGameStatus::InProgress && game.Player->HasInput() &&
+           result.Turns < maxTurns)
     {
         if (game.Board->PossibleInteractions.empty() || attempt >= MAX_ATTEMPTS)
         {
@@ -110,8 +111,7 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
             }
         }
     };
-    // More threads than runs (or than any machine has cores) would only idle.
-    constexpr int MAX_THREADS = 256;
+    // More threads than runs would only idle.
     const int count = std::clamp(std::min(threads, MAX_THREADS), 1, std::max(runs, 1));
     std::vector<std::thread> pool;
     for (int i = 1; i < count; ++i)
@@ -130,6 +130,7 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
 
     SimulationResult summary;
     summary.Runs = runs;
+    summary.Threads = count;
     long long score = 0;
     long long movesLeft = 0;
     long long movesLeftOnWin = 0;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace Vantrel::Cli
 {
@@ -42,6 +43,8 @@ struct SimulationResult
     double MeanMovesLeftOnWin = 0;
     long long Turns = 0;
     double Seconds = 0;
+    // The threads that played: at most one per run, and never more than MAX_THREADS.
+    int Threads = 0;
 };
 
 // Plays a level many times with a bot. Run i uses a game seed and a bot seed derived from the
@@ -59,10 +62,14 @@ public:
     static std::uint64_t GameSeed(std::uint64_t seed, int run);
     static std::uint64_t BotSeed(std::uint64_t seed, int run);
 
-    RunResult PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed) const;
+    // One playthrough, ended early (in progress, not stuck) after `maxTurns` turns.
+    RunResult PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed,
+                      int maxTurns = std::numeric_limits<int>::max()) const;
     SimulationResult Run(int runs, std::uint64_t seed, int threads) const;
 
     static constexpr std::array<int, 5> PERCENTILES{10, 25, 50, 75, 90};
+    // More threads than any machine has cores would only idle.
+    static constexpr int MAX_THREADS = 256;
 
 private:
     const Gameplay::Logic::GameLevelLogicDefinition& _level;

@@ -3,7 +3,9 @@
 #include "cli/Arguments.h"
 #include "cli/ArtCheck.h"
 #include "cli/CatalogueCheck.h"
+#include "cli/ContentFolder.h"
 #include "cli/DailyRewardsCheck.h"
+#include "cli/LevelPlayCheck.h"
 #include "cli/ProductsCheck.h"
 #include "cli/WheelCheck.h"
 
@@ -15,6 +17,30 @@ namespace Vantrel::Cli
 using Gameplay::Logic::ContentError;
 using Gameplay::Logic::ContentSet;
 
+namespace
+{
+// The lines of the findings, each once: a broken level listed in the catalogue is met twice.
+std::vector<std::string> DistinctLines(const std::vector<ContentError>& findings, const std::string& prefix)
+{
+    std::vector<std::string> lines;
+    for (const ContentError& finding : findings)
+    {
+        const std::string line =
+            ContentError{finding.File, finding.Where, prefix + finding.Message}.ToString();
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+        {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string Count(std::size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+} // namespace
+
 ValidateCommand::ValidateCommand()
 {
     AddCheck(std::make_unique<CatalogueCheck>());
@@ -22,6 +48,7 @@ ValidateCommand::ValidateCommand()
     AddCheck(std::make_unique<DailyRewardsCheck>());
     AddCheck(std::make_unique<WheelCheck>());
     AddCheck(std::make_unique<ArtCheck>());
+    AddCheck(std::make_unique<LevelPlayCheck>());
 }
 
 void ValidateCommand::AddCheck(std::unique_ptr<AContentCheck> check)
@@ -32,41 +59,45 @@ void ValidateCommand::AddCheck(std::unique_ptr<AContentCheck> check)
 int ValidateCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
 {
     const Arguments arguments = Arguments::Parse(args, {"content"}, {}, 0);
-    return Validate(arguments.GetString("content", "content"), out, err);
+    return Validate(ContentFolder::Resolve(arguments.Get("content")), out, err);
 }
 
 int ValidateCommand::Validate(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) const
 {
-    std::vector<ContentError> errors;
-    const std::unique_ptr<ContentSet> puzzle = ContentSet::Load(folder, errors);
+    ContentReport report;
+    const std::unique_ptr<ContentSet> puzzle = ContentSet::Load(folder, report.Errors);
+    std::vector<std::string> checked;
     for (const auto& check : _checks)
     {
-        check->Run(folder, puzzle.get(), errors);
-    }
-    // A broken level listed in the catalogue is met twice; report it once.
-    std::vector<std::string> lines;
-    for (const ContentError& error : errors)
-    {
-        if (std::find(lines.begin(), lines.end(), error.ToString()) == lines.end())
+        if (check->Run(folder, puzzle.get(), report))
         {
-            lines.push_back(error.ToString());
+            checked.push_back(check->Name());
         }
     }
-    for (const std::string& line : lines)
+    const std::vector<std::string> problems = DistinctLines(report.Errors, "");
+    const std::vector<std::string> warnings = DistinctLines(report.Warnings, "warning: ");
+    for (const std::string& line : problems)
     {
         err << line << '\n';
     }
-    if (!errors.empty())
+    for (const std::string& line : warnings)
     {
-        err << lines.size() << (lines.size() == 1 ? " problem" : " problems") << " found in "
-            << folder.string() << '\n';
+        err << line << '\n';
+    }
+    if (!problems.empty())
+    {
+        err << Count(problems.size(), "problem", "problems") << " found in " << folder.string() << '\n';
         return 1;
     }
     out << folder.string() << ": OK (" << puzzle->Blocks().Definitions().size() << " blocks, "
         << puzzle->Levels().size() << " levels";
-    for (const auto& check : _checks)
+    for (const std::string& name : checked)
     {
-        out << ", " << check->Name();
+        out << ", " << name;
+    }
+    if (!warnings.empty())
+    {
+        out << "; " << Count(warnings.size(), "warning", "warnings");
     }
     out << ")\n";
     return 0;

@@ -5,8 +5,8 @@
 namespace Vantrel::Cli
 {
 
-void WheelCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
-                     std::vector<Gameplay::Logic::ContentError>& errors) const
+bool WheelCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet*,
+                     ContentReport& report) const
 {
     try
     {
@@ -14,8 +14,9 @@ void WheelCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic:
     }
     catch (const Gameplay::Logic::ContentException& e)
     {
-        errors.push_back(e.Error);
+        report.Errors.push_back(e.Error);
     }
+    return true;
 }
 
 } // namespace Vantrel::Cli

@@ -10,8 +10,8 @@ class WheelCheck final : public AContentCheck
 {
 public:
     std::string Name() const override { return "wheel"; }
-    void Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
-             std::vector<Gameplay::Logic::ContentError>& errors) const override;
+    bool Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+             ContentReport& report) const override;
 };
 
 } // namespace Vantrel::Cli

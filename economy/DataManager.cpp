@@ -23,6 +23,10 @@ void DataManager::StoreStringData(const std::string& key, const std::string& val
 
 std::string DataManager::GetStringData(const std::string& key) const
 {
+    if (_store.KindOf(key) == Engine::PreferenceStore::ValueKind::Integer)
+    {
+        KeepMisplacedValue(key, "a text");
+    }
     return _store.GetString(key);
 }
 
@@ -33,12 +37,54 @@ void DataManager::StoreIntData(const std::string& key, int value)
 
 int DataManager::GetIntData(const std::string& key) const
 {
+    if (_store.KindOf(key) == Engine::PreferenceStore::ValueKind::Text)
+    {
+        KeepMisplacedValue(key, "an integer");
+    }
     return _store.GetInt(key);
 }
 
 void DataManager::SavePlayerData()
 {
     _store.Flush();
+    if (!IsSavingPlayerData() && !_toldProgressNotSaved)
+    {
+        _toldProgressNotSaved = true;
+        Engine::Log::ErrorFormat(
+            "[DataManager] Progress cannot be saved ({0}); the game goes on with what it "
+            "holds and the stored data is left as it is",
+            _store.SaveProblem());
+        OnProgressNotSaved.Invoke();
+    }
+}
+
+bool DataManager::IsSavingPlayerData() const
+{
+    return _store.SaveProblem().empty();
+}
+
+void DataManager::KeepMisplacedValue(const std::string& key, const char* expected) const
+{
+    const std::string sideKey = key + CORRUPT_SUFFIX;
+    std::string shown;
+    if (_store.KindOf(key) == Engine::PreferenceStore::ValueKind::Integer)
+    {
+        const int value = _store.GetInt(key);
+        _store.SetInt(sideKey, value);
+        shown = std::to_string(value);
+    }
+    else
+    {
+        const std::string text = _store.GetString(key);
+        _store.SetString(sideKey, text);
+        shown = "\"" + (text.size() > 40 ? text.substr(0, 37) + "..." : text) + "\"";
+    }
+    _store.DeleteKey(key);
+    // A store that cannot save is reported by the next SavePlayerData.
+    _store.Flush();
+    Engine::Log::ErrorFormat("[DataManager] The stored \"{0}\" holds {1} where {2} belongs; it is kept under "
+                             "\"{3}\" and the key reads as absent",
+                             key, shown, expected, sideKey);
 }
 
 void DataManager::KeepCorruptRecord(const std::string& key, const std::string& text, const char* recordName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/RecordJson.h"
+#include "tools/Event.h"
 
 #include <string>
 
@@ -18,8 +19,18 @@ class DataManager
 {
 public:
     static constexpr const char* USER_LANGUAGE = "user_lang";
-    // Suffix of the key under which a stored text that is not a valid record is kept.
+    // Suffix of the key under which a stored value that cannot be used is kept: a text that is
+    // not a valid record, or a value of the other kind (a text where an integer belongs).
     static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+    // The text key of the notice that the player's progress cannot be saved on this device.
+    static constexpr const char* PROGRESS_NOT_SAVED_KEY = "ui_progress_not_saved";
+
+    // Raised once in a run, by the first save whose changes do not reach durable storage (the
+    // store file cannot be written); the game then tells the player with PROGRESS_NOT_SAVED_KEY.
+    // The game keeps playing from the values it read, and the stored data is left as it was.
+    // Start-up itself may save: a listener bound after start-up first asks IsSavingPlayerData();
+    // the two together tell the player once.
+    Tools::Event<> OnProgressNotSaved;
 
     explicit DataManager(Engine::PreferenceStore& store) : _store(store) {}
 
@@ -30,12 +41,17 @@ public:
     const std::string& GetUserLanguage() const { return _userLanguage; }
 
     void StoreStringData(const std::string& key, const std::string& value);
-    // The text under the key, or the empty text.
+    // The text under the key, or the empty text. An integer found there is kept aside under
+    // key + CORRUPT_SUFFIX (flushed) and logged, and reads as the empty text: reading changes no
+    // value the game sees, so the readers stay const.
     std::string GetStringData(const std::string& key) const;
     void StoreIntData(const std::string& key, int value);
-    // The integer under the key, or 0.
+    // The integer under the key, or 0. A text found there is kept aside under key + CORRUPT_SUFFIX
+    // (flushed) and logged, and reads as 0.
     int GetIntData(const std::string& key) const;
     void SavePlayerData();
+    // Whether saves reach durable storage (false while the store file cannot be written).
+    bool IsSavingPlayerData() const;
 
     // The record stored under the key: a fresh one when nothing is stored; when the text is not
     // a valid record it is kept under key + CORRUPT_SUFFIX (flushed), an error is logged, and a
@@ -68,9 +84,12 @@ public:
 private:
     void KeepCorruptRecord(const std::string& key, const std::string& text, const char* recordName,
                            const std::string& problem);
+    // Keeps a value of the wrong kind aside and clears the key.
+    void KeepMisplacedValue(const std::string& key, const char* expected) const;
 
     Engine::PreferenceStore& _store;
     std::string _userLanguage;
+    bool _toldProgressNotSaved = false;
 };
 
 } // namespace Vantrel

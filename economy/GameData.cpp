@@ -208,8 +208,10 @@ std::unique_ptr<GameData> GameData::Load(const std::filesystem::path& contentFol
                                                "\" must be a path relative to the content folder, inside it");
                 }
                 const std::filesystem::path levelFile = contentFolder / relative;
+                // A file that is there but cannot be read (a folder, a link that loops) is reported by
+                // the level loader in the same words as when the levels folder is read.
                 std::error_code ec;
-                if (!std::filesystem::is_regular_file(levelFile, ec))
+                if (!std::filesystem::exists(std::filesystem::symlink_status(levelFile, ec)))
                 {
                     reader.Fail(levelPath, "level file " + relative + " not found");
                 }

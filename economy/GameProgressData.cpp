@@ -3,6 +3,7 @@
 #include "economy/RecordJson.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vantrel
 {
@@ -47,13 +48,14 @@ nlohmann::ordered_json GameProgressData::ToJson() const
 GameProgressData GameProgressData::FromJson(const nlohmann::json& value)
 {
     GameProgressData record;
-    const RecordReader reader(value, "");
+    const RecordReader reader(value, "", RECORD_NAME);
     reader.ReadList("Data",
                     [&](const RecordReader& element)
                     {
                         ProgressData entry;
                         element.Read("Id", entry.Id);
-                        element.Read("Score", entry.Score);
+                        // -1: unlocked without a result; no score is below 0.
+                        element.ReadClamped("Score", entry.Score, -1, std::numeric_limits<int>::max());
                         record.Data.push_back(std::move(entry));
                     });
     return record;

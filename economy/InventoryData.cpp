@@ -1,9 +1,11 @@
 #include "economy/InventoryData.h"
 
+#include "economy/InventoryManager.h"
 #include "economy/RecordJson.h"
 #include "engine/services/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vantrel
 {
@@ -96,14 +98,16 @@ nlohmann::ordered_json InventoryData::ToJson() const
 InventoryData InventoryData::FromJson(const nlohmann::json& value)
 {
     InventoryData record;
-    const RecordReader reader(value, "");
-    reader.Read("Hearts", record.Hearts);
+    const RecordReader reader(value, "", RECORD_NAME);
+    reader.ReadClamped("Hearts", record.Hearts, 0, HEARTS_MAX);
     reader.Read("HeartRestorationSeconds", record.HeartRestorationSeconds);
     reader.ReadDate("LastAppPauseMoment", record.LastAppPauseMoment);
     reader.ReadDate("LastWheelSpinDate", record.LastWheelSpinDate);
     reader.ReadDate("LastDailyRewardClaimDate", record.LastDailyRewardClaimDate);
-    reader.Read("LastDailyRewardClaimIndex", record.LastDailyRewardClaimIndex);
-    reader.Read("LastWheelSpinCost", record.LastWheelSpinCost);
+    constexpr int MOST = std::numeric_limits<int>::max();
+    reader.ReadClamped("LastDailyRewardClaimIndex", record.LastDailyRewardClaimIndex, -1, MOST);
+    reader.ReadClamped("LastWheelSpinCost", record.LastWheelSpinCost, InventoryManager::WHEEL_SPIN_BASIC_COST,
+                       MOST);
     reader.Read("HasBoughtSpin", record.HasBoughtSpin);
     reader.Read("AcceptedPrivacyPolicy", record.AcceptedPrivacyPolicy);
     if (value.contains("_items"))
@@ -113,18 +117,13 @@ InventoryData InventoryData::FromJson(const nlohmann::json& value)
                         [&](const RecordReader& element)
                         {
                             InventoryItem item;
-                            element.Read("Amount", item.Amount);
+                            element.ReadClamped("Amount", item.Amount, 0, MOST);
                             element.ReadEnum("InventoryItemType", item.InventoryItemType,
                                              {EInventoryItemType::None, EInventoryItemType::Booster});
                             element.ReadEnum("BoosterType", item.BoosterType,
                                              {EBoosterType::None, EBoosterType::Hammer,
                                               EBoosterType::BlockSwap, EBoosterType::SpikeBomb,
                                               EBoosterType::BlockColor});
-                            if (item.Amount < 0)
-                            {
-                                throw RecordFormatError(element.MemberPath("Amount") + ": " +
-                                                        std::to_string(item.Amount) + " is below 0");
-                            }
                             record._items.push_back(std::move(item));
                         });
     }

@@ -16,7 +16,7 @@ nlohmann::ordered_json PlayerSettings::ToJson() const
 PlayerSettings PlayerSettings::FromJson(const nlohmann::json& value)
 {
     PlayerSettings settings;
-    const RecordReader reader(value, "");
+    const RecordReader reader(value, "", RECORD_NAME);
     reader.Read("Music", settings.Music);
     reader.Read("Sfx", settings.Sfx);
     return settings;

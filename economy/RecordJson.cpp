@@ -1,5 +1,8 @@
 #include "economy/RecordJson.h"
 
+#include "engine/services/Log.h"
+
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
@@ -21,8 +24,8 @@ std::string Shown(const nlohmann::json& value)
 }
 } // namespace
 
-RecordReader::RecordReader(const nlohmann::json& value, std::string path)
-    : _value(value), _path(std::move(path))
+RecordReader::RecordReader(const nlohmann::json& value, std::string path, std::string record)
+    : _value(value), _path(std::move(path)), _record(std::move(record))
 {
     if (!_value.is_object())
     {
@@ -71,6 +74,19 @@ void RecordReader::Read(const char* member, int& field) const
         throw RecordFormatError(MemberPath(member) + ": expected an integer, found " + Shown(*value));
     }
     throw RecordFormatError(MemberPath(member) + ": " + Shown(*value) + " is out of the integer range");
+}
+
+void RecordReader::ReadClamped(const char* member, int& field, int minimum, int maximum) const
+{
+    int stored = field;
+    Read(member, stored);
+    field = std::clamp(stored, minimum, maximum);
+    if (field != stored)
+    {
+        Engine::Log::WarningFormat(
+            "[RecordReader] The stored {0} {1} is {2}, outside {3} to {4}; {5} is used",
+            _record.empty() ? "record's" : _record, MemberPath(member), stored, minimum, maximum, field);
+    }
 }
 
 void RecordReader::Read(const char* member, bool& field) const
@@ -125,7 +141,6 @@ void RecordReader::Read(const char* member, std::string& field) const
     }
     field = value->get<std::string>();
 }
-
 
 void RecordReader::ReadDate(const char* member, double& field) const
 {

@@ -21,10 +21,14 @@ public:
 class RecordReader
 {
 public:
-    // Throws RecordFormatError when `value` is not a JSON object.
-    RecordReader(const nlohmann::json& value, std::string path);
+    // Throws RecordFormatError when `value` is not a JSON object. `record` names the record in
+    // warnings ("InventoryData").
+    RecordReader(const nlohmann::json& value, std::string path, std::string record = {});
 
     void Read(const char* member, int& field) const;
+    // An integer that the game keeps within [minimum, maximum]: a stored value outside is held at
+    // the nearer end, with a warning in the log.
+    void ReadClamped(const char* member, int& field, int minimum, int maximum) const;
     void Read(const char* member, bool& field) const;
     void Read(const char* member, float& field) const;
     void Read(const char* member, double& field) const;
@@ -63,7 +67,8 @@ public:
         }
         for (std::size_t i = 0; i < value->size(); ++i)
         {
-            readElement(RecordReader((*value)[i], MemberPath(member) + "[" + std::to_string(i) + "]"));
+            readElement(
+                RecordReader((*value)[i], MemberPath(member) + "[" + std::to_string(i) + "]", _record));
         }
     }
 
@@ -74,6 +79,7 @@ private:
 
     const nlohmann::json& _value;
     std::string _path;
+    std::string _record;
 };
 
 // Parses a stored text as JSON and reads it as TRecord (TRecord::FromJson); throws

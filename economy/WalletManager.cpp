@@ -1,10 +1,8 @@
 #include "economy/WalletManager.h"
 
 #include "economy/DataManager.h"
+#include "tools/SaturatingMath.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 namespace Vantrel
@@ -34,9 +32,7 @@ void WalletManager::Initialize(DataManager& dataManager)
 void WalletManager::ModifyCoins(int delta)
 {
     DataManager& data = Data();
-    const std::int64_t sum = static_cast<std::int64_t>(_coinsWallet) + delta;
-    _coinsWallet = static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    _coinsWallet = Tools::SaturatingAdd(_coinsWallet, delta);
     data.StoreIntData(_coinDataKey, _coinsWallet);
     data.SavePlayerData();
     OnCoinsAmountChanged.Invoke(_coinsWallet);

@@ -8,8 +8,9 @@
 namespace Vantrel::Gameplay::Logic
 {
 
-// One piece on the board. Blocks are owned by their board; a board copied over (Board::CopyFrom)
-// uses the storage of its old blocks again.
+// One piece on the board. Blocks are owned by their board; the storage of a removed block is
+// used again two player turns after its removal (Board::ReleaseRemovedBlocks), and a board
+// copied over (Board::CopyFrom) uses the storage of all its old blocks again.
 class Block
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "logic/Random.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Vantrel::Gameplay::Logic
@@ -9,12 +11,16 @@ namespace Vantrel::Gameplay::Logic
 
 int BlockSheetDefinition::WeightSum() const
 {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const auto& entry : SpawnChances)
     {
         sum += entry.Weight;
     }
-    return sum;
+    if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min())
+    {
+        throw std::overflow_error("The weights of the spawn sheet add up beyond the integer range");
+    }
+    return static_cast<int>(sum);
 }
 
 float BlockSheetDefinition::GetChance(const BlockSpawnChanceDefinition& entry) const

@@ -18,6 +18,8 @@ public:
     Block* Make(int id, const BlockDefinition* definition);
     // A block equal to `original` (identity, place, kind, state and marks).
     Block* MakeCopy(const Block& original);
+    // The block's storage may be used again: nothing may refer to it any more.
+    void Release(Block* block) { _free.push_back(block); }
     // Every block made so far may be used again: nothing may refer to any of them any more.
     void ReleaseAll();
     // The blocks that storage is held for, in use or not.

@@ -76,6 +76,8 @@ void Board::CopyFrom(const Board& other)
         return;
     }
     _blocks.ReleaseAll();
+    _removedThisTurn.clear();
+    _removedLastTurn.clear();
     for (std::size_t i = 0; i < _layers.size(); ++i)
     {
         _layers[i]->CopyFrom(*other._layers[i], _blocks);
@@ -131,6 +133,16 @@ Block* Board::Counterpart(const Block* other) const
     }
     Block* block = GetLayer(other->Position().Layer).GetBlock(other->Position());
     return block != nullptr && block->ID == other->ID ? block : nullptr;
+}
+
+void Board::ReleaseRemovedBlocks()
+{
+    for (Block* block : _removedLastTurn)
+    {
+        _blocks.Release(block);
+    }
+    _removedLastTurn.swap(_removedThisTurn);
+    _removedThisTurn.clear();
 }
 
 Block* Board::SpawnBlock(const Position& position, const BlockDefinition* definition)
@@ -406,8 +418,9 @@ void Board::Apply(const BlockRemovedEvent& evt)
     {
         Game.AbilityManager->OnRemove(evt);
         GetLayer(block->Position().Layer).SetBlock(nullptr, block->Position());
-        Game.Status->SetScore(Game.Status->Score() + evt.Score);
+        Game.Status->AddScore(evt.Score);
         evt.Invoke(*this);
+        _removedThisTurn.push_back(block);
         return;
     }
     if (block == nullptr || block->IsRemoved())

@@ -29,6 +29,13 @@ public:
     Board& operator=(const Board&) = delete;
 
     int AllocateBlockID() { return _nextBlockID++; }
+    // Called as each player turn begins: the storage of blocks removed two turns ago is used for
+    // new blocks from now on, so a long level keeps as many blocks as it ever had at once. By then
+    // nothing refers to them: every rule forgets a block as it is removed, and the views hold
+    // removed blocks only while they animate their removal (the player's turn waits for that).
+    void ReleaseRemovedBlocks();
+    // The blocks that the board keeps storage for, on the board or removed.
+    std::size_t StoredBlockCount() const { return _blocks.Capacity(); }
 
     // Makes this board the same as `other`, a board of the same level: every layer's blocks
     // (identities, places, kinds, states and marks) in the same order, the chain keys, the next
@@ -38,8 +45,6 @@ public:
     // This board's block standing where `other`, a block of the board this one was copied from,
     // stands, with its identity; nullptr for none or a removed block.
     Block* Counterpart(const Block* other) const;
-    // The blocks that the board keeps storage for, on the board or not.
-    std::size_t StoredBlockCount() const { return _blocks.Capacity(); }
 
     Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
     const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
@@ -196,6 +201,9 @@ private:
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
     BlockStore _blocks;
+    // Removed blocks by the turn of their removal; their storage goes back to the store later.
+    std::vector<Block*> _removedThisTurn;
+    std::vector<Block*> _removedLastTurn;
 };
 
 } // namespace Vantrel::Gameplay::Logic

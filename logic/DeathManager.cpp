@@ -4,6 +4,7 @@
 #include "logic/GameInstance.h"
 #include "logic/GameStatus.h"
 #include "logic/abilities/AbilityManager.h"
+#include "tools/SaturatingMath.h"
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -38,8 +39,9 @@ bool DeathManager::Remove(Block* removed, Block* removedBy, EAbilityTrigger trig
         }
     }
     removed->State = EBlockState::PendingRemoval;
-    _pending.emplace_back(removed, removedBy, trigger, type,
-                          removed->Definition()->ScoreValue * Game.Status->ComboMultiplier());
+    _pending.emplace_back(
+        removed, removedBy, trigger, type,
+        Tools::SaturatingMultiply(removed->Definition()->ScoreValue, Game.Status->ComboMultiplier()));
     return true;
 }
 

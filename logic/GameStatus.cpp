@@ -2,6 +2,7 @@
 
 #include "logic/EventsHolder.h"
 #include "logic/GameInstance.h"
+#include "tools/SaturatingMath.h"
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -17,6 +18,11 @@ void GameStatus::SetScore(int newScore)
     const int old = _score;
     _score = newScore;
     Game.Events->OnScoreChanged.Invoke(newScore, old);
+}
+
+void GameStatus::AddScore(int points)
+{
+    SetScore(Tools::SaturatingAdd(_score, points));
 }
 
 void GameStatus::SetMoves(int newMoves)

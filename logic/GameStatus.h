@@ -19,6 +19,8 @@ public:
     int ComboMultiplier() const { return _comboMultiplier; }
 
     void SetScore(int newScore);
+    // SetScore(Score + points), the sum held at the integer range rather than wrapping.
+    void AddScore(int points);
     void SetMoves(int newMoves);
     void SetCombo(int newCombo);
     void RecalculateStatus();

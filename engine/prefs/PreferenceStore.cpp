@@ -3,10 +3,12 @@
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
+#include <vector>
 
 namespace Engine
 {
@@ -79,6 +81,47 @@ std::string PragmaText(sqlite3* db, const char* sql, int& code)
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
+// Runs a pragma that answers rows of one text column (quick_check lists one problem a row).
+std::vector<std::string> PragmaRows(sqlite3* db, const char* sql, int& code)
+{
+    std::vector<std::string> rows;
+    Statement statement(db, sql);
+    if (!statement.Ok())
+    {
+        code = statement.Code();
+        return rows;
+    }
+    while ((code = statement.Step()) == SQLITE_ROW)
+    {
+        const unsigned char* text = sqlite3_column_text(statement.Get(), 0);
+        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    code = code == SQLITE_DONE ? SQLITE_OK : code;
+    return rows;
+}
+
+// quick_check's findings as one line of a log: its headings dropped, its lines joined, cut short.
+std::string OneLine(const std::vector<std::string>& findings)
+{
+    constexpr std::size_t LONGEST = 300;
+    std::string line;
+    for (const std::string& finding : findings)
+    {
+        std::size_t start = 0;
+        while (start <= finding.size())
+        {
+            const std::size_t end = std::min(finding.find('\n', start), finding.size());
+            const std::string part = finding.substr(start, end - start);
+            if (!part.empty() && part.rfind("*** ", 0) != 0)
+            {
+                line += (line.empty() ? "" : "; ") + part;
+            }
+            start = end + 1;
+        }
+    }
+    return line.size() > LONGEST ? line.substr(0, LONGEST) + "..." : line;
+}
+
 std::string Timestamp(TimePoint time)
 {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -87,6 +130,28 @@ std::string Timestamp(TimePoint time)
     char buffer[32];
     std::strftime(buffer, sizeof(buffer), "%Y%m%dT%H%M%SZ", &parts);
     return buffer;
+}
+
+// A file path as the path of a "file:" address: the characters that end or escape one are
+// written as %HH.
+std::string UriPath(const std::filesystem::path& file)
+{
+    const std::string absolute = std::filesystem::absolute(file).string();
+    std::string path;
+    for (const char c : absolute)
+    {
+        if (c == '?' || c == '#' || c == '%')
+        {
+            constexpr char HEX[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            path += {'%', HEX[byte >> 4], HEX[byte & 15]};
+        }
+        else
+        {
+            path += c;
+        }
+    }
+    return path;
 }
 
 // Renames the store file (with its journal files) to a free name stamped with the time.
@@ -163,18 +228,31 @@ PreferenceStore::~PreferenceStore()
     sqlite3_close_v2(_db);
 }
 
-sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
+sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file, OpenMode mode,
                                        std::map<std::string, Value>& values, std::string& error,
                                        int& errorCode)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const bool writing = mode == OpenMode::ReadWrite;
     const std::string name = file.empty() ? std::string(":memory:") : file.string();
-    errorCode = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    std::string target = name;
+    int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (mode == OpenMode::Immutable)
+    {
+        // Without a journal to replay, a file in a folder that refuses the shared-memory file can
+        // only be read as unchanging.
+        target = "file:" + UriPath(file) + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    errorCode = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+    // `what` with SQLite's reason: the connection's last message when it holds one, else the
+    // text of the code.
     auto fail = [&](const std::string& what, int code) -> sqlite3*
     {
         errorCode = code == SQLITE_OK ? SQLITE_ERROR : code;
-        error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(errorCode));
+        const int last = db != nullptr ? sqlite3_errcode(db) : SQLITE_OK;
+        const bool hasMessage = last != SQLITE_OK && last != SQLITE_ROW && last != SQLITE_DONE;
+        error = what + ": " + (hasMessage ? sqlite3_errmsg(db) : sqlite3_errstr(errorCode));
         sqlite3_close_v2(db);
         values.clear();
         return nullptr;
@@ -188,14 +266,15 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
 
     int code = SQLITE_OK;
     // The first read tells a file that is no database; quick_check finds damaged pages.
-    const std::string check = PragmaText(db, "PRAGMA quick_check", code);
+    const std::vector<std::string> check = PragmaRows(db, "PRAGMA quick_check", code);
     if (code != SQLITE_OK)
     {
-        return fail("cannot read", code);
+        // The check may stop at a damaged page after naming others.
+        return fail(check.empty() ? std::string("cannot read") : "damaged (" + OneLine(check) + ")", code);
     }
-    if (check != "ok")
+    if (check != std::vector<std::string>{"ok"})
     {
-        return fail("damaged (" + check + ")", SQLITE_CORRUPT);
+        return fail("damaged (" + OneLine(check) + ")", SQLITE_CORRUPT);
     }
     // A table of another layout means the file is not ours: it is left untouched.
     const std::string tables = PragmaText(
@@ -213,7 +292,19 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
             return fail("a database with an unexpected preferences table", SQLITE_NOTADB);
         }
     }
-    if (!file.empty())
+    if (!writing)
+    {
+        if (tables == "0")
+        {
+            return db;
+        }
+    }
+    else if (sqlite3_db_readonly(db, "main") == 1)
+    {
+        // SQLite opens a write-protected file for reading only, without failing.
+        return fail("cannot be written", SQLITE_READONLY);
+    }
+    else if (!file.empty())
     {
         const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", code);
         if (code != SQLITE_OK || mode != "wal")
@@ -221,11 +312,11 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
             return fail("cannot use a write-ahead journal", code);
         }
     }
-    if ((code = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
+    if (writing && (code = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
     {
         return fail("cannot set synchronous writes", code);
     }
-    if ((code = Exec(db, SCHEMA)) != SQLITE_OK)
+    if (writing && (code = Exec(db, SCHEMA)) != SQLITE_OK)
     {
         return fail("cannot create the preferences table", code);
     }
@@ -243,15 +334,15 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file,
         if (sqlite3_column_type(row, 1) == SQLITE_INTEGER)
         {
             const sqlite3_int64 number = sqlite3_column_int64(row, 1);
-            if (number < std::numeric_limits<std::int32_t>::min() ||
-                number > std::numeric_limits<std::int32_t>::max())
+            const auto held = static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
+                number, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            if (held != number)
             {
-                Log::ErrorFormat(
-                    "[PreferenceStore] {0}: value of key \"{1}\" is out of the integer range; ignored", name,
-                    key);
-                continue;
+                Log::WarningFormat("[PreferenceStore] {0}: value {1} of key \"{2}\" is out of the integer "
+                                   "range; {3} is used",
+                                   name, number, key, held);
             }
-            values[key] = static_cast<std::int32_t>(number);
+            values[key] = held;
         }
         else if (sqlite3_column_type(row, 2) == SQLITE_TEXT)
         {
@@ -287,18 +378,28 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     std::map<std::string, Value> values;
     std::string error;
     int code = SQLITE_OK;
-    if (sqlite3* db = OpenDatabase(file, values, error, code))
+    if (sqlite3* db = OpenDatabase(file, OpenMode::ReadWrite, values, error, code))
     {
         return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, file, std::move(values)));
     }
 
     if (!IsDamaged(code, file))
     {
-        // Not damaged (busy, full disk, permissions, ...): the file is left as it is.
-        Log::ErrorFormat("[PreferenceStore] {0}: {1}; the file is left as it is and this run keeps its "
-                         "preferences in memory only",
-                         file.string(), error);
-        return OpenInMemory();
+        // Not damaged (read only, busy, full disk, permissions, ...): the file is left as it is, and
+        // what it holds is played from when it can be read.
+        std::string readError;
+        if (std::unique_ptr<PreferenceStore> copy = OpenReadOnlyCopy(file, readError))
+        {
+            Log::ErrorFormat("[PreferenceStore] {0}: {1}; the file is left as it is and this run plays from "
+                             "what it holds, keeping changes in memory only",
+                             file.string(), error);
+            copy->_saveProblem = file.string() + ": " + error;
+            return copy;
+        }
+        Log::ErrorFormat("[PreferenceStore] {0}: {1} (reading it: {2}); the file is left as it is and this "
+                         "run keeps its preferences in memory only",
+                         file.string(), error, readError);
+        return OpenFallback(file.string() + ": " + error);
     }
 
     const std::filesystem::path aside = MoveAside(file, clock);
@@ -307,20 +408,51 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         Log::ErrorFormat("[PreferenceStore] {0}: {1}; it could not be moved aside, so this run keeps its "
                          "preferences in memory only",
                          file.string(), error);
-        return OpenInMemory();
+        return OpenFallback(file.string() + ": " + error + ", and it cannot be moved aside");
     }
     Log::ErrorFormat("[PreferenceStore] {0}: {1}; the file is kept as {2} and a fresh store is started",
                      file.string(), error, aside.string());
 
     values.clear();
-    if (sqlite3* db = OpenDatabase(file, values, error, code))
+    if (sqlite3* db = OpenDatabase(file, OpenMode::ReadWrite, values, error, code))
     {
         return std::unique_ptr<PreferenceStore>(new PreferenceStore(db, file, std::move(values)));
     }
     Log::ErrorFormat("[PreferenceStore] {0}: a fresh store cannot be used either ({1}); this run keeps its "
                      "preferences in memory only",
                      file.string(), error);
-    return OpenInMemory();
+    return OpenFallback(file.string() + ": a fresh store cannot be used (" + error + ")");
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnlyCopy(const std::filesystem::path& file,
+                                                                   std::string& error)
+{
+    std::map<std::string, Value> values;
+    int code = SQLITE_OK;
+    sqlite3* db = OpenDatabase(file, OpenMode::ReadOnly, values, error, code);
+    std::error_code ec;
+    const bool hasJournal = std::filesystem::exists(file.string() + "-wal", ec);
+    if (db == nullptr && !hasJournal)
+    {
+        // Nothing but the file itself holds flushed changes: it may be read as unchanging.
+        values.clear();
+        db = OpenDatabase(file, OpenMode::Immutable, values, error, code);
+    }
+    if (db == nullptr)
+    {
+        return nullptr;
+    }
+    sqlite3_close_v2(db);
+    std::unique_ptr<PreferenceStore> copy = OpenInMemory();
+    copy->_values = std::move(values);
+    return copy;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenFallback(std::string saveProblem)
+{
+    std::unique_ptr<PreferenceStore> store = OpenInMemory();
+    store->_saveProblem = std::move(saveProblem);
+    return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenDefault()
@@ -333,7 +465,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory()
     std::map<std::string, Value> values;
     std::string error;
     int code = SQLITE_OK;
-    sqlite3* db = OpenDatabase({}, values, error, code);
+    sqlite3* db = OpenDatabase({}, OpenMode::ReadWrite, values, error, code);
     if (!db)
     {
         throw std::runtime_error("[PreferenceStore] cannot create an in-memory store: " + error);
@@ -373,6 +505,16 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     Set(key, Value(std::in_place_type<std::string>, value));
 }
 
+PreferenceStore::ValueKind PreferenceStore::KindOf(const std::string& key) const
+{
+    const auto it = _values.find(key);
+    if (it == _values.end())
+    {
+        return ValueKind::None;
+    }
+    return std::holds_alternative<std::int32_t>(it->second) ? ValueKind::Integer : ValueKind::Text;
+}
+
 bool PreferenceStore::HasKey(const std::string& key) const
 {
     return _values.count(key) != 0;
@@ -398,8 +540,16 @@ bool PreferenceStore::Flush()
     }
     auto fail = [&](const char* what)
     {
-        Log::ErrorFormat("[PreferenceStore] Could not flush {0} ({1}): {2}",
-                         IsPersistent() ? _file.string() : "memory", what, sqlite3_errmsg(_db));
+        const std::string problem =
+            fmt::format("could not flush {0} ({1}): {2}", IsPersistent() ? _file.string() : "memory", what,
+                        sqlite3_errmsg(_db));
+        // Logged once while flushes keep failing.
+        if (!_flushFailing)
+        {
+            Log::ErrorFormat("[PreferenceStore] {0}; changes are kept for the next flush", problem);
+        }
+        _flushFailing = true;
+        _saveProblem = problem;
         if (!sqlite3_get_autocommit(_db))
         {
             Exec(_db, "ROLLBACK");
@@ -447,6 +597,11 @@ bool PreferenceStore::Flush()
         return fail("commit");
     }
     _pending.clear();
+    if (_flushFailing)
+    {
+        _flushFailing = false;
+        _saveProblem.clear();
+    }
     return true;
 }
 

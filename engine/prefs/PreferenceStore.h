@@ -20,8 +20,10 @@ namespace Engine
 // durable transaction (WAL journal, synchronous=FULL), so a crash loses nothing flushed and
 // never leaves half a flush behind.
 //
-// A store file that cannot be opened or is damaged is moved aside (renamed with a timestamp,
-// never deleted), the problem is logged as an error and a fresh store is started in its place.
+// A store file that is damaged is moved aside (renamed with a timestamp, never deleted), the
+// problem is logged as an error and a fresh store is started in its place. A sound file that
+// cannot be written (a read-only folder, another process holding it) is left as it is: the store
+// plays from what the file holds, keeps its changes in memory and says so in SaveProblem().
 class PreferenceStore
 {
 public:
@@ -48,13 +50,25 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     void SetString(const std::string& key, const std::string& value);
 
+    enum class ValueKind
+    {
+        None,
+        Integer,
+        Text
+    };
+    // What the key holds; None when it is absent.
+    ValueKind KindOf(const std::string& key) const;
+
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
-    // Writes every pending change in one transaction. False (logged, changes kept pending for
-    // the next flush) when the file refuses the write.
+    // Writes every pending change in one transaction. False (logged once while it keeps failing,
+    // changes kept pending for the next flush) when the file refuses the write.
     bool Flush();
     bool HasPendingChanges() const { return !_pending.empty(); }
+    // Why changes do not reach the player's file (it cannot be written, the last flush failed);
+    // empty while they do, and for a store that lives in memory by choice.
+    const std::string& SaveProblem() const { return _saveProblem; }
 
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return _file; }
@@ -65,8 +79,21 @@ private:
 
     PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values);
 
-    static sqlite3* OpenDatabase(const std::filesystem::path& file, std::map<std::string, Value>& values,
-                                 std::string& error, int& errorCode);
+    enum class OpenMode
+    {
+        ReadWrite,
+        ReadOnly,
+        // Read only, the file taken as unchanging: no shared-memory file is needed beside it.
+        Immutable
+    };
+
+    static sqlite3* OpenDatabase(const std::filesystem::path& file, OpenMode mode,
+                                 std::map<std::string, Value>& values, std::string& error, int& errorCode);
+    // An in-memory store holding what the file holds; null (and `error`) when it cannot be read.
+    static std::unique_ptr<PreferenceStore> OpenReadOnlyCopy(const std::filesystem::path& file,
+                                                             std::string& error);
+    // An in-memory store used because the file cannot be.
+    static std::unique_ptr<PreferenceStore> OpenFallback(std::string saveProblem);
     void Set(const std::string& key, Value value);
 
     sqlite3* _db = nullptr;
@@ -74,6 +101,8 @@ private:
     std::map<std::string, Value> _values;
     // Changes since the last flush; an empty optional marks a deleted key.
     std::map<std::string, std::optional<Value>> _pending;
+    std::string _saveProblem;
+    bool _flushFailing = false;
 };
 
 } // namespace Engine

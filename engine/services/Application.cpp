@@ -1,11 +1,10 @@
 #include "engine/services/Application.h"
 
 #include "engine/services/Log.h"
+#include "tools/RegularFile.h"
 #include "tools/RelativePath.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,18 +78,13 @@ std::optional<std::string> Application::ReadDataFile(const std::string& relative
         Log::ErrorFormat("Refused to read data file outside the data folder: {0}", relativePath);
         return std::nullopt;
     }
-    std::ifstream file(DataPath() / relative, std::ios::binary);
-    if (!file)
+    Vantrel::Tools::FileText file =
+        Vantrel::Tools::ReadRegularFile(DataPath() / relative, MAX_SHIPPED_FILE_BYTES);
+    if (!file.Ok())
     {
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad())
-    {
-        return std::nullopt;
-    }
-    return bytes.str();
+    return std::move(file.Text);
 }
 
 bool Application::OpenURL(const std::string& url)

@@ -2,6 +2,7 @@
 
 #include "tools/Event.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,8 +30,12 @@ public:
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
-    // Reads a shipped file's bytes by its path relative to the data folder. Absolute paths
-    // and paths that climb out of the data folder are refused (empty answer).
+    // Shipped files above this size are refused (sounds may be longer than a content file).
+    static constexpr std::size_t MAX_SHIPPED_FILE_BYTES = std::size_t{64} * 1024 * 1024;
+
+    // Reads a shipped file's bytes by its path relative to the data folder. Absolute paths,
+    // paths that climb out of the data folder, anything but a regular file and files above
+    // MAX_SHIPPED_FILE_BYTES are refused (empty answer).
     static std::optional<std::string> ReadDataFile(const std::string& relativePath);
 
     // Opens an http or https address in the system browser; anything else is refused.

@@ -97,6 +97,12 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
         {
             reader.Fail(ContentReader::Join(path, "ScoreValue"), "must not be negative");
         }
+        if (definition->ScoreValue > MAX_SCORE_VALUE)
+        {
+            reader.Fail(ContentReader::Join(path, "ScoreValue"),
+                        "must be at most " + std::to_string(MAX_SCORE_VALUE) + ", not " +
+                            std::to_string(definition->ScoreValue));
+        }
         library->_definitions.push_back(std::move(definition));
     }
 
@@ -120,7 +126,7 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
             const BlockDefinition* target = library->Find(name);
             if (target == nullptr)
             {
-                reader.Fail(fieldPath, "unknown block '" + name + "'");
+                reader.Fail(fieldPath, "unknown block '" + ContentReader::Printable(name) + "'");
             }
             if (target == &definition)
             {
@@ -158,7 +164,7 @@ std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const
         const BlockDefinition* definition = library->Find(name);
         if (definition == nullptr)
         {
-            reader.Fail(path, "unknown block '" + name + "'");
+            reader.Fail(path, "unknown block '" + ContentReader::Printable(name) + "'");
         }
         if (definition->BlockType != expected)
         {

@@ -16,6 +16,9 @@ namespace Vantrel::Gameplay::Logic
 class BlockLibrary
 {
 public:
+    // Points for one removed block, at most (the combo multiplier multiplies them).
+    static constexpr int MAX_SCORE_VALUE = 1000000;
+
     // Throws ContentException naming the file and the place of the first problem.
     static std::unique_ptr<BlockLibrary> LoadFile(const std::filesystem::path& path);
     static std::unique_ptr<BlockLibrary> Parse(const std::string& text, const std::string& fileName);

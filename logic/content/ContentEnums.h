@@ -42,8 +42,8 @@ struct ContentEnums
             }
             known += (known.empty() ? "" : ", ") + std::string(ToString(candidate));
         }
-        reader.Fail(path,
-                    "unknown " + std::string(kind) + " '" + name + "' (expected one of: " + known + ")");
+        reader.Fail(path, "unknown " + std::string(kind) + " '" + ContentReader::Printable(name) +
+                              "' (expected one of: " + known + ")");
     }
 };
 

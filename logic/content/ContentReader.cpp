@@ -1,10 +1,10 @@
 #include "logic/content/ContentReader.h"
 
+#include "tools/RegularFile.h"
 #include "tools/RelativePath.h"
 
-#include <fstream>
+#include <algorithm>
 #include <limits>
-#include <sstream>
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -43,28 +43,12 @@ std::string TypeName(const nlohmann::json& value)
 
 std::string ContentReader::ReadText(const std::filesystem::path& path)
 {
-    const std::string name = path.string();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    Tools::FileText file = Tools::ReadRegularFile(path);
+    if (!file.Ok())
     {
-        throw ContentException({name, "", "file not found"});
+        throw ContentException({path.string(), "", file.Problem});
     }
-    if (std::filesystem::is_directory(path, ec))
-    {
-        throw ContentException({name, "", "is a folder, not a file"});
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        throw ContentException({name, "", "cannot be read"});
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-    {
-        throw ContentException({name, "", "cannot be read"});
-    }
-    return text.str();
+    return std::move(file.Text);
 }
 
 namespace
@@ -137,6 +121,26 @@ void ContentReader::Fail(const std::string& where, const std::string& message) c
     throw ContentException({_fileName, where, message});
 }
 
+std::string ContentReader::Printable(std::string_view text)
+{
+    constexpr std::size_t SHOWN = 40;
+    constexpr char HEX[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t i = 0; i < text.size() && i < SHOWN; ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 32 && c < 127)
+        {
+            shown += static_cast<char>(c);
+        }
+        else
+        {
+            shown += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
+        }
+    }
+    return text.size() > SHOWN ? shown + "..." : shown;
+}
+
 std::string ContentReader::Join(const std::string& path, std::string_view key)
 {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -150,11 +154,7 @@ std::string ContentReader::Index(const std::string& path, std::size_t index)
 const nlohmann::json* ContentReader::Find(const nlohmann::json& object, std::string_view key)
 {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-    {
-        return nullptr;
-    }
-    return &*it;
+    return it == object.end() ? nullptr : &*it;
 }
 
 void ContentReader::ExpectObject(const nlohmann::json& value, const std::string& path) const
@@ -267,7 +267,8 @@ std::string ContentReader::GetContentPath(const nlohmann::json& object, const st
     const std::string value = GetString(object, path, key, "");
     if (!value.empty() && !IsInsideContent(value))
     {
-        Fail(Join(path, key), "'" + value + "' must be a path relative to the content folder, inside it");
+        Fail(Join(path, key),
+             "'" + Printable(value) + "' must be a path relative to the content folder, inside it");
     }
     return value;
 }

@@ -21,17 +21,23 @@ public:
 
     const std::string& FileName() const { return _fileName; }
 
-    // The whole file as text; a missing or unreadable file is reported.
+    // The whole file as text. A missing or unreadable file, anything but a regular file (a folder,
+    // a device, a pipe, a link that loops) and a file above Tools::MAX_DATA_FILE_BYTES are reported.
     static std::string ReadText(const std::filesystem::path& path);
     // Parsed JSON; a syntax error is reported with its line and column.
     nlohmann::json ParseJson(const std::string& text) const;
 
     [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
 
+    // Text from a file as a message quotes it: bytes outside printable ASCII (a NUL, a line
+    // break) written as \xHH, and cut short after 40 characters.
+    static std::string Printable(std::string_view text);
+
     static std::string Join(const std::string& path, std::string_view key);
     static std::string Index(const std::string& path, std::size_t index);
 
-    // The field `key` of `object`, or nullptr when it is absent (or null).
+    // The field `key` of `object`, or nullptr when it is absent. A null is a value: the readers
+    // report it as being of the wrong kind rather than taking the default.
     static const nlohmann::json* Find(const nlohmann::json& object, std::string_view key);
 
     void ExpectObject(const nlohmann::json& value, const std::string& path) const;

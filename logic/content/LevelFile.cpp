@@ -1,11 +1,14 @@
 #include "logic/content/LevelFile.h"
 
+#include "logic/Board.h"
 #include "logic/content/BlockLibrary.h"
 #include "logic/content/ContentEnums.h"
 #include "logic/content/ContentReader.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 
 namespace Vantrel::Gameplay::Logic
@@ -24,7 +27,7 @@ const BlockDefinition& ResolveBlock(const ContentReader& reader, const BlockLibr
     const BlockDefinition* definition = library.Find(name);
     if (definition == nullptr)
     {
-        reader.Fail(path, "unknown block '" + name + "'");
+        reader.Fail(path, "unknown block '" + ContentReader::Printable(name) + "'");
     }
     return *definition;
 }
@@ -74,6 +77,7 @@ BlockSheetDefinition ReadSheet(const ContentReader& reader, const BlockLibrary& 
         reader.Fail(path, "the spawn sheet is empty: the board could never be filled");
     }
     BlockSheetDefinition sheet;
+    std::int64_t weightSum = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
         const std::string entryPath = ContentReader::Index(path, i);
@@ -96,6 +100,13 @@ BlockSheetDefinition ReadSheet(const ContentReader& reader, const BlockLibrary& 
         if (weight <= 0)
         {
             reader.Fail(ContentReader::Join(entryPath, "Weight"), "must be positive");
+        }
+        weightSum += weight;
+        if (weightSum > std::numeric_limits<int>::max())
+        {
+            reader.Fail(path, "the weights add up to more than " +
+                                  std::to_string(std::numeric_limits<int>::max()) +
+                                  " (the draw needs their sum as an integer)");
         }
         sheet.SpawnChances.emplace_back(&block, weight);
     }
@@ -144,9 +155,12 @@ Condition ReadCondition(const ContentReader& reader, const BlockLibrary& library
         condition.Definitions.push_back(
             &ResolveBlock(reader, library, definitions[i], ContentReader::Index(definitionsPath, i)));
     }
-    if (condition.Type == EConditionType::Remove && !condition.All && condition.Value <= 0)
+    if (condition.Type == EConditionType::Remove && !condition.All &&
+        (condition.Value < 1 || condition.Value > LevelFile::MAX_GOAL_VALUE))
     {
-        reader.Fail(ContentReader::Join(path, "Value"), "a Remove goal needs a positive Value");
+        reader.Fail(ContentReader::Join(path, "Value"), "a Remove goal needs a Value from 1 to " +
+                                                            std::to_string(LevelFile::MAX_GOAL_VALUE) +
+                                                            ", not " + std::to_string(condition.Value));
     }
     return condition;
 }
@@ -179,6 +193,16 @@ std::string Printable(char c)
         return std::string("'") + c + "'";
     }
     return "byte " + std::to_string(static_cast<unsigned char>(c));
+}
+
+bool IsPlainIdentifier(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c)
+                       {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                  (c >= '0' && c <= '9') || c == '_' || c == '-';
+                       });
 }
 
 // Ten strings of ten characters, row 0 first.
@@ -322,6 +346,53 @@ std::vector<const BlockDefinition*> ObtainableBlocks(const GameLevelLogicDefinit
     return list;
 }
 
+// A cell in which ordinary blocks come to rest: where chains form.
+bool IsRestingCell(const BoardDefinition& board, int x, int y)
+{
+    const CellDefinition* cell = board.GetCell(x, y);
+    return cell != nullptr && ECellTypExt::CanMoveTo(cell->Type);
+}
+
+bool HasFeedingSpawner(const BoardDefinition& board)
+{
+    for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+    {
+        for (int y = 0; y + 1 < GameplayConsts::HEIGHT; ++y)
+        {
+            if (board.GetCell(x, y)->Type == ECellType::Spawner && IsRestingCell(board, x, y + 1))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool HasLineOfPlayableCells(const BoardDefinition& board)
+{
+    for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+    {
+        for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+        {
+            int across = 0;
+            int down = 0;
+            while (across < Board::CHAIN_LENGTH && IsRestingCell(board, x + across, y))
+            {
+                ++across;
+            }
+            while (down < Board::CHAIN_LENGTH && IsRestingCell(board, x, y + down))
+            {
+                ++down;
+            }
+            if (across == Board::CHAIN_LENGTH || down == Board::CHAIN_LENGTH)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Contains(const std::vector<const BlockDefinition*>& list, const BlockDefinition* definition)
 {
     return std::find(list.begin(), list.end(), definition) != list.end();
@@ -401,6 +472,18 @@ void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& 
     {
         reader.Fail(ContentReader::Join(logicPath, "Board.Cells"), "the board has no playable cell");
     }
+    if (!HasFeedingSpawner(board))
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Board.Cells"),
+                    "no spawner (S) stands above a playable cell (. or E): no new block can ever arrive");
+    }
+    if (!HasLineOfPlayableCells(board))
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Board.Cells"),
+                    "no " + std::to_string(Board::CHAIN_LENGTH) +
+                        " playable cells (. or E) stand next to each other in a row or a column: no chain "
+                        "can ever form");
+    }
 }
 } // namespace
 
@@ -422,6 +505,11 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     {
         reader.Fail("LevelId", "a level needs an identifier");
     }
+    if (!IsPlainIdentifier(level.LevelId))
+    {
+        reader.Fail("LevelId", "'" + ContentReader::Printable(level.LevelId) +
+                                   "' is not a plain identifier (letters, digits, '_' and '-' only)");
+    }
     level.IsUnlockedByDefault = reader.GetBool(root, "", "IsUnlockedByDefault", false);
 
     const std::string logicPath = "LogicData";
@@ -436,6 +524,11 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     {
         reader.Fail(ContentReader::Join(logicPath, "Moves"),
                     "must be positive (a level without moves is lost at once)");
+    }
+    if (data.Moves > MAX_MOVES)
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Moves"),
+                    "must be at most " + std::to_string(MAX_MOVES) + ", not " + std::to_string(data.Moves));
     }
     data.StarsConditions = ReadStars(reader, logic, logicPath);
     data.BlockSheet = ReadSheet(reader, library, logic, logicPath);

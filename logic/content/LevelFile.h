@@ -14,6 +14,11 @@ class BlockLibrary;
 // references point into the library it was loaded with.
 struct LevelFile
 {
+    // Plain ranges for a level's budget and its counted goals: large enough for any real level,
+    // small enough that a run stays short.
+    static constexpr int MAX_MOVES = 999;
+    static constexpr int MAX_GOAL_VALUE = 9999;
+
     std::string LevelId;
     bool IsUnlockedByDefault = false;
     GameLevelLogicDefinition LogicData;

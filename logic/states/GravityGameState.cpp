@@ -2,6 +2,7 @@
 
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +79,11 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
 
 void GravityGameState::OnEnter()
 {
+    // A cascade this long would go on by itself: its refills are drawn so that none matches.
+    if (Game.Status->ComboMultiplier() >= GameplayConsts::MAX_FREE_CASCADE_PASSES)
+    {
+        _refillPlan.Draw(*Game.Board, _spawners, Game.LevelDefinition.BlockSheet, *Game.Random);
+    }
     bool anything = false;
     while (true)
     {
@@ -88,6 +94,7 @@ void GravityGameState::OnEnter()
         }
         anything = true;
     }
+    _refillPlan.Clear();
     SetState(anything ? EGameStateID::ResolveDropPoints : EGameStateID::CheckVictory);
 }
 
@@ -295,12 +302,20 @@ int GravityGameState::SpawnNewBlocks(Layer& layer)
     Board& board = *Game.Board;
     int count = 0;
     // The spawner cells in column order, as a sweep of every cell would meet them.
-    for (const Position& spawner : _spawners)
+    for (std::size_t i = 0; i < _spawners.size(); ++i)
     {
+        const Position& spawner = _spawners[i];
         const Position below(spawner.X, spawner.Y + 1, ELayerID::Main);
         if (board.IsPlayable(below) && layer.GetBlock(below) == nullptr && layer.GetBlock(spawner) == nullptr)
         {
-            board.SpawnRandomBlock(spawner, false);
+            if (const BlockDefinition* planned = _refillPlan.Next(i))
+            {
+                board.SpawnBlock(spawner, planned);
+            }
+            else
+            {
+                board.SpawnRandomBlock(spawner, false);
+            }
             ++count;
         }
     }

@@ -3,6 +3,7 @@
 #include "logic/GameplayConsts.h"
 #include "logic/Position.h"
 #include "logic/states/AGameState.h"
+#include "logic/states/RefillPlan.h"
 
 #include <array>
 #include <cstdint>
@@ -60,6 +61,8 @@ private:
     // Per column: ChangesAround when DetectSliding last looked there, and the block it took.
     std::array<std::uint64_t, GameplayConsts::WIDTH> _slidesLookedAt;
     std::array<Block*, GameplayConsts::WIDTH> _slideCandidates{};
+    // Filled only in a cascade past GameplayConsts::MAX_FREE_CASCADE_PASSES.
+    RefillPlan _refillPlan;
 };
 
 } // namespace Vantrel::Gameplay::Logic

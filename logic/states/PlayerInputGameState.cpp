@@ -16,6 +16,7 @@ PlayerInputGameState::PlayerInputGameState(GameInstance& game)
 
 void PlayerInputGameState::OnEnter()
 {
+    Game.Board->ReleaseRemovedBlocks();
     Game.Player->SetDefaultInput();
     Game.Status->SetCombo(0);
     Board& board = *Game.Board;

@@ -79,7 +79,8 @@ void ResolveChainsGameState::CopyFrom(const AGameState& other)
 bool ResolveChainsGameState::Resolve()
 {
     Board& board = *Game.Board;
-    if (m_Chains.empty())
+    // Past the last pass of a turn the board's chains wait for the next turn.
+    if (m_Chains.empty() && Game.Status->ComboMultiplier() <= GameplayConsts::MAX_CASCADE_PASSES)
     {
         board.AppendChains(m_Chains);
     }

@@ -12,6 +12,29 @@ TEST_F(CommandLineTest, NoArgumentsPrintsUsage)
     EXPECT_NE(result.Out.find("match3 simulate"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, HelpPrintsTheUsageOnStandardOutput)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--help"}, "match3 difficulty"},
+        {{"-h"}, "match3 validate"},
+        {{"simulate", "--help"}, "match3 simulate [--content DIR] LEVEL"},
+        {{"replay", "level_01", "-h"}, "match3 replay [--content DIR] LEVEL --seed N --script FILE"},
+        {{"validate", "--content", "x", "--help"}, "match3 validate [--content DIR]"},
+        {{"difficulty", "--help"}, "match3 difficulty [--content DIR]"},
+    };
+    for (const auto& [args, usage] : cases)
+    {
+        const Result result = Run(args);
+        EXPECT_EQ(result.Code, 0) << args.front();
+        EXPECT_NE(result.Out.find("Usage:"), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find(usage), std::string::npos) << result.Out;
+        EXPECT_TRUE(result.Err.empty()) << result.Err;
+    }
+    // A command's own help names that command only.
+    EXPECT_EQ(Run({"simulate", "--help"}).Out.find("match3 replay"), std::string::npos);
+    EXPECT_EQ(Run({"frobnicate", "--help"}).Code, 2);
+}
+
 struct BadCommandLine
 {
     const char* Name;

@@ -6,7 +6,10 @@
 #include "logic/content/ContentError.h"
 #include "logic/content/ContentSet.h"
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace
 {
@@ -147,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"MissingDirection", "swap 1 2", "expected 'swap X Y up|down|left|right'"},
                     BadScript{"CellNotANumber", "tap a 2", "two whole numbers"},
                     BadScript{"ExtraWord", "doubletap 1 2 3", "expected 'doubletap X Y'"},
-                    BadScript{"UnknownBooster", "booster rocket", "unknown booster 'rocket'"}),
+                    BadScript{"UnknownBooster", "booster rocket", "unknown booster 'rocket'"},
+                    BadScript{"NulByteInGesture", std::string("sw\0ap 1 2 up", 12),
+                              "unknown gesture 'sw\\x00ap'"},
+                    BadScript{"ControlByteInDirection", "swap 1 2 u\x1bp", "unknown direction 'u\\x1bp'"}),
     [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.Name); });
 
 TEST_F(ReplayCommandTest, BadScriptExitsWith1)
@@ -165,6 +171,59 @@ TEST_F(ReplayCommandTest, MissingScriptExitsWith1)
     const Result result = Run({"replay", "--content", Content(), "level_01", "--script", "none.txt"});
     EXPECT_EQ(result.Code, 1);
     EXPECT_EQ(result.Err, "none.txt: file not found\n");
+}
+
+TEST_F(ReplayCommandTest, ScriptsWithoutAnEndAreRefusedByName)
+{
+    const std::string fifo = (_scratch / "script.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(_scratch / "folder.txt");
+    const std::string folder = (_scratch / "folder.txt").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "is a device, not a file"},
+        {"/dev/urandom", "is a device, not a file"},
+        {fifo, "is a pipe, not a file"},
+        {folder, "is a folder, not a file"},
+    };
+    for (const auto& [script, problem] : cases)
+    {
+        const Result result = Run({"replay", "--content", Content(), "level_01", "--script", script});
+        EXPECT_EQ(result.Code, 1) << script;
+        EXPECT_EQ(result.Err, script + ": " + problem + '\n');
+        EXPECT_TRUE(result.Out.empty());
+    }
+}
+
+// level_01 with one colour weighing a thousand times the others: refills kept matching, the
+// cascade never ended and the score wrapped.
+TEST_F(ReplayCommandTest, ACascadeOfADominantColourEnds)
+{
+    std::ifstream in(Content() + "/levels/level_01.json");
+    std::string level((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string weight = R"("blue", "Weight": 10})";
+    ASSERT_NE(level.find(weight), std::string::npos);
+    level.replace(level.find(weight), weight.size(), R"("blue", "Weight": 10000})");
+    const std::string file = Write("levels/dominant.json", level);
+    const std::string script = Write("s.txt", "swap 4 4 up\n");
+    const Result replay = Run({"replay", "--content", Content(), file, "--seed", "3", "--script", script});
+    ASSERT_EQ(replay.Code, 0) << replay.Err;
+    // The deepest pass of the swap's cascade.
+    const std::string combo = R"({"e":"combo","new":)";
+    int deepest = 0;
+    for (std::size_t at = replay.Out.find(combo); at != std::string::npos;
+         at = replay.Out.find(combo, at + 1))
+    {
+        deepest = std::max(deepest, std::atoi(replay.Out.c_str() + at + combo.size()));
+    }
+    EXPECT_GT(deepest, GameplayConsts::MAX_FREE_CASCADE_PASSES);
+    EXPECT_LE(deepest, GameplayConsts::MAX_CASCADE_PASSES + 1);
+    const nlohmann::json final = nlohmann::json::parse(Lines(replay.Out).back());
+    EXPECT_EQ(final["e"], "final");
+    EXPECT_GT(final["score"].get<int>(), 0);
+
+    const Result simulate = Run({"simulate", "--content", Content(), file, "--runs", "1", "--json"});
+    ASSERT_EQ(simulate.Code, 0) << simulate.Err;
+    EXPECT_GT(nlohmann::json::parse(simulate.Out)["meanScore"].get<double>(), 0);
 }
 
 TEST_F(ReplayCommandTest, ScriptParsesEveryGesture)

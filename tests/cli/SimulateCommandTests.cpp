@@ -19,6 +19,7 @@ protected:
         EXPECT_EQ(result.Code, 0) << result.Err;
         nlohmann::json json = nlohmann::json::parse(result.Out);
         json.erase("seconds");
+        json.erase("threads");
         return json;
     }
 };
@@ -69,6 +70,30 @@ TEST_F(SimulateCommandTest, TextReportNamesTheFigures)
          {"win rate", "mean score", "stars", "mean moves left", "stuck", "shuffles", "turns/s"})
     {
         EXPECT_NE(result.Out.find(label), std::string::npos) << label;
+    }
+}
+
+TEST_F(SimulateCommandTest, ReportsTheThreadsItUsed)
+{
+    struct Case
+    {
+        const char* Threads;
+        const char* Runs;
+        int Used; // no more threads than runs play
+    } cases[] = {{"64", "1", 1}, {"2", "3", 2}};
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> args{"simulate", "--content", Content(), "level_01",  "--runs",
+                                      c.Runs,     "--bot",     "random",  "--threads", c.Threads};
+        const Result text = Run(args);
+        ASSERT_EQ(text.Code, 0) << text.Err;
+        const std::string first = Lines(text.Out).front();
+        EXPECT_EQ(first.substr(first.rfind(", ") + 2),
+                  std::to_string(c.Used) + (c.Used == 1 ? " thread" : " threads"));
+        args.emplace_back("--json");
+        const Result json = Run(args);
+        ASSERT_EQ(json.Code, 0) << json.Err;
+        EXPECT_EQ(nlohmann::json::parse(json.Out)["threads"], c.Used);
     }
 }
 

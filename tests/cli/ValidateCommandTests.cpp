@@ -1,4 +1,9 @@
 #include "CliFixture.h"
+#include "scenes/BoardArt.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace
 {
@@ -105,13 +110,22 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
 
     Write("art/blocks/red.svg", "<svg/>");
     Write("art/blocks/shadow.svg", "<svg/>");
+    // The board view's own pictures are looked for too.
+    for (const std::string_view picture : Vantrel::Scenes::BoardArt::ALL)
+    {
+        if (picture != Vantrel::Scenes::BoardArt::HINT)
+        {
+            Write(std::string(picture), "<svg/>");
+        }
+    }
     Write("art/ui/coin.svg", "<svg/>");
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const auto lines = Lines(result.Err);
-    ASSERT_EQ(lines.size(), 3u) << result.Err;
+    ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
-    EXPECT_EQ(lines[1], folder + "/daily_rewards.json: Rewards[1].Image: picture art/ui/heart.svg not found");
+    EXPECT_EQ(lines[1], folder + "/art: picture art/board/hint.svg, which the board view shows, not found");
+    EXPECT_EQ(lines[2], folder + "/daily_rewards.json: Rewards[1].Image: picture art/ui/heart.svg not found");
 }
 
 TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
@@ -215,6 +229,92 @@ TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
         Write(c.File, c.Text);
         ExpectOneProblem(folder, c.File, c.Expected);
     }
+}
+
+TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    CopyEconomyContent();
+    Write("levels/level_01.json", GOOD_LEVEL);
+    Write("catalogue.json", R"({"Regions": [{"Name": "One", "RegionBackground": "art/a.svg",
+        "LevelsBackground": "art/b.svg", "LevelsSurface": "art/c.svg", "LevelSlots": [[0.5, 0.5], [0.2, 0.2], [0.1, 0.1]],
+        "Levels": ["levels/level_01.json", "levels/folder.json", "levels/loop.json"]}]})");
+    const std::filesystem::path levels = _scratch / "levels";
+    std::filesystem::create_directory(levels / "folder.json");
+    std::filesystem::create_symlink("loop.json", levels / "loop.json");
+    std::filesystem::create_symlink("/dev/zero", levels / "zero.json");
+    ASSERT_EQ(::mkfifo((levels / "pipe.json").c_str(), 0600), 0);
+    const Result result = Run({"validate", "--content", _scratch.string()});
+    EXPECT_EQ(result.Code, 1);
+    const std::string at = levels.string() + "/";
+    EXPECT_EQ(Lines(result.Err), (std::vector<std::string>{
+                                     at + "folder.json: is a folder, not a file",
+                                     at + "loop.json: is a symbolic link that loops back on itself",
+                                     at + "pipe.json: is a pipe, not a file",
+                                     at + "zero.json: is a device, not a file",
+                                     "4 problems found in " + _scratch.string(),
+                                 }));
+}
+
+// Blocks without pictures, so that an empty art folder is complete.
+const char* const PLAIN_BLOCKS =
+    R"({"Blocks": [{"Name": "red", "BlockGroup": "Red"}, {"Name": "blue", "BlockGroup": "Blue"},
+    {"Name": "green", "BlockGroup": "Green"}, {"Name": "s", "BlockType": "SpikeBomb"}, {"Name": "c", "BlockType": "ColorCandy"}],
+    "Registry": {"SpikeBomb": "s", "ColorCandy": "c"}})";
+
+TEST_F(ValidateCommandTest, SummaryNamesArtOnlyWhenPicturesWereChecked)
+{
+    Write("blocks.json", PLAIN_BLOCKS);
+    CopyEconomyContent();
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json", GOOD_LEVEL);
+    const std::string folder = _scratch.string();
+    const Result without = Run({"validate", "--content", folder});
+    EXPECT_EQ(without.Code, 0) << without.Err;
+    EXPECT_EQ(without.Out,
+              folder + ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, play test)\n");
+    // An art folder with the daily rewards' pictures (the blocks have none).
+    std::ifstream rewardsFile(_scratch / "daily_rewards.json");
+    const nlohmann::json rewards = nlohmann::json::parse(rewardsFile);
+    for (const auto& reward : rewards["Rewards"])
+    {
+        Write(reward["Image"].get<std::string>(), "<svg/>");
+    }
+    const Result with = Run({"validate", "--content", folder});
+    EXPECT_EQ(with.Code, 0) << with.Err;
+    EXPECT_EQ(with.Out, folder +
+                            ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, art, play "
+                            "test)\n");
+}
+
+TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
+{
+    Write("blocks.json", PLAIN_BLOCKS);
+    CopyEconomyContent();
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json",
+          R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red", "Weight": 20},
+        {"Block": "blue", "Weight": 60}, {"Block": "green", "Weight": 20}],
+        "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}]}})");
+    // Three cells in a column: no swap of them can ever make a chain.
+    Write("levels/level_02.json", R"({"LevelId": "level_02", "LogicData": {"BlockSheet": [{"Block": "red"},
+        {"Block": "blue"}, {"Block": "green"}], "VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red"]}],
+        "Board": {"Cells": ["XSXXXXXXXX", "X.XXXXXXXX", "X.XXXXXXXX", "X.XXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
+                            "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"]}}})");
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 0) << result.Err;
+    EXPECT_EQ(result.Out, folder +
+                              ": OK (5 blocks, 2 levels, catalogue, products, daily rewards, wheel, play "
+                              "test; 2 warnings)\n");
+    EXPECT_EQ(
+        Lines(result.Err),
+        (std::vector<std::string>{
+            folder + "/levels/level_01.json: LogicData.BlockSheet: warning: Blue holds 60% of the spawn "
+                     "sheet's weight: refills keep matching by themselves and cascades run long",
+            folder + "/levels/level_02.json: LogicData.Board: warning: after 0 turns of a short greedy run "
+                     "(seed 1, run 0) the bot met a board with no move it could play: the level may be "
+                     "unplayable"}));
 }
 
 TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)

@@ -3,6 +3,7 @@
 
 #include "EconomyTestSupport.h"
 #include "engine/services/Log.h"
+#include "tests/support/Unprivileged.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -213,4 +214,120 @@ TEST_F(GameRuns, ADamagedStoreFileIsKeptAsideAndTheGameStartsFresh)
         kept = kept || entry.path().filename().string().find(".damaged-") != std::string::npos;
     }
     EXPECT_TRUE(kept);
+}
+
+// A player folder that cannot be written: the game plays from what is stored, keeps what the
+// player earns in memory, tells the player once, and never writes fresh values over the store.
+TEST_F(GameRuns, AStoreThatCannotBeWrittenIsPlayedFromAndNeverOverwritten)
+{
+    {
+        auto game = Start();
+        game->Wallet.ModifyCoins(150000);
+        game->Inventory.LooseHeart();
+        game->Inventory.LooseHeart();
+        game->Inventory.AddItem(EBoosterType::Hammer);
+    }
+    const std::string stored = [&]
+    {
+        auto reader = Engine::PreferenceStore::Open(Folder.StoreFile());
+        return std::to_string(reader->GetInt("user_coins_amount")) + " " +
+               reader->GetString("player_inventory_json");
+    }();
+    namespace fs = std::filesystem;
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(Folder.StoreFile(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(Folder.Path(), readOnly);
+
+    TestSupport::RunUnprivileged(
+        [&]
+        {
+            Engine::ScopedLogCapture log;
+            auto game = Start();
+            struct Listener
+            {
+                int Count = 0;
+                void Tell() { ++Count; }
+            } listener;
+            game->Data.OnProgressNotSaved.AddListener(&listener, &Listener::Tell);
+            EXPECT_FALSE(game->Data.IsSavingPlayerData());
+            EXPECT_EQ(game->Wallet.GetCoins(), 250000);
+            EXPECT_EQ(game->Inventory.GetHearts(), 3);
+            EXPECT_EQ(game->Inventory.GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount, 1);
+            // Play goes on from the stored values. The start-up's first save found the problem and
+            // announced it; later saves do not announce it again.
+            game->Wallet.ModifyCoins(30);
+            game->Inventory.LooseHeart();
+            game->Inventory.UseBooster(EBoosterType::Hammer);
+            EXPECT_EQ(game->Wallet.GetCoins(), 250030);
+            EXPECT_EQ(game->Inventory.GetHearts(), 2);
+            EXPECT_EQ(listener.Count, 0);
+            int notices = 0;
+            for (const auto& line : log.Lines())
+            {
+                notices += line.Text.find("Progress cannot be saved") != std::string::npos ? 1 : 0;
+            }
+            EXPECT_EQ(notices, 1);
+        });
+
+    fs::permissions(Folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(Folder.StoreFile(), fs::perms::owner_write, fs::perm_options::add);
+    auto reader = Engine::PreferenceStore::Open(Folder.StoreFile());
+    EXPECT_EQ(std::to_string(reader->GetInt("user_coins_amount")) + " " +
+                  reader->GetString("player_inventory_json"),
+              stored);
+}
+
+TEST_F(GameRuns, AStoredValueOfTheWrongKindIsKeptAsideAndLogged)
+{
+    {
+        auto store = Engine::PreferenceStore::Open(Folder.StoreFile());
+        store->SetString("user_coins_amount", "two hundred thousand");
+        store->SetInt("user_settings", 7);
+    }
+    Engine::ScopedLogCapture log;
+    {
+        auto game = Start();
+        EXPECT_EQ(game->Wallet.GetCoins(), 100000);
+        EXPECT_TRUE(game->Settings->GetMusic());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2);
+        EXPECT_TRUE(
+            log.Contains("\"user_coins_amount\" holds \"two hundred thousand\" where an integer belongs"));
+        EXPECT_TRUE(log.Contains("\"user_settings\" holds 7 where a text belongs"));
+    }
+    // The values survive the restart beside the fresh ones.
+    auto store = Engine::PreferenceStore::Open(Folder.StoreFile());
+    EXPECT_EQ(store->GetString("user_coins_amount.corrupt"), "two hundred thousand");
+    EXPECT_EQ(store->GetInt("user_settings.corrupt"), 7);
+    EXPECT_EQ(store->GetInt("user_coins_amount"), 100000);
+}
+
+TEST_F(GameRuns, AStoreThatCannotBeCreatedStartsFreshAndTellsThePlayerOnce)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    TestSupport::RunUnprivileged(
+        [&]
+        {
+            struct Listener
+            {
+                int Count = 0;
+                void Tell() { ++Count; }
+            } listener;
+            Engine::ScopedLogCapture log;
+            auto store = Engine::PreferenceStore::Open(Folder.StoreFile(), Clock);
+            DataManager data(*store);
+            data.OnProgressNotSaved.AddListener(&listener, &Listener::Tell);
+            WalletManager wallet;
+            wallet.Initialize(data); // writes the coin floor
+            wallet.ModifyCoins(5);
+            EXPECT_EQ(wallet.GetCoins(), 100005);
+            EXPECT_FALSE(data.IsSavingPlayerData());
+            EXPECT_EQ(listener.Count, 1);
+        });
+    fs::permissions(Folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_FALSE(fs::exists(Folder.StoreFile()));
 }

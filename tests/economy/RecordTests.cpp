@@ -2,6 +2,7 @@
 #include "economy/InventoryData.h"
 #include "economy/PlayerSettings.h"
 #include "economy/RecordJson.h"
+#include "engine/services/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,6 @@ TEST(StoredRecords, BrokenTextsAreRefusedWithThePlaceOfTheProblem)
         {R"({"_items":[{"Amount":1},3]})", "_items[1]: expected an object"},
         {R"({"_items":[{"BoosterType":9}]})", "_items[0].BoosterType: 9 is not a known value"},
         {R"({"_items":[{"InventoryItemType":-1}]})", "_items[0].InventoryItemType: -1 is not a known value"},
-        {R"({"_items":[{"Amount":-4}]})", "_items[0].Amount: -4 is below 0"},
     };
     for (const auto& c : inventoryCases)
     {
@@ -135,6 +135,51 @@ TEST(StoredRecords, BrokenTextsAreRefusedWithThePlaceOfTheProblem)
     }
     EXPECT_THROW(DecodeRecord<GameProgressData>(R"({"Data":[{"Id":7}]})"), RecordFormatError);
     EXPECT_THROW(DecodeRecord<PlayerSettings>(R"({"Music":"on"})"), RecordFormatError);
+}
+
+TEST(StoredRecords, OutOfRangeValuesAreHeldAtWhatTheGameAllowsWithAWarning)
+{
+    struct Case
+    {
+        const char* Text;
+        int InventoryData::*Field;
+        int Expected;
+        const char* Warning;
+    } cases[] = {
+        {R"({"Hearts":99999})", &InventoryData::Hearts, 5,
+         "The stored InventoryData Hearts is 99999, outside 0 to 5; 5 is used"},
+        {R"({"Hearts":-3})", &InventoryData::Hearts, 0, "Hearts is -3, outside 0 to 5; 0 is used"},
+        {R"({"LastDailyRewardClaimIndex":-7})", &InventoryData::LastDailyRewardClaimIndex, -1,
+         "LastDailyRewardClaimIndex is -7"},
+        {R"({"LastWheelSpinCost":-100})", &InventoryData::LastWheelSpinCost, 50, "LastWheelSpinCost is -100"},
+        {R"({"LastWheelSpinCost":0})", &InventoryData::LastWheelSpinCost, 50, "LastWheelSpinCost is 0"},
+        {R"({"Hearts":4})", &InventoryData::Hearts, 4, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        Engine::ScopedLogCapture log;
+        const InventoryData record = DecodeRecord<InventoryData>(c.Text);
+        EXPECT_EQ(record.*c.Field, c.Expected) << c.Text;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.Warning ? 1 : 0) << c.Text;
+        if (c.Warning)
+        {
+            EXPECT_TRUE(log.Contains(c.Warning)) << c.Text;
+        }
+    }
+
+    Engine::ScopedLogCapture log;
+    const InventoryData items = DecodeRecord<InventoryData>(R"({"_items":[{"Amount":-4,"InventoryItemType":1,
+        "BoosterType":1},{"Amount":3,"InventoryItemType":1,"BoosterType":2}]})");
+    ASSERT_EQ(items.Items().size(), 2u);
+    EXPECT_EQ(items.Items()[0].Amount, 0);
+    EXPECT_EQ(items.Items()[1].Amount, 3);
+    EXPECT_TRUE(log.Contains("InventoryData _items[0].Amount is -4, outside 0 to 2147483647; 0 is used"));
+
+    const GameProgressData progress =
+        DecodeRecord<GameProgressData>(R"({"Data":[{"Id":"a","Score":-9},{"Id":"b","Score":70}]})");
+    EXPECT_EQ(progress.Data[0].Score, -1);
+    EXPECT_EQ(progress.Data[1].Score, 70);
+    EXPECT_TRUE(log.Contains("GameProgressData Data[0].Score is -9"));
 }
 
 TEST(StoredRecords, ProgressEntriesAreSetAndCreatedByFirstMatch)

@@ -1,9 +1,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
+#include "tests/support/Unprivileged.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <random>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -182,12 +185,15 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
         const char* Name;
         void (*Damage)(const fs::path& file);
         bool KeepsBytes; // the damaged file's bytes are compared with the one kept aside
+        const char* Reason;
     };
     const Case cases[] = {
         {"not a database",
-         [](const fs::path& file) { WriteAll(file, "this is not a database, only text\n"); }, true},
+         [](const fs::path& file) { WriteAll(file, "this is not a database, only text\n"); }, true,
+         "cannot read: file is not a database"},
         {"empty header with junk",
-         [](const fs::path& file) { WriteAll(file, "SQLite format 3" + std::string(200, '\x7f')); }, true},
+         [](const fs::path& file) { WriteAll(file, "SQLite format 3" + std::string(200, '\x7f')); }, true,
+         "file is not a database"},
         {"overwritten pages",
          [](const fs::path& file)
          {
@@ -212,7 +218,7 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
              }
              WriteAll(file, bytes);
          },
-         true},
+         true, "damaged (Page "},
         {"foreign table",
          [](const fs::path& file)
          {
@@ -221,14 +227,14 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
              sqlite3_exec(db, "CREATE TABLE preferences (name TEXT, number REAL)", nullptr, nullptr, nullptr);
              sqlite3_close(db);
          },
-         true},
+         true, "no such column: key"},
         {"a folder in the way",
          [](const fs::path& file)
          {
              fs::create_directories(file);
              WriteAll(file / "inside.txt", "kept");
          },
-         false},
+         false, "cannot open: unable to open database file"},
     };
     for (const auto& c : cases)
     {
@@ -249,6 +255,13 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
         }
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains(File().string()));
+        // One line, with the reason the file was refused.
+        for (const auto& line : log.Lines())
+        {
+            EXPECT_EQ(line.Text.find('\n'), std::string::npos) << line.Text;
+            EXPECT_EQ(line.Text.find("not an error"), std::string::npos) << line.Text;
+            EXPECT_NE(line.Text.find(c.Reason), std::string::npos) << line.Text;
+        }
 
         const auto aside = Aside();
         ASSERT_EQ(aside.size(), 1u);
@@ -315,4 +328,107 @@ TEST_F(PreferenceStoreFiles, AStoreThatCannotBeCreatedRunsInMemoryAndTouchesNoth
     EXPECT_TRUE(log.Contains("in memory only"));
     EXPECT_EQ(ReadAll(_dir / "a file"), "not a folder");
     EXPECT_TRUE(Aside().empty());
+}
+
+// A store that cannot be written (a read-only folder or file): what it holds is read and played
+// from, changes stay in memory, the reason is told, and the file is never written.
+TEST_F(PreferenceStoreFiles, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs)
+{
+    struct Case
+    {
+        const char* Name;
+        bool ReadOnlyFolder;
+        bool JournalLeftBehind; // a writer stopped before closing: the last flush is in the journal
+    } cases[] = {
+        {"read-only folder", true, false},
+        {"read-only file", false, false},
+        {"read-only folder with a journal", true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        fs::permissions(_dir, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& entry : fs::directory_iterator(_dir))
+        {
+            fs::remove_all(entry.path());
+        }
+        {
+            auto store = PreferenceStore::Open(File());
+            store->SetInt("user_coins_amount", 250000);
+            store->SetString("user_lang", "de_de");
+            ASSERT_TRUE(store->Flush());
+            if (c.JournalLeftBehind)
+            {
+                store->SetInt("user_coins_amount", 260000);
+                ASSERT_TRUE(store->Flush());
+                // Copies as a crash would leave them: the journal beside the file.
+                for (const char* suffix : {"", "-wal", "-shm"})
+                {
+                    fs::copy_file(File().string() + suffix, _dir / (std::string("copy") + suffix));
+                }
+            }
+        }
+        if (c.JournalLeftBehind)
+        {
+            for (const char* suffix : {"", "-wal", "-shm"})
+            {
+                fs::rename(_dir / (std::string("copy") + suffix), File().string() + suffix);
+            }
+        }
+        const int coins = c.JournalLeftBehind ? 260000 : 250000;
+        std::map<std::string, std::string> before;
+        for (const auto& entry : fs::directory_iterator(_dir))
+        {
+            before[entry.path().filename().string()] = ReadAll(entry.path());
+            fs::permissions(entry.path(),
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        if (c.ReadOnlyFolder)
+        {
+            fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+        }
+
+        TestSupport::RunUnprivileged(
+            [&]
+            {
+                ScopedLogCapture log;
+                auto store = PreferenceStore::Open(File());
+                EXPECT_EQ(store->GetInt("user_coins_amount"), coins);
+                EXPECT_EQ(store->GetString("user_lang"), "de_de");
+                EXPECT_FALSE(store->IsPersistent());
+                EXPECT_NE(store->SaveProblem().find(File().string()), std::string::npos)
+                    << store->SaveProblem();
+                EXPECT_EQ(log.Count(LogLevel::Error), 1);
+                EXPECT_TRUE(log.Contains("plays from what it holds"));
+                store->SetInt("user_coins_amount", 1);
+                store->Flush();
+                EXPECT_EQ(store->GetInt("user_coins_amount"), 1);
+            });
+
+        fs::permissions(_dir, fs::perms::owner_all, fs::perm_options::add);
+        std::map<std::string, std::string> after;
+        for (const auto& entry : fs::directory_iterator(_dir))
+        {
+            after[entry.path().filename().string()] = ReadAll(entry.path());
+        }
+        EXPECT_TRUE(after == before) << "the store's files changed";
+        EXPECT_TRUE(Aside().empty());
+    }
+}
+
+TEST_F(PreferenceStoreFiles, AnIntegerBeyondTheRangeIsHeldAtItsEndWithAWarning)
+{
+    PreferenceStore::Open(File())->SetInt("user_coins_amount", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE preferences SET int_value = 5000000000 WHERE key = 'user_coins_amount'", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    ScopedLogCapture log;
+    auto store = PreferenceStore::Open(File());
+    EXPECT_EQ(store->GetInt("user_coins_amount"), std::numeric_limits<int>::max());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("value 5000000000 of key \"user_coins_amount\" is out of the integer range"));
 }

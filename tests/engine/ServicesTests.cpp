@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Engine;
@@ -62,6 +63,14 @@ TEST(ApplicationService, DataFilesStayInsideTheDataFolder)
     const std::string outside[] = {"../bb_engine_secret_" + std::to_string(::getpid()), "/etc/passwd",
                                    "Localization/../../x", ""};
     for (const std::string& path : outside)
+    {
+        EXPECT_EQ(Application::ReadDataFile(path), std::nullopt) << path;
+    }
+    // Files without an end are refused without being read (a pipe would block for ever).
+    std::filesystem::create_symlink("/dev/zero", root / "zero.ogg");
+    std::filesystem::create_directory(root / "folder.svg");
+    ASSERT_EQ(::mkfifo((root / "pipe.csv").c_str(), 0600), 0);
+    for (const char* path : {"zero.ogg", "folder.svg", "pipe.csv"})
     {
         EXPECT_EQ(Application::ReadDataFile(path), std::nullopt) << path;
     }

@@ -341,7 +341,8 @@ TEST(ShippedLanguageFiles, DefineEveryKeyTheCodeAsksFor)
                                                    "ui_spin_wheel_prize",
                                                    "ui_generic_not_enough_coins",
                                                    "ui_heart_shop_panel_bought_pack",
-                                                   "ui_wait_for_ad_key"};
+                                                   "ui_wait_for_ad_key",
+                                                   "ui_progress_not_saved"};
 
     const std::filesystem::path previous = Engine::Application::DataPath();
     Engine::Application::SetDataPath(std::filesystem::path(BB_SOURCE_DIR) / "content");

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "expected an integer, found a string"},
         BadInput{"NegativeScore", R"({"Blocks": [{"Name": "x", "ScoreValue": -5}]})", "Blocks[0].ScoreValue",
                  "must not be negative"},
+        BadInput{"HugeScore", R"({"Blocks": [{"Name": "x", "ScoreValue": 5000000}]})", "Blocks[0].ScoreValue",
+                 "must be at most 1000000, not 5000000"},
+        BadInput{"NullScore", R"({"Blocks": [{"Name": "x", "ScoreValue": null}]})", "Blocks[0].ScoreValue",
+                 "expected an integer, found null"},
         BadInput{"MisspelledField", R"({"Blocks": [{"Name": "x", "Colour": "Red"}]})", "Blocks[0].Colour",
                  "unknown field"},
         BadInput{"ImageOutsideContent", R"({"Blocks": [{"Name": "x", "Image": "../secret.svg"}]})",
@@ -279,6 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "must be positive"},
         BadInput{"MovesNotANumber", Level(R"("Moves": "20", )" + SHEET + ", " + GOALS), "LogicData.Moves",
                  "expected an integer"},
+        BadInput{"MovesNull", Level(R"("Moves": null, )" + SHEET + ", " + GOALS), "LogicData.Moves",
+                 "expected an integer, found null"},
+        BadInput{"MovesHuge", Level(R"("Moves": 2147483647, )" + SHEET + ", " + GOALS), "LogicData.Moves",
+                 "must be at most 999, not 2147483647"},
+        BadInput{
+            "GoalValueHuge",
+            Level(
+                SHEET +
+                R"(, "VictoryConditions": [{"Type": "Remove", "Value": 2147483647, "Definitions": ["red"]}])"),
+            "LogicData.VictoryConditions[0].Value", "a Value from 1 to 9999, not 2147483647"},
+        BadInput{"LevelIdWithSpace", Level(SHEET + ", " + GOALS, "level 1"), "LevelId",
+                 "'level 1' is not a plain identifier"},
+        BadInput{"LevelIdClimbing", Level(SHEET + ", " + GOALS, "../level_01"), "LevelId",
+                 "not a plain identifier"},
+        BadInput{"LevelIdWithControlByte", Level(SHEET + ", " + GOALS, "a\\u0001b"), "LevelId",
+                 "'a\\x01b' is not a plain identifier"},
+        BadInput{
+            "WeightSumOverflow",
+            Level(
+                R"("BlockSheet": [{"Block": "red", "Weight": 2147483647}, {"Block": "blue"}, {"Block": "green"}], )" +
+                GOALS),
+            "LogicData.BlockSheet", "the weights add up to more than 2147483647"},
+        BadInput{"NullWeight", Level(R"("BlockSheet": [{"Block": "red", "Weight": null}], )" + GOALS),
+                 "LogicData.BlockSheet[0].Weight", "expected an integer, found null"},
         BadInput{"MissingSheet", Level(GOALS), "LogicData.BlockSheet", "missing field"},
         BadInput{"EmptySheet", Level(R"("BlockSheet": [], )" + GOALS), "LogicData.BlockSheet", "empty"},
         BadInput{
@@ -358,7 +386,22 @@ INSTANTIATE_TEST_SUITE_P(
                  WithBoard(CELLS + R"(, "Legend": {"a": "acorn"}, "Main": )" + Rows(".a........")),
                  "LogicData.Board.Cells", "no DropPoint"},
         BadInput{"NoPlayableCell", WithBoard(R"("Cells": )" + Rows("XXXXXXXXXX")), "LogicData.Board.Cells",
-                 "no playable cell"}),
+                 "no playable cell"},
+        BadInput{"NoSpawner", WithBoard(CELLS), "LogicData.Board.Cells", "no new block can ever arrive"},
+        BadInput{"AllEmpty", WithBoard(R"("Cells": )" + Rows("EEEEEEEEEE")), "LogicData.Board.Cells",
+                 "no spawner (S) stands above a playable cell"},
+        BadInput{"SpawnersAboveHolesOnly",
+                 WithBoard(R"("Cells": ["SSSSSSSSSS", "XXXXXXXXXX", "..........", "..........", "..........",
+                                        "..........", "..........", "..........", "..........", ".........."])"),
+                 "LogicData.Board.Cells", "no new block can ever arrive"},
+        BadInput{"CheckerboardOfIsolatedCells",
+                 WithBoard(R"("Cells": ["SXSXSXSXSX", ".X.X.X.X.X", "X.X.X.X.X.", ".X.X.X.X.X", "X.X.X.X.X.",
+                                        ".X.X.X.X.X", "X.X.X.X.X.", ".X.X.X.X.X", "X.X.X.X.X.", ".X.X.X.X.X"])"),
+                 "LogicData.Board.Cells", "no chain can ever form"},
+        BadInput{"SinglePlayableCell",
+                 WithBoard(R"("Cells": ["XXXXSXXXXX", "XXXX.XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
+                                        "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"])"),
+                 "LogicData.Board.Cells", "no 3 playable cells (. or E) stand next to each other"}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.Name); });
 
 TEST(LevelFileTest, MissingFileIsNamed)

@@ -1,6 +1,7 @@
 #include "TestLevel.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Vantrel::Gameplay::Logic;
 using namespace TestSupport;
@@ -224,6 +225,28 @@ TEST(Goals, ScoreEventsAndCascadeMultipliers)
     EXPECT_TRUE(t.Log.empty()); // unchanged value raises nothing
     game->Status->SetScore(30);
     EXPECT_EQ(t.Log, (std::vector<std::string>{"score 30 0"}));
+}
+
+TEST(Goals, ScoresHoldAtTheIntegerRangeInsteadOfWrapping)
+{
+    LevelLayout layout;
+    layout.Cells = {"...."};
+    layout.Main = {"    "};
+    TestGame t(layout);
+    GameInstance& game = *t.Game;
+    BlockDefinition precious = *TheKinds()['r'];
+    precious.ScoreValue = std::numeric_limits<int>::max();
+    Block* a = game.Board->SpawnBlock(M(0, 0), &precious);
+    Block* b = game.Board->SpawnBlock(M(1, 0), &precious);
+    game.Status->SetCombo(3);
+    ASSERT_TRUE(game.DeathManager->Remove(a, nullptr, EAbilityTrigger::None, EAbilityType::None));
+    ASSERT_TRUE(game.DeathManager->Remove(b, nullptr, EAbilityTrigger::None, EAbilityType::None));
+    t.ClearLog();
+    game.DeathManager->Resolve();
+    EXPECT_EQ(game.Status->Score(), std::numeric_limits<int>::max());
+    EXPECT_EQ(t.Count("score "), 1) << "the second removal leaves the held score unchanged";
+    game.Status->AddScore(-10);
+    EXPECT_EQ(game.Status->Score(), std::numeric_limits<int>::max() - 10);
 }
 
 TEST(Goals, EachCascadePassScoresAtItsMultiplier)

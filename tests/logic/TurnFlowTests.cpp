@@ -228,3 +228,133 @@ TEST(Determinism, OneColourSheetDoesNotHangTheSetUp)
     t.Game->Start(); // every draw completes a chain; the redraw bound places the last draw
     EXPECT_NE(t.Game->StateMachine->CurrentStateID(), EGameStateID::BoardSetup);
 }
+
+namespace
+{
+// Six columns under a row of spawners; the two bottom rows hold blocks that make no line.
+struct RefillBench
+{
+    explicit RefillBench(std::string sheet)
+    {
+        LevelLayout layout;
+        layout.Cells = {"SSSSSS", "......", "......", "......", "......", "......"};
+        layout.Sheet = std::move(sheet);
+        Game = std::make_unique<TestGame>(layout);
+        for (int x = 0; x < 6; ++x)
+        {
+            Game->Game->Board->SpawnBlock(Position(x, 4, ELayerID::Main), TheKinds()[x % 2 == 0 ? 'g' : 'b']);
+            Game->Game->Board->SpawnBlock(Position(x, 5, ELayerID::Main), TheKinds()[x % 2 == 0 ? 'b' : 'g']);
+        }
+    }
+
+    // Lets the gravity state settle the board after `passes` resolution passes of a turn.
+    void Settle(int passes)
+    {
+        GameInstance& game = *Game->Game;
+        game.StateMachine->Breakpoint = true; // the gravity state's request for the next state waits
+        game.Status->SetCombo(passes);
+        game.StateMachine->FindState<GravityGameState>(EGameStateID::Gravity).OnEnter();
+    }
+
+    int Chains() const
+    {
+        int count = 0;
+        for (int x = 0; x < 6; ++x)
+        {
+            for (int y = 1; y < 6; ++y)
+            {
+                count += Game->Game->Board->GetChain(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    std::unique_ptr<TestGame> Game;
+};
+
+// A sheet of 30 reds to one green and one blue.
+std::string DominantSheet()
+{
+    return std::string(30, 'r') + "gb";
+}
+} // namespace
+
+TEST(Cascade, RefillsPastTheFreePassesCompleteNoChain)
+{
+    const struct
+    {
+        int Passes;
+        bool Matches;
+    } cases[] = {{GameplayConsts::MAX_FREE_CASCADE_PASSES - 1, true},
+                 {GameplayConsts::MAX_FREE_CASCADE_PASSES, false},
+                 {GameplayConsts::MAX_CASCADE_PASSES, false}};
+    for (const auto& c : cases)
+    {
+        for (std::uint64_t seed = 0; seed < 5; ++seed)
+        {
+            RefillBench bench(DominantSheet());
+            bench.Game->Game->Random->Seed(seed);
+            bench.Settle(c.Passes);
+            for (int y = 1; y < 6; ++y)
+            {
+                EXPECT_EQ(bench.Game->Row(y).find('.'), 6u) << "row " << y << " is not full";
+            }
+            EXPECT_EQ(bench.Chains() > 0, c.Matches) << "after " << c.Passes << " passes, seed " << seed;
+        }
+    }
+}
+
+TEST(Cascade, EveryTurnEndsWithinItsPasses)
+{
+    // One colour matches with every refill: only the last pass ends the turn. A dominant colour
+    // stops matching once its refills are drawn ahead, or before.
+    const struct
+    {
+        std::string Sheet;
+        bool ToTheLastPass;
+    } cases[] = {{"r", true}, {DominantSheet(), false}};
+    for (const auto& c : cases)
+    {
+        LevelLayout layout = DefaultLayout(4);
+        layout.Sheet = c.Sheet;
+        TestGame t(layout);
+        int deepest = 0;
+        struct Listener
+        {
+            int* Deepest;
+            void OnCombo(int value, int) { *Deepest = std::max(*Deepest, value); }
+        } listener{&deepest};
+        t.Game->Events->OnComboMultiplierChanged.AddListener(&listener, &Listener::OnCombo);
+        t.Game->Start();
+        int turns = 0;
+        while (t.Game->Player->HasInput() && !t.Game->Board->PossibleInteractions.empty() && turns < 2)
+        {
+            ASSERT_TRUE(Play(*t.Game, t.Game->Board->PossibleInteractions.front()));
+            ++turns;
+        }
+        EXPECT_GT(turns, 0) << c.Sheet;
+        // The last pass resolves nothing and hands over to the victory check.
+        if (c.ToTheLastPass)
+        {
+            EXPECT_EQ(deepest, GameplayConsts::MAX_CASCADE_PASSES + 1) << c.Sheet;
+        }
+        EXPECT_LE(deepest, GameplayConsts::MAX_CASCADE_PASSES + 1) << c.Sheet;
+        EXPECT_GE(t.Game->Status->Score(), 0);
+    }
+}
+
+TEST(Memory, ALongLevelKeepsNoMoreBlocksThanItEverHadAtOnce)
+{
+    TestGame t(DefaultLayout(GameplayConsts::CELL_COUNT * 3));
+    t.Game->Start();
+    int turns = 0;
+    for (; turns < 250 && t.Game->Player->HasInput() && !t.Game->Board->PossibleInteractions.empty(); ++turns)
+    {
+        ASSERT_TRUE(Play(*t.Game, t.Game->Board->PossibleInteractions.front()));
+    }
+    ASSERT_EQ(turns, 250);
+    // Some 1600 blocks were spawned, into the storage of blocks removed before: the board keeps
+    // about what it holds at once plus two turns of removals.
+    EXPECT_GT(t.Count("spawn"), 1500);
+    EXPECT_LE(t.Game->Board->StoredBlockCount(), 3 * GameplayConsts::CELL_COUNT);
+}
