@@ -273,7 +273,11 @@ TEST_F(ValidateCommandTest, SummaryNamesArtOnlyWhenPicturesWereChecked)
     EXPECT_EQ(without.Code, 0) << without.Err;
     EXPECT_EQ(without.Out,
               folder + ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, play test)\n");
-    // An art folder with the daily rewards' pictures (the blocks have none).
+    // An art folder with the board view's and the daily rewards' pictures (the blocks have none).
+    for (const std::string_view picture : Vantrel::Scenes::BoardArt::ALL)
+    {
+        Write(std::string(picture), "<svg/>");
+    }
     std::ifstream rewardsFile(_scratch / "daily_rewards.json");
     const nlohmann::json rewards = nlohmann::json::parse(rewardsFile);
     for (const auto& reward : rewards["Rewards"])

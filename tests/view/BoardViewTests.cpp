@@ -71,8 +71,10 @@ TEST_F(BoardViewTest, TilesCoverTheCellsThatHaveABackground)
 TEST_F(BoardViewTest, SpawnsGrowInTurnAndFallsMoveCellByCell)
 {
     LevelText text;
+    // Column 1 is fed by its spawner; the three empty cells of the last row, with no spawner
+    // above them, only make the layout a playable one.
     text.Cells = {"XSXXXXXXXX", "XEXXXXXXXX", "XEXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
-                  "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"};
+                  "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXEEE"};
     text.Sheet = {"red", "blue", "green"};
     Play(text);
     ASSERT_EQ(board().BlockViews.size(), 2u); // A (spawned first, fell two cells) and B
@@ -385,7 +387,7 @@ namespace
 TEST_F(BoardViewTest, AtRestEveryBlockHasOneViewAtItsCell)
 {
     LevelText text;
-    text.GoalValue = 100000;
+    text.GoalValue = 9999;
     Play(text, 7);
     for (int turn = 0; turn < 4; ++turn)
     {
