@@ -154,7 +154,8 @@ TEST(SimulatorTest, GreedyBotBeatsRandomBot)
 
 TEST_F(SimulateCommandTest, DifficultyPrintsOneRowPerLevel)
 {
-    const Result result = Run({"difficulty", "--content", Content(), "--runs", "2", "--bot", "random"});
+    const Result result =
+        Run({"difficulty", "--content", Content(), "--runs", "2", "--depth", "0", "--rollouts", "1"});
     ASSERT_EQ(result.Code, 0) << result.Err;
     std::vector<ContentError> errors;
     const auto content = ContentSet::Load(Content(), errors);
