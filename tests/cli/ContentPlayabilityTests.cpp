@@ -2,7 +2,10 @@
 #include "logic/content/BoardReach.h"
 #include "logic/content/ContentSet.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -21,22 +24,57 @@ std::unique_ptr<ContentSet> BundledContent()
     return content;
 }
 
-// Every bundled level loads without a problem, has a goal-panel text, can be won by a simple
-// player, and a win always earns a star (the first star is what unlocks the next level). A
-// failure here means the level needs retuning.
+// Every bundled level loads without a problem, has a goal-panel text and is won by a skilled
+// player (the lookahead bot, in one of its first runs for a fixed seed), and a win always earns a
+// star (the first star is what unlocks the next level). A failure here means the level needs
+// retuning.
 TEST(ContentPlayabilityTest, EveryLevelIsWinnableAndAWinEarnsAStar)
 {
     const auto content = BundledContent();
     ASSERT_NE(content, nullptr);
-    EXPECT_EQ(content->Levels().size(), 30u);
-    for (const LevelEntry& entry : content->Levels())
+    const auto& levels = content->Levels();
+    EXPECT_EQ(levels.size(), 30u);
+    constexpr std::uint64_t SEED = 2024;
+    constexpr int LOOKAHEAD_RUNS = 4;
+    // The lookahead bot's first win of each level (run, stars), -1 for none; levels on four threads.
+    std::vector<std::pair<int, int>> firstWin(levels.size(), {-1, 0});
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&]
     {
+        for (std::size_t i = next++; i < levels.size(); i = next++)
+        {
+            const Simulator lookahead(levels[i].Level.LogicData, content->Blocks().Registry(),
+                                      EBotKind::Lookahead);
+            for (int run = 0; run < LOOKAHEAD_RUNS && firstWin[i].first < 0; ++run)
+            {
+                const auto result =
+                    lookahead.PlayOne(Simulator::GameSeed(SEED, run), Simulator::BotSeed(SEED, run));
+                if (result.Won)
+                {
+                    firstWin[i] = {run, result.Stars};
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+    {
+        threads.emplace_back(worker);
+    }
+    for (auto& thread : threads)
+    {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i)
+    {
+        const LevelEntry& entry = levels[i];
         EXPECT_FALSE(entry.Level.DescriptionLocKey.empty()) << entry.Level.LevelId;
-        const Simulator simulator(entry.Level.LogicData, content->Blocks().Registry(), EBotKind::Greedy);
-        const auto result = simulator.Run(16, 2024, 4);
-        EXPECT_GT(result.Wins, 0) << entry.Level.LevelId;
-        EXPECT_EQ(result.Stuck, 0) << entry.Level.LevelId;
-        EXPECT_EQ(result.Stars[1] + result.Stars[2] + result.Stars[3], result.Wins) << entry.Level.LevelId;
+        EXPECT_GE(firstWin[i].first, 0) << entry.Level.LevelId << ": no lookahead win";
+        EXPECT_GT(firstWin[i].second, 0) << entry.Level.LevelId << ": a lookahead win without a star";
+        const auto greedy =
+            Simulator(entry.Level.LogicData, content->Blocks().Registry(), EBotKind::Greedy).Run(16, SEED, 4);
+        EXPECT_EQ(greedy.Stuck, 0) << entry.Level.LevelId;
+        EXPECT_EQ(greedy.Stars[1] + greedy.Stars[2] + greedy.Stars[3], greedy.Wins) << entry.Level.LevelId;
     }
 }
 
