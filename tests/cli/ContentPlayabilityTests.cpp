@@ -56,8 +56,10 @@ TEST(ContentPlayabilityTest, EveryLevelIsWinnableAndAWinEarnsAStar)
             }
         }
     };
+    constexpr int THREADS = 4;
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
+    threads.reserve(THREADS);
+    for (int t = 0; t < THREADS; ++t)
     {
         threads.emplace_back(worker);
     }
