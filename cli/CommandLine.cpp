@@ -29,10 +29,11 @@ constexpr std::string_view GAME_USAGE =
 constexpr CommandUsage COMMANDS[] = {
     {"validate", "  match3 validate [--content DIR]\n"},
     {"replay", "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"},
-    {"simulate", "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
-                 "                  [--threads T] [--json]\n"},
-    {"difficulty",
-     "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"},
+    {"simulate",
+     "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"
+     "                  [--depth D] [--rollouts R] [--threads T] [--json]\n"},
+    {"difficulty", "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R]\n"
+                   "                    [--threads T] [--markdown [--output FILE]]\n"},
     {"play", "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR]\n"
              "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR] --headless --frames N\n"
              "                    [--screenshot FILE] [--script FILE]\n"},
@@ -41,8 +42,9 @@ constexpr CommandUsage COMMANDS[] = {
 constexpr std::string_view NOTES =
     "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
     "working folder, else the content folder next to the executable.\n"
-    "Defaults: --runs 200, --seed 1 (replay and play --headless: 0, play: a new one), --bot greedy,\n"
-    "--threads = the number of cores.\n";
+    "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
+    "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
+    "cores, --output docs/difficulty.md.\n";
 
 bool IsHelp(const std::string& arg)
 {

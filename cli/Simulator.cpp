@@ -30,32 +30,6 @@ std::uint64_t Mix(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-EDirection DirectionBetween(const Position& from, const Position& to)
-{
-    if (to.X > from.X)
-    {
-        return EDirection::Right;
-    }
-    if (to.X < from.X)
-    {
-        return EDirection::Left;
-    }
-    return to.Y > from.Y ? EDirection::Down : EDirection::Up;
-}
-
-// Plays one interaction through the player's turn input, as the touch handler would.
-bool Play(GameInstance& game, const AnyInteraction& interaction)
-{
-    ATurnInput& input = *game.Player->Input;
-    if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
-    {
-        const Position from = swap->Source->Position();
-        const Position to = swap->Target->Position();
-        return input.Match(from, DirectionBetween(from, to));
-    }
-    const Position target = std::get<TapInteraction>(interaction).Target->Position();
-    return input.DoubleTap(target);
-}
 } // namespace
 
 std::uint64_t Simulator::GameSeed(std::uint64_t seed, int run)
@@ -97,7 +71,7 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
         const std::size_t choice = bot->Choose(game, attempt);
         const AnyInteraction interaction = game.Board->PossibleInteractions[choice];
         const int movesBefore = game.Status->Moves();
-        if (Play(game, interaction))
+        if (ABot::Play(game, interaction))
         {
             ++result.Turns;
         }

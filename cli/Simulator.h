@@ -54,7 +54,7 @@ class Simulator
 {
 public:
     Simulator(const Gameplay::Logic::GameLevelLogicDefinition& level,
-              const Gameplay::Logic::BlockDefinitionRegistry& registry, EBotKind bot)
+              const Gameplay::Logic::BlockDefinitionRegistry& registry, const BotOptions& bot)
         : _level(level), _registry(registry), _bot(bot)
     {
     }
@@ -74,7 +74,7 @@ public:
 private:
     const Gameplay::Logic::GameLevelLogicDefinition& _level;
     const Gameplay::Logic::BlockDefinitionRegistry& _registry;
-    EBotKind _bot;
+    BotOptions _bot;
 };
 
 } // namespace Vantrel::Cli

@@ -45,6 +45,21 @@ bool DeathManager::Remove(Block* removed, Block* removedBy, EAbilityTrigger trig
     return true;
 }
 
+void DeathManager::CopyFrom(const DeathManager& other)
+{
+    const Board& board = *Game.Board;
+    _pending.clear();
+    for (const BlockRemovedEvent& evt : other._pending)
+    {
+        // A block queued twice may already be gone; its second entry would change nothing.
+        if (Block* removed = board.Counterpart(evt.Removed))
+        {
+            _pending.emplace_back(removed, board.Counterpart(evt.RemovedBy), evt.AbilityTrigger,
+                                  evt.AbilityType, evt.Score);
+        }
+    }
+}
+
 bool DeathManager::Resolve()
 {
     if (_pending.empty())

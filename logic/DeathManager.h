@@ -20,6 +20,8 @@ public:
     bool Remove(Block* removed, Block* removedBy, EAbilityTrigger trigger, EAbilityType type);
     bool Resolve();
     bool HasPending() const { return !_pending.empty(); }
+    // Takes the queue of another level, whose board this level's board was copied from.
+    void CopyFrom(const DeathManager& other);
 
     GameInstance& Game;
 

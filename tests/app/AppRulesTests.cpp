@@ -47,7 +47,8 @@ TEST(LevelChoiceRules, TheFirstUnlockedLevelWithoutAResultElseTheLastUnlockedOne
     EXPECT_EQ(last.Region, &meadow);
 
     EXPECT_EQ(LevelNumber(*catalogue, meadow.Levels[1]), 2);
-    EXPECT_EQ(LevelNumber(*catalogue, catalogue->Regions[1].Levels[0]), 4);
+    EXPECT_EQ(LevelNumber(*catalogue, catalogue->Regions[1].Levels[0]),
+              static_cast<int>(meadow.Levels.size()) + 1);
     GameLevelData outside("outside");
     EXPECT_EQ(LevelNumber(*catalogue, outside), 0);
 }

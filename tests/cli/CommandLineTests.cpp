@@ -111,7 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"RepeatedOption",
                        {"simulate", "level_01", "--runs", "1", "--runs", "2"},
                        "--runs is given twice"},
-        BadCommandLine{"FlagWithValue", {"simulate", "level_01", "--json=yes"}, "--json takes no value"}),
+        BadCommandLine{"FlagWithValue", {"simulate", "level_01", "--json=yes"}, "--json takes no value"},
+        BadCommandLine{"DepthWithoutLookahead",
+                       {"simulate", "level_01", "--bot", "greedy", "--depth", "2"},
+                       "--depth is an option of the lookahead bot"},
+        BadCommandLine{"ZeroRollouts",
+                       {"simulate", "level_01", "--bot", "lookahead", "--rollouts", "0"},
+                       "--rollouts must be a whole number of at least 1"},
+        BadCommandLine{
+            "NegativeDepth", {"difficulty", "--depth", "-1"}, "--depth must be a whole number of at least 0"},
+        BadCommandLine{"BotOfDifficulty", {"difficulty", "--bot", "greedy"}, "unknown option --bot"},
+        BadCommandLine{"OutputWithoutMarkdown",
+                       {"difficulty", "--output", "x.md"},
+                       "--output names the file that --markdown writes"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.Name); });
 
 TEST_F(CommandLineTest, UnknownLevelIsAContentProblem)

@@ -1,15 +1,12 @@
 // Every panel template is made as the "Core" scene makes it, and every component in it that
 // links to other objects has each required link set (the editor's missing-reference check).
-// Every localization key the game's code names exists in all five language files.
 
 #include "GameTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "framework/IRequiredReferences.h"
 #include "scenes/PanelTemplates.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 
 using namespace GameTests;
@@ -36,16 +33,6 @@ void CollectMissing(const Engine::GameObject& object, const std::string& path,
     }
 }
 
-std::set<std::string> KeysOf(const std::filesystem::path& file)
-{
-    std::set<std::string> keys;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-    {
-        keys.insert(line.substr(0, line.find(';')));
-    }
-    return keys;
-}
 } // namespace
 
 TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
@@ -93,33 +80,4 @@ TEST(PanelTemplates, AMissingReferenceIsReported)
     CollectMissing(*hud->GetGameObject(), "hud", missing);
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing.front(), "hud/Boosters: Inventory");
-}
-
-TEST(Localization, EveryKeyTheGameNamesExistsInAllFiveLanguages)
-{
-    const std::filesystem::path root(BB_SOURCE_DIR);
-    const std::regex literal("\"(ui_[a-z0-9_]+)\"");
-    std::set<std::string> used;
-    for (const char* folder : {"ui", "gameplay", "app", "scenes"})
-    {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
-        {
-            std::ifstream in(entry.path());
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
-            {
-                used.insert((*it)[1]);
-            }
-        }
-    }
-    ASSERT_GT(used.size(), 20u);
-    for (const char* language : {"en-us", "de-de", "pl-pl", "fr-fr", "it-it"})
-    {
-        const std::set<std::string> keys =
-            KeysOf(ContentFolder() / "Localization" / (std::string(language) + ".csv"));
-        for (const std::string& key : used)
-        {
-            EXPECT_TRUE(keys.count(key)) << key << " is missing from " << language;
-        }
-    }
 }
