@@ -55,6 +55,7 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         {
             drawn = true;
             out << fmt::format("first frame drawn: {:.1f} ms after start\n", MillisecondsSinceStart());
+            out.flush();
         }
         if (!playable && world.Scenes().IsLoaded("Gameplay") &&
             Gameplay::Visuals::GameplayManager::Instance().IsLevelRunning())
