@@ -20,6 +20,7 @@ namespace Vantrel
 {
 
 class InventoryItem;
+class InventoryManager;
 class UIComboVisualizerPanel;
 class UIGameplayGoalInfoPanel;
 class UIGameplayHudPanel;
@@ -42,7 +43,8 @@ class UIWinPanel;
 //      heart; the win or lose panel shows;
 //   5. from the panels: restart or next level go back to StartGame (a heart is needed), back leaves
 //      for the main menu (without one: the first unlocked level is played in place).
-// An armed booster that was not used is given back when its level ends, restarts or is left.
+// An armed booster that was not used is given back when its level ends, restarts or is left, and
+// when the application closes during the level.
 class GameplayGameState final : public BaseVantrelState
 {
 public:
@@ -74,6 +76,9 @@ public:
     void OnWinPanelBack();
     void OnLoosePanelBack();
     void OnQuitGameplay();
+    // The application closes during the level (GameApp, as it goes, hands over its inventory): an
+    // armed booster comes back.
+    void OnApplicationClosing(InventoryManager& inventory);
     void GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
     void ReleaseWinPanel();
     void ReleaseLoosePanel();

@@ -69,9 +69,14 @@ class GameRun
 public:
     GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
             int height = 960)
+        : GameRun(content, Vantrel::Scenes::SceneOptions{&clock, {}}, width, height)
+    {
+    }
+    GameRun(Vantrel::Scenes::GameContent& content, const Vantrel::Scenes::SceneOptions& options,
+            int width = 540, int height = 960)
         : Host(std::make_unique<Engine::HeadlessHost>(width, height))
     {
-        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, {&clock});
+        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, options);
         Vantrel::Gameplay::Visuals::GameplayManager::Instance().Seed = 7;
     }
 
