@@ -94,6 +94,8 @@ public:
     // Part of the reset of all progress: a fresh record with full hearts, the wallet's coin key
     // reset, the record stored.
     void DEBUG_ClearProgress(WalletManager& walletManager);
+    // Reads the record back from the store as LoadData does, then raises OnHeartsChanged.
+    void Reload();
 
 private:
     InventoryData& Data();

@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
-#include "gameplay/TemplateCopies.h"
 #include "tools/Event.h"
 #include "ui/LevelConditionView.h"
+#include "ui/TemplateCopies.h"
 #include "ui/UIPanel.h"
 
 #include <cstdint>

@@ -78,7 +78,7 @@ struct Screens : ::testing::TestWithParam<Shot>
     void Start()
     {
         Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
-        Run->StartAtIntro();
+        Run->StartAtLevel();
     }
 
     void Save(const std::string& screen)
