@@ -172,6 +172,8 @@ void GameplayGameState::StartGame()
     manager.Freeze(goals);
     goals->OnCloseRequest.RemoveListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
     goals->OnCloseRequest.AddListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
+    goals->SetDescription(manager.CurrentLevelData != nullptr ? manager.CurrentLevelData->DescriptionLocKey
+                                                              : std::string());
     goals->Setup(game);
     goals->Show();
 }

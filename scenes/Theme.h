@@ -25,6 +25,7 @@ constexpr Engine::Color Dim = Engine::Color::FromHex(0x1A0E06A6, true);
 constexpr Engine::Color BarTrack = Engine::Color::FromHex(0x5A3820);
 constexpr Engine::Color Sky = Engine::Color::FromHex(0x8FD0F2);
 constexpr Engine::Color Meadow = Engine::Color::FromHex(0x6FAE52);
+constexpr Engine::Color Summit = Engine::Color::FromHex(0xE9F1F6);
 
 // Fonts (DejaVu): bold for titles and buttons, regular for body text.
 constexpr const char* BoldFont = "DejaVuSans-Bold";
@@ -59,6 +60,9 @@ struct TextStyle
 constexpr TextStyle Title{BoldFont, TitleSize, White, true, Engine::TextAnchor::MiddleCenter, false};
 constexpr TextStyle Heading{BoldFont, HeadingSize, TextOnCream};
 constexpr TextStyle OnButton{BoldFont, ButtonTextSize, White, true};
+// On one line, shrunk to fit (names the code fills in, such as the privacy links).
+constexpr TextStyle OnButtonLine{BoldFont, ButtonTextSize, White, true, Engine::TextAnchor::MiddleCenter,
+                                 false};
 constexpr TextStyle Body{BodyFont, BodySize, TextOnCream};
 constexpr TextStyle Number{BoldFont, NumberSize, TextOnCream, false, Engine::TextAnchor::MiddleCenter, false};
 constexpr TextStyle Counter{BoldFont, SmallSize, White, true, Engine::TextAnchor::MiddleCenter, false};

@@ -53,13 +53,13 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
                         Box("Regions")
                             .At(Anchor::FillTop)
                             .Size(0, 0)
-                            .With<Engine::VerticalLayoutGroup>(
-                                [](Engine::VerticalLayoutGroup& column)
-                                {
-                                    column.PaddingTop = TOP_BAR;
-                                    column.PaddingBottom = BOTTOM_BAR;
-                                })
-                            .Bind(refs.RegionsParent),
+                            .With<Engine::VerticalLayoutGroup>([](Engine::VerticalLayoutGroup& column)
+                                                               { column.PaddingBottom = BOTTOM_BAR; })
+                            .Bind(refs.RegionsParent)
+                            .Children({
+                                // Above the last region, under the top bar: the sky over the peaks.
+                                Box("Summit").Size(1080, TOP_BAR).Fill(Theme::Summit).PassThrough(),
+                            }),
                     }),
                 Box("LoadingOverlay")
                     .At(Anchor::Fill)

@@ -22,6 +22,21 @@ struct CloudPlace
 
 // Where the clouds start, anchored from the left of the sky.
 constexpr CloudPlace CLOUDS[] = {{180, -140, 300}, {760, -300, 240}, {420, -470, 340}};
+// The meadow's animals around the buttons: picture, anchored from the bottom middle, size.
+struct AnimalPlace
+{
+    const char* Picture;
+    float X;
+    float Y;
+    float Size;
+};
+constexpr AnimalPlace ANIMALS[] = {
+    {"art/blocks/red.svg", -370, 330, 190},
+    {"art/blocks/pink.svg", 380, 360, 200},
+    {"art/blocks/blue.svg", -300, 90, 150},
+    {"art/blocks/yellow.svg", 310, 110, 140},
+};
+
 // The clouds' left edges drift between these anchored x.
 constexpr float CLOUDS_MIN_X = -60.0f;
 constexpr float CLOUDS_MAX_X = 800.0f;
@@ -42,6 +57,12 @@ UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext&)
                 .With<Cloud>()
                 .Bind(clouds[i])));
     }
+    UiNode animals = std::move(Box("Animals").At(Anchor::Fill).PassThrough());
+    for (const AnimalPlace& animal : ANIMALS)
+    {
+        animals.Add(std::move(Picture("Animal", animal.Picture, animal.Size, animal.Size)
+                                  .At(Anchor::Bottom, animal.X, animal.Y)));
+    }
     Engine::GameObject* root =
         Screen("UIMainMenuPanel")
             .Fill(Theme::Sky)
@@ -50,8 +71,10 @@ UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext&)
                     .At(Anchor::Bottom)
                     .Size(1080, 1920)
                     .Image(Theme::Art::MeadowBackdrop)
+                    .Streamed()
                     .PassThrough(),
                 std::move(cloudLayer),
+                std::move(animals),
                 Picture("Balloon", Theme::Art::Balloon, 170, 230)
                     .At(Anchor::Bottom, 330, -260)
                     .With<Baloon>([](Baloon& balloon) { balloon.SetMotion(55.0f, -260.0f, 2700.0f); }),

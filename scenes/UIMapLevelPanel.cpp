@@ -30,10 +30,10 @@ UIPanel* BuildUIMapLevelPanel(Engine::Transform* parent, const TemplateContext& 
                             .Bind(refs.CloseButton),
                         StarsRow(stars).At(Anchor::Top, 0, -150),
                         Caption("Description", Theme::Body, 780, 250)
-                            .At(Anchor::Top, 0, -390)
+                            .At(Anchor::Top, 0, -380)
                             .Bind(refs.DescriptionText),
                         Box("Goals")
-                            .At(Anchor::Top, 0, -650)
+                            .At(Anchor::Top, 0, -660)
                             .Size(780, 250)
                             .Bind(refs.ConditionsTransform)
                             .With<Engine::HorizontalLayoutGroup>([](Engine::HorizontalLayoutGroup& row)

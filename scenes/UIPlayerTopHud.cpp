@@ -14,7 +14,7 @@ UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& c
     UIPlayerTopHud::References refs;
     Engine::Handle<Engine::GameObject> hearts[InventoryData::HEARTS_MAX];
     Engine::Handle<Engine::GameObject> heartsRow;
-    UiNode heartRow = std::move(Box("Hearts").At(Anchor::Left, 40, 10).Size(330, 70).Row(4).Bind(heartsRow));
+    UiNode heartRow = std::move(Box("Hearts").At(Anchor::Left, 34, 22).Size(330, 70).Row(4).Bind(heartsRow));
     for (int i = 0; i < InventoryData::HEARTS_MAX; ++i)
     {
         heartRow.Add(std::move(Picture("Empty" + std::to_string(i + 1), Theme::Art::HeartEmpty, 62, 62)
@@ -24,7 +24,7 @@ UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& c
         Screen("UIPlayerTopHud")
             .PassThrough()
             .Children({
-                Window("Coins", 400, 130)
+                Window("Coins", 400, 150)
                     .At(Anchor::TopLeft, 30, -30)
                     .PassThrough()
                     .Children({
@@ -37,13 +37,13 @@ UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& c
                             .At(Anchor::Right, 18, 0)
                             .Bind(refs.CoinAddButton),
                     }),
-                Window("HeartsBox", 500, 130)
+                Window("HeartsBox", 500, 150)
                     .At(Anchor::TopRight, -30, -30)
                     .PassThrough()
                     .Children({
                         std::move(heartRow),
-                        Caption("NextHeart", Theme::CounterOnCream, 330, 40)
-                            .At(Anchor::Left, 40, -38)
+                        Caption("NextHeart", Theme::Sized(Theme::CounterOnCream, 34), 330, 40)
+                            .At(Anchor::Left, 34, -34)
                             .Bind(refs.HeartsTimerText),
                         IconButton("AddHearts", ButtonRole::Positive, Theme::Art::Plus, 100)
                             .At(Anchor::Right, 18, 0)

@@ -16,13 +16,10 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 920, 1280)
+                Window("Window", 920, 1120)
                     .At(Anchor::Center, 0, 0)
                     .Children({
                         Ribbon(820, refs.PrivacyPolicyHeaderText),
-                        IconButton("Close", ButtonRole::Negative, Icon("close"), 120)
-                            .At(Anchor::TopRight, 30, 30)
-                            .Bind(refs.CloseButton),
                         Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 280)
                             .At(Anchor::Top, 0, -170),
                         Box("Links")
@@ -39,6 +36,11 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                                     .Size(720, 150)
                                     .Bind(refs.TermsOfServiceButton),
                             }),
+                        // Shown instead of the two choices once the policy is accepted.
+                        TextButton("Close", ButtonRole::Positive, "ui_generic_ok", Icon("check"))
+                            .Size(420, 160)
+                            .At(Anchor::Bottom, 0, 65)
+                            .Bind(refs.CloseButton),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)
                             .Size(820, 170)

@@ -82,7 +82,7 @@ UiNode LanguageChoice(const LanguageEntry& entry, LanguageParts& parts)
 {
     return std::move(
         UiNode(entry.Name)
-            .Size(250, 112)
+            .Size(268, 112)
             .Sliced(Theme::Art::ButtonBlue, Theme::Art::ButtonSlice)
             .Clickable(ButtonRole::Neutral)
             .With<LanguageButton>([code = entry.Code](LanguageButton& button) { button.Language = code; })
@@ -96,7 +96,7 @@ UiNode LanguageChoice(const LanguageEntry& entry, LanguageParts& parts)
                     .Bind(parts.Mark),
                 Caption("Name", Theme::Sized(Theme::OnButton, 44), 0, 0, entry.Name)
                     .At(Anchor::Fill)
-                    .Margins(20, 18, 20, 14),
+                    .Margins(14, 18, 14, 14),
             }));
 }
 
@@ -107,17 +107,22 @@ UIPanel* BuildUISettingsPanel(Engine::Transform* parent, const TemplateContext& 
     UISettingsPanel::References refs;
     SwitchParts music, sfx;
     std::array<LanguageParts, LANGUAGES.size()> languages;
-    UiNode languageGrid = std::move(Box("Languages").Size(820, 250).Grid(3, 24));
+    // Three languages in the first row, the others centred below.
+    UiNode rows[2] = {std::move(Box("Row1").Size(860, 112).Row(22)),
+                      std::move(Box("Row2").Size(860, 112).Row(22))};
     for (std::size_t i = 0; i < LANGUAGES.size(); ++i)
     {
-        languageGrid.Add(LanguageChoice(LANGUAGES[i], languages[i]));
+        rows[i < 3 ? 0 : 1].Add(LanguageChoice(LANGUAGES[i], languages[i]));
     }
+    UiNode languageGrid = std::move(Box("Languages").Size(860, 250).Column(24));
+    languageGrid.Add(std::move(rows[0]));
+    languageGrid.Add(std::move(rows[1]));
     Engine::GameObject* root =
         Screen("UISettingsPanel")
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 940, 1560)
+                Window("Window", 940, 1320)
                     .At(Anchor::Center, 0, 0)
                     .Children({
                         Ribbon(840, refs.HeaderText),

@@ -83,7 +83,7 @@ UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key, std
 UiNode CaptionButton(std::string name, Theme::ButtonRole role, Engine::Handle<Engine::Text>& label,
                      std::string icon)
 {
-    return WideButton(std::move(name), role, std::move(UiNode("Label").Text(Theme::OnButton).Bind(label)),
+    return WideButton(std::move(name), role, std::move(UiNode("Label").Text(Theme::OnButtonLine).Bind(label)),
                       std::move(icon));
 }
 

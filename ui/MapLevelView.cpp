@@ -93,6 +93,7 @@ void MapLevelView::SetAvailable()
 
 void MapLevelView::SetUnavailable()
 {
+    HideProgressLook();
     SetShown(_refs.LockedObject, true);
     if (Engine::Button* play = _refs.Button.Get())
     {
@@ -106,6 +107,7 @@ void MapLevelView::SetUnavailable()
 
 void MapLevelView::SetUnavailableUnlockable()
 {
+    HideProgressLook();
     SetShown(_refs.LockedObject, false);
     if (Engine::Button* play = _refs.Button.Get())
     {
@@ -125,6 +127,12 @@ void MapLevelView::ShowProgressLook()
         GameLevelData != nullptr && score >= GameLevelData->LogicData.StarsConditions.FirstStarScore;
     SetShown(_refs.CompletedLook, completed);
     SetShown(_refs.NextLevelRing, !completed);
+}
+
+void MapLevelView::HideProgressLook()
+{
+    SetShown(_refs.CompletedLook, false);
+    SetShown(_refs.NextLevelRing, false);
 }
 
 void MapLevelView::OnDataUpdated()

@@ -94,6 +94,7 @@ private:
     void BindButtons(bool bind);
     void ListenToLevel(bool listen);
     void ShowProgressLook();
+    void HideProgressLook();
     static void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown);
 
     References _refs;

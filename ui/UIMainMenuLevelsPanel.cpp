@@ -122,6 +122,11 @@ void UIMainMenuLevelsPanel::Update(float deltaTime)
         m_RegionGeneration = false;
         return;
     }
+    // A build starts from what progress holds now (a reset may have come since the set-up).
+    if (_spawnedRegions.empty() && _catalogue != nullptr && _progress != nullptr)
+    {
+        _catalogue->GetFirstLockedLevel(*_progress, true);
+    }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     m_CurrentCountTime = 0.0f;

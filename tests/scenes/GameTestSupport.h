@@ -13,7 +13,6 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
@@ -108,9 +107,14 @@ public:
             bool* Clicked;
             void OnClick() { *Clicked = true; }
         } probe{&clicked};
+        const Engine::Handle<Engine::Button> alive(button);
         button->OnClick.AddListener(&probe, &Probe::OnClick);
         Host->Tap(*button->GetGameObject());
-        button->OnClick.RemoveListener(&probe, &Probe::OnClick);
+        // The click may have released the panel of the button.
+        if (alive)
+        {
+            button->OnClick.RemoveListener(&probe, &Probe::OnClick);
+        }
         return clicked;
     }
 
@@ -164,28 +168,8 @@ public:
         return nullptr;
     }
 
-    // Whether a tap on the object's middle reaches it (or one of its children).
-    bool CanTap(const Engine::GameObject& object) const
-    {
-        const auto point = Engine::HeadlessHost::ScreenPointOf(object);
-        if (!point)
-        {
-            return false;
-        }
-        const Engine::Graphic* hit = Engine::EventSystem::Of(Host->GetWorld()).Raycast(*point);
-        for (const Engine::GameObject* at = hit != nullptr ? hit->GetGameObject() : nullptr; at != nullptr;
-             at = at->Parent())
-        {
-            if (at == &object)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Scrolls the map with the mouse wheel until the marker stands in the middle band of the
-    // screen (or the map can go no further) and a tap reaches it.
+    // screen, or the map goes no further with the marker on the screen.
     bool RevealOnMap(const Vantrel::MapLevelView& marker)
     {
         const float height = static_cast<float>(Host->GetWorld().ScreenHeight());
@@ -201,17 +185,17 @@ public:
             const float offCentre = before->y - middle.y;
             if (std::abs(offCentre) < height * 0.25f)
             {
-                break;
+                return true;
             }
             Host->MoveTo(middle);
             Host->Wheel(offCentre < 0.0f ? 1.0f : -1.0f);
             Host->Step();
             if (Engine::HeadlessHost::ScreenPointOf(*marker.GetGameObject())->y == before->y)
             {
-                break;
+                return before->y > 0.0f && before->y < height;
             }
         }
-        return CanTap(*marker.GetGameObject());
+        return false;
     }
 
     // Opens level `number` from the map (revealed, its marker tapped, play on its panel) and steps
