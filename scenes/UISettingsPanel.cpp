@@ -136,11 +136,11 @@ UIPanel* BuildUISettingsPanel(Engine::Transform* parent, const TemplateContext& 
                             .Bind(refs.LanguageLabel),
                         std::move(languageGrid).At(Anchor::Top, 0, -570),
                         TextButton("Privacy", ButtonRole::Neutral, "ui_settings_privacy", Icon("info"))
-                            .Size(640, 150)
+                            .Size(720, 150)
                             .At(Anchor::Bottom, 0, 230)
                             .Bind(refs.PrivacyPolicyButton),
                         TextButton("Reset", ButtonRole::Negative, "ui_settings_reset", Icon("restart"))
-                            .Size(640, 150)
+                            .Size(720, 150)
                             .At(Anchor::Bottom, 0, 60)
                             .Bind(refs.ResetProgress),
                     }),

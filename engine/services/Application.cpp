@@ -149,6 +149,11 @@ bool Application::QuitRequested()
     return Get().QuitRequested;
 }
 
+void Application::ClearQuitRequest()
+{
+    Get().QuitRequested = false;
+}
+
 Vantrel::Tools::Event<bool>& Application::OnApplicationPause()
 {
     return Get().OnPause;

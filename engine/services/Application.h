@@ -51,6 +51,9 @@ public:
 
     static void Quit();
     static bool QuitRequested();
+    // A new run of the application in the same process (a host made anew) starts without the
+    // request of an earlier one.
+    static void ClearQuitRequest();
 
     // Raised with true when the application is paused (sent to the background or closing),
     // false when it resumes.

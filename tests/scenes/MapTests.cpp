@@ -6,6 +6,8 @@
 #include "economy/InventoryManager.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/localization/LocalizationManager.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UILoosePanel.h"
 #include "ui/LevelConditionView.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILevelLockedPanel.h"
@@ -392,4 +394,39 @@ TEST_F(MapTest, TheTopBarFollowsTheCoinsAndTheHeartsWithTheTimeToTheNextHeart)
     EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "4:59");
     Run->Host->StepSeconds(60.0f);
     EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "3:59");
+}
+
+// A goal to fill the board reads as a share of the board: 100% to reach in the level panel, and
+// how far it got when the level ends.
+TEST_F(MapTest, AFillBoardGoalReadsAsAPercentage)
+{
+    GameLevelData& fill = Level(17);
+    ASSERT_EQ(fill.LogicData.VictoryConditions.Conditions.front().Type,
+              Gameplay::Logic::EConditionType::FillBoard);
+    LoseAfterFirstMove(fill);
+    Start();
+    App().ProgressManager->CreateProgress(fill);
+    App().ProgressManager->StoreData();
+    OpenMap();
+    MapLevelView* marker = GameRun::Marker(17);
+    ASSERT_TRUE(Run->RevealOnMap(*marker));
+    ASSERT_TRUE(Run->Press(marker->Refs().Button.Get()));
+    const UIMapLevelPanel& panel = *Panel<UIMapLevelPanel>();
+    EXPECT_EQ(panel.ConditionViews().Copies().front()->TargetValue->GetText(), "100%");
+
+    ASSERT_TRUE(Run->Press(panel.Refs().PlayButton.Get()));
+    Run->Host->Step(4);
+    Run->Press(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
+    Run->Host->StepSeconds(0.5f);
+    ASSERT_TRUE(MakeMove(*Run));
+    const UILoosePanel* lose = Panel<UILoosePanel>();
+    ASSERT_TRUE(lose != nullptr && lose->IsVisible);
+    const LevelConditionView& goal = *lose->Summary.ConditionViews().Copies().front();
+    const std::string reached = goal.CollectedAmountText->GetText();
+    ASSERT_FALSE(reached.empty());
+    EXPECT_EQ(reached.back(), '%');
+    const int share = std::stoi(reached);
+    EXPECT_GE(share, 0);
+    EXPECT_LT(share, 100);
+    EXPECT_EQ(goal.TargetValue->GetText(), "100%");
 }

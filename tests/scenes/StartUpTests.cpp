@@ -71,6 +71,9 @@ TEST_F(StartUp, ThePlayerReachesTheFirstLevelThroughTheMapWithItsGoals)
     EXPECT_TRUE(Panel<UIGameplayHudPanel>()->IsVisible);
     ASSERT_NE(Panel<UIGameplayGoalInfoPanel>(), nullptr);
     EXPECT_TRUE(Panel<UIGameplayGoalInfoPanel>()->IsVisible);
+    // Under its header the goal panel says what the level introduces.
+    EXPECT_EQ(Panel<UIGameplayGoalInfoPanel>()->Refs().DescriptionText->GetText(),
+              Kestrum::LocalizationManager::Instance().GetLocalizedValue("ui_level_01_description"));
     EXPECT_TRUE(Manager().IsFrozen());
     EXPECT_FALSE(run.Host->GetWorld().Scenes().IsLoaded("MainMenu"));
     EXPECT_TRUE(run.Host->GetWorld().Scenes().IsLoaded("Gameplay"));
