@@ -22,7 +22,7 @@ bool IsHostCharacter(char c)
 
 std::string ReadAddress(const ContentReader& reader, const nlohmann::json& root, std::string_view key)
 {
-    const std::string address = reader.RequireString(root, "", key);
+    std::string address = reader.RequireString(root, "", key);
     if (!ProductSettings::IsSecureWebAddress(address))
     {
         reader.Fail(std::string(key),

@@ -180,7 +180,7 @@ void BM_MapScroll(benchmark::State& state)
         scroll(steps, 1.0f);
         scroll(steps, -1.0f);
         allocations += g_allocations.load() - before;
-        frames += 2 * steps;
+        frames += static_cast<std::int64_t>(2 * steps);
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetItemsProcessed(frames);
