@@ -49,8 +49,24 @@ bool DailyRewardsCheck::Run(const std::filesystem::path& folder, const Gameplay:
     }
     for (const std::filesystem::path& language : LanguageFiles(folder))
     {
+        std::string bytes;
+        try
+        {
+            bytes = ContentReader::ReadText(language, folder);
+        }
+        catch (const ContentException& e)
+        {
+            errors.push_back(e.Error);
+            continue;
+        }
+        std::vector<std::size_t> replaced;
         const Kestrum::LocalizationCsv::Table table =
-            Kestrum::LocalizationCsv::Parse(ContentReader::ReadText(language), language.string());
+            Kestrum::LocalizationCsv::Parse(bytes, language.string(), &replaced);
+        for (const std::size_t line : replaced)
+        {
+            report.Warnings.push_back({language.string(), "line " + std::to_string(line),
+                                       "invalid UTF-8 (the game shows U+FFFD in its place)"});
+        }
         const std::string name = "Localization/" + language.filename().string();
         for (std::size_t i = 0; i < data.Rewards.size(); ++i)
         {
