@@ -102,6 +102,9 @@ public:
     int DetectChain(const Layer& mainLayer, const Layer& overLayer, const Block& source, EDirection direction,
                     std::array<Block*, 9>& buffer, int offset) const;
     std::optional<Chain> GetChain(Block* startBlock);
+    // Takes back the block list of a chain that is done with: the next chain found keeps its
+    // blocks there, so that finding chains allocates nothing once a few have been found.
+    void RecycleChainBlocks(std::vector<Block*>&& blocks);
     std::optional<Chain> GetChain(int x, int y);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
     // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
@@ -197,6 +200,9 @@ private:
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};
     std::array<Block*, 9> _vChainBuffer{};
     std::array<Block*, 9> _hChainBuffer{};
+    std::vector<std::vector<Block*>> _spareChainBlocks;
+    // The filtered list of merged blocks that Transform hands to its event, kept for the next.
+    std::vector<Block*> _transformFrom;
     int _nextBlockID = 0;
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
