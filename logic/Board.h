@@ -102,10 +102,10 @@ public:
     int DetectChain(const Layer& mainLayer, const Layer& overLayer, const Block& source, EDirection direction,
                     std::array<Block*, 9>& buffer, int offset) const;
     std::optional<Chain> GetChain(Block* startBlock);
+    std::optional<Chain> GetChain(int x, int y);
     // Takes back the block list of a chain that is done with: the next chain found keeps its
     // blocks there, so that finding chains allocates nothing once a few have been found.
     void RecycleChainBlocks(std::vector<Block*>&& blocks);
-    std::optional<Chain> GetChain(int x, int y);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
     // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
@@ -133,7 +133,8 @@ public:
                    ? static_cast<int>(block->Definition()->BlockGroup)
                    : NO_CHAIN;
     }
-    // Also marks the cell as changed for the two scans below that look only where the board changed.
+    // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
+    // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // How many times a cell of the column has changed (its slot in any layer, or its block's
