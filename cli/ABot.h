@@ -27,7 +27,7 @@ struct BotOptions
 {
     // Continuations played from the position after each candidate move, and the random moves
     // each plays after it (fewer when the level ends first).
-    static constexpr int DEFAULT_ROLLOUTS = 4;
+    static constexpr int DEFAULT_ROLLOUTS = 3;
     static constexpr int DEFAULT_DEPTH = 2;
 
     BotOptions(EBotKind kind = EBotKind::Greedy) : Kind(kind) {}

@@ -39,7 +39,7 @@ constexpr std::string_view NOTES =
     "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
     "working folder, else the content folder next to the executable.\n"
     "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
-    "one), --bot greedy, --depth 2 and --rollouts 4 (the lookahead bot's), --threads = the number of\n"
+    "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
     "cores, --output docs/difficulty.md.\n";
 
 bool IsHelp(const std::string& arg)
