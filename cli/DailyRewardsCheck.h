@@ -5,8 +5,7 @@
 namespace Vantrel::Cli
 {
 
-// daily_rewards.json: the reward list's fields, and that every text key it names has a text in
-// each language file of Localization/.
+// daily_rewards.json: the reward list's fields (its text keys are checked with the texts).
 class DailyRewardsCheck final : public AContentCheck
 {
 public:

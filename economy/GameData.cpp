@@ -224,6 +224,7 @@ std::unique_ptr<GameData> GameData::Load(const std::filesystem::path& contentFol
                 }
                 GameLevelData& level = region.Levels.emplace_back(std::move(loaded.LevelId));
                 level.IsUnlockedByDefault = loaded.IsUnlockedByDefault;
+                level.DescriptionLocKey = std::move(loaded.DescriptionLocKey);
                 level.LogicData = std::move(loaded.LogicData);
                 level.SourceFile = relative;
             }

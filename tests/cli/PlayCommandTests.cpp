@@ -88,8 +88,8 @@ TEST_F(PlayCommandTest, PlayingThroughTheViewEndsAsTheReplayDoes)
         const char* Extra; // gestures after the bot's
     } cases[] = {
         {"level_01", 3, 3, "booster hammer\ntap 4 5\n"}, // a booster armed, then its tap
-        {"level_04", 11, 6, ""},                         // acorns and drop points
-        {"level_06", 5, 5, ""},                          // empty cells and blockers
+        {"level_15", 11, 6, ""},                         // acorns and drop points
+        {"level_24", 5, 5, ""},                          // empty cells and blockers
         {"level_08", 2, 5, "swap 0 0 down\ntap 3 3\n"},  // a gesture off the board, a plain tap
     };
     for (const Case& c : cases)
@@ -119,15 +119,15 @@ TEST_F(PlayCommandTest, MissingPicturesArePlaceholdersLoggedOnce)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
     std::filesystem::create_directories(_scratch / "levels");
-    std::filesystem::copy_file(Content() + "/levels/level_04.json", _scratch / "levels/level_04.json");
-    const std::string script = Write("script.txt", BotScript("level_04", 2, 2));
+    std::filesystem::copy_file(Content() + "/levels/level_15.json", _scratch / "levels/level_15.json");
+    const std::string script = Write("script.txt", BotScript("level_15", 2, 2));
     const std::string screenshot = (_scratch / "frame.png").string();
     Engine::ScopedLogCapture log;
-    const Result play = Run({"play", "level_04", "--content", _scratch.string(), "--seed", "2", "--headless",
+    const Result play = Run({"play", "level_15", "--content", _scratch.string(), "--seed", "2", "--headless",
                              "--frames", "3000", "--script", script, "--screenshot", screenshot});
     ASSERT_EQ(play.Code, 0) << play.Err;
     EXPECT_TRUE(std::filesystem::exists(screenshot));
-    EXPECT_EQ(FinalLine(play.Out)["moves"].get<int>(), Moves("level_04") - 2);
+    EXPECT_EQ(FinalLine(play.Out)["moves"].get<int>(), Moves("level_15") - 2);
     std::map<std::string, int> missing;
     for (const auto& line : log.Lines())
     {

@@ -231,6 +231,35 @@ TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
     }
 }
 
+// A text key missing from one language is named with the language file and the key; a key the
+// content names that no language has, with the content file and field.
+TEST_F(ValidateCommandTest, TextKeysMissingFromALanguageAreReported)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    CopyEconomyContent();
+    Write(
+        "daily_rewards.json",
+        R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b"}]})");
+    Write("catalogue.json", CATALOGUE);
+    std::string level = GOOD_LEVEL;
+    Write("levels/level_01.json", level.insert(1, R"("DescriptionLocKey": "ui_level_hint", )"));
+    Write("Localization/en-us.csv", "ui_a;Heart\nui_b;One more life.\nui_menu;Menu\nui_play;Play\n");
+    Write("Localization/de-de.csv", "ui_a;Herz\nui_b;Ein Leben mehr.\nui_play;Spielen\n");
+    Write("Localization/fr-fr.csv", "ui_a;C\u0153ur\nui_b;Une vie de plus.\nui_menu;Menu\nui_play;\n");
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 1);
+    const auto lines = Lines(result.Err);
+    ASSERT_EQ(lines.size(), 4u) << result.Err;
+    EXPECT_EQ(lines[0],
+              folder + "/Localization/de-de.csv: ui_menu: no text (Localization/en-us.csv has one)");
+    EXPECT_EQ(lines[1], folder + "/Localization/fr-fr.csv: ui_play: the text is empty");
+    EXPECT_EQ(lines[2], folder +
+                            "/levels/level_01.json: DescriptionLocKey: \"ui_level_hint\" has no text in any "
+                            "language file of Localization");
+    EXPECT_EQ(lines[3], "3 problems found in " + folder);
+}
+
 TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
