@@ -25,24 +25,6 @@ nlohmann::ordered_json NameOrNull(const BlockDefinition* definition)
     return definition == nullptr ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(definition->Name);
 }
 
-std::string_view BoosterName(EBoosterType type)
-{
-    switch (type)
-    {
-    case EBoosterType::None:
-        return "None";
-    case EBoosterType::Hammer:
-        return "Hammer";
-    case EBoosterType::BlockSwap:
-        return "BlockSwap";
-    case EBoosterType::SpikeBomb:
-        return "SpikeBomb";
-    case EBoosterType::BlockColor:
-        return "BlockColor";
-    }
-    return "Unknown";
-}
-
 nlohmann::ordered_json LayerRows(const Board& board, ELayerID id)
 {
     auto rows = nlohmann::ordered_json::array();
@@ -187,7 +169,7 @@ void EventLogWriter::OnEndGame(EEndGameReason reason)
 
 void EventLogWriter::OnBoosterUsed(EBoosterType type)
 {
-    Write({{"e", "booster"}, {"type", BoosterName(type)}});
+    Write({{"e", "booster"}, {"type", ToString(type)}});
 }
 
 void EventLogWriter::OnMovesChanged(int newValue, int oldValue)

@@ -157,16 +157,19 @@ View::ParticleVFXPool* EffectPool(EBlockEffect effect, int warm, Transform* temp
 GameViewParts GameViewBuilder::Build(const Logic::GameLevelLogicDefinition& level, const Settings& settings)
 {
     GameViewParts parts;
-    GameObject* root = GameObject::Create("GameView");
+    GameObject* root = GameObject::Create("GameView", settings.Parent);
     parts.Root = root;
     Transform* rootTransform = root->GetTransform();
     auto* assets = root->AddComponent<GameViewAssets>();
     parts.GameView = root->AddComponent<View::GameInstanceView>();
     auto* effects = root->AddComponent<View::VFXManager>();
 
-    GameObject* cameraObject = Child("Camera", rootTransform);
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->Background = BACKGROUND_COLOR;
+    Engine::Camera* camera = settings.Camera;
+    if (camera == nullptr)
+    {
+        camera = Child("Camera", rootTransform)->AddComponent<Engine::Camera>();
+        camera->Background = BACKGROUND_COLOR;
+    }
 
     // Board and its pieces.
     GameObject* board = Child("Board", rootTransform);
@@ -203,7 +206,7 @@ GameViewParts GameViewBuilder::Build(const Logic::GameLevelLogicDefinition& leve
     GameObject* goals = Child("Goals", board->GetTransform(), {0.0f, 0.0f, GOALS_DEPTH});
     const auto& conditions = level.VictoryConditions.Conditions;
     float goalTop = cells.y + cells.height;
-    for (std::size_t i = 0; i < conditions.size(); ++i)
+    for (std::size_t i = 0; settings.GoalMarkers && i < conditions.size(); ++i)
     {
         const float x = 3.0f + 2.0f * static_cast<float>(i);
         GameObject* goal = Child("Goal", goals->GetTransform(), {x, 3.0f, 0.0f});

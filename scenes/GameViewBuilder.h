@@ -7,8 +7,10 @@
 
 namespace Engine
 {
+class Camera;
 class GameObject;
-}
+class Transform;
+} // namespace Engine
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -64,6 +66,13 @@ public:
         // The region's pictures (catalogue.json); empty for plain colours.
         std::string Backdrop;
         std::string Surface;
+        // The camera to show the board with (none: the view makes its own) and the object the
+        // view is made under (none: a root of the current scene).
+        Engine::Camera* Camera = nullptr;
+        Engine::Transform* Parent = nullptr;
+        // Goal markers above the board, where collected blocks fly; off when a heads-up display
+        // shows the goals (the board view is then given it as its goal widgets).
+        bool GoalMarkers = true;
         // Pooled objects made before the first turn.
         int WarmBlockViews = 110;
         int WarmDefaultEffects = 24;

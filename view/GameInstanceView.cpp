@@ -56,7 +56,8 @@ void GameInstanceView::Update(float deltaTime)
     }
     BlockingAnimations->Update(deltaTime);
     _game->Update();
-    if (_game->Player->HasInput() && Input)
+    // The step may have ended the level, and its listeners dropped or frozen this view.
+    if (_game != nullptr && _isEnabled && _game->Player->HasInput() && Input)
     {
         Input->Update();
     }

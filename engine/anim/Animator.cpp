@@ -24,6 +24,7 @@ bool AnimatesOffset(const AnimationClip* clip)
 }
 } // namespace
 
+// A copy plays the same controller with the same parameter values, from its entry state.
 Animator::Animator(const Animator& other)
     : Component(other), Speed(other.Speed), _controller(other._controller), _values(other._values),
       _playing(other._playing)

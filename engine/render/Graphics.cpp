@@ -244,6 +244,16 @@ bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r,
     const bool rotated = std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f;
     const float pixel = std::sqrt(m.a * m.a + m.b * m.b);
     const float overlap = rotated && pixel > 0.0f ? 0.75f / pixel : 0.0f;
+    // Upright pieces meet on whole pixels: placed each on its own, their rounded edges would leave
+    // a gap or a doubled line between them.
+    float screenXs[4];
+    float screenYs[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        screenXs[i] = std::round(m.TransformPoint({xs[i], ys[0]}).x);
+        screenYs[i] = std::round(m.TransformPoint({xs[0], ys[i]}).y);
+    }
+    const bool flipped = m.a < 0.0f || m.d > 0.0f;
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
@@ -254,12 +264,26 @@ bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r,
             {
                 continue;
             }
-            x0 -= column > 0 ? overlap : 0.0f;
-            x1 += column < 2 ? overlap : 0.0f;
-            y0 += row > 0 ? overlap : 0.0f;
-            y1 -= row < 2 ? overlap : 0.0f;
-            const Quad quad{{m.TransformPoint({x0, y0}), m.TransformPoint({x1, y0}),
-                             m.TransformPoint({x1, y1}), m.TransformPoint({x0, y1})}};
+            Quad quad;
+            if (!rotated && !flipped)
+            {
+                const float left = screenXs[column], right = screenXs[column + 1];
+                const float top = screenYs[row], bottom = screenYs[row + 1];
+                if (right <= left || bottom <= top)
+                {
+                    continue;
+                }
+                quad = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+            }
+            else
+            {
+                x0 -= column > 0 ? overlap : 0.0f;
+                x1 += column < 2 ? overlap : 0.0f;
+                y0 += row > 0 ? overlap : 0.0f;
+                y1 -= row < 2 ? overlap : 0.0f;
+                quad = {{m.TransformPoint({x0, y0}), m.TransformPoint({x1, y0}), m.TransformPoint({x1, y1}),
+                         m.TransformPoint({x0, y1})}};
+            }
             DrawTextureRegion(texture,
                               {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, quad,
                               tint);

@@ -1,15 +1,39 @@
 #include "CliFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace
 {
 
 using CommandLineTest = CliFixture;
 
-TEST_F(CommandLineTest, NoArgumentsPrintsUsage)
+TEST_F(CommandLineTest, HelpPrintsUsage)
 {
-    const Result result = Run({});
+    const Result result = Run({"help"});
     EXPECT_EQ(result.Code, 0);
     EXPECT_NE(result.Out.find("match3 simulate"), std::string::npos);
+    EXPECT_NE(result.Out.find("the game in its window"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, WithoutADisplayTheGameSaysSoInOneLineAndHowToRunHeadless)
+{
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    const Result result = Run({"--content", Content()});
+    if (previous != nullptr)
+    {
+        setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
+    EXPECT_NE(result.Err.find("no display"), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("--headless"), std::string::npos) << result.Err;
 }
 
 TEST_F(CommandLineTest, HelpPrintsTheUsageOnStandardOutput)

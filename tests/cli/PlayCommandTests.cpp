@@ -1,5 +1,10 @@
 #include "CliFixture.h"
 #include "cli/ABot.h"
+#include "economy/DataManager.h"
+#include "economy/GameProgressData.h"
+#include "economy/InventoryManager.h"
+#include "economy/RecordJson.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
@@ -7,6 +12,7 @@
 #include "logic/content/ContentSet.h"
 #include "logic/inputs/Player.h"
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -64,6 +70,27 @@ protected:
         return ContentSet::Load(Content(), errors)->FindLevel(levelId)->Level.LogicData.Moves;
     }
 
+    // A player store of its own for the play-tests (never the player's own).
+    std::string PlayerData(const std::string& name) const { return (_scratch / name).string(); }
+
+    // A store in which the player holds boosters of a kind.
+    std::string PlayerDataWith(const std::string& name, EBoosterType booster, int amount) const
+    {
+        const std::string folder = PlayerData(name);
+        auto store =
+            Engine::PreferenceStore::Open(std::filesystem::path(folder) / Engine::PreferenceStore::FILE_NAME);
+        Vantrel::DataManager data(*store);
+        Vantrel::InventoryManager inventory;
+        inventory.Initialize(data);
+        inventory.LoadData();
+        for (int i = 0; i < amount; ++i)
+        {
+            inventory.AddItem(booster);
+        }
+        inventory.OnDestroy();
+        return folder;
+    }
+
     static nlohmann::json FinalLine(const std::string& out)
     {
         const std::vector<std::string> lines = Lines(out);
@@ -76,8 +103,9 @@ protected:
     }
 };
 
-// A level played through the view (pointer drags and taps, animations, pauses) ends exactly as
-// replay of the same gestures and seed: the view never changes the outcome.
+// A level played through the gameplay screen (pointer drags and taps, animations, pauses, a booster
+// armed with its button) ends exactly as replay of the same gestures and seed: neither the view nor
+// the screen changes the outcome.
 TEST_F(PlayCommandTest, PlayingThroughTheViewEndsAsTheReplayDoes)
 {
     struct Case
@@ -100,8 +128,9 @@ TEST_F(PlayCommandTest, PlayingThroughTheViewEndsAsTheReplayDoes)
         const Result replay =
             Run({"replay", "--content", Content(), c.Level, "--seed", seed, "--script", script});
         ASSERT_EQ(replay.Code, 0) << replay.Err;
-        const Result play = Run({"play", c.Level, "--content", Content(), "--seed", seed, "--headless",
-                                 "--frames", "20000", "--script", script});
+        const std::string store = PlayerDataWith(std::string("store_") + c.Level, EBoosterType::Hammer, 1);
+        const Result play = Run({"play", c.Level, "--content", Content(), "--seed", seed, "--player-data",
+                                 store, "--headless", "--frames", "20000", "--script", script});
         ASSERT_EQ(play.Code, 0) << play.Err;
         const nlohmann::json viewed = FinalLine(play.Out);
         EXPECT_EQ(viewed, FinalLine(replay.Out)) << c.Level;
@@ -117,14 +146,22 @@ namespace
 // named once in the log.
 TEST_F(PlayCommandTest, MissingPicturesArePlaceholdersLoggedOnce)
 {
-    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
-    std::filesystem::create_directories(_scratch / "levels");
-    std::filesystem::copy_file(Content() + "/levels/level_15.json", _scratch / "levels/level_15.json");
+    const std::filesystem::path content = _scratch / "content";
+    std::filesystem::create_directories(content);
+    for (const auto& entry : std::filesystem::directory_iterator(Content()))
+    {
+        if (entry.path().filename() != "art")
+        {
+            std::filesystem::copy(entry.path(), content / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
     const std::string script = Write("script.txt", BotScript("level_15", 2, 2));
     const std::string screenshot = (_scratch / "frame.png").string();
     Engine::ScopedLogCapture log;
-    const Result play = Run({"play", "level_15", "--content", _scratch.string(), "--seed", "2", "--headless",
-                             "--frames", "3000", "--script", script, "--screenshot", screenshot});
+    const Result play = Run({"play", "level_15", "--content", content.string(), "--seed", "2",
+                             "--player-data", PlayerData("store"), "--headless", "--frames", "3000",
+                             "--script", script, "--screenshot", screenshot});
     ASSERT_EQ(play.Code, 0) << play.Err;
     EXPECT_TRUE(std::filesystem::exists(screenshot));
     EXPECT_EQ(FinalLine(play.Out)["moves"].get<int>(), Moves("level_15") - 2);
@@ -138,7 +175,7 @@ TEST_F(PlayCommandTest, MissingPicturesArePlaceholdersLoggedOnce)
             ++missing[line.Text.substr(at + 6, end - at - 6)];
         }
     }
-    EXPECT_GT(missing.size(), 10u); // blocks, board, effects
+    EXPECT_GT(missing.size(), 20u); // blocks, board, effects, the display and its panels
     for (const auto& [picture, count] : missing)
     {
         EXPECT_EQ(count, 1) << picture;
@@ -162,25 +199,106 @@ TEST_F(PlayCommandTest, ImpossibleCommandLinesAreRefused)
     for (const auto& args : cases)
     {
         std::vector<std::string> full = args;
-        full.insert(full.begin() + 1, {"--content", Content()});
+        full.insert(full.begin() + 1, {"--content", Content(), "--player-data", PlayerData("store")});
         EXPECT_EQ(Run(full).Code, 2) << args.size();
     }
-    const Result unknown = Run({"play", "level_99", "--content", Content(), "--headless", "--frames", "5"});
+    const Result unknown = Run({"play", "level_99", "--content", Content(), "--player-data",
+                                PlayerData("store"), "--headless", "--frames", "5"});
     EXPECT_EQ(unknown.Code, 1);
     EXPECT_FALSE(unknown.Err.empty());
 }
 
-// Without a script the given frames are played, and the frame saved is the board at rest.
+// Without a script the given frames are played, and the frame saved is the level under its goal
+// panel.
 TEST_F(PlayCommandTest, HeadlessWithoutAScriptSavesTheFrame)
 {
     const std::string screenshot = (_scratch / "board.png").string();
-    const Result play = Run({"play", "level_01", "--content", Content(), "--headless", "--frames", "90",
-                             "--screenshot", screenshot});
+    const Result play = Run({"play", "level_01", "--content", Content(), "--player-data", PlayerData("store"),
+                             "--headless", "--frames", "90", "--screenshot", screenshot});
     ASSERT_EQ(play.Code, 0) << play.Err;
     EXPECT_GT(std::filesystem::file_size(screenshot), 10000u);
     const nlohmann::json final = FinalLine(play.Out);
     EXPECT_EQ(final["e"], "final");
     EXPECT_EQ(final["moves"].get<int>(), Moves("level_01"));
     EXPECT_EQ(final["status"], "InProgress");
+}
+} // namespace
+
+namespace
+{
+// A content folder of its own whose first level is changed by `change`.
+std::filesystem::path ContentWithFirstLevel(const std::filesystem::path& scratch,
+                                            const std::function<void(nlohmann::json&)>& change)
+{
+    const std::filesystem::path content = scratch / "content";
+    std::filesystem::create_directories(scratch);
+    std::filesystem::copy(std::string(BB_SOURCE_DIR) + "/content", content,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = content / "levels" / "level_01.json";
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(file));
+    change(level["LogicData"]);
+    std::ofstream(file) << level.dump(2);
+    return content;
+}
+
+// A headless run plays through the gameplay screen: its end is stored, paid and charged as in
+// the game (a win pays coins by stars and unlocks the next level, a defeat takes a heart), and the
+// run stops with the end panel up.
+TEST_F(PlayCommandTest, AHeadlessRunEndsTheLevelAsTheGameDoes)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(nlohmann::json&)> Change;
+        const char* Status;
+    } cases[] = {
+        {"win",
+         [](nlohmann::json& logic)
+         {
+             // Any three in a row reach the goal; every star is reached.
+             logic["VictoryConditions"][0]["Definitions"] = {"red", "blue", "green", "yellow"};
+             logic["VictoryConditions"][0]["Value"] = 3;
+             logic["StarsConditions"] = {
+                 {"FirstStarScore", 1}, {"SecondStarScore", 2}, {"ThirdStarScore", 3}};
+         },
+         "Victory"},
+        {"defeat", [](nlohmann::json& logic) { logic["Moves"] = 1; }, "Defeat"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::filesystem::path scratch = _scratch / c.Name;
+        const std::filesystem::path content = ContentWithFirstLevel(scratch, c.Change);
+        const std::string script = Write(std::string(c.Name) + ".txt", BotScript("level_01", 4, 1));
+        const std::string store = (scratch / "store").string();
+        const Result play = Run({"play", "level_01", "--content", content.string(), "--seed", "4",
+                                 "--player-data", store, "--headless", "--frames", "5000", "--script", script,
+                                 "--screenshot", (scratch / "end.png").string()});
+        ASSERT_EQ(play.Code, 0) << play.Err;
+        EXPECT_EQ(FinalLine(play.Out)["status"], c.Status) << c.Name;
+
+        auto kept =
+            Engine::PreferenceStore::Open(std::filesystem::path(store) / Engine::PreferenceStore::FILE_NAME);
+        const auto progress =
+            Vantrel::DecodeRecord<Vantrel::GameProgressData>(kept->GetString("game_progress_json"));
+        const auto inventory = nlohmann::json::parse(kept->GetString("player_inventory_json"));
+        std::map<std::string, int> scores;
+        for (const auto& entry : progress.Data)
+        {
+            scores[entry.Id] = entry.Score;
+        }
+        if (std::string(c.Name) == "win")
+        {
+            EXPECT_GT(scores["level_01"], 0);
+            EXPECT_EQ(scores.count("level_02"), 1u); // unlocked
+            EXPECT_EQ(kept->GetInt("user_coins_amount"), 100000 + 30);
+            EXPECT_EQ(inventory["Hearts"], 5);
+        }
+        else
+        {
+            EXPECT_EQ(scores["level_01"], -1);
+            EXPECT_EQ(scores.count("level_02"), 0u);
+            EXPECT_EQ(inventory["Hearts"], 4);
+        }
+    }
 }
 } // namespace

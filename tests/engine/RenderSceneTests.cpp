@@ -41,6 +41,10 @@ public:
         std::filesystem::create_directories(_root / "art");
         Write("art/gem.svg", GEM_SVG);
         Write("art/panel.svg", PANEL_SVG);
+        Write("art/sized_by_box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
+<rect width="40" height="30" fill="#ffffff"/></svg>)");
+        Write("art/tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080px" height="1920px">
+<rect width="1080" height="1920" fill="#ffffff"/></svg>)");
         Write("art/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="160"
 viewBox="0 0 90 160"><rect width="90" height="160" fill="#86c06c"/></svg>)");
         Application::SetDataPath(_root);
@@ -262,6 +266,13 @@ TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)
     SDL_QueryTexture(c, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 128);
     EXPECT_EQ(h, 128);
+
+    // The natural size is read from the picture's width and height (px allowed); without them the
+    // picture is drawn once to learn it.
+    EXPECT_EQ(ImageLibrary::Get("art/tall.svg")->Width, 1080);
+    EXPECT_EQ(ImageLibrary::Get("art/tall.svg")->Height, 1920);
+    EXPECT_EQ(ImageLibrary::Get("art/sized_by_box.svg")->Width, 40);
+    EXPECT_EQ(ImageLibrary::Get("art/sized_by_box.svg")->Height, 30);
 
     // A file that is not a picture is missing too, and so are paths outside the data folder.
     ScopedLogCapture log;

@@ -446,7 +446,7 @@ TEST(ShippedLanguageFiles, DefineEveryKeyWrittenInTheCode)
 // Each language has its own texts: a text the same as the English one is a word the two share.
 TEST(ShippedLanguageFiles, HoldNoEnglishTextsInOtherLanguages)
 {
-    const std::set<std::string> sharedWords = {"Booster", "Hammer", "Level"};
+    const std::set<std::string> sharedWords = {"Booster", "Hammer", "Level", "OK", "No"};
     const auto tables = ShippedTables();
     const LocalizationCsv::Table& english = tables.at("en-us");
     for (const auto& [code, table] : tables)
