@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and runs the game.
-# Arguments are passed to match3 (for example: ./run.sh simulate ...).
+# Installs what is missing, builds the release and runs the game in its window.
+# Arguments are passed to match3 (for example: ./run.sh difficulty, ./run.sh play level_03).
 set -euo pipefail
 cd "$(dirname "$0")"
 # Standard output belongs to match3 (./run.sh simulate ... --json | jq): installing and building
@@ -12,7 +12,4 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBB_BUILD_TESTS=OFF >/dev/null
 ./scripts/build-quietly.sh "$BUILD" "$JOBS" match3
 
-if [ $# -gt 0 ]; then
-  exec "$BUILD/cli/match3" "$@"
-fi
-exec "$BUILD/cli/match3" difficulty --content content
+exec "$BUILD/cli/match3" "$@"

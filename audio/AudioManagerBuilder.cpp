@@ -52,9 +52,11 @@ Engine::AudioSource* CreateSource(Engine::GameObject* owner, const char* name, E
 }
 } // namespace
 
+// Music decodes when first played, so that start-up does not wait for beds it may not need yet.
 AudioManager::Clip LoadShippedClip(const AudioClipFile& file)
 {
-    return Engine::AudioClip::LoadDataFile(file.Path);
+    return file.Kind == AudioClipKind::MusicLoop ? Engine::AudioClip::LoadDataFileOnDemand(file.Path)
+                                                 : Engine::AudioClip::LoadDataFile(file.Path);
 }
 
 AudioManager* CreateAudioManager(Engine::Transform* parent, const AudioClipLoader& load)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/GameInstance.h"
+#include "logic/Interactions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +15,27 @@ namespace Vantrel::Cli
 enum class EBotKind
 {
     Random,
-    Greedy
+    Greedy,
+    Lookahead
 };
 
 std::optional<EBotKind> ParseBotKind(std::string_view name);
 std::string_view ToString(EBotKind kind);
+
+// Which bot plays, and how far the lookahead bot looks.
+struct BotOptions
+{
+    // Continuations played from the position after each candidate move, and the random moves
+    // each plays after it (fewer when the level ends first).
+    static constexpr int DEFAULT_ROLLOUTS = 3;
+    static constexpr int DEFAULT_DEPTH = 2;
+
+    BotOptions(EBotKind kind = EBotKind::Greedy) : Kind(kind) {}
+
+    EBotKind Kind;
+    int Depth = DEFAULT_DEPTH;
+    int Rollouts = DEFAULT_ROLLOUTS;
+};
 
 // A simulated player: picks one of the board's possible interactions each turn.
 class ABot
@@ -30,7 +47,10 @@ public:
     // picks since the last move was spent; a bot whose pick did not end the turn gets another.
     virtual std::size_t Choose(Gameplay::Logic::GameInstance& game, int attempt) = 0;
 
-    static std::unique_ptr<ABot> Create(EBotKind kind, std::uint64_t seed);
+    static std::unique_ptr<ABot> Create(const BotOptions& options, std::uint64_t seed);
+    // Plays one interaction through the player's turn input, as the touch handler would (a drag
+    // for a swap, a double tap for a tap); whether the gesture was taken.
+    static bool Play(Gameplay::Logic::GameInstance& game, const Gameplay::Logic::AnyInteraction& interaction);
 };
 
 } // namespace Vantrel::Cli

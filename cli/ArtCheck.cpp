@@ -1,6 +1,7 @@
 #include "cli/ArtCheck.h"
 
 #include "economy/DailyRewardsData.h"
+#include "scenes/BoardArt.h"
 #include "tools/RegularFile.h"
 
 namespace Vantrel::Cli
@@ -39,6 +40,14 @@ bool ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
         const std::string where = "Blocks[" + std::to_string(i) + "]";
         check(blocksFile, where + ".Image", definitions[i]->Image);
         check(blocksFile, where + ".Shadow", definitions[i]->Shadow);
+    }
+    for (const std::string_view picture : Scenes::BoardArt::ALL)
+    {
+        if (!std::filesystem::is_regular_file(folder / picture, ec))
+        {
+            errors.push_back({(folder / ART_FOLDER).string(), "",
+                              "picture " + std::string(picture) + ", which the board view shows, not found"});
+        }
     }
     for (const auto& entry : puzzle->Levels())
     {

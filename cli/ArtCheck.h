@@ -6,7 +6,7 @@ namespace Vantrel::Cli
 {
 
 // Once content/art exists: every picture that blocks.json, the levels and the daily rewards name
-// must be there.
+// must be there, and every picture the board view shows.
 class ArtCheck final : public AContentCheck
 {
 public:

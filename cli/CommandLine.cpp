@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "cli/DifficultyCommand.h"
+#include "cli/GameCommand.h"
+#include "cli/PlayCommand.h"
 #include "cli/ReplayCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
@@ -21,19 +23,28 @@ struct CommandUsage
     std::string_view Line;
 };
 
+constexpr std::string_view GAME_USAGE =
+    "  match3 [--content DIR] [--player-data DIR] [--timings]   the game in its window\n";
+
 constexpr CommandUsage COMMANDS[] = {
     {"validate", "  match3 validate [--content DIR]\n"},
     {"replay", "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"},
-    {"simulate", "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|random]\n"
-                 "                  [--threads T] [--json]\n"},
-    {"difficulty",
-     "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bot greedy|random] [--threads T]\n"},
+    {"simulate",
+     "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"
+     "                  [--depth D] [--rollouts R] [--threads T] [--json]\n"},
+    {"difficulty", "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R]\n"
+                   "                    [--threads T] [--markdown [--output FILE]]\n"},
+    {"play", "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR]\n"
+             "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR] --headless --frames N\n"
+             "                    [--screenshot FILE] [--script FILE]\n"},
 };
 
 constexpr std::string_view NOTES =
     "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
     "working folder, else the content folder next to the executable.\n"
-    "Defaults: --runs 200, --seed 1 (replay: 0), --bot greedy, --threads = the number of cores.\n";
+    "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
+    "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
+    "cores, --output docs/difficulty.md.\n";
 
 bool IsHelp(const std::string& arg)
 {
@@ -43,7 +54,7 @@ bool IsHelp(const std::string& arg)
 
 void CommandLine::WriteUsage(std::ostream& out)
 {
-    out << "Burrowburst designers' tools\nUsage:\n";
+    out << "Burrowburst and its designers' tools\nUsage:\n" << GAME_USAGE;
     for (const CommandUsage& command : COMMANDS)
     {
         out << command.Line;
@@ -66,10 +77,29 @@ bool CommandLine::WriteUsage(std::ostream& out, const std::string& command)
 
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.empty() || args[0] == "help" || IsHelp(args[0]))
+    if (!args.empty() && (args[0] == "help" || IsHelp(args[0])))
     {
         WriteUsage(out);
         return EXIT_OK;
+    }
+    // No command (at most options): the game itself.
+    if (args.empty() || args[0].starts_with("--"))
+    {
+        try
+        {
+            return GameCommand().Run(args, out, err);
+        }
+        catch (const UsageError& e)
+        {
+            err << "match3: " << e.what() << '\n';
+            WriteUsage(err);
+            return EXIT_USAGE;
+        }
+        catch (const Gameplay::Logic::ContentException& e)
+        {
+            err << e.Error.ToString() << '\n';
+            return EXIT_PROBLEM;
+        }
     }
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -94,6 +124,10 @@ int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (command == "difficulty")
         {
             return DifficultyCommand().Run(rest, out, err);
+        }
+        if (command == "play")
+        {
+            return PlayCommand().Run(rest, out, err);
         }
         throw UsageError("unknown command '" + command + "'");
     }

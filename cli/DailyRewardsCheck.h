@@ -5,9 +5,7 @@
 namespace Vantrel::Cli
 {
 
-// daily_rewards.json: the reward list's fields, and that every text key it names has a text in
-// each language file of Localization/ (a language file that cannot be read is a problem, invalid
-// UTF-8 in one a warning).
+// daily_rewards.json: the reward list's fields (its text keys are checked with the texts).
 class DailyRewardsCheck final : public AContentCheck
 {
 public:

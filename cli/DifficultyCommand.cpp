@@ -2,10 +2,15 @@
 
 #include "cli/Arguments.h"
 #include "cli/ContentFolder.h"
+#include "cli/DifficultyTable.h"
 #include "cli/SimulateCommand.h"
+#include "cli/UsageError.h"
 #include "logic/content/ContentSet.h"
 
+#include <chrono>
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 
 namespace Vantrel::Cli
 {
@@ -14,8 +19,14 @@ using namespace Gameplay::Logic;
 
 int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
 {
-    const Arguments arguments = Arguments::Parse(args, {"content", "runs", "seed", "bot", "threads"}, {}, 0);
-    const SimulationOptions options = SimulateCommand::ReadOptions(arguments);
+    const Arguments arguments = Arguments::Parse(
+        args, {"content", "runs", "seed", "depth", "rollouts", "threads", "output"}, {"markdown"}, 0);
+    SimulationOptions options = SimulateCommand::ReadOptions(arguments, true);
+    options.Runs = arguments.GetInt("runs", DEFAULT_RUNS, 1);
+    if (arguments.Has("output") && !arguments.Has("markdown"))
+    {
+        throw UsageError("--output names the file that --markdown writes");
+    }
     std::vector<ContentError> errors;
     const auto content = ContentSet::Load(ContentFolder::Resolve(arguments.Get("content")), errors);
     for (const ContentError& error : errors)
@@ -26,35 +37,68 @@ int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& o
     {
         return 1;
     }
-    out << fmt::format("Difficulty: {0} runs per level, {1} bot, seed {2}\n", options.Runs,
-                       ToString(options.Bot), options.Seed);
-    out << fmt::format("{0:<10} {1:>6} {2:>6} {3:>10} {4:>7} {5:>7} {6:>7} {7:>10}\n", "level", "moves",
-                       "win", "mean score", "1 star", "2 stars", "3 stars", "moves left");
-    long long turns = 0;
-    double seconds = 0;
-    for (const LevelEntry& entry : content->Levels())
+
+    const auto start = std::chrono::steady_clock::now();
+    BotOptions lookahead = options.Bot;
+    lookahead.Kind = EBotKind::Lookahead;
+    DifficultyTable table(options.Runs, options.Seed, lookahead);
+    // Every run of every level and bot goes through one pool of threads, the lookahead bot's
+    // (the longer ones) first, so that no level waits for the last runs of the one before.
+    const BlockDefinitionRegistry& registry = content->Blocks().Registry();
+    std::vector<Simulator> simulators;
+    for (const BotOptions& bot : {lookahead, BotOptions(EBotKind::Greedy)})
     {
-        const GameLevelLogicDefinition& level = entry.Level.LogicData;
-        const Simulator simulator(level, content->Blocks().Registry(), options.Bot);
-        const SimulationResult result = simulator.Run(options.Runs, options.Seed, options.Threads);
-        // Stars reached: the share of runs that earned at least that many.
-        const auto atLeast = [&](std::size_t stars)
+        for (const LevelEntry& entry : content->Levels())
         {
-            int count = 0;
-            for (std::size_t i = stars; i < result.Stars.size(); ++i)
-            {
-                count += result.Stars[i];
-            }
-            return 100.0 * count / result.Runs;
-        };
-        out << fmt::format(
-            "{0:<10} {1:>6} {2:>5.1f}% {3:>10.1f} {4:>6.1f}% {5:>6.1f}% {6:>6.1f}% {7:>10.2f}\n",
-            entry.Level.LevelId, level.Moves, 100.0 * result.WinRate, result.MeanScore, atLeast(1),
-            atLeast(2), atLeast(3), result.MeanMovesLeftOnWin);
-        turns += result.Turns;
-        seconds += result.Seconds;
+            simulators.emplace_back(entry.Level.LogicData, registry, bot);
+        }
     }
-    out << fmt::format("{0} turns in {1:.2f} s; moves left is the mean over won runs\n", turns, seconds);
+    const auto runs = static_cast<std::size_t>(options.Runs);
+    std::vector<std::vector<RunResult>> results(simulators.size(), std::vector<RunResult>(runs));
+    const int jobs = static_cast<int>(simulators.size() * runs);
+    const int threads =
+        Simulator::ForEachRun(jobs, options.Threads,
+                              [&](int job)
+                              {
+                                  const std::size_t which = static_cast<std::size_t>(job) / runs;
+                                  const int run = static_cast<int>(static_cast<std::size_t>(job) % runs);
+                                  results[which][static_cast<std::size_t>(run)] =
+                                      simulators[which].PlayOne(Simulator::GameSeed(options.Seed, run),
+                                                                Simulator::BotSeed(options.Seed, run));
+                              });
+    const std::size_t levels = content->Levels().size();
+    long long turns = 0;
+    for (std::size_t i = 0; i < levels; ++i)
+    {
+        const LevelFile& level = content->Levels()[i].Level;
+        DifficultyRow row{level.LevelId, level.LogicData.Moves, Simulator::Summarize(results[levels + i]),
+                          Simulator::Summarize(results[i])};
+        turns += row.Greedy.Turns + row.Lookahead.Turns;
+        table.Add(std::move(row));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    table.WriteText(out);
+    out << fmt::format("{0} levels, {1} turns played in {2:.1f} s on {3} threads\n", table.Rows().size(),
+                       turns, seconds, threads);
+
+    if (arguments.Has("markdown"))
+    {
+        const std::filesystem::path path = arguments.GetString("output", DEFAULT_OUTPUT);
+        std::error_code ec;
+        if (path.has_parent_path())
+        {
+            std::filesystem::create_directories(path.parent_path(), ec);
+        }
+        std::ofstream file(path);
+        table.WriteMarkdown(file);
+        file.close();
+        if (!file)
+        {
+            err << path.string() << ": cannot be written\n";
+            return 1;
+        }
+        out << "wrote " << path.string() << '\n';
+    }
     return errors.empty() ? 0 : 1;
 }
 

@@ -25,24 +25,6 @@ nlohmann::ordered_json NameOrNull(const BlockDefinition* definition)
     return definition == nullptr ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(definition->Name);
 }
 
-std::string_view BoosterName(EBoosterType type)
-{
-    switch (type)
-    {
-    case EBoosterType::None:
-        return "None";
-    case EBoosterType::Hammer:
-        return "Hammer";
-    case EBoosterType::BlockSwap:
-        return "BlockSwap";
-    case EBoosterType::SpikeBomb:
-        return "SpikeBomb";
-    case EBoosterType::BlockColor:
-        return "BlockColor";
-    }
-    return "Unknown";
-}
-
 nlohmann::ordered_json LayerRows(const Board& board, ELayerID id)
 {
     auto rows = nlohmann::ordered_json::array();
@@ -95,14 +77,19 @@ void EventLogWriter::WriteRefused(int line)
 
 void EventLogWriter::WriteFinal()
 {
-    const Board& board = *_game.Board;
-    Write({{"e", "final"},
-           {"moves", _game.Status->Moves()},
-           {"score", _game.Status->Score()},
-           {"status", ToString(_game.Status->CurrentStatus())},
-           {"main", LayerRows(board, ELayerID::Main)},
-           {"over", LayerRows(board, ELayerID::Over)},
-           {"back", LayerRows(board, ELayerID::Back)}});
+    Write(FinalRecord(_game));
+}
+
+EventLogWriter::Json EventLogWriter::FinalRecord(const GameInstance& game)
+{
+    const Board& board = *game.Board;
+    return {{"e", "final"},
+            {"moves", game.Status->Moves()},
+            {"score", game.Status->Score()},
+            {"status", ToString(game.Status->CurrentStatus())},
+            {"main", LayerRows(board, ELayerID::Main)},
+            {"over", LayerRows(board, ELayerID::Over)},
+            {"back", LayerRows(board, ELayerID::Back)}};
 }
 
 void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt)
@@ -182,7 +169,7 @@ void EventLogWriter::OnEndGame(EEndGameReason reason)
 
 void EventLogWriter::OnBoosterUsed(EBoosterType type)
 {
-    Write({{"e", "booster"}, {"type", BoosterName(type)}});
+    Write({{"e", "booster"}, {"type", ToString(type)}});
 }
 
 void EventLogWriter::OnMovesChanged(int newValue, int oldValue)

@@ -20,12 +20,14 @@ public:
     EventLogWriter(const EventLogWriter&) = delete;
     EventLogWriter& operator=(const EventLogWriter&) = delete;
 
-    void WriteRefused(int line);
-    void WriteFinal();
-
-private:
     using Json = nlohmann::ordered_json;
 
+    void WriteRefused(int line);
+    void WriteFinal();
+    // The "final" line's record: moves, score, status and the three layers of the board.
+    static Json FinalRecord(const Gameplay::Logic::GameInstance& game);
+
+private:
     void Write(const Json& line);
 
     void OnSpawnBlock(Gameplay::Logic::BlockSpawnedEvent evt);

@@ -15,7 +15,7 @@ namespace Vantrel::Cli
 
 using namespace Gameplay::Logic;
 
-SimulationOptions SimulateCommand::ReadOptions(const Arguments& arguments)
+SimulationOptions SimulateCommand::ReadOptions(const Arguments& arguments, bool lookaheadAlways)
 {
     SimulationOptions options;
     options.Runs = arguments.GetInt("runs", options.Runs, 1);
@@ -27,17 +27,36 @@ SimulationOptions SimulateCommand::ReadOptions(const Arguments& arguments)
         const auto kind = ParseBotKind(*bot);
         if (!kind)
         {
-            throw UsageError("unknown bot '" + *bot + "' (expected greedy or random)");
+            throw UsageError("unknown bot '" + *bot + "' (expected greedy, lookahead or random)");
         }
-        options.Bot = *kind;
+        options.Bot.Kind = *kind;
     }
+    for (const char* name : {"depth", "rollouts"})
+    {
+        if (arguments.Has(name) && !lookaheadAlways && options.Bot.Kind != EBotKind::Lookahead)
+        {
+            throw UsageError(std::string("--") + name +
+                             " is an option of the lookahead bot (--bot lookahead)");
+        }
+    }
+    options.Bot.Depth = arguments.GetInt("depth", options.Bot.Depth, 0);
+    options.Bot.Rollouts = arguments.GetInt("rollouts", options.Bot.Rollouts, 1);
     return options;
+}
+
+std::string SimulateCommand::Describe(const BotOptions& bot)
+{
+    if (bot.Kind != EBotKind::Lookahead)
+    {
+        return std::string(ToString(bot.Kind));
+    }
+    return fmt::format("lookahead (depth {0}, {1} rollouts)", bot.Depth, bot.Rollouts);
 }
 
 int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
 {
-    const Arguments arguments =
-        Arguments::Parse(args, {"content", "runs", "seed", "bot", "threads"}, {"json"}, 1);
+    const Arguments arguments = Arguments::Parse(
+        args, {"content", "runs", "seed", "bot", "depth", "rollouts", "threads"}, {"json"}, 1);
     if (arguments.Positionals().empty())
     {
         throw UsageError("simulate needs a LEVEL (a level id or a level file)");
@@ -71,7 +90,7 @@ void SimulateCommand::WriteText(const std::string& levelId, const SimulationOpti
                                 const SimulationResult& result, std::ostream& out)
 {
     out << fmt::format("{0}: {1} runs, {2} bot, seed {3}, {4} {5}\n", levelId, result.Runs,
-                       ToString(options.Bot), options.Seed, result.Threads,
+                       Describe(options.Bot), options.Seed, result.Threads,
                        result.Threads == 1 ? "thread" : "threads");
     out << fmt::format("  win rate         {0:.1f}% ({1} of {2})\n", 100.0 * result.WinRate, result.Wins,
                        result.Runs);
@@ -95,7 +114,12 @@ void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOpti
 {
     nlohmann::ordered_json json;
     json["level"] = levelId;
-    json["bot"] = ToString(options.Bot);
+    json["bot"] = ToString(options.Bot.Kind);
+    if (options.Bot.Kind == EBotKind::Lookahead)
+    {
+        json["depth"] = options.Bot.Depth;
+        json["rollouts"] = options.Bot.Rollouts;
+    }
     json["seed"] = options.Seed;
     json["threads"] = result.Threads;
     json["runs"] = result.Runs;

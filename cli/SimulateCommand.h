@@ -16,7 +16,7 @@ struct SimulationOptions
 {
     int Runs = 200;
     std::uint64_t Seed = 1;
-    EBotKind Bot = EBotKind::Greedy;
+    BotOptions Bot;
     int Threads = 1;
 };
 
@@ -27,8 +27,11 @@ class SimulateCommand
 public:
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
 
-    // Reads --runs, --seed, --bot and --threads (UsageError for impossible values).
-    static SimulationOptions ReadOptions(const Arguments& arguments);
+    // Reads --runs, --seed, --bot, --depth, --rollouts and --threads (UsageError for impossible
+    // values; --depth and --rollouts only with the lookahead bot, unless `lookaheadAlways`).
+    static SimulationOptions ReadOptions(const Arguments& arguments, bool lookaheadAlways = false);
+    // The bot's name, with the lookahead bot's depth and rollouts.
+    static std::string Describe(const BotOptions& bot);
     static void WriteText(const std::string& levelId, const SimulationOptions& options,
                           const SimulationResult& result, std::ostream& out);
     static void WriteJson(const std::string& levelId, const SimulationOptions& options,

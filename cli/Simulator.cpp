@@ -30,32 +30,6 @@ std::uint64_t Mix(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-EDirection DirectionBetween(const Position& from, const Position& to)
-{
-    if (to.X > from.X)
-    {
-        return EDirection::Right;
-    }
-    if (to.X < from.X)
-    {
-        return EDirection::Left;
-    }
-    return to.Y > from.Y ? EDirection::Down : EDirection::Up;
-}
-
-// Plays one interaction through the player's turn input, as the touch handler would.
-bool Play(GameInstance& game, const AnyInteraction& interaction)
-{
-    ATurnInput& input = *game.Player->Input;
-    if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
-    {
-        const Position from = swap->Source->Position();
-        const Position to = swap->Target->Position();
-        return input.Match(from, DirectionBetween(from, to));
-    }
-    const Position target = std::get<TapInteraction>(interaction).Target->Position();
-    return input.DoubleTap(target);
-}
 } // namespace
 
 std::uint64_t Simulator::GameSeed(std::uint64_t seed, int run)
@@ -97,7 +71,7 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
         const std::size_t choice = bot->Choose(game, attempt);
         const AnyInteraction interaction = game.Board->PossibleInteractions[choice];
         const int movesBefore = game.Status->Moves();
-        if (Play(game, interaction))
+        if (ABot::Play(game, interaction))
         {
             ++result.Turns;
         }
@@ -111,10 +85,8 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
     return result;
 }
 
-SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
+int Simulator::ForEachRun(int runs, int threads, const std::function<void(int)>& play)
 {
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
     std::atomic<int> next{0};
     std::exception_ptr failure;
     std::mutex failureMutex;
@@ -124,7 +96,7 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
         {
             try
             {
-                results[static_cast<std::size_t>(run)] = PlayOne(GameSeed(seed, run), BotSeed(seed, run));
+                play(run);
             }
             catch (...)
             {
@@ -153,10 +125,29 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
     {
         std::rethrow_exception(failure);
     }
+    return count;
+}
 
+SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
+    const int used = ForEachRun(runs, threads,
+                                [&](int run) {
+                                    results[static_cast<std::size_t>(run)] =
+                                        PlayOne(GameSeed(seed, run), BotSeed(seed, run));
+                                });
+    SimulationResult summary = Summarize(results);
+    summary.Threads = used;
+    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return summary;
+}
+
+SimulationResult Simulator::Summarize(const std::vector<RunResult>& results)
+{
+    const int runs = static_cast<int>(results.size());
     SimulationResult summary;
     summary.Runs = runs;
-    summary.Threads = count;
     long long score = 0;
     long long movesLeft = 0;
     long long movesLeftOnWin = 0;
@@ -193,7 +184,6 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
             summary.WinScorePercentiles[i] = winScores[std::max<std::size_t>(rank, 1) - 1];
         }
     }
-    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return summary;
 }
 

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace Vantrel::Cli
 {
@@ -54,7 +56,7 @@ class Simulator
 {
 public:
     Simulator(const Gameplay::Logic::GameLevelLogicDefinition& level,
-              const Gameplay::Logic::BlockDefinitionRegistry& registry, EBotKind bot)
+              const Gameplay::Logic::BlockDefinitionRegistry& registry, const BotOptions& bot)
         : _level(level), _registry(registry), _bot(bot)
     {
     }
@@ -67,6 +69,13 @@ public:
                       int maxTurns = std::numeric_limits<int>::max()) const;
     SimulationResult Run(int runs, std::uint64_t seed, int threads) const;
 
+    // Calls play(run) for every run from 0 to runs - 1, spread over up to `threads` threads (the
+    // caller's one of them); the first failure stops the others and is thrown again. Answers the
+    // threads used.
+    static int ForEachRun(int runs, int threads, const std::function<void(int)>& play);
+    // The totals of results given in run order (threads and time are the caller's to fill).
+    static SimulationResult Summarize(const std::vector<RunResult>& results);
+
     static constexpr std::array<int, 5> PERCENTILES{10, 25, 50, 75, 90};
     // More threads than any machine has cores would only idle.
     static constexpr int MAX_THREADS = 256;
@@ -74,7 +83,7 @@ public:
 private:
     const Gameplay::Logic::GameLevelLogicDefinition& _level;
     const Gameplay::Logic::BlockDefinitionRegistry& _registry;
-    EBotKind _bot;
+    BotOptions _bot;
 };
 
 } // namespace Vantrel::Cli

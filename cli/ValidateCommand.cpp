@@ -6,6 +6,7 @@
 #include "cli/ContentFolder.h"
 #include "cli/DailyRewardsCheck.h"
 #include "cli/LevelPlayCheck.h"
+#include "cli/LocalizationCheck.h"
 #include "cli/ProductsCheck.h"
 #include "cli/WheelCheck.h"
 
@@ -47,6 +48,7 @@ ValidateCommand::ValidateCommand()
     AddCheck(std::make_unique<ProductsCheck>());
     AddCheck(std::make_unique<DailyRewardsCheck>());
     AddCheck(std::make_unique<WheelCheck>());
+    AddCheck(std::make_unique<LocalizationCheck>());
     AddCheck(std::make_unique<ArtCheck>());
     AddCheck(std::make_unique<LevelPlayCheck>());
 }

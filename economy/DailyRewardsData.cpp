@@ -9,24 +9,6 @@ using Gameplay::Logic::ContentReader;
 
 namespace
 {
-// A localization key: lower snake case beginning "ui_".
-std::string RequireKey(const ContentReader& reader, const nlohmann::json& entry, const std::string& path,
-                       std::string_view field)
-{
-    std::string key = reader.RequireString(entry, path, field);
-    bool snake = key.size() > 3 && key.rfind("ui_", 0) == 0;
-    for (const char c : key)
-    {
-        snake = snake && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_');
-    }
-    if (!snake)
-    {
-        reader.Fail(ContentReader::Join(path, field),
-                    "\"" + key + "\" is no localization key (lower snake case beginning \"ui_\")");
-    }
-    return key;
-}
-
 DailyRewardData ReadReward(const ContentReader& reader, const nlohmann::json& entry, const std::string& path)
 {
     reader.ExpectObject(entry, path);
@@ -47,8 +29,8 @@ DailyRewardData ReadReward(const ContentReader& reader, const nlohmann::json& en
         reader.Fail(ContentReader::Join(path, "RewardType"), "\"Invalid\" grants nothing");
     }
     reward.RewardType = *parsed;
-    reward.TitleLocKey = RequireKey(reader, entry, path, "TitleLocKey");
-    reward.DescriptionLocKey = RequireKey(reader, entry, path, "DescriptionLocKey");
+    reward.TitleLocKey = reader.GetLocalizationKey(entry, path, "TitleLocKey", true);
+    reward.DescriptionLocKey = reader.GetLocalizationKey(entry, path, "DescriptionLocKey", true);
     reward.Image = reader.GetContentPath(entry, path, "Image");
     return reward;
 }

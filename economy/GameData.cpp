@@ -241,6 +241,7 @@ std::unique_ptr<GameData> GameData::Parse(const std::string& text, const std::st
                 }
                 GameLevelData& level = region.Levels.emplace_back(std::move(loaded.LevelId));
                 level.IsUnlockedByDefault = loaded.IsUnlockedByDefault;
+                level.DescriptionLocKey = std::move(loaded.DescriptionLocKey);
                 level.LogicData = std::move(loaded.LogicData);
                 level.SourceFile = relative;
             }

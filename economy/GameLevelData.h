@@ -25,6 +25,8 @@ public:
     Tools::Event<> OnDataUpdated;
 
     bool IsUnlockedByDefault = false;
+    // Localization key of the goal panel's text for this level (what is new in it); may be empty.
+    std::string DescriptionLocKey;
     Gameplay::Logic::GameLevelLogicDefinition LogicData;
     GameLevelVisualData VisualData;
     // The level file it was read from, relative to the content folder (empty when built in code).

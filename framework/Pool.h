@@ -99,6 +99,11 @@ public:
 
     std::size_t AvailableCount() const { return m_AvailableElements.size(); }
     std::size_t InUseCount() const { return m_ElementsInUse.size(); }
+    // The element handed out index-th among those in use (nullptr past the end or destroyed).
+    T* InUse(std::size_t index) const
+    {
+        return index < m_ElementsInUse.size() ? m_ElementsInUse[index].Get() : nullptr;
+    }
 
 protected:
     Pool() = default;

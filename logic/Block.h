@@ -9,7 +9,8 @@ namespace Vantrel::Gameplay::Logic
 {
 
 // One piece on the board. Blocks are owned by their board; the storage of a removed block is
-// used again two player turns after its removal (Board::ReleaseRemovedBlocks).
+// used again two player turns after its removal (Board::ReleaseRemovedBlocks), and a board
+// copied over (Board::CopyFrom) uses the storage of all its old blocks again.
 class Block
 {
 public:
@@ -29,14 +30,14 @@ private:
     // only through the board's primitives: the layer's slot operations and Board::Transform.
     friend class Board;
     friend class Layer;
-    friend class GravityGameState;
     Logic::Position _position;
     const BlockDefinition* _definition;
-    // Membership of the board's moved-recently and immune sets and of gravity's slide
-    // candidates, for constant-time tests.
+    // The neighbours in its layer's list of placed blocks (Layer keeps the list).
+    Block* _previous = nullptr;
+    Block* _next = nullptr;
+    // Membership of the board's moved-recently and immune sets, for constant-time tests.
     bool _movedRecently = false;
     bool _immune = false;
-    bool _hasMomentum = false;
 };
 
 } // namespace Vantrel::Gameplay::Logic

@@ -32,14 +32,28 @@ Board::Board(GameInstance& game)
         }
     }
     _chainKeys.fill(NO_CHAIN);
+    _changedSinceMoves.fill(ALL_ROWS);
+    _cellGroups.fill(NO_CHAIN);
     for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
     {
-        _layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id, _activeBlocks);
+        _layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
     }
     _activeBlocks.reserve(3 * GameplayConsts::CELL_COUNT);
     PossibleInteractions.reserve(4 * GameplayConsts::CELL_COUNT);
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
+    _spareChainBlocks.reserve(GameplayConsts::CELL_COUNT);
+}
+
+const std::vector<Block*>& Board::ActiveBlocks() const
+{
+    _activeBlocks.clear();
+    for (const auto& layer : _layers)
+    {
+        const std::vector<Block*>& blocks = layer->ActiveBlocks();
+        _activeBlocks.insert(_activeBlocks.end(), blocks.begin(), blocks.end());
+    }
+    return _activeBlocks;
 }
 
 int Board::CountDefinition(const BlockDefinition* definition) const
@@ -49,19 +63,85 @@ int Board::CountDefinition(const BlockDefinition* definition) const
 
 Block* Board::NewBlock(const BlockDefinition* definition)
 {
-    if (_reusable.empty())
+    return _blocks.Make(AllocateBlockID(), definition);
+}
+
+void Board::CopyFrom(const Board& other)
+{
+    if (&other.Definition != &Definition)
     {
-        return &_blocks.emplace_back(AllocateBlockID(), definition);
+        throw std::invalid_argument("A board copies only a board of the same level");
     }
-    Block* block = _reusable.back();
-    _reusable.pop_back();
-    *block = Block(AllocateBlockID(), definition);
-    return block;
+    if (&other == this)
+    {
+        return;
+    }
+    _blocks.ReleaseAll();
+    _removedThisTurn.clear();
+    _removedLastTurn.clear();
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+    {
+        _layers[i]->CopyFrom(*other._layers[i], _blocks);
+    }
+    const auto copyList = [this](const std::vector<Block*>& from, std::vector<Block*>& to)
+    {
+        to.clear();
+        for (const Block* block : from)
+        {
+            if (Block* counterpart = Counterpart(block))
+            {
+                to.push_back(counterpart);
+            }
+        }
+    };
+    copyList(other._immuneBlocks, _immuneBlocks);
+    copyList(other._movedRecentlyBlocks, _movedRecentlyBlocks);
+    _chainKeys = other._chainKeys;
+    _changedSinceMoves = other._changedSinceMoves;
+    _keyCells = other._keyCells;
+    _groupCells = other._groupCells;
+    _cellGroups = other._cellGroups;
+    _columnChanges = other._columnChanges;
+    _mainCells = other._mainCells;
+    _swappableCells = other._swappableCells;
+    _tapCells = other._tapCells;
+    _nextBlockID = other._nextBlockID;
+    // Outside the player's input the list may name blocks removed since; those entries go.
+    PossibleInteractions.clear();
+    for (const AnyInteraction& interaction : other.PossibleInteractions)
+    {
+        if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
+        {
+            Block* source = Counterpart(swap->Source);
+            Block* target = Counterpart(swap->Target);
+            if (source != nullptr && target != nullptr)
+            {
+                PossibleInteractions.emplace_back(SwapInteraction(source, target));
+            }
+        }
+        else if (Block* target = Counterpart(std::get<TapInteraction>(interaction).Target))
+        {
+            PossibleInteractions.emplace_back(TapInteraction(target));
+        }
+    }
+}
+
+Block* Board::Counterpart(const Block* other) const
+{
+    if (other == nullptr || other->IsRemoved())
+    {
+        return nullptr;
+    }
+    Block* block = GetLayer(other->Position().Layer).GetBlock(other->Position());
+    return block != nullptr && block->ID == other->ID ? block : nullptr;
 }
 
 void Board::ReleaseRemovedBlocks()
 {
-    _reusable.insert(_reusable.end(), _removedLastTurn.begin(), _removedLastTurn.end());
+    for (Block* block : _removedLastTurn)
+    {
+        _blocks.Release(block);
+    }
     _removedLastTurn.swap(_removedThisTurn);
     _removedThisTurn.clear();
 }
@@ -185,10 +265,13 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
     const BlockDefinition* old = block->_definition;
     block->_definition = definition;
     RefreshChainKey(block->_position.X, block->_position.Y);
-    std::vector<Block*> kept;
+    // The event's list lives in storage kept from the last transform (a transform set off by a
+    // listener of this one finds none and makes its own).
+    std::vector<Block*> kept = std::move(_transformFrom);
+    kept.clear();
     if (from != nullptr)
     {
-        kept = *from;
+        kept.assign(from->begin(), from->end());
         for (std::size_t i = kept.size(); i-- > 0;)
         {
             if (IsCovered(kept[i]->Position().X, kept[i]->Position().Y))
@@ -202,7 +285,9 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
         block->_immune = true;
         _immuneBlocks.push_back(block);
     }
-    BlockTransformedEvent(block, old, std::move(kept)).Invoke(*this);
+    BlockTransformedEvent evt(block, old, std::move(kept));
+    evt.Invoke(*this);
+    _transformFrom = std::move(evt.From);
 }
 
 int Board::ComputeChainKey(int x, int y) const
@@ -221,10 +306,31 @@ int Board::ComputeChainKey(int x, int y) const
 
 void Board::RefreshChainKey(int x, int y)
 {
-    if (IsInside(x, y))
+    if (!IsInside(x, y))
     {
-        _chainKeys[KeyIndex(x, y)] = ComputeChainKey(x, y);
+        return;
     }
+    const auto column = static_cast<std::size_t>(x);
+    const auto bit = static_cast<std::uint16_t>(1u << y);
+    const auto update = [&](std::array<CellMask, GROUP_COUNT>& cells, int& stored, int now)
+    {
+        if (stored != NO_CHAIN)
+        {
+            cells[static_cast<std::size_t>(stored)][column] &= static_cast<std::uint16_t>(~bit);
+        }
+        if (now != NO_CHAIN)
+        {
+            cells[static_cast<std::size_t>(now)][column] |= bit;
+        }
+        stored = now;
+    };
+    update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
+    const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
+    update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
+    _mainCells[column] =
+        static_cast<std::uint16_t>(main != nullptr ? _mainCells[column] | bit : _mainCells[column] & ~bit);
+    _changedSinceMoves[column] |= bit;
+    ++_columnChanges[column];
 }
 
 bool Board::ChainKeysConsistent() const
@@ -233,7 +339,22 @@ bool Board::ChainKeysConsistent() const
     {
         for (int y = 0; y < Height; ++y)
         {
-            if (_chainKeys[KeyIndex(x, y)] != ComputeChainKey(x, y))
+            const int key = ComputeChainKey(x, y);
+            const int group = ChainKeyOf(GetLayer(ELayerID::Main).GetBlock(x, y));
+            const auto bit = 1u << y;
+            for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+            {
+                const auto column = static_cast<std::size_t>(x);
+                const bool keyed = (_keyCells[g][column] & bit) != 0;
+                const bool grouped = (_groupCells[g][column] & bit) != 0;
+                if (keyed != (key == static_cast<int>(g)) || grouped != (group == static_cast<int>(g)))
+                {
+                    return false;
+                }
+            }
+            const bool occupied = (MainCells(x) & bit) != 0;
+            if (_chainKeys[KeyIndex(x, y)] != key || _cellGroups[GameplayConsts::CellIndex(x, y)] != group ||
+                occupied != (GetLayer(ELayerID::Main).GetBlock(x, y) != nullptr))
             {
                 return false;
             }

@@ -7,7 +7,7 @@
 #include "logic/Layer.h"
 
 #include <array>
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,12 +35,21 @@ public:
     // removed blocks only while they animate their removal (the player's turn waits for that).
     void ReleaseRemovedBlocks();
     // The blocks that the board keeps storage for, on the board or removed.
-    std::size_t StoredBlockCount() const { return _blocks.size(); }
+    std::size_t StoredBlockCount() const { return _blocks.Capacity(); }
+
+    // Makes this board the same as `other`, a board of the same level: every layer's blocks
+    // (identities, places, kinds, states and marks) in the same order, the chain keys, the next
+    // identity and the possible interactions. Blocks of this board are dropped (the storage is
+    // kept for the copies) and no event is raised.
+    void CopyFrom(const Board& other);
+    // This board's block standing where `other`, a block of the board this one was copied from,
+    // stands, with its identity; nullptr for none or a removed block.
+    Block* Counterpart(const Block* other) const;
 
     Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
     const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
-    // All placed blocks of all layers, each once.
-    const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
+    // All placed blocks of all layers, each once: the Back, Main and Over layer's lists in turn.
+    const std::vector<Block*>& ActiveBlocks() const;
     Block* GetBlock(const Position& position) const { return GetLayer(position.Layer).GetBlock(position); }
     ECellType GetCellType(const Position& position) const { return GetCellType(position.X, position.Y); }
     // Outside the layout reads as Unused.
@@ -94,10 +103,17 @@ public:
                     std::array<Block*, 9>& buffer, int offset) const;
     std::optional<Chain> GetChain(Block* startBlock);
     std::optional<Chain> GetChain(int x, int y);
+    // Takes back the block list of a chain that is done with: the next chain found keeps its
+    // blocks there, so that finding chains allocates nothing once a few have been found.
+    void RecycleChainBlocks(std::vector<Block*>&& blocks);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
     // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
     void CleanChainBuffers();
+    // Appends GetChain(x, y) of every cell that yields a chain, column by column (x, then y), as a
+    // scan of the whole board finds them; the cells are found on the cached keys, a colour at a
+    // time, and only those are asked.
+    void AppendChains(std::vector<Chain>& chains);
     void RefreshPossibleInteractions();
     void DetectChainInDirection(const Layer& mainLayer, const Position& sourcePosition, EDirection direction);
 
@@ -117,8 +133,15 @@ public:
                    ? static_cast<int>(block->Definition()->BlockGroup)
                    : NO_CHAIN;
     }
+    // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
+    // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
+    // How many times a cell of the column has changed (its slot in any layer, or its block's
+    // kind): a column whose count stands still has stayed as it was.
+    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
+    // The rows of column x whose Main slot holds a block, one bit per row (bit y).
+    unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
     // Whether the cached keys match the layers (a consistency check for tests).
     bool ChainKeysConsistent() const;
 
@@ -148,21 +171,46 @@ private:
     }
     int ComputeChainKey(int x, int y) const;
 
-    std::vector<Block*> _activeBlocks;
+    // The list ActiveBlocks gave last.
+    mutable std::vector<Block*> _activeBlocks;
     std::array<std::unique_ptr<Layer>, 3> _layers;
     std::array<int, static_cast<std::size_t>((GameplayConsts::WIDTH + 2) * KEY_STRIDE)> _chainKeys;
+    // Sets of cells as one bit per row (bit y) for each column.
+    using CellMask = std::array<std::uint16_t, GameplayConsts::WIDTH>;
+    static constexpr std::uint16_t ALL_ROWS = (1u << GameplayConsts::HEIGHT) - 1;
+    // Per colour group (the chain keys 0 to 9): the cells whose key it is, and the cells whose
+    // Main block is of it (under chocolate too), kept with the keys; and each cell's group.
+    static constexpr std::size_t GROUP_COUNT = 10;
+    std::array<CellMask, GROUP_COUNT> _keyCells{};
+    std::array<CellMask, GROUP_COUNT> _groupCells{};
+    std::array<int, GameplayConsts::CELL_COUNT> _cellGroups;
+    // The cells keyed with group g in column x; none outside the board.
+    unsigned KeyedCells(std::size_t g, int x) const
+    {
+        return x >= 0 && x < Width ? _keyCells[g][static_cast<std::size_t>(x)] : 0u;
+    }
+    std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
+    CellMask _mainCells{};
+    // What the possible moves read of each cell on its own, kept between rebuilds: whether its
+    // block can be swapped, and tapped. A cell changed since the last rebuild (the one writer is
+    // RefreshChainKey) is asked again.
+    CellMask _changedSinceMoves;
+    CellMask _swappableCells{};
+    CellMask _tapCells{};
     // The layout's cell types, read once from the definition (which is read only).
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};
     std::array<Block*, 9> _vChainBuffer{};
     std::array<Block*, 9> _hChainBuffer{};
+    std::vector<std::vector<Block*>> _spareChainBlocks;
+    // The filtered list of merged blocks that Transform hands to its event, kept for the next.
+    std::vector<Block*> _transformFrom;
     int _nextBlockID = 0;
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
-    std::deque<Block> _blocks;
-    // Removed blocks by the turn of their removal, and those whose storage may be used again.
+    BlockStore _blocks;
+    // Removed blocks by the turn of their removal; their storage goes back to the store later.
     std::vector<Block*> _removedThisTurn;
     std::vector<Block*> _removedLastTurn;
-    std::vector<Block*> _reusable;
 };
 
 } // namespace Vantrel::Gameplay::Logic

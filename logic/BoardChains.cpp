@@ -63,13 +63,27 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
         return std::nullopt;
     }
     std::vector<Block*> blocks;
-    blocks.reserve(static_cast<std::size_t>(up) + static_cast<std::size_t>(down) +
-                   static_cast<std::size_t>(left) + static_cast<std::size_t>(right) + 1);
+    if (!_spareChainBlocks.empty())
+    {
+        blocks = std::move(_spareChainBlocks.back());
+        _spareChainBlocks.pop_back();
+        blocks.clear();
+    }
+    // Room for the longest chain: both arms of both axes and the origin.
+    blocks.reserve(_vChainBuffer.size() + _hChainBuffer.size() + 1);
     blocks.insert(blocks.end(), _vChainBuffer.begin(), _vChainBuffer.begin() + up + down);
     blocks.insert(blocks.end(), _hChainBuffer.begin(), _hChainBuffer.begin() + left + right);
     blocks.push_back(startBlock);
     CleanChainBuffers();
     return Chain(startBlock, std::move(blocks), EChainShapeExt::GetShape(up, down, left, right));
+}
+
+void Board::RecycleChainBlocks(std::vector<Block*>&& blocks)
+{
+    if (blocks.capacity() > 0)
+    {
+        _spareChainBlocks.push_back(std::move(blocks));
+    }
 }
 
 std::optional<Chain> Board::GetChain(int x, int y)
@@ -125,60 +139,158 @@ void Board::CleanChainBuffers()
     _hChainBuffer.fill(nullptr);
 }
 
-void Board::RefreshPossibleInteractions()
+namespace
 {
-    PossibleInteractions.clear();
-    const Layer& main = GetLayer(ELayerID::Main);
-    const auto index = &GameplayConsts::CellIndex;
-    // CanInteract(a, b) is the same test on each of the two cells: made once per cell here.
-    std::array<bool, GameplayConsts::CELL_COUNT> swappable{};
-    for (int x = 0; x < Width; ++x)
+// Per row of a column of keyed cells (bit y): whether the two cells above, the two below, or the
+// one above and the one below are keyed, that is, whether a block of the key would stand in a
+// vertical line of three there. The cell itself is not read.
+unsigned LineAlongColumn(unsigned keyed)
+{
+    return (keyed >> 1 & keyed >> 2) | (keyed >> 1 & keyed << 1) | (keyed << 1 & keyed << 2);
+}
+
+// The same along the rows, from the keyed cells of the columns two to the left (l2, l1) and two
+// to the right (r1, r2).
+unsigned LineAlongRow(unsigned l2, unsigned l1, unsigned r1, unsigned r2)
+{
+    return (l1 & l2) | (l1 & r1) | (r1 & r2);
+}
+} // namespace
+
+void Board::AppendChains(std::vector<Chain>& chains)
+{
+    // A cell yields a chain when its block's group keys a line of three through it (FormsChain).
+    CellMask found{};
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
-        for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
         {
-            swappable[index(x, y)] = IsSwappable(Position(x, y, ELayerID::Main));
+            const auto column = static_cast<std::size_t>(x);
+            if (_groupCells[g][column] != 0)
+            {
+                const unsigned line = LineAlongColumn(_keyCells[g][column]) |
+                                      LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                                   KeyedCells(g, x + 1), KeyedCells(g, x + 2));
+                found[column] = static_cast<std::uint16_t>(found[column] | (_groupCells[g][column] & line));
+            }
         }
     }
-    // Each swap is tested once, without moving the blocks: the answer for a pair found from
-    // its upper or left cell is reused when the scan reaches it from the other side.
-    std::array<bool, GameplayConsts::CELL_COUNT> goodDown{};
-    std::array<bool, GameplayConsts::CELL_COUNT> goodRight{};
-    const auto test = [&](int x, int y, int tx, int ty)
-    {
-        if (!IsInside(tx, ty) || !swappable[index(x, y)] || !swappable[index(tx, ty)])
-        {
-            return false;
-        }
-        const Position a(x, y, ELayerID::Main), b(tx, ty, ELayerID::Main);
-        const Block* blockA = main.GetBlock(x, y);
-        const Block* blockB = main.GetBlock(tx, ty);
-        return FormsChainAt(*blockA, b, &a, blockB) || FormsChainAt(*blockB, a, &b, blockA);
-    };
     for (int x = 0; x < Width; ++x)
     {
+        for (unsigned rows = found[static_cast<std::size_t>(x)]; rows != 0; rows &= rows - 1)
+        {
+            if (auto chain = GetChain(x, __builtin_ctz(rows)))
+            {
+                chains.push_back(std::move(*chain));
+            }
+        }
+    }
+}
+
+void Board::RefreshPossibleInteractions()
+{
+    const Layer& main = GetLayer(ELayerID::Main);
+    // What a changed cell answers on its own: whether its block can be swapped and tapped.
+    for (int x = 0; x < Width; ++x)
+    {
+        const auto column = static_cast<std::size_t>(x);
+        for (unsigned changed = _changedSinceMoves[column]; changed != 0; changed &= changed - 1)
+        {
+            const int y = __builtin_ctz(changed);
+            const Position position(x, y, ELayerID::Main);
+            const auto bit = static_cast<std::uint16_t>(1u << y);
+            const auto set = [bit](std::uint16_t& mask, bool on)
+            { mask = static_cast<std::uint16_t>(on ? mask | bit : mask & ~bit); };
+            set(_swappableCells[column], IsSwappable(position));
+            set(_tapCells[column], CanInteract(position));
+        }
+    }
+    _changedSinceMoves.fill(0);
+
+    // The swaps that make a chain, a whole column of them at a time: block A of group g at cell a
+    // swapped with block B at the neighbour b forms a line at b when g keys a line through b
+    // across the swap, or along it with a read as B's group (FormsChainAt); and the same for B
+    // at a. A block of a group that cannot chain forms none (no key is its group).
+    CellMask swapRight{};
+    CellMask swapDown{};
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+    {
+        const CellMask& group = _groupCells[g];
+        for (int x = 0; x < Width; ++x)
+        {
+            const auto column = static_cast<std::size_t>(x);
+            const unsigned here = group[column];
+            const unsigned right = x + 1 < Width ? group[column + 1] : 0;
+            if ((here | right) == 0)
+            {
+                continue;
+            }
+            const unsigned keyed = _keyCells[g][column];
+            if (x + 1 < Width)
+            {
+                // A of g at (x, y) to (x + 1, y), B at (x + 1, y) to (x, y).
+                const unsigned aAtB = here & (LineAlongColumn(KeyedCells(g, x + 1)) |
+                                              LineAlongRow(KeyedCells(g, x - 1), right, KeyedCells(g, x + 2),
+                                                           KeyedCells(g, x + 3)));
+                const unsigned bAtA =
+                    right & (LineAlongColumn(keyed) | LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                                                   here, KeyedCells(g, x + 2)));
+                swapRight[column] = static_cast<std::uint16_t>(swapRight[column] | aAtB | bAtA);
+            }
+            // A of g at (x, y) to (x, y + 1), B at (x, y + 1) to (x, y); bit y throughout.
+            const unsigned rowLine = LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                                  KeyedCells(g, x + 1), KeyedCells(g, x + 2));
+            const unsigned below = here >> 1;
+            const unsigned aAtB =
+                here & (rowLine >> 1 | LineAlongRow(keyed << 1, below, keyed >> 2, keyed >> 3));
+            const unsigned bAtA = below & (rowLine | LineAlongRow(keyed << 2, keyed << 1, here, keyed >> 2));
+            swapDown[column] = static_cast<std::uint16_t>(swapDown[column] | aAtB | bAtA);
+        }
+    }
+    for (int x = 0; x < Width; ++x)
+    {
+        const auto column = static_cast<std::size_t>(x);
+        const unsigned swappable = _swappableCells[column];
+        swapRight[column] = static_cast<std::uint16_t>(
+            x + 1 < Width ? swapRight[column] & swappable & _swappableCells[column + 1] : 0);
+        swapDown[column] =
+            static_cast<std::uint16_t>(swapDown[column] & swappable & swappable >> 1 & (ALL_ROWS >> 1));
+    }
+
+    // Column by column, each cell's tap, then its swaps up, right, down and left: every swap is
+    // listed from both of its cells.
+    PossibleInteractions.clear();
+    for (int x = 0; x < Width; ++x)
+    {
+        const auto column = static_cast<std::size_t>(x);
+        const unsigned taps = _tapCells[column];
+        const unsigned rights = swapRight[column];
+        const unsigned downs = swapDown[column];
+        const unsigned lefts = x > 0 ? swapRight[column - 1] : 0;
+        if ((taps | rights | downs | downs << 1 | lefts) == 0)
+        {
+            continue;
+        }
         for (int y = 0; y < Height; ++y)
         {
-            const Position position(x, y, ELayerID::Main);
-            if (CanInteract(position))
-            {
-                PossibleInteractions.emplace_back(TapInteraction(GetBlock(position)));
-            }
             Block* source = main.GetBlock(x, y);
-            if (y > 0 && goodDown[index(x, y - 1)])
+            if ((taps >> y & 1u) != 0)
+            {
+                PossibleInteractions.emplace_back(TapInteraction(source));
+            }
+            if (y > 0 && (downs >> (y - 1) & 1u) != 0)
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x, y - 1)));
             }
-            goodRight[index(x, y)] = test(x, y, x + 1, y);
-            if (goodRight[index(x, y)])
+            if ((rights >> y & 1u) != 0)
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x + 1, y)));
             }
-            goodDown[index(x, y)] = test(x, y, x, y + 1);
-            if (goodDown[index(x, y)])
+            if ((downs >> y & 1u) != 0)
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x, y + 1)));
             }
-            if (x > 0 && goodRight[index(x - 1, y)])
+            if ((lefts >> y & 1u) != 0)
             {
                 PossibleInteractions.emplace_back(SwapInteraction(source, main.GetBlock(x - 1, y)));
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -13,5 +14,24 @@ enum class EBoosterType : std::int32_t
     SpikeBomb = 3,
     BlockColor = 4
 };
+
+// The value's name ("Hammer"), "Unknown" outside the enumeration.
+constexpr std::string_view ToString(EBoosterType value)
+{
+    switch (value)
+    {
+    case EBoosterType::None:
+        return "None";
+    case EBoosterType::Hammer:
+        return "Hammer";
+    case EBoosterType::BlockSwap:
+        return "BlockSwap";
+    case EBoosterType::SpikeBomb:
+        return "SpikeBomb";
+    case EBoosterType::BlockColor:
+        return "BlockColor";
+    }
+    return "Unknown";
+}
 
 } // namespace Vantrel::Gameplay::Logic

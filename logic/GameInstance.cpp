@@ -10,6 +10,8 @@
 #include "logic/inputs/Player.h"
 #include "logic/states/GameStateMachine.h"
 
+#include <stdexcept>
+
 namespace Vantrel::Gameplay::Logic
 {
 
@@ -31,6 +33,35 @@ GameInstance::GameInstance(const GameLevelLogicDefinition& levelDefinition,
 }
 
 GameInstance::~GameInstance() = default;
+
+void GameInstance::CopyFrom(const GameInstance& other)
+{
+    if (&other == this)
+    {
+        return;
+    }
+    if (&other.LevelDefinition != &LevelDefinition ||
+        &other.BlockDefinitionRegistry != &BlockDefinitionRegistry)
+    {
+        throw std::invalid_argument("A level copies only a level of the same definitions");
+    }
+    // The board first: the others find their blocks on it.
+    Board->CopyFrom(*other.Board);
+    StateMachine->CopyFrom(*other.StateMachine);
+    *Random = *other.Random;
+    Status->CopyFrom(*other.Status);
+    AbilityManager->CopyFrom(*other.AbilityManager);
+    DeathManager->CopyFrom(*other.DeathManager);
+    MetricsManager->CopyFrom(*other.MetricsManager);
+    Player->CopyFrom(*other.Player);
+}
+
+std::unique_ptr<GameInstance> GameInstance::Clone() const
+{
+    auto copy = std::make_unique<GameInstance>(LevelDefinition, BlockDefinitionRegistry, 0);
+    copy->CopyFrom(*this);
+    return copy;
+}
 
 void GameInstance::Start()
 {

@@ -35,6 +35,14 @@ public:
     void Start();
     void Update();
 
+    // Makes this level the same as `other`, a level of the same definitions: board and layers,
+    // turn state, status, goals' counts, removal queue, player input and the generator's state.
+    // Nothing is raised, and no listener of `other` is copied: this level keeps its own, and
+    // its pause count. Not from inside a step of `other` (a listener or a state's entry).
+    void CopyFrom(const GameInstance& other);
+    // A new level equal to this one (CopyFrom), without listeners or pauses.
+    std::unique_ptr<GameInstance> Clone() const;
+
     const GameLevelLogicDefinition& LevelDefinition;
     const Logic::BlockDefinitionRegistry& BlockDefinitionRegistry;
     std::unique_ptr<EventsHolder> Events;

@@ -67,6 +67,14 @@ void GameStatus::RecalculateStatus()
     }
 }
 
+void GameStatus::CopyFrom(const GameStatus& other)
+{
+    _currentStatus = other._currentStatus;
+    _score = other._score;
+    _moves = other._moves;
+    _comboMultiplier = other._comboMultiplier;
+}
+
 bool GameStatus::VictoryConditionFulfilled() const
 {
     return Game.LevelDefinition.VictoryConditions.IsFulfilled(Game);

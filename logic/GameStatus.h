@@ -25,6 +25,8 @@ public:
     void SetCombo(int newCombo);
     void RecalculateStatus();
     bool VictoryConditionFulfilled() const;
+    // Takes the values of another level's status, raising no event.
+    void CopyFrom(const GameStatus& other);
 
     GameInstance& Game;
 

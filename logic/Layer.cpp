@@ -2,35 +2,54 @@
 
 #include "logic/Board.h"
 
-#include <algorithm>
-
 namespace Vantrel::Gameplay::Logic
 {
 
-namespace
-{
-// Searched from the back: falling blocks were placed last, so they are found at once.
-void Erase(std::vector<Block*>& list, Block* block)
-{
-    if (const auto it = std::find(list.rbegin(), list.rend(), block); it != list.rend())
-    {
-        list.erase(std::next(it).base());
-    }
-}
-// Moves the block to the end of the list, as taking it out and placing it again would.
-void MoveToBack(std::vector<Block*>& list, Block* block)
-{
-    if (const auto it = std::find(list.rbegin(), list.rend(), block); it != list.rend())
-    {
-        std::rotate(std::next(it).base(), it.base(), list.end());
-    }
-}
-} // namespace
-
-Layer::Layer(Logic::Board& board, ELayerID id, std::vector<Block*>& boardActiveBlocks)
-    : Board(board), ID(id), _boardActiveBlocks(boardActiveBlocks)
+Layer::Layer(Logic::Board& board, ELayerID id) : Board(board), ID(id)
 {
     _activeBlocks.reserve(GameplayConsts::CELL_COUNT);
+}
+
+const std::vector<Block*>& Layer::ActiveBlocks() const
+{
+    if (!_activeBlocksValid)
+    {
+        _activeBlocks.clear();
+        for (Block* block = _first; block != nullptr; block = block->_next)
+        {
+            _activeBlocks.push_back(block);
+        }
+        _activeBlocksValid = true;
+    }
+    return _activeBlocks;
+}
+
+void Layer::Append(Block* block)
+{
+    block->_previous = _last;
+    block->_next = nullptr;
+    (_last != nullptr ? _last->_next : _first) = block;
+    _last = block;
+    ++_count;
+    _activeBlocksValid = false;
+}
+
+void Layer::Unlink(Block* block)
+{
+    (block->_previous != nullptr ? block->_previous->_next : _first) = block->_next;
+    (block->_next != nullptr ? block->_next->_previous : _last) = block->_previous;
+    block->_previous = block->_next = nullptr;
+    --_count;
+    _activeBlocksValid = false;
+}
+
+void Layer::Replace(Block* previous, Block* next, Block* replacement)
+{
+    replacement->_previous = previous;
+    replacement->_next = next;
+    (previous != nullptr ? previous->_next : _first) = replacement;
+    (next != nullptr ? next->_previous : _last) = replacement;
+    _activeBlocksValid = false;
 }
 
 void Layer::SetBlock(Block* block, const Position& position)
@@ -39,8 +58,7 @@ void Layer::SetBlock(Block* block, const Position& position)
     if (block != nullptr)
     {
         slot = block;
-        _activeBlocks.push_back(block);
-        _boardActiveBlocks.push_back(block);
+        Append(block);
         block->State = EBlockState::OnBoard;
         block->_position = position;
         Board.RefreshChainKey(position.X, position.Y);
@@ -48,8 +66,7 @@ void Layer::SetBlock(Block* block, const Position& position)
     }
     if (slot != nullptr)
     {
-        Erase(_activeBlocks, slot);
-        Erase(_boardActiveBlocks, slot);
+        Unlink(slot);
         slot->State = EBlockState::Removed;
     }
     slot = nullptr;
@@ -61,8 +78,8 @@ void Layer::MoveBlock(Block* block, const Position& position)
     const Position from = block->_position;
     Slot(from) = nullptr;
     Slot(position) = block;
-    MoveToBack(_activeBlocks, block);
-    MoveToBack(_boardActiveBlocks, block);
+    Unlink(block);
+    Append(block);
     block->State = EBlockState::OnBoard;
     block->_position = position;
     Board.RefreshChainKey(from.X, from.Y);
@@ -79,11 +96,31 @@ void Layer::Exchange(const Position& here, Layer& other, const Position& there)
     b->_position = Position(here.X, here.Y, ID);
     if (&other != this)
     {
-        std::replace(_activeBlocks.begin(), _activeBlocks.end(), a, b);
-        std::replace(other._activeBlocks.begin(), other._activeBlocks.end(), b, a);
+        // Each block takes the other's place in the other's list.
+        Block* const aPrevious = a->_previous;
+        Block* const aNext = a->_next;
+        other.Replace(b->_previous, b->_next, a);
+        Replace(aPrevious, aNext, b);
     }
     Board.RefreshChainKey(here.X, here.Y);
     Board.RefreshChainKey(there.X, there.Y);
+}
+
+void Layer::CopyFrom(const Layer& other, BlockStore& store)
+{
+    for (auto& column : _grid)
+    {
+        column.fill(nullptr);
+    }
+    _first = _last = nullptr;
+    _count = 0;
+    _activeBlocksValid = false;
+    for (const Block* original = other._first; original != nullptr; original = original->_next)
+    {
+        Block* copy = store.MakeCopy(*original);
+        Slot(copy->_position) = copy;
+        Append(copy);
+    }
 }
 
 int Layer::CountDefinition(const BlockDefinition* definition) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/Block.h"
+#include "logic/BlockStore.h"
 #include "logic/GameplayConsts.h"
 
 #include <array>
@@ -13,11 +14,12 @@ class Board;
 
 // One of the board's three layers: a grid of slots and the list of placed blocks. Every
 // change of a slot goes through the members below, which keep the board's chain keys fresh.
+// The list is linked through the blocks, so that placing, moving and taking off a block cost
+// the same however many there are; it is laid out as a vector only when it is read.
 class Layer
 {
 public:
-    // `boardActiveBlocks` is the board's list of the blocks of all layers, kept with this one.
-    Layer(Logic::Board& board, ELayerID id, std::vector<Block*>& boardActiveBlocks);
+    Layer(Logic::Board& board, ELayerID id);
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
 
@@ -35,8 +37,14 @@ public:
     // another); both slots hold blocks. Each block keeps its place in the active lists.
     void Exchange(const Position& here, Layer& other, const Position& there);
     int CountDefinition(const BlockDefinition* definition) const;
-    // The blocks placed on this layer, each once, in order of placement.
-    const std::vector<Block*>& ActiveBlocks() const { return _activeBlocks; }
+    // Makes this layer hold copies, made in `store`, of the blocks of `other` (the same layer of
+    // another board) in the same slots and list order. The board's list of all blocks and its
+    // chain keys are the caller's to fill.
+    void CopyFrom(const Layer& other, BlockStore& store);
+    // The blocks placed on this layer, each once, in order of placement (a moved block counts
+    // as placed again).
+    const std::vector<Block*>& ActiveBlocks() const;
+    std::size_t ActiveBlockCount() const { return _count; }
 
     Logic::Board& Board;
     const ELayerID ID;
@@ -47,9 +55,18 @@ private:
         return _grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)];
     }
 
+    void Append(Block* block);
+    void Unlink(Block* block);
+    // Puts `replacement` (from another layer's list) between `previous` and `next` of this list.
+    void Replace(Block* previous, Block* next, Block* replacement);
+
     std::array<std::array<Block*, GameplayConsts::HEIGHT>, GameplayConsts::WIDTH> _grid{};
-    std::vector<Block*> _activeBlocks;
-    std::vector<Block*>& _boardActiveBlocks;
+    Block* _first = nullptr;
+    Block* _last = nullptr;
+    std::size_t _count = 0;
+    // The list as read last, valid until the list changes.
+    mutable std::vector<Block*> _activeBlocks;
+    mutable bool _activeBlocksValid = true;
 };
 
 } // namespace Vantrel::Gameplay::Logic

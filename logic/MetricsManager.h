@@ -30,6 +30,8 @@ public:
     int GetRemovedCount(EBlockGroup group, EBlockType type) const;
     int GetRemovedCount(EBlockGroup group) const;
     int GetRemovedCount(EBlockType type) const;
+    // Takes the counts of another level's metrics.
+    void CopyFrom(const MetricsManager& other) { _removedBlocks = other._removedBlocks; }
 
     GameInstance& Game;
 

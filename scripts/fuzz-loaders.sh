@@ -80,6 +80,15 @@ for target in "${targets[@]}"; do
   fi
 done
 
+# The targets read the bundled content at every start (fork mode starts often): a copy of it,
+# so that a checkout or merge during a long run changes nothing under the fuzzer.
+rm -rf "$BUILD/content"
+mkdir -p "$BUILD/content"
+for part in content/*; do
+  case $part in content/art|content/audio) ;; *) cp -r "$part" "$BUILD/content/" ;; esac
+done
+export BB_FUZZ_CONTENT=$PWD/$BUILD/content
+
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if command -v llvm-symbolizer >/dev/null 2>&1; then

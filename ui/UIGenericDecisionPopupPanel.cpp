@@ -45,6 +45,13 @@ void UIGenericDecisionPopupPanel::SetMessage(const std::string& locaKey)
     }
 }
 
+void UIGenericDecisionPopupPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_okButton, "OkButton", missing);
+    Kestrum::RequireReference(_negativeButton, "NegativeButton", missing);
+    Kestrum::RequireReference(_messageText, "MessageText", missing);
+}
+
 void UIGenericDecisionPopupPanel::OnCloned(const Engine::CloneMap& map)
 {
     _closeButton = map.Map(_closeButton);

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
 #include "ui/UIPanel.h"
 
@@ -14,7 +15,7 @@ namespace Vantrel
 
 // A question with OK (positive), a negative button and a close button (negative). It does
 // not hide itself: the asker does.
-class UIGenericDecisionPopupPanel final : public UIPanel
+class UIGenericDecisionPopupPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
     UIGenericDecisionPopupPanel() = default;
@@ -35,6 +36,8 @@ public:
     // Shows the localized text of locaKey.
     void SetMessage(const std::string& locaKey);
     Engine::Text* MessageText() const { return _messageText.Get(); }
+
+    void MissingReferences(std::vector<std::string>& missing) const override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

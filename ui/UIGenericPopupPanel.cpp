@@ -53,6 +53,12 @@ void UIGenericPopupPanel::SetMessage(const std::string& message)
     }
 }
 
+void UIGenericPopupPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_okButton, "OkButton", missing);
+    Kestrum::RequireReference(_messageText, "MessageText", missing);
+}
+
 void UIGenericPopupPanel::OnCloned(const Engine::CloneMap& map)
 {
     _closeButton = map.Map(_closeButton);

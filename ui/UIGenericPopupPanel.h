@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
 #include "ui/UIPanel.h"
 
@@ -14,7 +15,7 @@ namespace Vantrel
 
 // A message with a close button and an OK button; both raise OnCloseButtonClicked. The popup
 // does not hide itself: whoever listens hides or releases it.
-class UIGenericPopupPanel final : public UIPanel
+class UIGenericPopupPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
     UIGenericPopupPanel() = default;
@@ -33,6 +34,9 @@ public:
     // Shows the message as it comes (not localized).
     void SetMessage(const std::string& message);
     Engine::Text* MessageText() const { return _messageText.Get(); }
+    Engine::Button* OkButton() const { return _okButton.Get(); }
+
+    void MissingReferences(std::vector<std::string>& missing) const override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -62,7 +62,7 @@ void AAnimator::Add(std::shared_ptr<IAnimation> animation)
 
 AAnimator& AAnimator::Linear()
 {
-    auto group = std::make_shared<LinearAnimator>(_manager, Pausing, this);
+    auto group = MakeAnimation<LinearAnimator>(_manager, Pausing, this);
     AAnimator& result = *group;
     Add(std::move(group));
     return result;
@@ -70,7 +70,7 @@ AAnimator& AAnimator::Linear()
 
 AAnimator& AAnimator::Parallel()
 {
-    auto group = std::make_shared<ParallelAnimator>(_manager, Pausing, this);
+    auto group = MakeAnimation<ParallelAnimator>(_manager, Pausing, this);
     AAnimator& result = *group;
     Add(std::move(group));
     return result;
@@ -78,56 +78,56 @@ AAnimator& AAnimator::Parallel()
 
 AAnimator& AAnimator::RequestLock(IAnimatedBlockView& blockView, const Logic::Position& position)
 {
-    Add(std::make_shared<RequestLockAnimation>(blockView, position));
+    Add(MakeAnimation<RequestLockAnimation>(blockView, position));
     return *this;
 }
 
 AAnimator& AAnimator::ReleaseLock(IAnimatedBlockView& blockView, const Logic::Position& position)
 {
-    Add(std::make_shared<ReleaseLockAnimation>(blockView, position));
+    Add(MakeAnimation<ReleaseLockAnimation>(blockView, position));
     return *this;
 }
 
 AAnimator& AAnimator::RefreshSprite(IAnimatedBlockView& target)
 {
-    Add(std::make_shared<RefreshSpriteAnimation>(target));
+    Add(MakeAnimation<RefreshSpriteAnimation>(target));
     return *this;
 }
 
 AAnimator& AAnimator::EngineAnimation(IAnimatedBlockView& target, EAnimationType type, int variant)
 {
-    Add(std::make_shared<EngineAnimatorAnimation>(target, type, variant));
+    Add(MakeAnimation<EngineAnimatorAnimation>(target, type, variant));
     return *this;
 }
 
 AAnimator& AAnimator::Wait(float time)
 {
-    Add(std::make_shared<WaitAnimation>(time));
+    Add(MakeAnimation<WaitAnimation>(time));
     return *this;
 }
 
 AAnimator& AAnimator::Invoke(std::function<void()> callback)
 {
-    Add(std::make_shared<CallbackAnimation>(std::move(callback)));
+    Add(MakeAnimation<CallbackAnimation>(std::move(callback)));
     return *this;
 }
 
 AAnimator& AAnimator::Position(Engine::Transform& transform, Engine::Vector3 position,
                                const AnimSettings& settings, const PositionCurveProvider* curveProvider)
 {
-    Add(std::make_shared<PositionAnimation>(transform, position, settings, curveProvider));
+    Add(MakeAnimation<PositionAnimation>(transform, position, settings, curveProvider));
     return *this;
 }
 
 AAnimator& AAnimator::Scale(Engine::Transform& transform, Engine::Vector3 scale, const AnimSettings& settings)
 {
-    Add(std::make_shared<ScaleAnimation>(transform, scale, settings));
+    Add(MakeAnimation<ScaleAnimation>(transform, scale, settings));
     return *this;
 }
 
 AAnimator& AAnimator::Destroy(Engine::GameObject& target)
 {
-    Add(std::make_shared<DestroyAnimation>(target));
+    Add(MakeAnimation<DestroyAnimation>(target));
     return *this;
 }
 

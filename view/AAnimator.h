@@ -3,14 +3,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "view/AnimSettings.h"
+#include "view/AnimationMemory.h"
 #include "view/EAnimationState.h"
 #include "view/EAnimationType.h"
 #include "view/IAnimation.h"
 #include "view/ParticleVFXAnimation.h"
 #include "view/ReturnToPoolAnimation.h"
 
-#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 
 namespace Engine
@@ -34,7 +35,7 @@ class PositionCurveProvider;
 // A group of animation items (owned), registered with the manager as soon as something is
 // queued on it. Builder operations queue one item each and return the animator for chaining.
 // Animators are always held by std::shared_ptr (the manager and an enclosing group may both
-// hold one).
+// hold one); the builder operations make every item and group in animation memory.
 class AAnimator : public IAnimation, public std::enable_shared_from_this<AAnimator>
 {
 public:
@@ -81,7 +82,7 @@ public:
     {
         if (Engine::IsAlive(pool))
         {
-            Add(std::make_shared<ParticleVFXAnimation<TPool>>(*pool, blockView, setParent));
+            Add(MakeAnimation<ParticleVFXAnimation<TPool>>(*pool, blockView, setParent));
         }
         return *this;
     }
@@ -89,7 +90,7 @@ public:
     // Gives `obj` back to `pool` (a pool with Return(obj)) when the item is reached.
     template <typename TPool, typename TObject> AAnimator& ReturnToPool(TPool& pool, TObject obj)
     {
-        Add(std::make_shared<ReturnToPoolAnimation<TPool, TObject>>(pool, std::move(obj)));
+        Add(MakeAnimation<ReturnToPoolAnimation<TPool, TObject>>(pool, std::move(obj)));
         return *this;
     }
 
@@ -101,7 +102,8 @@ protected:
     virtual AnimProgress OnUpdate(float deltaTime) = 0;
     virtual void OnEnd() = 0;
 
-    std::deque<std::shared_ptr<IAnimation>> _animations;
+    using Queue = std::list<std::shared_ptr<IAnimation>, AnimationAllocator<std::shared_ptr<IAnimation>>>;
+    Queue _animations;
 
 private:
     AnimationManager& _manager;

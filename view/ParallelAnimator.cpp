@@ -1,6 +1,7 @@
 #include "view/ParallelAnimator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Vantrel::Gameplay::View
 {
@@ -9,14 +10,21 @@ AnimProgress ParallelAnimator::OnUpdate(float deltaTime)
 {
     float used = 0.0f;
     bool finished = true;
-    for (std::size_t i = _animations.size(); i-- > 0;)
+    if (_animations.empty())
     {
-        // Items queued here during the step go to the back: index i and the item stay valid.
-        IAnimation* item = _animations[i].get();
-        const AnimProgress result = item->Update(deltaTime);
+        return {finished, used};
+    }
+    // From the last item to the first. Items queued here during the step go to the back, behind
+    // the ones being stepped; list positions stay valid while others are added or dropped.
+    auto it = std::prev(_animations.end());
+    while (true)
+    {
+        const bool first = it == _animations.begin();
+        const auto before = first ? it : std::prev(it);
+        const AnimProgress result = (*it)->Update(deltaTime);
         if (result.Finished)
         {
-            _animations.erase(_animations.begin() + static_cast<std::ptrdiff_t>(i));
+            _animations.erase(it);
             finished = _animations.empty();
             used = deltaTime;
         }
@@ -25,6 +33,11 @@ AnimProgress ParallelAnimator::OnUpdate(float deltaTime)
             used = std::max(used, result.UsedTime);
             finished = false;
         }
+        if (first)
+        {
+            break;
+        }
+        it = before;
     }
     return {finished, used};
 }

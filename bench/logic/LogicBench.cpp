@@ -1,6 +1,7 @@
 // Speed and allocation figures of the board logic: chain detection, possible moves, one
 // whole turn and a random-bot playthrough of a 20-move level from the bundled content.
 #include "bench/AllocationCounter.h"
+#include "cli/ABot.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
 #include "logic/GameStatus.h"
@@ -188,9 +189,13 @@ void BM_WholeTurn(benchmark::State& state)
     Random bot(2);
     std::uint64_t seed = 1;
     std::int64_t turns = 0;
+    std::size_t allocations = 0;
     for (auto _ : state)
     {
-        if (!PlayRandomTurn(*game, bot))
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        const bool played = PlayRandomTurn(*game, bot);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        if (!played)
         {
             state.PauseTiming();
             game = std::make_unique<GameInstance>(level, TheContent().Set->Blocks().Registry(), ++seed);
@@ -201,8 +206,47 @@ void BM_WholeTurn(benchmark::State& state)
         ++turns;
     }
     state.SetItemsProcessed(turns);
+    state.counters["allocs_per_turn"] = turns == 0 ? 0.0 : static_cast<double>(allocations) / turns;
 }
 BENCHMARK(BM_WholeTurn);
+
+// Copying a running level over another of the same level, as the lookahead bot does before
+// every continuation it plays: to be cheaper than a turn, and free of allocations.
+void BM_CopyLevel(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 1000);
+    GameInstance game(level, TheContent().Set->Blocks().Registry(), 1);
+    game.Start();
+    Random bot(3);
+    for (int turn = 0; turn < 5; ++turn)
+    {
+        PlayRandomTurn(game, bot);
+    }
+    const std::unique_ptr<GameInstance> scratch = game.Clone();
+    const std::size_t before = g_allocations.load();
+    for (auto _ : state)
+    {
+        scratch->CopyFrom(game);
+        benchmark::DoNotOptimize(scratch->Board->ActiveBlocks().data());
+    }
+    state.counters["allocs_per_copy"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["blocks"] = static_cast<double>(game.Board->ActiveBlocks().size());
+}
+BENCHMARK(BM_CopyLevel);
+
+// A new level made as a copy of a running one (GameInstance::Clone).
+void BM_CloneLevel(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 1000);
+    GameInstance game(level, TheContent().Set->Blocks().Registry(), 1);
+    game.Start();
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(game.Clone());
+    }
+}
+BENCHMARK(BM_CloneLevel);
 
 // A whole random-bot game of a 20-move level: set-up and all 20 turns.
 // Making a level and settling its board, the fixed cost of every playthrough.
@@ -255,6 +299,34 @@ void BM_RandomBotPlaythrough(benchmark::State& state)
     state.counters["turns_per_game"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RandomBotPlaythrough);
+
+// The lookahead bot with its default depth and rollouts on one core: moves chosen per second.
+void BM_LookaheadBotPlaythrough(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 20);
+    const Vantrel::Cli::BotOptions options(Vantrel::Cli::EBotKind::Lookahead);
+    std::uint64_t seed = 0;
+    std::int64_t moves = 0;
+    for (auto _ : state)
+    {
+        ++seed;
+        GameInstance game(level, TheContent().Set->Blocks().Registry(), seed);
+        const auto bot = Vantrel::Cli::ABot::Create(options, seed * 7919);
+        game.Start();
+        while (game.Status->CurrentStatus() == EGameStatus::InProgress && game.Player->HasInput() &&
+               !game.Board->PossibleInteractions.empty())
+        {
+            const AnyInteraction choice = game.Board->PossibleInteractions[bot->Choose(game, 0)];
+            Vantrel::Cli::ABot::Play(game, choice);
+            game.Update();
+            ++moves;
+        }
+    }
+    state.SetItemsProcessed(moves);
+    state.counters["depth"] = options.Depth;
+    state.counters["rollouts"] = options.Rollouts;
+}
+BENCHMARK(BM_LookaheadBotPlaythrough)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

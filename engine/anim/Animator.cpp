@@ -24,8 +24,10 @@ bool AnimatesOffset(const AnimationClip* clip)
 }
 } // namespace
 
+// A copy plays the same controller with the same parameter values, from its entry state.
 Animator::Animator(const Animator& other)
-    : Component(other), Speed(other.Speed), _controller(other._controller), _playing(other._playing)
+    : Component(other), Speed(other.Speed), _controller(other._controller), _values(other._values),
+      _playing(other._playing)
 {
 }
 
@@ -67,6 +69,26 @@ void Animator::CaptureRestPose()
     _restScale = transform->LocalScale();
     _restRotation = transform->LocalRotation();
     _restAlpha = transform->LocalAlpha();
+}
+
+void Animator::Rebind()
+{
+    if (_controller)
+    {
+        const auto& parameters = _controller->Parameters();
+        for (std::size_t i = 0; i < parameters.size() && i < _values.size(); ++i)
+        {
+            _values[i] = parameters[i].DefaultValue;
+        }
+    }
+    _state = -1;
+    _time = 0.0f;
+    _playing = true;
+    Transform* transform = GetTransform();
+    transform->SetLocalPosition(_restPosition);
+    transform->SetLocalScale(_restScale);
+    transform->SetLocalRotation(_restRotation);
+    transform->SetLocalAlpha(_restAlpha);
 }
 
 int Animator::Find(std::int32_t hash) const

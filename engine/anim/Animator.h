@@ -61,6 +61,9 @@ public:
 
     // The rest pose is taken when the animator awakes; call after moving the object's rest.
     void CaptureRestPose();
+    // Starts over as if new: parameters at their defaults, the object back in its rest pose,
+    // playing, the default state entered at the next Update (a pooled object that is reused).
+    void Rebind();
 
 protected:
     void Awake() override;

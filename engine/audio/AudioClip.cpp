@@ -25,21 +25,25 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string name, std::string_view by
     {
         return clip; // silent
     }
+    return clip->Decode(bytes) ? clip : nullptr;
+}
+
+bool AudioClip::Decode(std::string_view bytes) const
+{
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (chunk == nullptr)
     {
-        Log::ErrorFormat("[Audio] Clip {0} is not a readable WAV or OGG sound: {1}", clip->_name,
-                         Mix_GetError());
-        return nullptr;
+        Log::ErrorFormat("[Audio] Clip {0} is not a readable WAV or OGG sound: {1}", _name, Mix_GetError());
+        return false;
     }
     const AudioFormat format = *AudioSystem::DeviceFormat();
-    clip->_chunk = chunk;
-    clip->_generation = AudioSystem::Generation();
+    _chunk = chunk;
+    _generation = AudioSystem::Generation();
     const int bytesPerSecond = format.BytesPerFrame() * format.Frequency;
-    clip->_length =
+    _length =
         bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerSecond) : 0.0f;
-    return clip;
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadDataFile(const std::string& relativePath)
@@ -51,6 +55,19 @@ std::shared_ptr<AudioClip> AudioClip::LoadDataFile(const std::string& relativePa
         return nullptr;
     }
     return Load(relativePath, *bytes);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadDataFileOnDemand(const std::string& relativePath)
+{
+    auto bytes = Application::ReadDataFile(relativePath);
+    if (!bytes)
+    {
+        Log::ErrorFormat("[Audio] Sound file {0} cannot be read", relativePath);
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip(relativePath, 0.0f));
+    clip->_pending = std::move(*bytes);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const float> samples,
@@ -108,6 +125,12 @@ AudioClip::~AudioClip()
 
 Mix_Chunk* AudioClip::Chunk() const
 {
+    if (!_pending.empty() && AudioSystem::Open())
+    {
+        const std::string bytes = std::move(_pending);
+        _pending.clear();
+        Decode(bytes);
+    }
     if (_chunk == nullptr || _generation != AudioSystem::Generation() || !AudioSystem::IsOpen())
     {
         return nullptr;

@@ -18,6 +18,8 @@
 // functions or free functions taking their arguments by value (no capturing lambdas: the
 // capture does not live as long as the routine).
 
+#include "engine/core/RecycledMemory.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -36,6 +38,13 @@ public:
         std::coroutine_handle<promise_type> Child;
         std::exception_ptr Error;
         bool Failed = false; // a nested routine threw: this one ends too
+
+        // Routine frames are started and ended every turn: they live in recycled memory.
+        static void* operator new(std::size_t size) { return RecycledMemory::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept
+        {
+            RecycledMemory::Deallocate(frame, size);
+        }
 
         Routine get_return_object()
         {

@@ -1,7 +1,7 @@
 #pragma once
 
 // World: the frame loop and everything that lives across frames: the scenes and their object
-// trees, the components to update, routines, the destroy queue, time and pointer input.
+// trees, the components to update, routines, the destroy queue, time, pointer and keyboard input.
 // One world exists at a time (World::Current()); a back end (HeadlessHost for tests, the SDL
 // window for the game) owns it and calls Step once per frame.
 //
@@ -16,6 +16,7 @@
 // Drawing is separate (the back end asks the renderer after the step).
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeyboardInput.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -65,6 +66,8 @@ public:
     SceneManager& Scenes() { return _scenes; }
     PointerInput& Pointer() { return _pointer; }
     const PointerInput& Pointer() const { return _pointer; }
+    KeyboardInput& Keyboard() { return _keyboard; }
+    const KeyboardInput& Keyboard() const { return _keyboard; }
 
     // Time. DeltaTime is the current frame's scaled delta; Time the scaled time since start.
     float DeltaTime() const { return _deltaTime; }
@@ -140,6 +143,7 @@ private:
 
     SceneManager _scenes;
     PointerInput _pointer;
+    KeyboardInput _keyboard;
 
     std::vector<Component*> _updating;
     bool _updatingHoles = false;

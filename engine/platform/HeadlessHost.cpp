@@ -41,26 +41,40 @@ void HeadlessHost::Step(int frames)
     for (int i = 0; i < frames; ++i)
     {
         PointerInput& pointer = _world.Pointer();
+        KeyboardInput& keyboard = _world.Keyboard();
         pointer.BeginFrame();
+        keyboard.BeginFrame();
+        for (const Key key : _releaseNextFrame)
+        {
+            keyboard.KeyUp(key);
+        }
+        _releaseNextFrame.clear();
         for (const PointerEvent& event : _events)
         {
             switch (event.Type)
             {
             case PointerEvent::Kind::Press:
-                pointer.Press(event.Point);
+                pointer.Press(event.Point, event.Source);
                 break;
             case PointerEvent::Kind::Move:
-                pointer.Move(event.Point);
+                pointer.Move(event.Point, event.Source);
                 break;
             case PointerEvent::Kind::Release:
-                pointer.Release(event.Point);
+                pointer.Release(event.Point, event.Source);
                 break;
             case PointerEvent::Kind::Wheel:
                 pointer.Wheel(event.Amount);
                 break;
+            case PointerEvent::Kind::KeyDown:
+                keyboard.KeyDown(event.Key);
+                break;
+            case PointerEvent::Kind::KeyUp:
+                keyboard.KeyUp(event.Key);
+                break;
             }
         }
         _events.clear();
+        _releaseNextFrame.swap(_pressedKeys);
         _world.Step(_fixedDelta);
     }
 }
@@ -91,6 +105,37 @@ void HeadlessHost::Release()
 void HeadlessHost::Wheel(float delta)
 {
     _events.push_back({PointerEvent::Kind::Wheel, _pointer, delta});
+}
+
+void HeadlessHost::TouchDown(PointerInput::Source finger, Vector2 screenPoint)
+{
+    _events.push_back({PointerEvent::Kind::Press, screenPoint, 0.0f, finger});
+}
+
+void HeadlessHost::TouchMove(PointerInput::Source finger, Vector2 screenPoint)
+{
+    _events.push_back({PointerEvent::Kind::Move, screenPoint, 0.0f, finger});
+}
+
+void HeadlessHost::TouchUp(PointerInput::Source finger, Vector2 screenPoint)
+{
+    _events.push_back({PointerEvent::Kind::Release, screenPoint, 0.0f, finger});
+}
+
+void HeadlessHost::KeyDown(Key key)
+{
+    _events.push_back({PointerEvent::Kind::KeyDown, _pointer, 0.0f, PointerInput::MOUSE, key});
+}
+
+void HeadlessHost::KeyUp(Key key)
+{
+    _events.push_back({PointerEvent::Kind::KeyUp, _pointer, 0.0f, PointerInput::MOUSE, key});
+}
+
+void HeadlessHost::PressKey(Key key)
+{
+    KeyDown(key);
+    _pressedKeys.push_back(key);
 }
 
 void HeadlessHost::Click(Vector2 screenPoint)

@@ -49,11 +49,20 @@ public:
     // Runs as many frames as cover the given time.
     void StepSeconds(float seconds);
 
-    // Pointer events, delivered at the start of the next frame.
+    // Pointer events of the mouse, delivered at the start of the next frame.
     void Press(Vector2 screenPoint);
     void MoveTo(Vector2 screenPoint);
     void Release();
     void Wheel(float delta);
+    // Touch events of one finger, delivered at the start of the next frame.
+    void TouchDown(PointerInput::Source finger, Vector2 screenPoint);
+    void TouchMove(PointerInput::Source finger, Vector2 screenPoint);
+    void TouchUp(PointerInput::Source finger, Vector2 screenPoint);
+    // Keys, delivered at the start of the next frame; PressKey goes down in the next frame and
+    // up in the one after.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void PressKey(Key key);
     // Press, one frame, release, one frame.
     void Click(Vector2 screenPoint);
     // Clicks the middle of an object: its rectangle for an interface object, its position
@@ -88,10 +97,14 @@ private:
             Press,
             Move,
             Release,
-            Wheel
+            Wheel,
+            KeyDown,
+            KeyUp
         } Type;
         Vector2 Point;
         float Amount = 0.0f;
+        PointerInput::Source Source = PointerInput::MOUSE;
+        Engine::Key Key = Engine::Key::Unknown;
     };
 
     std::unique_ptr<Graphics> _graphics;
@@ -102,6 +115,8 @@ private:
     Vector2 _pointer{};
     bool _paused = false;
     std::vector<PointerEvent> _events;
+    std::vector<Key> _pressedKeys; // by PressKey, to go up a frame after they went down
+    std::vector<Key> _releaseNextFrame;
 };
 
 } // namespace Engine

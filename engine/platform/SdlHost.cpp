@@ -75,6 +75,41 @@ Vector2 SdlHost::ToPixels(int x, int y) const
                 static_cast<float>(std::max(1, wh))};
 }
 
+Vector2 SdlHost::FingerPixels(float x, float y) const
+{
+    return {x * static_cast<float>(_world.ScreenWidth()), y * static_cast<float>(_world.ScreenHeight())};
+}
+
+Key SdlHost::ToKey(int keycode)
+{
+    if (keycode >= SDLK_a && keycode <= SDLK_z)
+    {
+        return static_cast<Key>(static_cast<int>(Key::A) + (keycode - SDLK_a));
+    }
+    switch (keycode)
+    {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_F11:
+        return Key::F11;
+    default:
+        return Key::Unknown;
+    }
+}
+
+void SdlHost::SetTitle(const std::string& title)
+{
+    SDL_SetWindowTitle(_window, title.c_str());
+}
+
 void SdlHost::SetPaused(bool paused)
 {
     if (paused == _paused)
@@ -123,20 +158,33 @@ void SdlHost::HandleEvent(const SDL_Event& event)
             break;
         }
         break;
+    // Touches come as finger events; the mouse events SDL makes up from them are skipped.
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         {
             pointer.Press(ToPixels(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         {
             pointer.Release(ToPixels(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
-        pointer.Move(ToPixels(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+        {
+            pointer.Move(ToPixels(event.motion.x, event.motion.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+        pointer.Press(FingerPixels(event.tfinger.x, event.tfinger.y), event.tfinger.fingerId);
+        break;
+    case SDL_FINGERMOTION:
+        pointer.Move(FingerPixels(event.tfinger.x, event.tfinger.y), event.tfinger.fingerId);
+        break;
+    case SDL_FINGERUP:
+        pointer.Release(FingerPixels(event.tfinger.x, event.tfinger.y), event.tfinger.fingerId);
         break;
     case SDL_MOUSEWHEEL:
         pointer.Wheel(event.wheel.preciseY);
@@ -147,6 +195,13 @@ void SdlHost::HandleEvent(const SDL_Event& event)
         {
             ToggleFullscreen();
         }
+        if (event.key.repeat == 0)
+        {
+            _world.Keyboard().KeyDown(ToKey(event.key.keysym.sym));
+        }
+        break;
+    case SDL_KEYUP:
+        _world.Keyboard().KeyUp(ToKey(event.key.keysym.sym));
         break;
     default:
         break;
@@ -156,6 +211,7 @@ void SdlHost::HandleEvent(const SDL_Event& event)
 void SdlHost::PollEvents()
 {
     _world.Pointer().BeginFrame();
+    _world.Keyboard().BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
     {

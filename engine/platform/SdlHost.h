@@ -1,9 +1,9 @@
 #pragma once
 
 // SdlHost: the engine in a real window. A portrait window (540 x 960 by default, resizable;
-// F11 or Alt+Enter toggles full screen), the mouse as the primary pointer (touches arrive as
-// mouse events), 60 frames a second (vertical sync, or waiting where there is none), pause
-// and resume notifications when the window loses or regains focus, quit when it is closed.
+// F11 or Alt+Enter toggles full screen), the left mouse button or the first touch as the
+// primary pointer, the keyboard's keys, 60 frames a second (vertical sync, or waiting where there is none),
+// pause and resume notifications when the window loses or regains focus, quit when it is closed.
 //
 //     SdlHost host("Burrowburst");
 //     host.GetWorld().Scenes().LoadSceneAsync("Intro");
@@ -47,6 +47,7 @@ public:
     // Runs frames until the application quits; answers the process exit code (0).
     int Run();
 
+    void SetTitle(const std::string& title);
     void ToggleFullscreen();
     bool IsFullscreen() const;
     Graphics& GetGraphics() { return *_graphics; }
@@ -56,6 +57,9 @@ private:
     void HandleEvent(const SDL_Event& event);
     void UpdateScreenSize();
     Vector2 ToPixels(int x, int y) const;
+    // Touch coordinates (0 to 1 over the window) in pixels.
+    Vector2 FingerPixels(float x, float y) const;
+    static Key ToKey(int keycode);
     void SetPaused(bool paused);
 
     SDL_Window* _window = nullptr;

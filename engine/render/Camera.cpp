@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 
+#include <cmath>
+
 namespace Engine
 {
 
@@ -24,7 +26,9 @@ void Camera::OnDisable()
 
 float Camera::PixelsPerUnit() const
 {
-    const float size = OrthographicSize > 1e-6f ? OrthographicSize : 1e-6f;
+    // The transform's scale zooms: a camera scaled to 0.9 shows 0.9 of the height.
+    const float zoom = std::abs(GetTransform()->LossyScale().y);
+    const float size = OrthographicSize * zoom > 1e-6f ? OrthographicSize * zoom : 1e-6f;
     return static_cast<float>(World::Current().ScreenHeight()) / (2.0f * size);
 }
 

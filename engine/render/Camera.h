@@ -1,8 +1,8 @@
 #pragma once
 
 // Camera: an orthographic view of world space. OrthographicSize is half the visible height in
-// world units; the width follows the screen's aspect. The camera looks at its transform's
-// (x, y). The first enabled camera is Camera::Main().
+// world units (times the transform's vertical scale, so scaling the camera zooms); the width
+// follows the screen's aspect. The camera looks at its transform's (x, y). The first enabled camera is Camera::Main().
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -199,6 +199,99 @@ void Graphics::DrawTextureRegion(SDL_Texture* texture, const Rect& source, const
     Blit(texture, &src, quad, tint);
 }
 
+bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r, const SliceBorders& borders,
+                          float borderScale, float pixelsPerUnit, Color tint)
+{
+    if (source == nullptr || source->Missing || source->Width <= 0 || source->Height <= 0)
+    {
+        return false;
+    }
+    const float naturalW = static_cast<float>(source->Width);
+    const float naturalH = static_cast<float>(source->Height);
+    const float k = pixelsPerUnit * borderScale;
+    SDL_Texture* texture = ImageTexture(source, static_cast<int>(std::ceil(naturalW * k)),
+                                        static_cast<int>(std::ceil(naturalH * k)));
+    if (texture == nullptr)
+    {
+        return false;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Borders in local units, shrunk together when the rectangle is smaller than they are.
+    float left = borders.Left * borderScale, right = borders.Right * borderScale;
+    float bottom = borders.Bottom * borderScale, top = borders.Top * borderScale;
+    if (left + right > r.width && left + right > 0.0f)
+    {
+        const float f = r.width / (left + right);
+        left *= f;
+        right *= f;
+    }
+    if (bottom + top > r.height && bottom + top > 0.0f)
+    {
+        const float f = r.height / (bottom + top);
+        bottom *= f;
+        top *= f;
+    }
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y + r.height, r.y + r.height - top, r.y + bottom, r.y}; // top down
+    const float sx = static_cast<float>(tw) / naturalW;
+    const float sy = static_cast<float>(th) / naturalH;
+    const float us[4] = {0.0f, borders.Left * sx, static_cast<float>(tw) - borders.Right * sx,
+                         static_cast<float>(tw)};
+    const float vs[4] = {0.0f, borders.Top * sy, static_cast<float>(th) - borders.Bottom * sy,
+                         static_cast<float>(th)};
+    // Rotated pieces are placed with rounding; overlapping them a little hides the seams.
+    const bool rotated = std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f;
+    const float pixel = std::sqrt(m.a * m.a + m.b * m.b);
+    const float overlap = rotated && pixel > 0.0f ? 0.75f / pixel : 0.0f;
+    // Upright pieces meet on whole pixels: placed each on its own, their rounded edges would leave
+    // a gap or a doubled line between them.
+    float screenXs[4];
+    float screenYs[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        screenXs[i] = std::round(m.TransformPoint({xs[i], ys[0]}).x);
+        screenYs[i] = std::round(m.TransformPoint({xs[0], ys[i]}).y);
+    }
+    const bool flipped = m.a < 0.0f || m.d > 0.0f;
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int column = 0; column < 3; ++column)
+        {
+            float x0 = xs[column], x1 = xs[column + 1];
+            float y0 = ys[row], y1 = ys[row + 1];
+            if (x1 - x0 <= 0.0f || y0 - y1 <= 0.0f)
+            {
+                continue;
+            }
+            Quad quad;
+            if (!rotated && !flipped)
+            {
+                const float left = screenXs[column], right = screenXs[column + 1];
+                const float top = screenYs[row], bottom = screenYs[row + 1];
+                if (right <= left || bottom <= top)
+                {
+                    continue;
+                }
+                quad = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+            }
+            else
+            {
+                x0 -= column > 0 ? overlap : 0.0f;
+                x1 += column < 2 ? overlap : 0.0f;
+                y0 += row > 0 ? overlap : 0.0f;
+                y1 -= row < 2 ? overlap : 0.0f;
+                quad = {{m.TransformPoint({x0, y0}), m.TransformPoint({x1, y0}), m.TransformPoint({x1, y1}),
+                         m.TransformPoint({x0, y1})}};
+            }
+            DrawTextureRegion(texture,
+                              {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, quad,
+                              tint);
+        }
+    }
+    return true;
+}
+
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint)
 {
     if (texture == nullptr)
@@ -227,27 +320,59 @@ void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& qu
     }
 }
 
+bool Graphics::SteadySize(std::uint64_t key)
+{
+    // A direct-mapped table: a size that loses its slot to another simply starts counting again.
+    SizeUse& use =
+        _sizeUses[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 55) % _sizeUses.size()];
+    if (use.Key != key)
+    {
+        use = {key, _frame, 1};
+        return false;
+    }
+    if (use.LastFrame != _frame)
+    {
+        // Consecutive frames only: an animation passing through a size does not make it steady.
+        use.Frames = use.LastFrame + 1 == _frame ? use.Frames + 1 : 1;
+        use.LastFrame = _frame;
+    }
+    return use.Frames >= STEADY_FRAMES;
+}
+
 SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
 {
     if (source == nullptr || source->Missing)
     {
         return nullptr;
     }
-    int w = width;
-    int h = height;
-    if (source->IsSvg)
+    const auto keyOf = [source](int w, int h, bool exact)
     {
-        w = SizeStep(std::max(1, width));
-        h = SizeStep(std::max(1, height));
-    }
-    else
+        return (static_cast<std::uint64_t>(source->Id) << 32) |
+               (static_cast<std::uint64_t>((w & 0x7FFF) | (exact ? 0x8000 : 0)) << 16) |
+               static_cast<std::uint64_t>(h & 0xFFFF);
+    };
+    if (!source->IsSvg)
     {
-        w = 0; // bitmaps are kept at their own size and scaled
-        h = 0;
+        return Rasterise(source, 0, 0, keyOf(0, 0, false)); // bitmaps are kept at their own size and scaled
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(source->Id) << 32) |
-                              (static_cast<std::uint64_t>(w & 0xFFFF) << 16) |
-                              static_cast<std::uint64_t>(h & 0xFFFF);
+    const int w = std::clamp(width, 1, 4096);
+    const int h = std::clamp(height, 1, 4096);
+    const std::uint64_t exact = keyOf(w, h, true);
+    if (auto it = _textures.find(exact); it != _textures.end())
+    {
+        return it->second;
+    }
+    if (SteadySize(exact))
+    {
+        return Rasterise(source, w, h, exact);
+    }
+    const int sw = SizeStep(w);
+    const int sh = SizeStep(h);
+    return Rasterise(source, sw, sh, keyOf(sw, sh, false));
+}
+
+SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_t key)
+{
     if (auto it = _textures.find(key); it != _textures.end())
     {
         return it->second;
@@ -256,8 +381,10 @@ SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
     SDL_Surface* surface = source->IsSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (surface != nullptr)
     {
+        opaque = IsOpaque(*surface);
         texture = SDL_CreateTextureFromSurface(_renderer, surface);
         SDL_FreeSurface(surface);
     }
@@ -267,10 +394,40 @@ SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
         source->Missing = true;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A picture without a see-through pixel is copied, not blended (a backdrop).
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.emplace(key, texture);
     return texture;
+}
+
+bool Graphics::IsOpaque(SDL_Surface& surface)
+{
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.Amask == 0)
+    {
+        return true;
+    }
+    if (format.BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0)
+    {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+        {
+            if ((row[x] & format.Amask) != format.Amask)
+            {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
 }
 
 void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)

@@ -1,13 +1,18 @@
 #pragma once
 
 // Graphics: drawing on one SDL renderer (a window's or a software surface's). It owns the
-// textures of pictures (SVG rasterised at the size drawn, in size steps of about 12 %, and
-// cached) and the fonts. Everything is drawn as quads given by their four screen corners
-// (top left, top right, bottom right, bottom left), so rotation and scale come for free.
+// textures of pictures and the fonts. An SVG picture is rasterised in size steps of about 12 %
+// (shared by the sizes an animation passes through) and, once it has been drawn at one size in
+// STEADY_FRAMES frames in a row, at exactly that size (copied without scaling from then on); all
+// cached. Everything is
+// drawn as quads given by their four screen corners (top left, top right, bottom right, bottom left), so
+// rotation and scale come for free.
 
 #include "engine/core/Math.h"
 #include "engine/render/ImageLibrary.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +31,15 @@ namespace Engine
 struct Quad
 {
     Vector2 Corners[4];
+};
+
+// The fixed borders of a sliced picture (left, bottom, right, top), in the picture's own pixels.
+struct SliceBorders
+{
+    float Left = 0.0f;
+    float Bottom = 0.0f;
+    float Right = 0.0f;
+    float Top = 0.0f;
 };
 
 // A texture that frees itself, unless its Graphics has already gone (which freed it).
@@ -59,6 +73,7 @@ class Graphics
 {
 public:
     static constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr int STEADY_FRAMES = 16;
     static constexpr const char* DEFAULT_FONT = "DejaVuSans";
 
     // Draws on the given renderer (not owned).
@@ -68,6 +83,8 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    // Starts a frame's drawing (counts the frames pictures are drawn in).
+    void NextFrame() { ++_frame; }
     int Width() const;
     int Height() const;
 
@@ -82,6 +99,12 @@ public:
     void DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint);
     // Draws the part source (texture pixels) of a texture over the quad.
     void DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint);
+    // Draws a sliced picture over the rectangle r of a local space (y up) that toScreen maps to
+    // screen pixels: the borders keep borderScale local units per picture pixel (shrunk together
+    // when r is smaller than they are), the middle stretches. pixelsPerUnit is the screen size of
+    // one local unit (the picture is rasterised for it). False when the picture is missing.
+    bool DrawSliced(ImageSource* source, const Matrix2D& toScreen, const Rect& r, const SliceBorders& borders,
+                    float borderScale, float pixelsPerUnit, Color tint);
 
     // A font by family file name ("DejaVuSans", "DejaVuSans-Bold") at a pixel size; nullptr
     // (logged once) when it cannot be opened.
@@ -90,7 +113,7 @@ public:
     std::unique_ptr<OwnedTexture> RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
                                              int align);
 
-    // The texture of a picture at a drawn size (cached); nullptr when missing.
+    // The texture of a picture for a drawn size (cached; see above); nullptr when missing.
     SDL_Texture* ImageTexture(ImageSource* source, int width, int height);
     bool Owns(const OwnedTexture& texture) const { return texture.MadeBy(_life); }
     std::size_t CachedTextureCount() const { return _textures.size(); }
@@ -101,6 +124,17 @@ public:
     static int SizeStep(int size);
 
 private:
+    struct SizeUse
+    {
+        std::uint64_t Key = 0;
+        std::uint64_t LastFrame = 0;
+        int Frames = 0;
+    };
+
+    // Whether the size (texture key) has been drawn in the last STEADY_FRAMES frames.
+    bool SteadySize(std::uint64_t key);
+    SDL_Texture* Rasterise(ImageSource* source, int w, int h, std::uint64_t key);
+    static bool IsOpaque(SDL_Surface& surface);
     // Draws the texture (or its `source` part, when given) into the quad with the tint.
     void Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint);
 
@@ -122,6 +156,8 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<int> _life;
     std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
+    std::array<SizeUse, 512> _sizeUses{};
+    std::uint64_t _frame = 0;
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;
     std::vector<std::string> _missingFonts;
     bool _ttfStarted = false;

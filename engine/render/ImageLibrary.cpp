@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <charconv>
 #include <memory>
+#include <string_view>
 
 namespace Engine
 {
@@ -24,6 +26,49 @@ bool EndsWith(const std::string& text, const char* suffix)
     const std::string s(suffix);
     return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
+// The width and height attributes of the root <svg> element, in whole pixels (plain numbers or
+// "px"); false when either is absent or not such a number.
+bool DeclaredSvgSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t start = text.find("<svg");
+    if (start == std::string::npos)
+    {
+        return false;
+    }
+    const std::size_t end = text.find('>', start);
+    const std::string_view tag(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
+    const auto attribute = [tag](std::string_view name) -> int
+    {
+        for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1))
+        {
+            // A whole attribute name: preceded by a space, followed by ="
+            const std::size_t quote = at + name.size();
+            if (at == 0 || tag[at - 1] != ' ' || tag.substr(quote, 2) != "=\"")
+            {
+                continue;
+            }
+            const std::size_t valueStart = quote + 2;
+            const std::size_t valueEnd = tag.find('"', valueStart);
+            if (valueEnd == std::string_view::npos)
+            {
+                return 0;
+            }
+            std::string_view value = tag.substr(valueStart, valueEnd - valueStart);
+            if (value.ends_with("px"))
+            {
+                value.remove_suffix(2);
+            }
+            int number = 0;
+            const auto [last, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+            return error == std::errc() && last == value.data() + value.size() ? number : 0;
+        }
+        return 0;
+    };
+    width = attribute("width");
+    height = attribute("height");
+    return width > 0 && height > 0;
+}
+
 } // namespace
 
 ImageSource* ImageLibrary::Get(const std::string& path)
@@ -68,6 +113,12 @@ void ImageLibrary::Load(ImageSource& source)
     }
     source.Bytes = std::move(*bytes);
     source.IsSvg = EndsWith(source.Path, ".svg") || source.Bytes.find("<svg") != std::string::npos;
+    // An SVG's size is written in it; drawing the whole picture just to learn it costs as much as
+    // drawing it (tens of milliseconds for a full-screen picture).
+    if (source.IsSvg && DeclaredSvgSize(source.Bytes, source.Width, source.Height))
+    {
+        return;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(source.Bytes.data(), static_cast<int>(source.Bytes.size()));
     SDL_Surface* surface = source.IsSvg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);

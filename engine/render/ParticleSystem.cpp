@@ -26,11 +26,7 @@ std::uint64_t NextSeed()
 ParticleSystem::ParticleSystem() : _random(NextSeed()) {}
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Renderer(other), StartColor(other.StartColor), Duration(other.Duration), Loop(other.Loop),
-      PlayOnEnable(other.PlayOnEnable), BurstCount(other.BurstCount), EmissionRate(other.EmissionRate),
-      MaxParticles(other.MaxParticles), LifetimeRange(other.LifetimeRange), SpeedRange(other.SpeedRange),
-      SizeRange(other.SizeRange), Gravity(other.Gravity), EndSizeFactor(other.EndSizeFactor),
-      EndAlpha(other.EndAlpha), _random(NextSeed()), _sprite(other._sprite)
+    : Renderer(other), ParticleSettings(other), _random(NextSeed()), _sprite(other._sprite)
 {
 }
 
@@ -62,12 +58,14 @@ void ParticleSystem::Play()
     _emitDebt = 0.0f;
     _playing = true;
     _emitting = true;
-    Emit(BurstCount);
+    // The burst leaves at the next update, from wherever the system has been placed by then.
+    _burstPending = true;
 }
 
 void ParticleSystem::Stop(bool clear)
 {
     _emitting = false;
+    _burstPending = false;
     if (clear)
     {
         _particles.clear();
@@ -80,15 +78,36 @@ void ParticleSystem::Emit(int count)
     const Vector2 origin = GetTransform() != nullptr ? GetTransform()->Position().XY() : Vector2{};
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < MaxParticles; ++i)
     {
-        const float angle = _random.Range(0.0f, 2.0f * PI);
+        float angle = _random.Range(0.0f, 2.0f * PI);
+        if (Directions > 0)
+        {
+            const int k = _random.Range(0, Directions);
+            angle = (DirectionOffset + 360.0f * static_cast<float>(k) / static_cast<float>(Directions) +
+                     _random.Range(-DirectionSpread, DirectionSpread)) *
+                    DEG_TO_RAD;
+        }
         const float speed = _random.Range(SpeedRange.x, SpeedRange.y);
         Particle particle;
         particle.Position = origin;
+        if (SpawnRadius > 0.0f)
+        {
+            const float at = _random.Range(0.0f, 2.0f * PI);
+            const float distance = SpawnRadius * std::sqrt(_random.Value());
+            particle.Position += Vector2{std::cos(at), std::sin(at)} * distance;
+        }
         particle.Velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
         particle.Age = 0.0f;
         particle.Lifetime = std::max(0.01f, _random.Range(LifetimeRange.x, LifetimeRange.y));
         particle.Size = _random.Range(SizeRange.x, SizeRange.y);
+        particle.Rotation = _random.Range(StartRotationRange.x, StartRotationRange.y);
+        particle.AngularVelocity = _random.Range(AngularVelocityRange.x, AngularVelocityRange.y);
         particle.Tint = StartColor;
+        if (!Palette.empty())
+        {
+            particle.Tint =
+                StartColor *
+                Palette[static_cast<std::size_t>(_random.Range(0, static_cast<int>(Palette.size())))];
+        }
         _particles.push_back(particle);
     }
 }
@@ -98,6 +117,11 @@ void ParticleSystem::Update(float deltaTime)
     if (!_playing)
     {
         return;
+    }
+    if (_burstPending)
+    {
+        _burstPending = false;
+        Emit(BurstCount);
     }
     for (std::size_t i = 0; i < _particles.size();)
     {
@@ -109,8 +133,13 @@ void ParticleSystem::Update(float deltaTime)
             _particles.pop_back();
             continue;
         }
+        if (Drag > 0.0f)
+        {
+            p.Velocity = p.Velocity * std::max(0.0f, 1.0f - Drag * deltaTime);
+        }
         p.Velocity.y += Gravity * deltaTime;
         p.Position += p.Velocity * deltaTime;
+        p.Rotation += p.AngularVelocity * deltaTime;
         ++i;
     }
     if (_emitting)
@@ -149,6 +178,17 @@ void ParticleSystem::Render(Graphics& graphics, const Matrix2D& worldToScreen)
     {
         _source = ImageLibrary::Get(_sprite);
     }
+    // One texture for every particle, rasterised for the largest one; the others are scaled.
+    SDL_Texture* texture = nullptr;
+    const float pixelsPerUnit =
+        std::sqrt(worldToScreen.a * worldToScreen.a + worldToScreen.b * worldToScreen.b);
+    if (_source != nullptr && !_source->Missing)
+    {
+        const float largest = SizeRange.y * std::max(1.0f, EndSizeFactor) * pixelsPerUnit;
+        texture =
+            graphics.ImageTexture(_source, static_cast<int>(std::ceil(largest * std::max(1.0f, Aspect))),
+                                  static_cast<int>(std::ceil(largest * std::min(1.0f, 1.0f / Aspect))));
+    }
     const float alpha = GetTransform()->WorldAlpha();
     for (const Particle& p : _particles)
     {
@@ -156,17 +196,24 @@ void ParticleSystem::Render(Graphics& graphics, const Matrix2D& worldToScreen)
         const float half = p.Size * Lerp(1.0f, EndSizeFactor, t) * 0.5f;
         Color color = p.Tint;
         color.a *= Lerp(1.0f, EndAlpha, t) * alpha;
-        const Quad quad{{worldToScreen.TransformPoint({p.Position.x - half, p.Position.y + half}),
-                         worldToScreen.TransformPoint({p.Position.x + half, p.Position.y + half}),
-                         worldToScreen.TransformPoint({p.Position.x + half, p.Position.y - half}),
-                         worldToScreen.TransformPoint({p.Position.x - half, p.Position.y - half})}};
-        if (_sprite.empty())
+        const float degrees =
+            AlignToVelocity ? std::atan2(p.Velocity.y, p.Velocity.x) * RAD_TO_DEG : p.Rotation;
+        const Vector2 along =
+            degrees == 0.0f
+                ? Vector2{half * Aspect, 0.0f}
+                : Vector2{std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)} * (half * Aspect);
+        const Vector2 across{-along.y / Aspect, along.x / Aspect};
+        const Quad quad{{worldToScreen.TransformPoint(p.Position - along + across),
+                         worldToScreen.TransformPoint(p.Position + along + across),
+                         worldToScreen.TransformPoint(p.Position + along - across),
+                         worldToScreen.TransformPoint(p.Position - along - across)}};
+        if (texture != nullptr)
         {
-            graphics.FillQuad(quad, color);
+            graphics.DrawTexture(texture, quad, color);
         }
         else
         {
-            graphics.DrawImage(_source, quad, color);
+            graphics.FillQuad(quad, color);
         }
     }
 }

@@ -88,6 +88,7 @@ const std::vector<Canvas*>& RenderSystem::SortedCanvases()
 
 void RenderSystem::Render(Graphics& graphics)
 {
+    graphics.NextFrame();
     Camera* camera = MainCamera();
     graphics.Clear(camera != nullptr ? camera->Background : Color::Black());
     if (camera != nullptr)

@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 
+#include <cmath>
+
 namespace Engine
 {
 
@@ -41,7 +43,26 @@ void SpriteRenderer::Render(Graphics& graphics, const Matrix2D& worldToScreen)
     {
         _source = ImageLibrary::Get(_sprite);
     }
+    if (DrawMode == SpriteDrawMode::Sliced &&
+        graphics.DrawSliced(_source, m, {left, bottom, Size.x, Size.y}, Borders, BorderScale,
+                            std::sqrt(m.a * m.a + m.b * m.b), color))
+    {
+        return;
+    }
     graphics.DrawImage(_source, quad, color);
+}
+
+bool SpriteRenderer::IsMissing()
+{
+    if (_sprite.empty())
+    {
+        return false;
+    }
+    if (_source == nullptr)
+    {
+        _source = ImageLibrary::Get(_sprite);
+    }
+    return _source->Missing;
 }
 
 } // namespace Engine

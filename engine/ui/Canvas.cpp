@@ -62,6 +62,10 @@ float Canvas::ScaleFactor() const
     const World& world = World::Current();
     const float w = static_cast<float>(world.ScreenWidth()) / std::max(1.0f, ReferenceResolution.x);
     const float h = static_cast<float>(world.ScreenHeight()) / std::max(1.0f, ReferenceResolution.y);
+    if (Expand)
+    {
+        return std::min(w, h);
+    }
     return std::exp2(Lerp(std::log2(w), std::log2(h), Clamp01(MatchWidthOrHeight)));
 }
 

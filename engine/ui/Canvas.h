@@ -29,6 +29,9 @@ public:
     Vector2 ReferenceResolution{1080.0f, 1920.0f};
     // 0 matches the width, 1 the height.
     float MatchWidthOrHeight = 0.5f;
+    // Keeps the whole reference resolution in view whatever the window's shape: the scale is the
+    // smaller of the two ratios and the extra room goes to one axis (MatchWidthOrHeight unused).
+    bool Expand = false;
 
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
@@ -49,6 +52,12 @@ public:
 
 protected:
     void Awake() override;
+    // Applies the screen size each frame, so that the layouts of the frame (after Update) see it.
+    void Update(float deltaTime) override
+    {
+        (void)deltaTime;
+        Refresh();
+    }
     void OnEnable() override;
     void OnDisable() override;
 

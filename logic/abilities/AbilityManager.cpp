@@ -63,6 +63,18 @@ bool AbilityManager::IsMatched(const Block* block) const
     return std::find(_matched.begin(), _matched.end(), block) != _matched.end();
 }
 
+void AbilityManager::CopyFrom(const AbilityManager& other)
+{
+    _matched.clear();
+    for (const Block* block : other._matched)
+    {
+        if (Block* counterpart = Game.Board->Counterpart(block))
+        {
+            _matched.push_back(counterpart);
+        }
+    }
+}
+
 bool AbilityManager::OnRemove(const BlockRemovedEvent& evt)
 {
     if (IsMatched(evt.Removed))

@@ -23,6 +23,8 @@ public:
     bool OnTap(Block* block);
     void ClearMatched() { _matched.clear(); }
     bool IsMatched(const Block* block) const;
+    // Takes the matched blocks of another level, whose board this level's board was copied from.
+    void CopyFrom(const AbilityManager& other);
 
     GameInstance& Game;
 

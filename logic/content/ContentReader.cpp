@@ -211,6 +211,26 @@ std::string ContentReader::GetContentPath(const nlohmann::json& object, const st
     return value;
 }
 
+std::string ContentReader::GetLocalizationKey(const nlohmann::json& object, const std::string& path,
+                                              std::string_view key, bool required) const
+{
+    std::string value = required ? RequireString(object, path, key) : GetString(object, path, key, "");
+    if ((required || !value.empty()) && !IsLocalizationKey(value))
+    {
+        Fail(Join(path, key),
+             "\"" + value + "\" is no localization key (lower snake case beginning \"ui_\")");
+    }
+    return value;
+}
+
+bool ContentReader::IsLocalizationKey(std::string_view key)
+{
+    constexpr std::string_view PREFIX = "ui_";
+    return key.size() > PREFIX.size() && key.substr(0, PREFIX.size()) == PREFIX &&
+           std::all_of(key.begin(), key.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 std::string ContentReader::RequireString(const nlohmann::json& object, const std::string& path,
                                          std::string_view key) const
 {

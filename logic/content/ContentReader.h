@@ -59,6 +59,10 @@ public:
     std::string GetContentPath(const nlohmann::json& object, const std::string& path,
                                std::string_view key) const;
     static bool IsInsideContent(const std::string& relative);
+    // A localization key (lower snake case beginning "ui_"); empty when an optional field is absent.
+    std::string GetLocalizationKey(const nlohmann::json& object, const std::string& path,
+                                   std::string_view key, bool required) const;
+    static bool IsLocalizationKey(std::string_view key);
     std::string RequireString(const nlohmann::json& object, const std::string& path,
                               std::string_view key) const;
     const nlohmann::json& Require(const nlohmann::json& object, const std::string& path,

@@ -2,6 +2,7 @@
 
 #include "logic/Board.h"
 #include "logic/content/BlockLibrary.h"
+#include "logic/content/BoardReach.h"
 #include "logic/content/ContentEnums.h"
 #include "logic/content/ContentReader.h"
 
@@ -398,6 +399,65 @@ bool Contains(const std::vector<const BlockDefinition*>& list, const BlockDefini
     return std::find(list.begin(), list.end(), definition) != list.end();
 }
 
+// Every droppable must be able to fall onto a drop point: the preset ones from their cells, the
+// spawned ones from the spawners.
+void CheckDropPointsReachable(const ContentReader& reader, const GameLevelLogicDefinition& level,
+                              const std::string& logicPath)
+{
+    const BoardDefinition& board = level.Board;
+    for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+    {
+        for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+        {
+            const BlockDefinition* preset = board.GetCell(x, y)->MainLayer;
+            if (preset == nullptr || !EBlockTypeExt::IsDroppable(preset->BlockType))
+            {
+                continue;
+            }
+            BoardReach::Cells from{};
+            from[GameplayConsts::CellIndex(x, y)] = true;
+            if (!BoardReach::Any(BoardReach::From(board, from, true), board, ECellType::DropPoint))
+            {
+                reader.Fail(ContentReader::Index(ContentReader::Join(logicPath, "Board.Main"),
+                                                 static_cast<std::size_t>(y)),
+                            "column " + std::to_string(x) + ": droppable " + Quote(*preset) +
+                                " can never fall onto a DropPoint cell from here");
+            }
+        }
+    }
+    for (const auto& entry : level.BlockSheet.SpawnChances)
+    {
+        if (EBlockTypeExt::IsDroppable(entry.Block->BlockType) &&
+            !BoardReach::Any(BoardReach::FromSpawners(board, true), board, ECellType::DropPoint))
+        {
+            reader.Fail(ContentReader::Join(logicPath, "BlockSheet"),
+                        "droppable " + Quote(*entry.Block) +
+                            " is spawned, but no spawner leads down to a DropPoint cell");
+        }
+    }
+}
+
+// A board to fill needs every Empty cell below a spawner: nothing else ever fills it.
+void CheckEmptyCellsFillable(const ContentReader& reader, const BoardDefinition& board,
+                             const std::string& logicPath)
+{
+    const BoardReach::Cells reached = BoardReach::FromSpawners(board, false);
+    for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+    {
+        for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+        {
+            if (board.GetCell(x, y)->Type == ECellType::Empty && !reached[GameplayConsts::CellIndex(x, y)])
+            {
+                reader.Fail(ContentReader::Index(ContentReader::Join(logicPath, "Board.Cells"),
+                                                 static_cast<std::size_t>(y)),
+                            "column " + std::to_string(x) +
+                                ": no block can ever fall into this Empty cell, so the board could never "
+                                "count as filled");
+            }
+        }
+    }
+}
+
 // Checks that need the whole level: goals that could never be met, or would be met at once.
 void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& level,
                    const BlockDefinitionRegistry& registry, const std::string& logicPath)
@@ -449,6 +509,7 @@ void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& 
         }
         else
         {
+            CheckEmptyCellsFillable(reader, board, logicPath);
             // Every cell must end up holding a listed block, so every kind that can fill a cell counts.
             for (const BlockDefinition* definition : obtainable)
             {
@@ -467,6 +528,10 @@ void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& 
     {
         reader.Fail(ContentReader::Join(logicPath, "Board.Cells"),
                     "the level uses droppable blocks but has no DropPoint cell (D)");
+    }
+    if (usesDroppables)
+    {
+        CheckDropPointsReachable(reader, level, logicPath);
     }
     if (board.CountCell(ECellType::Default) + board.CountCell(ECellType::Empty) == 0)
     {
@@ -498,7 +563,8 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     const ContentReader reader(fileName);
     const Json root = reader.ParseJson(text);
     reader.ExpectObject(root, "");
-    reader.RejectUnknownFields(root, "", {"LevelId", "IsUnlockedByDefault", "LogicData"});
+    reader.RejectUnknownFields(root, "",
+                               {"LevelId", "IsUnlockedByDefault", "DescriptionLocKey", "LogicData"});
 
     LevelFile level;
     level.LevelId = reader.RequireString(root, "", "LevelId");
@@ -512,6 +578,7 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
                                    "' is not a plain identifier (letters, digits, '_' and '-' only)");
     }
     level.IsUnlockedByDefault = reader.GetBool(root, "", "IsUnlockedByDefault", false);
+    level.DescriptionLocKey = reader.GetLocalizationKey(root, "", "DescriptionLocKey", false);
 
     const std::string logicPath = "LogicData";
     const Json& logic = reader.Require(root, "", "LogicData");

@@ -21,6 +21,9 @@ struct LevelFile
 
     std::string LevelId;
     bool IsUnlockedByDefault = false;
+    // The localization key of the text that the goal panel shows at the level's start (what is
+    // new in this level); empty when the level has none.
+    std::string DescriptionLocKey;
     GameLevelLogicDefinition LogicData;
 
     // Throw ContentException naming the file and the place of the first problem.

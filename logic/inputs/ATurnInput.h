@@ -19,6 +19,8 @@ public:
 
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    // Takes the state of the same input of another level (a selection made, for instance).
+    virtual void CopyFrom(const ATurnInput& /*other*/) {}
     virtual bool Tap(Position position) = 0;
     virtual bool DoubleTap(Position position) = 0;
     virtual bool Match(Position fromPosition, EDirection direction) = 0;
@@ -72,6 +74,7 @@ class BlockSwapTurnInput final : public ABoosterTurnInput
 public:
     explicit BlockSwapTurnInput(GameInstance& game) : ABoosterTurnInput(game, EBoosterType::BlockSwap) {}
     void OnDisable() override { m_FirstSelected = false; }
+    void CopyFrom(const ATurnInput& other) override;
     bool Tap(Position position) override;
 
     bool m_FirstSelected = false;

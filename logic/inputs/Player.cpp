@@ -74,6 +74,21 @@ void Player::SetBooster(EBoosterType type)
     SetInput(booster);
 }
 
+void Player::CopyFrom(const Player& other)
+{
+    _defaultInput->CopyFrom(*other._defaultInput);
+    for (std::size_t i = 0; i < _boosters.size(); ++i)
+    {
+        _boosters[i]->CopyFrom(*other._boosters[i]);
+    }
+    if (other.Input == nullptr || other.Input == other._defaultInput.get())
+    {
+        Input = other.Input == nullptr ? nullptr : _defaultInput.get();
+        return;
+    }
+    Input = GetBooster(static_cast<const ABoosterTurnInput*>(other.Input)->BoosterType);
+}
+
 void Player::EndTurn()
 {
     Game.Status->SetMoves(Game.Status->Moves() - 1);

@@ -22,6 +22,9 @@ public:
     void SetBooster(EBoosterType type);
     void EndTurn();
     void Forfeit();
+    // Takes the input of another level's player (which one is current, and its state), without
+    // enabling or disabling any.
+    void CopyFrom(const Player& other);
 
     GameInstance& Game;
     ATurnInput* Input = nullptr;

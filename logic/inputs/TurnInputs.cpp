@@ -90,6 +90,13 @@ bool BoosterHammerTurnInput::Tap(Position position)
     return true;
 }
 
+void BlockSwapTurnInput::CopyFrom(const ATurnInput& other)
+{
+    const auto& input = static_cast<const BlockSwapTurnInput&>(other);
+    m_FirstSelected = input.m_FirstSelected;
+    m_FirstPosition = input.m_FirstPosition;
+}
+
 bool BlockSwapTurnInput::Tap(Position position)
 {
     // Either end must be a block that the ordinary swap could move: not a hole, an empty

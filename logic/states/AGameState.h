@@ -33,6 +33,9 @@ public:
     virtual bool ObeyPause() const { return true; }
     virtual void OnEnter() {}
     virtual void OnLeave() {}
+    // Takes what the same state of another level holds between two state changes (most states
+    // hold nothing then). That level's board has been copied to this level's board.
+    virtual void CopyFrom(const AGameState& /*other*/) {}
 
     void Enter() { OnEnter(); }
     void Leave() { OnLeave(); }

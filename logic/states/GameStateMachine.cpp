@@ -153,6 +153,24 @@ bool GameStateMachine::SetState(AGameState& state)
     return true;
 }
 
+void GameStateMachine::CopyFrom(const GameStateMachine& other)
+{
+    if (other._entering || _entering)
+    {
+        throw std::logic_error("A level cannot be copied while a state is being entered");
+    }
+    const auto counterpart = [this](const AGameState* state)
+    { return state == nullptr ? nullptr : &FindState(state->ID); };
+    _currentState = counterpart(other._currentState);
+    _nextState = counterpart(other._nextState);
+    _currentStateID = other._currentStateID;
+    Breakpoint = other.Breakpoint;
+    for (std::size_t i = 0; i < _states.size(); ++i)
+    {
+        _states[i]->CopyFrom(*other._states[i]);
+    }
+}
+
 void GameStateMachine::TransitionToNextState()
 {
     if (_nextState == nullptr)

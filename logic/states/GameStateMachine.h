@@ -27,6 +27,9 @@ public:
     AGameState* CurrentState() const { return _currentState; }
     EGameStateID CurrentStateID() const { return _currentStateID; }
     bool HasCurrentState() const { return _currentState != nullptr; }
+    // Takes the current and the requested state of another level's machine and what each state
+    // holds. Not while that machine is entering a state (its level is between two steps then).
+    void CopyFrom(const GameStateMachine& other);
 
     // Debugging aids: perform the pending change regardless of the pause.
     void TransitionToNextState();

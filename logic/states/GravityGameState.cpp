@@ -16,12 +16,22 @@ constexpr std::uint8_t HOLE_LEFT = 1;
 constexpr std::uint8_t HOLE_RIGHT = 2;
 // The cell below can be entered by some block (Default, Empty or a drop point).
 constexpr std::uint8_t BELOW_OPEN = 4;
+// Rows 0 to HEIGHT - 2, the rows whose blocks can fall.
+constexpr unsigned ROWS_ABOVE_BOTTOM = (1u << (GameplayConsts::HEIGHT - 1)) - 1;
+
+// The highest set bit: the lowest row of a set of rows.
+int HighestRow(unsigned rows)
+{
+    return 31 - __builtin_clz(rows);
+}
 
 } // namespace
 
 GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
 {
     _hasMomentum.reserve(GameplayConsts::CELL_COUNT);
+    _stillAt.fill(UNKNOWN);
+    _slidesLookedAt.fill(UNKNOWN);
     const Board& board = *game.Board;
     _holeSides.assign(GameplayConsts::CELL_COUNT, 0);
     for (int x = 0; x < board.Width; ++x)
@@ -53,6 +63,18 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
             _holeSides[GameplayConsts::CellIndex(x, y)] = sides;
         }
     }
+    for (int x = 0; x < board.Width; ++x)
+    {
+        for (int y = 0; y < board.Height; ++y)
+        {
+            const auto bit = static_cast<std::uint16_t>(1u << y);
+            const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
+            const auto column = static_cast<std::size_t>(x);
+            _belowOpenRows[column] |= (sides & BELOW_OPEN) != 0 ? bit : 0;
+            _besideHoleRows[column] |= (sides & (HOLE_LEFT | HOLE_RIGHT)) != 0 ? bit : 0;
+            _realRows[column] |= board.GetCellType(x, y) != ECellType::Unused ? bit : 0;
+        }
+    }
 }
 
 void GravityGameState::OnEnter()
@@ -76,11 +98,43 @@ void GravityGameState::OnEnter()
     SetState(anything ? EGameStateID::ResolveDropPoints : EGameStateID::CheckVictory);
 }
 
+void GravityGameState::CopyFrom(const AGameState& other)
+{
+    const auto& gravity = static_cast<const GravityGameState&>(other);
+    _stillAt = gravity._stillAt;
+    _slidesLookedAt = gravity._slidesLookedAt;
+    for (std::size_t x = 0; x < _slideCandidates.size(); ++x)
+    {
+        _slideCandidates[x] = Game.Board->Counterpart(gravity._slideCandidates[x]);
+    }
+}
+
+std::uint64_t GravityGameState::ChangesAround(int x) const
+{
+    const Board& board = *Game.Board;
+    std::uint64_t changes = board.ColumnChanges(x);
+    changes += x > 0 ? board.ColumnChanges(x - 1) : 0;
+    changes += x + 1 < board.Width ? board.ColumnChanges(x + 1) : 0;
+    return changes;
+}
+
+bool GravityGameState::HasMomentumAt(const Position& at) const
+{
+    return (_momentumCells[static_cast<std::size_t>(at.X)] >> at.Y & 1u) != 0;
+}
+
+void GravityGameState::MarkMomentumAt(const Position& at, bool marked)
+{
+    const auto bit = static_cast<std::uint16_t>(1u << at.Y);
+    std::uint16_t& column = _momentumCells[static_cast<std::size_t>(at.X)];
+    column = static_cast<std::uint16_t>(marked ? column | bit : column & ~bit);
+}
+
 void GravityGameState::AddMomentum(Block* block)
 {
-    if (!block->_hasMomentum)
+    if (!HasMomentumAt(block->Position()))
     {
-        block->_hasMomentum = true;
+        MarkMomentumAt(block->Position(), true);
         _hasMomentum.push_back(block);
     }
 }
@@ -100,20 +154,34 @@ void GravityGameState::DetectSliding()
     const Layer& main = board.GetLayer(ELayerID::Main);
     for (int x = 0; x < board.Width; ++x)
     {
-        for (int y = board.Height - 2; y >= 0; --y)
+        const auto column = static_cast<std::size_t>(x);
+        const std::uint64_t changes = ChangesAround(x);
+        if (_slidesLookedAt[column] != changes)
         {
-            Block* block = main.GetBlock(x, y);
-            if (block == nullptr || !block->Definition()->CanMove)
+            // The rows above the bottom one whose block has a free real cell at its lower left or
+            // lower right; the lowest one that can move is taken.
+            const auto freeIn = [&](int column) -> unsigned
             {
-                continue;
-            }
-            const Position here(x, y, ELayerID::Main);
-            if (CanMoveTo(board, main, here.Translate(EDirection::DownLeft, 1)) ||
-                CanMoveTo(board, main, here.Translate(EDirection::DownRight, 1)))
+                return column >= 0 && column < board.Width
+                           ? ~board.MainCells(column) & _realRows[static_cast<std::size_t>(column)]
+                           : 0u;
+            };
+            unsigned rows = board.MainCells(x) & ROWS_ABOVE_BOTTOM & (freeIn(x - 1) | freeIn(x + 1)) >> 1;
+            _slideCandidates[column] = nullptr;
+            for (; rows != 0; rows &= ~(1u << HighestRow(rows)))
             {
-                AddMomentum(block);
-                break;
+                Block* block = main.GetBlock(x, HighestRow(rows));
+                if (block->Definition()->CanMove)
+                {
+                    _slideCandidates[column] = block;
+                    break;
+                }
             }
+            _slidesLookedAt[column] = changes;
+        }
+        if (_slideCandidates[column] != nullptr)
+        {
+            AddMomentum(_slideCandidates[column]);
         }
     }
 }
@@ -153,10 +221,7 @@ bool GravityGameState::Gravity()
             active = true;
         }
     }
-    for (Block* block : _hasMomentum)
-    {
-        block->_hasMomentum = false;
-    }
+    _momentumCells.fill(0);
     _hasMomentum.clear();
     return active;
 }
@@ -165,15 +230,33 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
 {
     Board& board = *Game.Board;
     bool any = false;
-    // Cells reached by a move in this step: a block moves at most one cell per step, also
-    // when it slid diagonally into a column that is swept later.
-    std::array<std::array<bool, GameplayConsts::HEIGHT>, GameplayConsts::WIDTH> arrived{};
+    // Cells reached by a move in this step, per column: a block moves at most one cell per
+    // step, also when it slid diagonally into a column that is swept later.
+    std::array<std::uint16_t, GameplayConsts::WIDTH> arrived{};
     for (int x = 0; x < board.Width; ++x)
     {
-        for (int y = board.Height - 2; y >= 0; --y)
+        const auto column = static_cast<std::size_t>(x);
+        if (_stillAt[column] == ChangesAround(x))
         {
+            continue;
+        }
+        // Still unless a block moves, or one that arrived in this step waits for the next.
+        bool still = arrived[column] == 0;
+        // Bottom to top from the lowest block that may move: one with a free cell below that it
+        // could enter, or one beside a hole. Blocks below it stay; those above may follow it.
+        const unsigned occupied = board.MainCells(x) & ROWS_ABOVE_BOTTOM;
+        const unsigned freeBelow = ~board.MainCells(x) >> 1;
+        const unsigned movable = occupied & ((freeBelow & _belowOpenRows[column]) | _besideHoleRows[column]);
+        unsigned rows = movable == 0 ? 0 : occupied & ((2u << HighestRow(movable)) - 1);
+        for (; rows != 0; rows &= ~(1u << HighestRow(rows)))
+        {
+            const int y = HighestRow(rows);
             Block* block = mainLayer.GetBlock(x, y);
-            if (block == nullptr || arrived[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+            if (block == nullptr)
+            {
+                continue;
+            }
+            if ((arrived[column] >> y & 1u) != 0)
             {
                 continue;
             }
@@ -192,12 +275,24 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             }
             if (moved)
             {
-                arrived[static_cast<std::size_t>(block->Position().X)]
-                       [static_cast<std::size_t>(block->Position().Y)] = true;
-                AddMomentum(block);
+                const Position& at = block->Position();
+                arrived[static_cast<std::size_t>(at.X)] |= static_cast<std::uint16_t>(1u << at.Y);
+                // A block already listed keeps its place in the list; its mark moves with it.
+                const Position from(x, y, ELayerID::Main);
+                if (HasMomentumAt(from))
+                {
+                    MarkMomentumAt(from, false);
+                    MarkMomentumAt(at, true);
+                }
+                else
+                {
+                    AddMomentum(block);
+                }
                 any = true;
+                still = false;
             }
         }
+        _stillAt[column] = still ? ChangesAround(x) : UNKNOWN;
     }
     return any;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "logic/GameplayConsts.h"
 #include "logic/Position.h"
 #include "logic/states/AGameState.h"
 #include "logic/states/RefillPlan.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,7 @@ public:
 
     bool ObeyPause() const override { return false; }
     void OnEnter() override;
+    void CopyFrom(const AGameState& other) override;
 
     void DetectSliding();
     bool Gravity();
@@ -31,13 +34,33 @@ public:
 
 private:
     void AddMomentum(Block* block);
+    bool HasMomentumAt(const Position& at) const;
+    void MarkMomentumAt(const Position& at, bool marked);
+    // The changes so far of column x and of the columns beside it (Board::ColumnChanges): what
+    // a fall step or the slide detection finds in a column depends on these three alone, so it
+    // is found again while this stands still.
+    std::uint64_t ChangesAround(int x) const;
 
     std::vector<Block*> _hasMomentum;
+    // The cells of the blocks in _hasMomentum, one bit per row for each column: only this state
+    // moves blocks during a sweep, and it moves the marks with them.
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _momentumCells{};
     // Read once from the fixed layout: the spawner cells, and per cell whether a block that
     // cannot fall may slide under a hole beside it (bit 1: hole on the left, bit 2: on the right; bit 3: the
     // cell below can be entered).
     std::vector<Position> _spawners;
     std::vector<std::uint8_t> _holeSides;
+    // The same per column as sets of rows (bit y): BELOW_OPEN, beside a hole, and real cells
+    // (not Unused).
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _belowOpenRows{};
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _besideHoleRows{};
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _realRows{};
+    static constexpr std::uint64_t UNKNOWN = ~std::uint64_t{0};
+    // Per column: ChangesAround when a fall step last moved nothing there, else UNKNOWN.
+    std::array<std::uint64_t, GameplayConsts::WIDTH> _stillAt;
+    // Per column: ChangesAround when DetectSliding last looked there, and the block it took.
+    std::array<std::uint64_t, GameplayConsts::WIDTH> _slidesLookedAt;
+    std::array<Block*, GameplayConsts::WIDTH> _slideCandidates{};
     // Filled only in a cascade past GameplayConsts::MAX_FREE_CASCADE_PASSES.
     RefillPlan _refillPlan;
 };

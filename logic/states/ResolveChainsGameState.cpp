@@ -51,22 +51,38 @@ int ResolveChainsGameState::CompareChain(const Chain& a, const Chain& b)
     return 0;
 }
 
+void ResolveChainsGameState::CopyFrom(const AGameState& other)
+{
+    const Board& board = *Game.Board;
+    m_Chains.clear();
+    for (const Chain& chain : static_cast<const ResolveChainsGameState&>(other).m_Chains)
+    {
+        Chain& copy =
+            m_Chains.emplace_back(board.Counterpart(chain.Origin), std::vector<Block*>(), chain.Shape);
+        copy.m_Invalidated = chain.m_Invalidated;
+        copy.Blocks.reserve(chain.Blocks.size());
+        for (const Block* block : chain.Blocks)
+        {
+            // A chain that names a block no longer on the board is not valid any more.
+            if (Block* counterpart = board.Counterpart(block))
+            {
+                copy.Blocks.push_back(counterpart);
+            }
+            else
+            {
+                copy.m_Invalidated = true;
+            }
+        }
+    }
+}
+
 bool ResolveChainsGameState::Resolve()
 {
     Board& board = *Game.Board;
     // Past the last pass of a turn the board's chains wait for the next turn.
     if (m_Chains.empty() && Game.Status->ComboMultiplier() <= GameplayConsts::MAX_CASCADE_PASSES)
     {
-        for (int x = 0; x < board.Width; ++x)
-        {
-            for (int y = 0; y < board.Height; ++y)
-            {
-                if (auto chain = board.GetChain(x, y))
-                {
-                    m_Chains.push_back(std::move(*chain));
-                }
-            }
-        }
+        board.AppendChains(m_Chains);
     }
     std::sort(m_Chains.begin(), m_Chains.end(),
               [](const Chain& a, const Chain& b) { return CompareChain(a, b) < 0; });
@@ -82,6 +98,10 @@ bool ResolveChainsGameState::Resolve()
         {
             m_Chains[j].TryInvalidate(chain);
         }
+    }
+    for (Chain& chain : m_Chains)
+    {
+        board.RecycleChainBlocks(std::move(chain.Blocks));
     }
     m_Chains.clear();
     board.ClearMovedRecentlyBlocks();

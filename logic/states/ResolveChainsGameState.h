@@ -21,6 +21,7 @@ public:
     // Negative when a comes first, positive when b does, 0 when they rank equal.
     static int CompareChain(const Chain& a, const Chain& b);
     const std::vector<Chain>& PendingChains() const { return m_Chains; }
+    void CopyFrom(const AGameState& other) override;
 
 private:
     std::vector<Chain> m_Chains;

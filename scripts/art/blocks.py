@@ -1,6 +1,6 @@
 """Block pictures: the nine animals and their specials, the colour candy, the spike bomb, the
 blockers (bubble, chocolate in three stages, the chocolate logo, stone, boulder), the acorn,
-soil and the shadow under a block."""
+soil and the shadow under a block; the goal icons for specials of any colour."""
 
 import math
 
@@ -94,8 +94,7 @@ def firecracker(svg, group):
         svg.circle(x, y, r, fill=GOLD, **outline("#a33b06", OUTLINE * 0.35))
 
 
-def special_picture(group, kind):
-    svg = Svg(BLOCK, BLOCK)
+def draw_special(svg, group, kind):
     if kind in ("hbomb", "vbomb"):
         line_bomb(svg, group, kind == "vbomb")
     elif kind == "cross":
@@ -104,6 +103,21 @@ def special_picture(group, kind):
         rect_bomb(svg, group)
     else:
         firecracker(svg, group)
+
+
+def special_picture(group, kind):
+    svg = Svg(BLOCK, BLOCK)
+    draw_special(svg, group, kind)
+    return svg.text()
+
+
+def special_goal(specials):
+    """Goal icon for specials of any colour: small specials of different colours, overlapping."""
+    svg = Svg(BLOCK, BLOCK)
+    scale = 0.62
+    for group, kind, dx, dy in specials:
+        with svg.group(f"translate({num(128 + dx)} {num(128 + dy)}) scale({num(scale)}) translate(-128 -128)"):
+            draw_special(svg, group, kind)
     return svg.text()
 
 
@@ -362,4 +376,7 @@ def pictures():
     out["blocks/chocolate_logo.svg"] = chocolate_logo()
     out["blocks/soil.svg"] = soil()
     out["blocks/shadow.svg"] = shadow()
+    out["goals/line_bombs.svg"] = special_goal([("red", "hbomb", -42, -42), ("blue", "vbomb", 42, 42)])
+    out["goals/shape_bombs.svg"] = special_goal([("green", "rect", -44, -40), ("yellow", "firecracker", 44, -40),
+                                                 ("purple", "cross", 0, 44)])
     return out

@@ -309,6 +309,10 @@ TEST_F(AudioWorld, ABuiltManagerLoadsTheShippedClips)
     {
         ASSERT_NE(manager->*file.Field, nullptr) << file.Path;
         EXPECT_EQ((manager->*file.Field)->Name(), file.Path);
+        // Music decodes when first played.
+        EXPECT_EQ((manager->*file.Field)->Length() > 0.0f, file.Kind != AudioClipKind::MusicLoop)
+            << file.Path;
+        (manager->*file.Field)->Chunk();
         EXPECT_GT((manager->*file.Field)->Length(), 0.0f) << file.Path;
     }
     EXPECT_TRUE(manager->MainMenuMusicSource->Loop());

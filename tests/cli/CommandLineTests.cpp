@@ -1,15 +1,39 @@
 #include "CliFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace
 {
 
 using CommandLineTest = CliFixture;
 
-TEST_F(CommandLineTest, NoArgumentsPrintsUsage)
+TEST_F(CommandLineTest, HelpPrintsUsage)
 {
-    const Result result = Run({});
+    const Result result = Run({"help"});
     EXPECT_EQ(result.Code, 0);
     EXPECT_NE(result.Out.find("match3 simulate"), std::string::npos);
+    EXPECT_NE(result.Out.find("the game in its window"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, WithoutADisplayTheGameSaysSoInOneLineAndHowToRunHeadless)
+{
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    const Result result = Run({"--content", Content()});
+    if (previous != nullptr)
+    {
+        setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
+    EXPECT_NE(result.Err.find("no display"), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("--headless"), std::string::npos) << result.Err;
 }
 
 TEST_F(CommandLineTest, HelpPrintsTheUsageOnStandardOutput)
@@ -87,7 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"RepeatedOption",
                        {"simulate", "level_01", "--runs", "1", "--runs", "2"},
                        "--runs is given twice"},
-        BadCommandLine{"FlagWithValue", {"simulate", "level_01", "--json=yes"}, "--json takes no value"}),
+        BadCommandLine{"FlagWithValue", {"simulate", "level_01", "--json=yes"}, "--json takes no value"},
+        BadCommandLine{"DepthWithoutLookahead",
+                       {"simulate", "level_01", "--bot", "greedy", "--depth", "2"},
+                       "--depth is an option of the lookahead bot"},
+        BadCommandLine{"ZeroRollouts",
+                       {"simulate", "level_01", "--bot", "lookahead", "--rollouts", "0"},
+                       "--rollouts must be a whole number of at least 1"},
+        BadCommandLine{
+            "NegativeDepth", {"difficulty", "--depth", "-1"}, "--depth must be a whole number of at least 0"},
+        BadCommandLine{"BotOfDifficulty", {"difficulty", "--bot", "greedy"}, "unknown option --bot"},
+        BadCommandLine{"OutputWithoutMarkdown",
+                       {"difficulty", "--output", "x.md"},
+                       "--output names the file that --markdown writes"}),
     [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.Name); });
 
 TEST_F(CommandLineTest, UnknownLevelIsAContentProblem)

@@ -3,8 +3,10 @@
 // with a message naming the file, and nothing crashes or hangs.
 
 #include "CliFixture.h"
+#include "engine/services/Log.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -21,20 +23,25 @@ public:
         _outside = _scratch / "outside";
     }
 
-    // A fresh copy of the bundled content without its art and sounds, and a folder beside it that
-    // holds good copies of its files (what the links below lead to).
+    // A fresh copy of the bundled content with its first three levels and without its art and
+    // sounds (so that each validation is quick), and a folder beside it that holds good copies of
+    // its files (what the links below lead to).
     void MakeContent() const
     {
         fs::remove_all(_content);
         fs::remove_all(_outside);
         for (const fs::path& folder : {_content, _outside})
         {
-            fs::create_directories(folder);
-            for (const char* part : {"blocks.json", "catalogue.json", "products.json", "daily_rewards.json",
-                                     "wheel.json", "levels", "Localization"})
+            fs::create_directories(folder / "levels");
+            for (const char* part :
+                 {"blocks.json", "products.json", "daily_rewards.json", "wheel.json", "Localization",
+                  "levels/level_01.json", "levels/level_02.json", "levels/level_03.json"})
             {
                 fs::copy(fs::path(Content()) / part, folder / part, fs::copy_options::recursive);
             }
+            std::ofstream(folder / "catalogue.json") << R"({"Regions": [{"Name": "One",
+                "LevelSlots": [[0.2, 0.2], [0.5, 0.5], [0.8, 0.8]],
+                "Levels": ["levels/level_01.json", "levels/level_02.json", "levels/level_03.json"]}]})";
         }
     }
 
@@ -207,12 +214,35 @@ TEST_F(HostileContentTest, HostileScriptsAreRefusedByName)
 TEST_F(HostileContentTest, InvalidUtf8InALanguageFileIsAWarning)
 {
     MakeContent();
-    std::ofstream(_content / "Localization/de-de.csv", std::ios::app) << "ui_broken;Gr\xfc\xdf"
-                                                                         "e\n";
+    const Engine::ScopedLogCapture quiet;
+    // Every language has the key (as validate asks); the German text is Latin-1, not UTF-8.
+    for (const auto& language : fs::directory_iterator(_content / "Localization"))
+    {
+        const bool german = language.path().filename() == "de-de.csv";
+        std::ofstream(language.path(), std::ios::app) << (german ? "ui_broken;Gr\xfc\xdf"
+                                                                   "e\n"
+                                                                 : "ui_broken;Size\n");
+    }
     const Result result = Run({"validate", "--content", _content.string()});
     EXPECT_EQ(result.Code, 0) << result.Err;
     EXPECT_NE(result.Err.find(At("Localization/de-de.csv") + "line "), std::string::npos) << result.Err;
     EXPECT_NE(result.Err.find("warning: invalid UTF-8"), std::string::npos) << result.Err;
+}
+
+TEST_F(HostileContentTest, APictureThatLeadsOutOfTheFolderIsNamed)
+{
+    MakeContent();
+    fs::copy(fs::path(Content()) / "art", _content / "art", fs::copy_options::recursive);
+    std::ifstream blocksFile(_content / "blocks.json");
+    const std::string picture = nlohmann::json::parse(blocksFile)["Blocks"][0]["Image"].get<std::string>();
+    std::ofstream(_outside / "picture.svg") << "<svg/>";
+    fs::remove(_content / picture);
+    fs::create_symlink(_outside / "picture.svg", _content / picture);
+    const Result result = Run({"validate", "--content", _content.string()});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(Lines(result.Err).front(),
+              At("blocks.json") + "Blocks[0].Image: picture " + picture + " " + LEADS_OUT)
+        << result.Err;
 }
 
 // The content folder may itself be reached through a link, as the build's own content link is.

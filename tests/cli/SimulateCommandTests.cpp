@@ -134,13 +134,16 @@ TEST(SimulatorTest, PlayOneIsRepeatable)
     EXPECT_NE(Vantrel::Cli::Simulator::GameSeed(42, 0), Vantrel::Cli::Simulator::BotSeed(42, 0));
 }
 
-// The greedy heuristic (chains, specials, goal blocks) must play clearly better than chance.
+// The greedy heuristic (chains, specials, goal blocks) must play clearly better than chance, on a
+// level of the tests' own whose bubbles chance alone rarely clears.
 TEST(SimulatorTest, GreedyBotBeatsRandomBot)
 {
     std::vector<ContentError> errors;
     const auto content = ContentSet::Load(std::string(BB_SOURCE_DIR) + "/content", errors);
     ASSERT_NE(content, nullptr);
-    const auto& level = content->FindLevel("level_03")->Level.LogicData;
+    const LevelFile file = LevelFile::LoadFile(
+        std::string(BB_SOURCE_DIR) + "/tests/cli/levels/bubble_pairs.json", content->Blocks());
+    const auto& level = file.LogicData;
     const auto greedy =
         Vantrel::Cli::Simulator(level, content->Blocks().Registry(), EBotKind::Greedy).Run(16, 5, 4);
     const auto random =
@@ -151,7 +154,8 @@ TEST(SimulatorTest, GreedyBotBeatsRandomBot)
 
 TEST_F(SimulateCommandTest, DifficultyPrintsOneRowPerLevel)
 {
-    const Result result = Run({"difficulty", "--content", Content(), "--runs", "2", "--bot", "random"});
+    const Result result =
+        Run({"difficulty", "--content", Content(), "--runs", "2", "--depth", "0", "--rollouts", "1"});
     ASSERT_EQ(result.Code, 0) << result.Err;
     std::vector<ContentError> errors;
     const auto content = ContentSet::Load(Content(), errors);

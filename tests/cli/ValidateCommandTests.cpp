@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "scenes/BoardArt.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -109,13 +110,22 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
 
     Write("art/blocks/red.svg", "<svg/>");
     Write("art/blocks/shadow.svg", "<svg/>");
+    // The board view's own pictures are looked for too.
+    for (const std::string_view picture : Vantrel::Scenes::BoardArt::ALL)
+    {
+        if (picture != Vantrel::Scenes::BoardArt::HINT)
+        {
+            Write(std::string(picture), "<svg/>");
+        }
+    }
     Write("art/ui/coin.svg", "<svg/>");
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const auto lines = Lines(result.Err);
-    ASSERT_EQ(lines.size(), 3u) << result.Err;
+    ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
-    EXPECT_EQ(lines[1], folder + "/daily_rewards.json: Rewards[1].Image: picture art/ui/heart.svg not found");
+    EXPECT_EQ(lines[1], folder + "/art: picture art/board/hint.svg, which the board view shows, not found");
+    EXPECT_EQ(lines[2], folder + "/daily_rewards.json: Rewards[1].Image: picture art/ui/heart.svg not found");
 }
 
 TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
@@ -221,6 +231,35 @@ TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
     }
 }
 
+// A text key missing from one language is named with the language file and the key; a key the
+// content names that no language has, with the content file and field.
+TEST_F(ValidateCommandTest, TextKeysMissingFromALanguageAreReported)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    CopyEconomyContent();
+    Write(
+        "daily_rewards.json",
+        R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b"}]})");
+    Write("catalogue.json", CATALOGUE);
+    std::string level = GOOD_LEVEL;
+    Write("levels/level_01.json", level.insert(1, R"("DescriptionLocKey": "ui_level_hint", )"));
+    Write("Localization/en-us.csv", "ui_a;Heart\nui_b;One more life.\nui_menu;Menu\nui_play;Play\n");
+    Write("Localization/de-de.csv", "ui_a;Herz\nui_b;Ein Leben mehr.\nui_play;Spielen\n");
+    Write("Localization/fr-fr.csv", "ui_a;C\u0153ur\nui_b;Une vie de plus.\nui_menu;Menu\nui_play;\n");
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 1);
+    const auto lines = Lines(result.Err);
+    ASSERT_EQ(lines.size(), 4u) << result.Err;
+    EXPECT_EQ(lines[0],
+              folder + "/Localization/de-de.csv: ui_menu: no text (Localization/en-us.csv has one)");
+    EXPECT_EQ(lines[1], folder + "/Localization/fr-fr.csv: ui_play: the text is empty");
+    EXPECT_EQ(lines[2], folder +
+                            "/levels/level_01.json: DescriptionLocKey: \"ui_level_hint\" has no text in any "
+                            "language file of Localization");
+    EXPECT_EQ(lines[3], "3 problems found in " + folder);
+}
+
 TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
 {
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
@@ -263,7 +302,11 @@ TEST_F(ValidateCommandTest, SummaryNamesArtOnlyWhenPicturesWereChecked)
     EXPECT_EQ(without.Code, 0) << without.Err;
     EXPECT_EQ(without.Out,
               folder + ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, play test)\n");
-    // An art folder with the daily rewards' pictures (the blocks have none).
+    // An art folder with the board view's and the daily rewards' pictures (the blocks have none).
+    for (const std::string_view picture : Vantrel::Scenes::BoardArt::ALL)
+    {
+        Write(std::string(picture), "<svg/>");
+    }
     std::ifstream rewardsFile(_scratch / "daily_rewards.json");
     const nlohmann::json rewards = nlohmann::json::parse(rewardsFile);
     for (const auto& reward : rewards["Rewards"])

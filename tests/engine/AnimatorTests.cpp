@@ -143,6 +143,38 @@ TEST_F(AnimatorFixture, SpeedStopAndAnyStateTransitions)
                  std::invalid_argument);
 }
 
+TEST_F(AnimatorFixture, RebindStartsOverAtRest)
+{
+    animator->SetInteger("Type", 1);
+    animator->SetTrigger("StartTrigger");
+    host.Step(4); // into the bounce, posed
+    ASSERT_TRUE(animator->IsInState("Bounce"));
+    ASSERT_GT(object->GetTransform()->LocalScale().x, 1.0f);
+    animator->Stop();
+
+    animator->Rebind();
+    EXPECT_EQ(animator->GetInteger("Type"), 0);
+    EXPECT_EQ(animator->CurrentState(), nullptr);
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalRotation(), 0.0f);
+    host.Step();
+    EXPECT_TRUE(animator->IsInState("None"));
+}
+
+// A copy of a template object carries the animator's controller and parameter values.
+TEST_F(AnimatorFixture, CopiesKeepTheParameters)
+{
+    animator->SetInteger("Type", 9);
+    object->SetActive(false);
+    GameObject* copy = GameObject::Instantiate(*object);
+    copy->SetActive(true);
+    auto* copied = copy->GetComponent<Animator>();
+    EXPECT_EQ(copied->GetInteger("Type"), 9);
+    host.Step();
+    EXPECT_TRUE(copied->IsInState("Fade"));
+}
+
 TEST(AnimationCurveValues, InterpolateAndHold)
 {
     const AnimationCurve curve({{0.0f, 0.0f}, {1.0f, 10.0f}, {2.0f, 0.0f}});

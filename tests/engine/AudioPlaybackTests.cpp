@@ -354,6 +354,20 @@ TEST_F(AudioPlayback, LoadsShippedFilesInsideTheDataFolderOnly)
     EXPECT_TRUE(log.Contains("Sounds/missing.wav"));
     EXPECT_TRUE(log.Contains("../Sounds/click.wav"));
 
+    // On demand: read now, decoded when first played.
+    auto later = AudioClip::LoadDataFileOnDemand("Sounds/click.wav");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Name(), "Sounds/click.wav");
+    EXPECT_EQ(later->Length(), 0.0f);
+    ASSERT_NE(later->Chunk(), nullptr);
+    EXPECT_NEAR(later->Length(), 0.1f, 0.01f);
+    EXPECT_EQ(AudioClip::LoadDataFileOnDemand("Sounds/missing.wav"), nullptr);
+    std::ofstream(folder / "Sounds" / "noise.wav", std::ios::binary) << "RIFF, but not really a sound file";
+    auto noise = AudioClip::LoadDataFileOnDemand("Sounds/noise.wav");
+    ASSERT_NE(noise, nullptr);
+    EXPECT_EQ(noise->Chunk(), nullptr);
+    EXPECT_TRUE(log.Contains("Sounds/noise.wav"));
+
     Application::SetDataPath(previous);
     std::filesystem::remove_all(folder);
 }

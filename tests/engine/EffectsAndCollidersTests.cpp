@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -23,8 +24,12 @@ TEST(Particles, PlayWhenActivatedAndStopByThemselves)
 
     object->SetActive(true);
     EXPECT_TRUE(particles->IsPlaying());
-    EXPECT_EQ(particles->ParticleCount(), 12);
-    host.StepSeconds(0.1f);
+    EXPECT_EQ(particles->ParticleCount(), 0); // the burst leaves at the next update, from there
+    object->GetTransform()->SetPosition({2.0f, 1.0f, 0.0f});
+    host.Step();
+    host.Step();
+    EXPECT_GE(particles->ParticleCount(), 12);
+    host.StepSeconds(0.05f);
     EXPECT_GT(particles->ParticleCount(), 12); // emitting over its duration
     host.StepSeconds(0.2f);                    // no longer emitting, particles still alive
     EXPECT_TRUE(particles->IsPlaying());
@@ -46,11 +51,56 @@ TEST(Particles, PlayWhenActivatedAndStopByThemselves)
     particles->SizeRange = {3.0f, 3.0f};
     particles->SpeedRange = {0.0f, 0.0f};
     particles->Gravity = 0.0f;
+    object->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
     object->SetActive(true);
+    host.Step(2);
     host.Render();
     const Color centre = host.Pixel(270, 480);
     EXPECT_NEAR(centre.b, 1.0f, 0.02f);
     EXPECT_NEAR(centre.r, 0x40 / 255.0f, 0.02f);
+}
+
+// Shapes of an effect: particles along the four axes only, slowed by drag, coloured from a palette.
+TEST(Particles, DirectionsDragAndPaletteShapeTheBurst)
+{
+    HeadlessHost host;
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->AddComponent<Camera>()->Background = Color::Black();
+    GameObject* object = GameObject::Create("Beams");
+    object->SetActive(false);
+    auto* particles = object->AddComponent<ParticleSystem>();
+    particles->BurstCount = 40;
+    particles->MaxParticles = 40;
+    particles->Directions = 4;
+    particles->SpeedRange = {4.0f, 4.0f};
+    particles->LifetimeRange = {1.0f, 1.0f};
+    particles->Gravity = 0.0f;
+    particles->Drag = 1.0f;
+    particles->Aspect = 4.0f;
+    particles->AlignToVelocity = true;
+    particles->SizeRange = {0.5f, 0.5f};
+    particles->Palette = {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}};
+    object->SetActive(true);
+    host.StepSeconds(0.5f);
+
+    // Drawn: every lit pixel lies on one of the two axes through the centre, in a palette colour.
+    host.Render();
+    int lit = 0;
+    for (int y = 0; y < 960; y += 6)
+    {
+        for (int x = 0; x < 540; x += 6)
+        {
+            const Color c = host.Pixel(x, y);
+            if (c.r + c.g < 0.5f)
+            {
+                continue;
+            }
+            ++lit;
+            EXPECT_TRUE(std::abs(x - 270) < 30 || std::abs(y - 480) < 30) << x << "," << y;
+            EXPECT_LT(c.b, 0.1f);
+        }
+    }
+    EXPECT_GT(lit, 4);
 }
 
 TEST(Colliders, PointTestFollowsPlacementAndEnabledFlag)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Engine;
 
@@ -40,6 +41,12 @@ public:
         std::filesystem::create_directories(_root / "art");
         Write("art/gem.svg", GEM_SVG);
         Write("art/panel.svg", PANEL_SVG);
+        Write("art/sized_by_box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
+<rect width="40" height="30" fill="#ffffff"/></svg>)");
+        Write("art/tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080px" height="1920px">
+<rect width="1080" height="1920" fill="#ffffff"/></svg>)");
+        Write("art/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="160"
+viewBox="0 0 90 160"><rect width="90" height="160" fill="#86c06c"/></svg>)");
         Application::SetDataPath(_root);
         ImageLibrary::Clear();
     }
@@ -260,8 +267,99 @@ TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)
     EXPECT_EQ(w, 128);
     EXPECT_EQ(h, 128);
 
+    // The natural size is read from the picture's width and height (px allowed); without them the
+    // picture is drawn once to learn it.
+    EXPECT_EQ(ImageLibrary::Get("art/tall.svg")->Width, 1080);
+    EXPECT_EQ(ImageLibrary::Get("art/tall.svg")->Height, 1920);
+    EXPECT_EQ(ImageLibrary::Get("art/sized_by_box.svg")->Width, 40);
+    EXPECT_EQ(ImageLibrary::Get("art/sized_by_box.svg")->Height, 30);
+
     // A file that is not a picture is missing too, and so are paths outside the data folder.
     ScopedLogCapture log;
     EXPECT_TRUE(ImageLibrary::Get("../outside.svg")->Missing);
     EXPECT_EQ(graphics.ImageTexture(ImageLibrary::Get("../outside.svg"), 10, 10), nullptr);
+}
+
+// A sliced sprite keeps its border at a fixed world size and stretches its middle: a frame of
+// 6 x 2 units keeps a thin outline on its long sides.
+TEST(RenderScene, SlicedSpriteKeepsItsBorders)
+{
+    ArtFolder art;
+    HeadlessHost host; // 540 x 960, 96 px per unit
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->AddComponent<Camera>()->Background = Color::Black();
+    GameObject* frame = GameObject::Create("Frame");
+    auto* sprite = frame->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("art/panel.svg");
+    sprite->Size = {5.0f, 2.0f};
+    sprite->DrawMode = SpriteRenderer::SpriteDrawMode::Sliced;
+    sprite->Borders = {20.0f, 20.0f, 20.0f, 20.0f};
+    sprite->BorderScale = 0.01f; // 20 picture pixels = 0.2 units = 19 px
+    EXPECT_FALSE(sprite->IsMissing());
+    host.Render();
+    const Color fill = Color::FromHex(0x3a4a78);
+    const Color stroke = Color::FromHex(0xd8c070);
+    EXPECT_TRUE(Near(host.Pixel(270, 480), fill));
+    // The outline sits one picture pixel (about 1 px) inside the left edge at x = 270 - 240.
+    bool outline = false;
+    for (int x = 28; x <= 34; ++x)
+    {
+        outline = outline || Near(host.Pixel(x, 480), stroke, 0.15f);
+    }
+    EXPECT_TRUE(outline);
+    EXPECT_TRUE(Near(host.Pixel(40, 480), fill)); // stretched middle, not a scaled border
+
+    GameObject* missing = GameObject::Create("Missing");
+    auto* other = missing->AddComponent<SpriteRenderer>();
+    ScopedLogCapture log;
+    other->SetSprite("art/none.svg");
+    EXPECT_TRUE(other->IsMissing());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// A picture drawn at one size frame after frame is rasterised at exactly that size (and copied
+// without scaling); sizes that change every frame keep sharing the stepped textures. A picture
+// with no see-through pixel is copied, not blended.
+TEST(RenderScene, SteadySizesGetExactTextures)
+{
+    ArtFolder art;
+    HeadlessHost host;
+    Graphics& graphics = host.GetGraphics();
+    ImageSource* gem = ImageLibrary::Get("art/gem.svg");
+    const auto size = [](SDL_Texture* texture)
+    {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        return std::pair{w, h};
+    };
+    SDL_Texture* first = nullptr;
+    for (int frame = 1; frame <= Graphics::STEADY_FRAMES; ++frame)
+    {
+        graphics.NextFrame();
+        SDL_Texture* texture = graphics.ImageTexture(gem, 57, 57);
+        SDL_Texture* again = graphics.ImageTexture(gem, 57, 57); // the same frame counts once
+        EXPECT_EQ(texture, again);
+        if (frame < Graphics::STEADY_FRAMES)
+        {
+            EXPECT_EQ(size(texture), (std::pair{64, 64})) << frame;
+            first = texture;
+        }
+        else
+        {
+            EXPECT_EQ(size(texture), (std::pair{57, 57}));
+            EXPECT_NE(texture, first);
+        }
+    }
+    // Growing by a pixel a frame: always the stepped texture.
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        graphics.NextFrame();
+        EXPECT_EQ(size(graphics.ImageTexture(gem, 40 + frame, 40 + frame)).first,
+                  Graphics::SizeStep(40 + frame));
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(graphics.ImageTexture(gem, 30, 30), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND); // rounded corners are see-through
+    SDL_GetTextureBlendMode(graphics.ImageTexture(ImageLibrary::Get("art/backdrop.svg"), 90, 160), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
 }

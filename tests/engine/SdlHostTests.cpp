@@ -88,3 +88,78 @@ TEST(SdlWindow, MouseClicksReachButtonsAndFocusPauses)
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(world.Time(), 0.0);
 }
+
+namespace
+{
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushKey(Uint32 type, SDL_Keycode key, Uint8 repeat = 0)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.repeat = repeat;
+    SDL_PushEvent(&event);
+}
+} // namespace
+
+// Touches drive the pointer like the mouse: the first finger holds it, a second finger and the
+// mouse events SDL makes up from touches are left out; keys arrive once per press.
+TEST(SdlWindow, FirstTouchIsThePointerAndKeysArriveOncePerPress)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlHost host("Burrowburst test");
+    World& world = host.GetWorld();
+    const PointerInput& pointer = world.Pointer();
+
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    host.RunFrame();
+    EXPECT_TRUE(pointer.PressedThisFrame());
+    EXPECT_EQ(pointer.HeldBy(), 7);
+    EXPECT_FLOAT_EQ(pointer.Position().x, 270.0f);
+    EXPECT_FLOAT_EQ(pointer.Position().y, 240.0f);
+
+    PushFinger(SDL_FINGERDOWN, 8, 0.1f, 0.1f); // a second finger
+    SDL_Event synthetic{};
+    synthetic.type = SDL_MOUSEBUTTONDOWN;
+    synthetic.button.button = SDL_BUTTON_LEFT;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    SDL_PushEvent(&synthetic);
+    PushFinger(SDL_FINGERMOTION, 7, 0.6f, 0.25f);
+    host.RunFrame();
+    EXPECT_FALSE(pointer.PressedThisFrame());
+    EXPECT_FLOAT_EQ(pointer.Position().x, 324.0f);
+
+    SDL_Event right{};
+    right.type = SDL_MOUSEBUTTONUP;
+    right.button.button = SDL_BUTTON_RIGHT; // another button's release changes nothing either
+    SDL_PushEvent(&right);
+    PushFinger(SDL_FINGERUP, 8, 0.1f, 0.1f); // nor does the other finger's
+    host.RunFrame();
+    EXPECT_TRUE(pointer.Held());
+    PushFinger(SDL_FINGERUP, 7, 0.6f, 0.3f);
+    host.RunFrame();
+    EXPECT_TRUE(pointer.ReleasedThisFrame());
+    EXPECT_FALSE(pointer.Held());
+
+    PushKey(SDL_KEYDOWN, SDLK_r);
+    host.RunFrame();
+    EXPECT_TRUE(world.Keyboard().PressedThisFrame(Key::R));
+    PushKey(SDL_KEYDOWN, SDLK_r, 1); // a repeat is no new press
+    host.RunFrame();
+    EXPECT_FALSE(world.Keyboard().PressedThisFrame(Key::R));
+    EXPECT_TRUE(world.Keyboard().Held(Key::R));
+    PushKey(SDL_KEYUP, SDLK_r);
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    host.RunFrame();
+    EXPECT_FALSE(world.Keyboard().Held(Key::R));
+    EXPECT_TRUE(world.Keyboard().PressedThisFrame(Key::Escape));
+}

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -375,4 +376,93 @@ TEST(ShippedLanguageFiles, DefineEveryKeyTheCodeAsksFor)
         }
     }
     Engine::Application::SetDataPath(previous);
+}
+
+namespace
+{
+// The shipped language files by file code.
+std::map<std::string, LocalizationCsv::Table> ShippedTables()
+{
+    std::map<std::string, LocalizationCsv::Table> tables;
+    for (const char* code : {"en-us", "de-de", "fr-fr", "it-it", "pl-pl"})
+    {
+        const auto file =
+            std::filesystem::path(BB_SOURCE_DIR) / "content" / "Localization" / (std::string(code) + ".csv");
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        tables[code] = LocalizationCsv::Parse(bytes, file.string());
+    }
+    return tables;
+}
+} // namespace
+
+// Every key written in the game's code (a "ui_..." text in a source file, outside comment lines)
+// has a text in each shipped language.
+TEST(ShippedLanguageFiles, DefineEveryKeyWrittenInTheCode)
+{
+    const std::set<std::string> notCode = {"tests", "bench", "content", "docs", "scripts", "cmake"};
+    const std::regex key(R"re("(ui_[a-z0-9_]+)")re");
+    const auto tables = ShippedTables();
+    int found = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(BB_SOURCE_DIR))
+    {
+        const std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || notCode.count(name) || name.rfind("build", 0) == 0 || name[0] == '.')
+        {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h")
+            {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+            {
+                // Comment lines may show made-up keys in examples.
+                const std::size_t start = line.find_first_not_of(" \t");
+                if (start != std::string::npos && (line.compare(start, 2, "//") == 0 || line[start] == '*'))
+                {
+                    continue;
+                }
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), key);
+                     it != std::sregex_iterator(); ++it)
+                {
+                    ++found;
+                    for (const auto& [code, table] : tables)
+                    {
+                        EXPECT_TRUE(table.count((*it)[1].str())) << code << ".csv lacks " << (*it)[1].str()
+                                                                 << ", used in " << entry.path().string();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+// Each language has its own texts: a text the same as the English one is a word the two share.
+TEST(ShippedLanguageFiles, HoldNoEnglishTextsInOtherLanguages)
+{
+    const std::set<std::string> sharedWords = {"Booster", "Hammer", "Level", "OK", "No"};
+    const auto tables = ShippedTables();
+    const LocalizationCsv::Table& english = tables.at("en-us");
+    for (const auto& [code, table] : tables)
+    {
+        if (code == "en-us")
+        {
+            continue;
+        }
+        for (const auto& [key, text] : table)
+        {
+            const auto it = english.find(key);
+            if (it != english.end() && it->second == text)
+            {
+                EXPECT_TRUE(sharedWords.count(text))
+                    << code << ".csv: " << key << " is still English: " << text;
+            }
+        }
+    }
 }

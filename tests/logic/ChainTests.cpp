@@ -234,6 +234,110 @@ TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
     }
 }
 
+// The possible moves as first defined: every cell's tap, then the swap test in the
+// four directions, swapping the blocks for real.
+std::vector<AnyInteraction> LiteralMoves(Board& board)
+{
+    const std::vector<AnyInteraction> kept = board.PossibleInteractions;
+    board.PossibleInteractions.clear();
+    for (int x = 0; x < 10; ++x)
+    {
+        for (int y = 0; y < 10; ++y)
+        {
+            const Position position(x, y, ELayerID::Main);
+            if (board.CanInteract(position))
+            {
+                board.PossibleInteractions.emplace_back(TapInteraction(board.GetBlock(position)));
+            }
+            for (EDirection d : {EDirection::Up, EDirection::Right, EDirection::Down, EDirection::Left})
+            {
+                board.DetectChainInDirection(board.GetLayer(ELayerID::Main), position, d);
+            }
+        }
+    }
+    std::vector<AnyInteraction> literal = board.PossibleInteractions;
+    board.PossibleInteractions = kept;
+    return literal;
+}
+
+std::string Describe(const std::vector<AnyInteraction>& interactions)
+{
+    std::string text;
+    for (const AnyInteraction& any : interactions)
+    {
+        if (const auto* swap = std::get_if<SwapInteraction>(&any))
+        {
+            text += std::to_string(swap->Source->ID) + "-" + std::to_string(swap->Target->ID) + " ";
+        }
+        else
+        {
+            text += "t" + std::to_string(std::get<TapInteraction>(any).Target->ID) + " ";
+        }
+    }
+    return text;
+}
+
+std::string Describe(const std::vector<Chain>& chains)
+{
+    std::string text;
+    for (const Chain& chain : chains)
+    {
+        text += chain.ToString() + ":";
+        for (const Block* block : chain.Blocks)
+        {
+            text += std::to_string(block->ID) + ",";
+        }
+        text += " ";
+    }
+    return text;
+}
+
+// Boards shaken by random swaps, with chains standing, specials, multi blocks, droppables,
+// holes, bubbles and chocolate: the cached scans (possible moves and the resolution pass's
+// chains) find exactly what the literal scans find, in the same order.
+TEST(Chain, CachedScansAgreeWithTheLiteralScansOnShakenBoards)
+{
+    for (std::uint64_t seed = 1; seed <= 12; ++seed)
+    {
+        LevelLayout layout;
+        layout.Cells = {"XSSSSSSSSX", "X........X", "X...X....X", "X........X", "X........X",
+                        "X....E...X", "X........X", "X..X.....X", "X........X", "XXXXXXXXXX"};
+        layout.Over = {"", "", "..o", "", ".....c", ".c", "", "", "......2"};
+        layout.Sheet = "rgbyrgbyKmSHVCRFD";
+        TestGame t(layout, seed);
+        t.Game->Start();
+        Board& board = *t.Game->Board;
+        Random shake(seed * 31);
+        for (int round = 0; round < 12; ++round)
+        {
+            for (int swaps = 0; swaps < 3; ++swaps)
+            {
+                const Position a(shake.NextInclusive(1, 8), shake.NextInclusive(1, 8), ELayerID::Main);
+                const Position b(shake.NextInclusive(1, 8), shake.NextInclusive(1, 8), ELayerID::Main);
+                board.Swap(a, b, true);
+            }
+            ASSERT_TRUE(board.ChainKeysConsistent()) << seed << " " << round;
+            board.RefreshPossibleInteractions();
+            ASSERT_EQ(Describe(board.PossibleInteractions), Describe(LiteralMoves(board)))
+                << seed << " " << round;
+            std::vector<Chain> cached;
+            board.AppendChains(cached);
+            std::vector<Chain> literal;
+            for (int x = 0; x < 10; ++x)
+            {
+                for (int y = 0; y < 10; ++y)
+                {
+                    if (auto chain = board.GetChain(x, y))
+                    {
+                        literal.push_back(std::move(*chain));
+                    }
+                }
+            }
+            ASSERT_EQ(Describe(cached), Describe(literal)) << seed << " " << round;
+        }
+    }
+}
+
 TEST(Chain, PossibleMovesAreOnlySwapsTheGestureAccepts)
 {
     // Swapping the green at (2,0) with its right neighbour lines up three blocks of a group

@@ -181,7 +181,8 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
 {
     const auto library = Library();
     const LevelFile level = LevelFile::Parse(
-        R"({"LevelId": "level_07", "IsUnlockedByDefault": true, "LogicData": {"Moves": 18,
+        R"({"LevelId": "level_07", "IsUnlockedByDefault": true, "DescriptionLocKey": "ui_level_07_description",
+            "LogicData": {"Moves": 18,
             "StarsConditions": {"FirstStarScore": 100, "SecondStarScore": 200, "ThirdStarScore": 300}, )" +
             SHEET + ", " +
             R"("VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red", "blue"], "Icon": "i.svg"},
@@ -189,6 +190,7 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
         "level_07.json", *library);
     EXPECT_EQ(level.LevelId, "level_07");
     EXPECT_TRUE(level.IsUnlockedByDefault);
+    EXPECT_EQ(level.DescriptionLocKey, "ui_level_07_description");
     const GameLevelLogicDefinition& data = level.LogicData;
     EXPECT_EQ(data.Moves, 18);
     EXPECT_EQ(data.StarsConditions.FirstStarScore, 100);
@@ -263,12 +265,25 @@ std::string Rows(const std::string& row, int count = 10)
     return "[" + rows + "]";
 }
 
+// A layer grid with `row` as row 0 and nothing below.
+std::string TopRow(const std::string& row)
+{
+    return "[\"" + row + "\", " + Rows("..........", 9).substr(1);
+}
+
 std::string WithBoard(const std::string& board)
 {
     return Level(SHEET + ", " + GOALS + R"(, "Board": {)" + board + "}");
 }
 
 const std::string CELLS = R"("Cells": )" + Rows("X........X");
+
+// Spawners on top, then a board whose only drop point lies in a corner no block can slide into.
+const std::string CORNER_DROP_POINT = R"("Cells": ["XSSSSSSSSX", "X........X", "X........X", "X........X",
+    "X........X", "X........X", "X........X", "X........X", "X........X", "XXXXXXXXXD"])";
+
+const std::string FILL_GOAL = R"("VictoryConditions": [{"Type": "FillBoard",
+    "Definitions": ["red", "blue", "green", "red_hbomb", "red_vbomb", "candy", "spike"]}])";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadLevelTest,
@@ -385,6 +400,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"DroppableWithoutDropPoint",
                  WithBoard(CELLS + R"(, "Legend": {"a": "acorn"}, "Main": )" + Rows(".a........")),
                  "LogicData.Board.Cells", "no DropPoint"},
+        BadInput{
+            "DroppableCutOffFromTheDropPoint",
+            WithBoard(CORNER_DROP_POINT + R"(, "Legend": {"a": "acorn"}, "Main": )" + TopRow("...a......")),
+            "LogicData.Board.Main[0]", "column 3: droppable 'acorn' can never fall onto a DropPoint cell"},
+        BadInput{"DroppableAboveAHole",
+                 WithBoard(R"("Cells": ["SSSSSSSSSS", "..........", "..........", "..........", "..........",
+                    "..........", "..........", "..........", "....X.....", "DDDDDDDDDD"],
+                    "Legend": {"a": "acorn"}, "Main": )" +
+                           TopRow("....a.....")),
+                 "LogicData.Board.Main[0]",
+                 "column 4: droppable 'acorn' can never fall onto a DropPoint cell"},
+        BadInput{"SpawnedDroppableCutOffFromTheDropPoint",
+                 Level(R"("BlockSheet": [{"Block": "red"}, {"Block": "blue"}, {"Block": "green"},
+                    {"Block": "acorn"}], )" +
+                       GOALS + R"(, "Board": {)" + CORNER_DROP_POINT + "}"),
+                 "LogicData.BlockSheet",
+                 "droppable 'acorn' is spawned, but no spawner leads down to a DropPoint"},
+        BadInput{"EmptyCellBelowAWideHoleToFill",
+                 Level(SHEET + ", " + FILL_GOAL + R"(, "Board": {"Cells": ["SSSSSSSSSS", "...XXX....",
+                    "....E.....", "..........", "..........", "..........", "..........", "..........",
+                    "..........", "XXXXXXXXXX"]})"),
+                 "LogicData.Board.Cells[2]", "column 4: no block can ever fall into this Empty cell"},
+        BadInput{"DescriptionKeyNotAKey",
+                 Level(SHEET + ", " + GOALS).insert(1, R"("DescriptionLocKey": "Level 1", )"),
+                 "DescriptionLocKey", "is no localization key"},
         BadInput{"NoPlayableCell", WithBoard(R"("Cells": )" + Rows("XXXXXXXXXX")), "LogicData.Board.Cells",
                  "no playable cell"},
         BadInput{"NoSpawner", WithBoard(CELLS), "LogicData.Board.Cells", "no new block can ever arrive"},
@@ -403,6 +443,20 @@ INSTANTIATE_TEST_SUITE_P(
                                         "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"])"),
                  "LogicData.Board.Cells", "no 3 playable cells (. or E) stand next to each other"}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.Name); });
+
+// A droppable beside a hole slides under its edge, onto the only drop point there.
+TEST(LevelFileTest, DroppableThatSlidesUnderAHoleIsAccepted)
+{
+    const auto library = Library();
+    const LevelFile level = LevelFile::Parse(Level(SHEET + ", " + GOALS + R"(, "Board": {
+        "Cells": ["SSSSSSSSSS", "..........", "..........", "..........", "..........",
+                  "..........", "..........", "....X.....", "..........", "XXXXDXXXXX"],
+        "Legend": {"a": "acorn"},
+        "Main": ["..........", ".....a....", "..........", "..........", "..........",
+                 "..........", "..........", "..........", "..........", ".........."]})"),
+                                             "l.json", *library);
+    EXPECT_EQ(level.LogicData.Board.CountDefinition(library->Find("acorn")), 1);
+}
 
 TEST(LevelFileTest, MissingFileIsNamed)
 {

@@ -182,9 +182,27 @@ struct TestGame::Recorder
     void Shuffle(const BoardShuffledEvent& e) { Log.push_back("shuffle " + std::to_string(e.Moves.size())); }
 };
 
-TestGame::TestGame(const LevelLayout& layout, std::uint64_t seed)
-    : Level(MakeLevel(layout)), Game(std::make_unique<GameInstance>(*Level, TheKinds().Registry, seed)),
-      _recorder(std::make_unique<Recorder>(Recorder{Log}))
+TestGame::TestGame(const LevelLayout& layout, std::uint64_t seed) : TestGame(MakeLevel(layout), nullptr)
+{
+    Game = std::make_unique<GameInstance>(*Level, TheKinds().Registry, seed);
+    Listen();
+}
+
+TestGame::TestGame(std::shared_ptr<GameLevelLogicDefinition> level, std::unique_ptr<GameInstance> game)
+    : Level(std::move(level)), Game(std::move(game)), _recorder(std::make_unique<Recorder>(Recorder{Log}))
+{
+    if (Game != nullptr)
+    {
+        Listen();
+    }
+}
+
+std::unique_ptr<TestGame> TestGame::CopyOf(const TestGame& original)
+{
+    return std::unique_ptr<TestGame>(new TestGame(original.Level, original.Game->Clone()));
+}
+
+void TestGame::Listen()
 {
     EventsHolder& e = *Game->Events;
     Recorder* r = _recorder.get();

@@ -68,6 +68,8 @@ struct TestGame
 {
     explicit TestGame(const LevelLayout& layout, std::uint64_t seed = 1);
     ~TestGame();
+    // A copy of the original's level as it stands (GameInstance::Clone), with a log of its own.
+    static std::unique_ptr<TestGame> CopyOf(const TestGame& original);
 
     Block* At(int x, int y, ELayerID layer = ELayerID::Main) const
     {
@@ -77,11 +79,14 @@ struct TestGame
     int Count(const std::string& prefix) const;
     void ClearLog() { Log.clear(); }
 
-    std::unique_ptr<GameLevelLogicDefinition> Level;
+    std::shared_ptr<GameLevelLogicDefinition> Level;
     std::unique_ptr<GameInstance> Game;
     std::vector<std::string> Log;
 
 private:
+    TestGame(std::shared_ptr<GameLevelLogicDefinition> level, std::unique_ptr<GameInstance> game);
+    void Listen();
+
     struct Recorder;
     std::unique_ptr<Recorder> _recorder;
 };

@@ -30,8 +30,6 @@ protected:
 
 class FakeEffectPool final : public Kestrum::Pool<FakeEffect>
 {
-public:
-    FakeEffect* InUse(std::size_t index) const { return m_ElementsInUse.at(index).Get(); }
 };
 
 class ParticleVFXTest : public SequencerTest

@@ -1,0 +1,137 @@
+#include "app/GameApp.h"
+
+#include "audio/AudioManager.h"
+#include "economy/GameData.h"
+#include "engine/services/Application.h"
+#include "engine/services/Log.h"
+#include "framework/localization/LocalizationHelper.h"
+#include "framework/localization/LocalizationManager.h"
+
+#include <stdexcept>
+
+namespace Vantrel
+{
+
+BaseLocalizationSettings GameApp::_localizationSettings;
+
+// A copy carries the settings only; it starts nothing of its own.
+GameApp::GameApp(const GameApp& other)
+    : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
+      DailyRewards(other.DailyRewards), Clock(other.Clock)
+{
+}
+
+GameApp::~GameApp()
+{
+    if (_started)
+    {
+        Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);
+    }
+}
+
+void GameApp::OnInstanceAwake()
+{
+    if (Catalogue == nullptr || Products == nullptr || DailyRewards == nullptr)
+    {
+        throw std::logic_error(
+            "GameApp needs the level and shop catalogues and the daily rewards before it starts");
+    }
+    const Engine::IClock& clock = Clock != nullptr ? *Clock : Engine::Clock::Current();
+
+    _adsProvider = MockProvider.Get();
+    if (_adsProvider != nullptr)
+    {
+        _adsProvider->Initialize();
+    }
+
+    _store = Engine::PreferenceStore::Open(
+        Engine::Application::PersistentDataPath() / Engine::PreferenceStore::FILE_NAME, clock);
+    DataManager = std::make_unique<Vantrel::DataManager>(*_store);
+    DataManager->Initialize();
+    DataManager->LoadPlayerData();
+
+    SettingsManager = std::make_unique<Vantrel::SettingsManager>(*DataManager);
+    // The audio manager of the same scene follows the settings' switches.
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->SetSettingsManager(SettingsManager.get());
+    }
+
+    GameDataManager = std::make_unique<Vantrel::GameDataManager>(*Catalogue);
+    EconomyManager = std::make_unique<WalletManager>();
+    ProgressManager = std::make_unique<GameProgressManager>(*GameDataManager);
+    ProgressManager->Initialize(*DataManager, *EconomyManager);
+    ProgressManager->LoadData();
+
+    InventoryManager = std::make_unique<Vantrel::InventoryManager>(clock);
+    InventoryManager->Initialize(*DataManager);
+    InventoryManager->LoadData();
+
+    Kestrum::LocalizationManager& localization = Kestrum::LocalizationManager::Instance();
+    localization.Initialize(&_localizationSettings);
+    const auto language = Kestrum::LocalizationHelper::ToLanguageCode(
+        DataManager->GetStringData(Vantrel::DataManager::USER_LANGUAGE));
+    localization.SetLanguage(language.value_or(Kestrum::LanguageCodes::en_us));
+
+    EconomyManager->Initialize(*DataManager);
+
+    DailyRewardsManager = std::make_unique<Vantrel::DailyRewardsManager>(*DailyRewards, clock);
+    DailyRewardsManager->Initialize(*InventoryManager, *EconomyManager);
+
+    ShopManager = std::make_unique<Shop::ShopManager>(*Products, *DataManager, *InventoryManager);
+    ShopManager->OnShopInitialized.AddListener(this, &GameApp::OnShopInitialized);
+    ShopManager->OnShopFailedInitialize.AddListener(this, &GameApp::OnShopFailedInitialize);
+    ShopManager->Initialize(*EconomyManager);
+
+    Engine::Application::OnApplicationPause().AddListener(this, &GameApp::OnApplicationPause);
+    _started = true;
+}
+
+void GameApp::Update(float deltaTime)
+{
+    if (_started && !_paused)
+    {
+        InventoryManager->Update(deltaTime);
+    }
+}
+
+void GameApp::OnApplicationPause(bool paused)
+{
+    if (!_started || paused == _paused)
+    {
+        return;
+    }
+    _paused = paused;
+    InventoryManager->OnApplicationPause(paused);
+}
+
+void GameApp::OnShopInitialized()
+{
+    OnGameAppReady.Invoke();
+}
+
+void GameApp::OnShopFailedInitialize(Engine::Purchasing::InitializationFailure reason)
+{
+    Engine::Log::ErrorFormat("Shop failed to initialize {0}", Engine::Purchasing::ToString(reason));
+    OnGameAppReady.Invoke();
+}
+
+void GameApp::OnDestroy()
+{
+    if (!_started)
+    {
+        return;
+    }
+    ShopManager->OnShopInitialized.RemoveListener(this, &GameApp::OnShopInitialized);
+    ShopManager->OnShopFailedInitialize.RemoveListener(this, &GameApp::OnShopFailedInitialize);
+    Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->SetSettingsManager(nullptr);
+    }
+    InventoryManager->OnDestroy();
+    _store->Flush();
+    _started = false;
+}
+
+} // namespace Vantrel

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ads/IAdsProvider.h"
+#include "ads/MockAdProvider.h"
+#include "ads/NetworkAdsProvider.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/DataManager.h"
+#include "economy/GameDataManager.h"
+#include "economy/GameProgressManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/SettingsManager.h"
+#include "economy/WalletManager.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Clock.h"
+#include "framework/Singleton.h"
+#include "framework/localization/BaseLocalizationSettings.h"
+#include "shop/ShopManager.h"
+#include "tools/Event.h"
+
+#include <memory>
+
+namespace Vantrel
+{
+
+class GameData;
+struct DailyRewardsData;
+
+// The root of the application: when it comes to life it starts every long-lived manager in a
+// fixed order, and the rest of the game reaches them here. It owns them for the whole run.
+//
+// Start-up (OnInstanceAwake), in this order:
+//   1. the advert provider: always the mock one (the network provider is held, not started);
+//   2. data (DataManager over the preference file of the player's data folder), its player data
+//      read ahead;
+//   3. settings (the audio manager follows their switches from here on);
+//   4. progress (handed the wallet, which starts in step 7);
+//   5. inventory (crediting the time spent closed to the heart clock);
+//   6. localization in the stored language (English when none or not a language);
+//   7. the wallet;
+//   8. daily rewards;
+//   9.-10. the store, whose answer (later) raises OnGameAppReady; nothing waits for it.
+// While running it drives the heart clock every frame (not while the application is paused) and
+// hands pause and resume to the inventory; when it is destroyed (the application closes) the
+// moment of closing is recorded for the heart clock.
+class GameApp final : public Singleton<GameApp>
+{
+public:
+    GameApp() = default;
+    GameApp(const GameApp& other);
+    ~GameApp() override;
+
+    Tools::Event<> OnGameAppReady;
+
+    // Set before the object comes to life (the scene that makes it): the level catalogue, the shop
+    // catalogue, the daily reward list, the advert providers (components of the same object) and
+    // the clock of the heart timer and daily rewards (the system's when not set).
+    GameData* Catalogue = nullptr;
+    const Shop::ShopProductsData* Products = nullptr;
+    const DailyRewardsData* DailyRewards = nullptr;
+    Engine::Handle<Ads::NetworkAdsProvider> NetworkAdsProvider;
+    Engine::Handle<Ads::MockAdProvider> MockProvider;
+    const Engine::IClock* Clock = nullptr;
+
+    std::unique_ptr<Vantrel::DataManager> DataManager;
+    std::unique_ptr<Vantrel::SettingsManager> SettingsManager;
+    std::unique_ptr<Vantrel::GameDataManager> GameDataManager;
+    std::unique_ptr<GameProgressManager> ProgressManager;
+    std::unique_ptr<Vantrel::InventoryManager> InventoryManager;
+    std::unique_ptr<WalletManager> EconomyManager;
+    std::unique_ptr<Vantrel::DailyRewardsManager> DailyRewardsManager;
+    std::unique_ptr<Shop::ShopManager> ShopManager;
+
+    // The advert provider in use (the mock one).
+    Ads::IAdsProvider* AdsProvider() const { return _adsProvider; }
+
+    Engine::PreferenceStore& Store() { return *_store; }
+
+protected:
+    void OnInstanceAwake() override;
+    void Update(float deltaTime) override;
+    void OnDestroy() override;
+
+private:
+    void OnApplicationPause(bool paused);
+    void OnShopInitialized();
+    void OnShopFailedInitialize(Engine::Purchasing::InitializationFailure reason);
+
+    static BaseLocalizationSettings _localizationSettings;
+    Ads::IAdsProvider* _adsProvider = nullptr;
+    std::unique_ptr<Engine::PreferenceStore> _store;
+    bool _started = false;
+    bool _paused = false;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "framework/StateMachine.h"
+
+#include <memory>
+#include <vector>
+
+namespace Vantrel
+{
+
+class BaseVantrelState;
+
+// The application's state machine: one state per screen family (the intro, the gameplay). One
+// instance per world, made on first use with its states registered; a scene's start-up
+// component switches the state when its scene comes up.
+class GameStateManager final : public Engine::IWorldService
+{
+public:
+    explicit GameStateManager(Engine::World& world);
+    ~GameStateManager() override;
+
+    static GameStateManager& Instance();
+
+    // Makes the machine if there is none and registers the states in order (intro, gameplay);
+    // no state is started.
+    void RegisterStates();
+
+    template <typename T> T* GoToState() { return _stateMachine->TransitionToState<T>(); }
+    template <typename T> T* GetState() const { return _stateMachine->GetState<T>(); }
+    Kestrum::BaseState* CurrentState() const
+    {
+        return _stateMachine ? _stateMachine->CurrentState() : nullptr;
+    }
+
+private:
+    std::unique_ptr<Kestrum::StateMachine> _stateMachine;
+    std::vector<std::unique_ptr<BaseVantrelState>> _states;
+};
+
+} // namespace Vantrel

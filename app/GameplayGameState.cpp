@@ -1,0 +1,606 @@
+#include "app/GameplayGameState.h"
+
+#include "ads/AdRewards.h"
+#include "app/GameApp.h"
+#include "app/LevelChoice.h"
+#include "audio/AudioManager.h"
+#include "economy/GameData.h"
+#include "economy/InventoryItem.h"
+#include "engine/core/World.h"
+#include "framework/SceneManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/UIComboVisualizerPanel.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "gameplay/UIGameplayPausePanel.h"
+#include "gameplay/UILoosePanel.h"
+#include "gameplay/UIUseBoosterPanel.h"
+#include "gameplay/UIWinPanel.h"
+#include "logic/EventsHolder.h"
+#include "logic/GameStatus.h"
+#include "ui/UIGenericPopupPanel.h"
+#include "ui/UILoadingScreenPanel.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Vantrel
+{
+
+using Gameplay::Logic::EBoosterType;
+using Gameplay::Logic::EEndGameReason;
+using Gameplay::Visuals::GameplayManager;
+
+namespace
+{
+
+constexpr const char* NO_REWARD_MESSAGE = "Reward has not been granted, error occured";
+
+template <typename T> T* FetchPanel(UICanvasType canvas)
+{
+    UIManager* manager = UIManager::Instance();
+    return manager != nullptr ? manager->GetPanel<T>(canvas) : nullptr;
+}
+
+void Release(UIPanel* panel)
+{
+    if (UIManager* manager = UIManager::Instance())
+    {
+        manager->ReleasePanel(panel);
+    }
+}
+
+void PlayGameplayMusic()
+{
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlayGameplayMusic();
+    }
+}
+
+GameApp& App()
+{
+    return *GameApp::Instance();
+}
+
+std::string Localized(const char* key)
+{
+    return Kestrum::LocalizationManager::Instance().GetLocalizedValue(key);
+}
+
+} // namespace
+
+GameplayGameState::GameplayGameState() = default;
+GameplayGameState::~GameplayGameState() = default;
+
+void GameplayGameState::OnCoreSceneEnsured()
+{
+    _gameEnded = false;
+    _loadingScreen = FetchPanel<UILoadingScreenPanel>(UICanvasType::OverlayCanvas);
+    _rewardedAdResultsInfo = FetchPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
+    _useBoosterPanel = FetchPanel<UIUseBoosterPanel>(UICanvasType::MainCanvas);
+    _comboVisualizer = FetchPanel<UIComboVisualizerPanel>(UICanvasType::MainCanvas);
+
+    InitializeSubstateMachine();
+
+    if (UILoadingScreenPanel* loading = _loadingScreen.Get())
+    {
+        loading->Hide();
+    }
+    _pausePanel = FetchPanel<UIGameplayPausePanel>(UICanvasType::MainCanvas);
+    if (UIGameplayPausePanel* pause = _pausePanel.Get())
+    {
+        pause->OnQuitGameplay.AddListener(this, &GameplayGameState::OnQuitGameplayFromPause);
+        pause->OnRestartGameplay.AddListener(this, &GameplayGameState::OnRestartRequested);
+        pause->OnReturnToGameplay.AddListener(this, &GameplayGameState::OnReturnToGameplay);
+    }
+    _hudPanel = FetchPanel<UIGameplayHudPanel>(UICanvasType::GameplayCanvas);
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->OnQuitGameplay.AddListener(this, &GameplayGameState::OnQuitGameplayFromHud);
+        hud->OnPauseClicked.AddListener(this, &GameplayGameState::OnPauseClicked);
+        hud->OnBoosterUsageRequested.AddListener(this, &GameplayGameState::OnBoosterUsageRequested);
+        hud->Show();
+    }
+    if (UIComboVisualizerPanel* combo = _comboVisualizer.Get())
+    {
+        combo->Show();
+    }
+    if (UIGenericPopupPanel* popup = _rewardedAdResultsInfo.Get())
+    {
+        popup->OnCloseButtonClicked.AddListener(this, &GameplayGameState::OnAdResultInfoClose);
+    }
+    PlayGameplayMusic();
+    StartGame();
+}
+
+void GameplayGameState::InitializeSubstateMachine()
+{
+    _stateBinder.UnbindAll();
+    _subStateMachine = std::make_unique<Kestrum::StateMachine>();
+    _defaultState = std::make_unique<GameplayGameDefaultSubState>();
+    _subStateMachine->RegisterState(_defaultState.get());
+    _subStateMachine->Start(_defaultState.get());
+}
+
+void GameplayGameState::StartGame()
+{
+    GameplayManager& manager = GameplayManager::Instance();
+    // The previous level's listeners let go before it is replaced; a new level starts with no
+    // booster armed and nothing covering it but its goal panel.
+    _gameBinder.UnbindAll();
+    ReturnArmedBooster();
+    manager.ReleaseAllFreezes();
+    _gameEnded = false;
+
+    manager.InitializeGameInstance();
+    Gameplay::Logic::GameInstance& game = *manager.GameInstance;
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->SetupGame(game, manager.CurrentLevelIndex);
+    }
+    _gameBinder.Bind(game.Events->OnEndGame, this, &GameplayGameState::OnGameEnd);
+    _gameBinder.Bind(game.Events->OnBoosterUsed, this, &GameplayGameState::OnBoosterUsed);
+    _gameBinder.Bind(game.Events->OnComboMultiplierChanged, this,
+                     &GameplayGameState::OnComboMultipierChanged);
+    manager.StartGameInstance();
+
+    UIGameplayGoalInfoPanel* goals = FetchPanel<UIGameplayGoalInfoPanel>(UICanvasType::MainCanvas);
+    _goalInfoPanel = goals;
+    if (goals == nullptr)
+    {
+        return;
+    }
+    manager.Freeze(goals);
+    goals->OnCloseRequest.RemoveListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
+    goals->OnCloseRequest.AddListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
+    goals->Setup(game);
+    goals->Show();
+}
+
+void GameplayGameState::OnInfoPanelCloseRequested()
+{
+    UIGameplayGoalInfoPanel* goals = _goalInfoPanel.Get();
+    if (goals == nullptr)
+    {
+        return;
+    }
+    goals->OnCloseRequest.RemoveListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
+    goals->Hide();
+    GameplayManager& manager = GameplayManager::Instance();
+    manager.OnLevelGoalPanelDismissed();
+    manager.Unfreeze(goals);
+}
+
+void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
+{
+    if (item == nullptr || _gameEnded)
+    {
+        return;
+    }
+    if (item->Amount <= 0)
+    {
+        // The booster shop opens here once it exists.
+        ShowMessage(Localized(NO_BOOSTER_LEFT_KEY));
+        return;
+    }
+    GameplayManager& manager = GameplayManager::Instance();
+    if (!manager.CanUseBooster(item->BoosterType) || manager.IsFrozen())
+    {
+        return;
+    }
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->SetInBoosterUsage(true);
+    }
+    if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
+    {
+        banner->SetupBooster(item->BoosterType);
+        banner->Show();
+    }
+    manager.RequestBoosterUsage(item->BoosterType);
+    App().InventoryManager->UseBooster(item->BoosterType);
+    _armedBooster = item->BoosterType;
+}
+
+void GameplayGameState::OnBoosterUsed(EBoosterType booster)
+{
+    (void)booster;
+    _armedBooster = EBoosterType::None;
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->SetInBoosterUsage(false);
+    }
+    if (UIUseBoosterPanel* banner = _useBoosterPanel.Get(); banner != nullptr && banner->IsVisible)
+    {
+        banner->Hide();
+    }
+}
+
+void GameplayGameState::ReturnArmedBooster()
+{
+    if (_armedBooster != EBoosterType::None)
+    {
+        App().InventoryManager->AddItem(_armedBooster);
+    }
+    OnBoosterUsed(_armedBooster);
+}
+
+void GameplayGameState::OnComboMultipierChanged(int newValue, int oldValue)
+{
+    (void)oldValue;
+    if (UIComboVisualizerPanel* combo = _comboVisualizer.Get(); combo != nullptr && newValue > 2)
+    {
+        combo->VisualizeCombo(newValue);
+    }
+}
+
+void GameplayGameState::OnPauseClicked()
+{
+    if (_gameEnded)
+    {
+        return;
+    }
+    GameplayManager::Instance().Freeze(&_freezes.Pause);
+    if (UIGameplayPausePanel* pause = _pausePanel.Get())
+    {
+        pause->Show();
+    }
+}
+
+void GameplayGameState::OnReturnToGameplay()
+{
+    GameplayManager::Instance().Unfreeze(&_freezes.Pause);
+}
+
+void GameplayGameState::HidePausePanel()
+{
+    if (UIGameplayPausePanel* pause = _pausePanel.Get())
+    {
+        pause->Hide();
+    }
+    GameplayManager::Instance().Unfreeze(&_freezes.Pause);
+}
+
+void GameplayGameState::OnGameEnd(EEndGameReason reason)
+{
+    if (_gameEnded)
+    {
+        return;
+    }
+    _gameEnded = true;
+    ReturnArmedBooster();
+    GameplayManager& manager = GameplayManager::Instance();
+    manager.UninitializeGameInstance();
+    _gameBinder.UnbindAll();
+
+    GameLevelData& level = *manager.CurrentLevelData;
+    const int score = manager.GameInstance->Status->Score();
+    StoreResult(reason, score);
+    GameProgressManager& progress = *App().ProgressManager;
+
+    UIPanel* panel = nullptr;
+    if (reason == EEndGameReason::Victory)
+    {
+        GrantCoins(score, level.LogicData.StarsConditions);
+        if (score >= level.LogicData.StarsConditions.FirstStarScore &&
+            manager.CurrentLevelRegionData != nullptr)
+        {
+            const LevelInRegion next =
+                App().GameDataManager->GetNextLevel(*manager.CurrentLevelRegionData, level.LevelId());
+            if (next)
+            {
+                progress.CreateProgress(*next.Level);
+            }
+        }
+        UIWinPanel* win = FetchPanel<UIWinPanel>(UICanvasType::MainCanvas);
+        _winPanel = win;
+        if (win != nullptr)
+        {
+            win->InitializeLevel(level, score);
+            win->OnBackRequested.AddListener(this, &GameplayGameState::OnWinPanelBack);
+            win->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
+            win->OnNextLevelRequested.AddListener(this, &GameplayGameState::OnNextLevelRequested);
+            win->OnAdRequested.AddListener(this, &GameplayGameState::OnAdRequested);
+            panel = win;
+        }
+    }
+    else
+    {
+        App().InventoryManager->LooseHeart();
+        UILoosePanel* lose = FetchPanel<UILoosePanel>(UICanvasType::MainCanvas);
+        _loosePanel = lose;
+        if (lose != nullptr)
+        {
+            lose->InitializeLevel(level, score);
+            lose->OnBackRequested.AddListener(this, &GameplayGameState::OnLoosePanelBack);
+            lose->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
+            panel = lose;
+        }
+    }
+    if (panel != nullptr)
+    {
+        panel->Show();
+    }
+    progress.StoreData();
+}
+
+// A defeat never lowers what a level has stored; a win keeps the better of the two scores.
+void GameplayGameState::StoreResult(EEndGameReason reason, int score)
+{
+    GameLevelData& level = *GameplayManager::Instance().CurrentLevelData;
+    GameProgressManager& progress = *App().ProgressManager;
+    const auto stored = progress.GetDataForLevel(level.LevelId());
+    if (reason == EEndGameReason::Victory)
+    {
+        progress.SetDataForLevel(level, stored ? std::max(stored->Score, score) : score);
+    }
+    else if (!stored)
+    {
+        progress.CreateProgress(level);
+    }
+}
+
+int GameplayGameState::CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
+{
+    if (score >= starsConditions.ThirdStarScore)
+    {
+        return WalletManager::COINS_FOR_THREE_STARS;
+    }
+    if (score >= starsConditions.SecondStarScore)
+    {
+        return WalletManager::COINS_FOR_TWO_STARS;
+    }
+    if (score >= starsConditions.FirstStarScore)
+    {
+        return WalletManager::COINS_FOR_ONE_STAR;
+    }
+    return 0;
+}
+
+void GameplayGameState::GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
+{
+    if (const int coins = CoinsForScore(score, starsConditions); coins > 0)
+    {
+        App().EconomyManager->ModifyCoins(coins);
+    }
+}
+
+void GameplayGameState::OnQuitGameplayFromHud()
+{
+    OnGameEnd(EEndGameReason::Defeat);
+}
+
+void GameplayGameState::OnQuitGameplayFromPause()
+{
+    OnGameEnd(EEndGameReason::Defeat);
+}
+
+void GameplayGameState::OnWinPanelBack()
+{
+    OnQuitGameplay();
+}
+
+void GameplayGameState::OnLoosePanelBack()
+{
+    OnQuitGameplay();
+}
+
+bool GameplayGameState::HasMainMenu() const
+{
+    return Engine::World::Current().Scenes().IsRegistered(MAIN_MENU_SCENE_NAME);
+}
+
+void GameplayGameState::OnQuitGameplay()
+{
+    if (!HasMainMenu())
+    {
+        PlayFirstUnlockedLevel();
+        return;
+    }
+    if (UILoadingScreenPanel* loading = _loadingScreen.Get())
+    {
+        loading->Show();
+    }
+    HidePausePanel();
+    ReturnArmedBooster();
+    GameplayManager& manager = GameplayManager::Instance();
+    manager.EndGameInstance();
+    manager.UninitializeGameInstance();
+    if (Kestrum::SceneManager* scenes = Kestrum::SceneManager::Instance())
+    {
+        scenes->LoadSceneAsync(MAIN_MENU_SCENE_NAME, {});
+    }
+}
+
+// Until the game has a main menu, leaving a level plays the level the intro would open.
+void GameplayGameState::PlayFirstUnlockedLevel()
+{
+    if (!HasHeartToPlay())
+    {
+        return;
+    }
+    GameApp& app = App();
+    const LevelInRegion level = FirstUnlockedLevel(*app.Catalogue, *app.ProgressManager);
+    if (!level)
+    {
+        return;
+    }
+    GameplayManager::Instance().SetGameplayData(level.Region, *level.Level,
+                                                LevelNumber(*app.Catalogue, *level.Level));
+    ReleaseWinPanel();
+    ReleaseLoosePanel();
+    HidePausePanel();
+    PlayGameplayMusic();
+    StartGame();
+}
+
+bool GameplayGameState::HasHeartToPlay()
+{
+    const InventoryManager& inventory = *App().InventoryManager;
+    if (inventory.HasHearts())
+    {
+        return true;
+    }
+    // The hearts shop opens here once it exists.
+    const int wait = static_cast<int>(std::ceil(
+        std::max(0.0f, InventoryManager::HEART_RESTORATION_TIME - inventory.GetTimeToHeartRestoration())));
+    ShowMessage(fmt::format(fmt::runtime(Localized(NO_HEARTS_LEFT_KEY)),
+                            fmt::format("{}:{:02}", wait / 60, wait % 60)));
+    return false;
+}
+
+void GameplayGameState::OnRestartRequested()
+{
+    if (!HasHeartToPlay())
+    {
+        return;
+    }
+    ReleaseWinPanel();
+    ReleaseLoosePanel();
+    HidePausePanel();
+    PlayGameplayMusic();
+    StartGame();
+}
+
+void GameplayGameState::OnNextLevelRequested()
+{
+    if (!HasHeartToPlay())
+    {
+        return;
+    }
+    GameplayManager& manager = GameplayManager::Instance();
+    if (manager.CurrentLevelRegionData != nullptr)
+    {
+        const LevelInRegion next = App().GameDataManager->GetNextLevel(*manager.CurrentLevelRegionData,
+                                                                       manager.CurrentLevelData->LevelId());
+        // The successor only when it is open; otherwise the same level again.
+        if (next && App().ProgressManager->IsLevelAvailable(*next.Level))
+        {
+            manager.SetGameplayData(next.Region, *next.Level, manager.CurrentLevelIndex + 1);
+        }
+    }
+    ReleaseWinPanel();
+    ReleaseLoosePanel();
+    PlayGameplayMusic();
+    StartGame();
+}
+
+void GameplayGameState::ReleaseWinPanel()
+{
+    if (UIWinPanel* win = _winPanel.Get())
+    {
+        win->OnBackRequested.RemoveListener(this, &GameplayGameState::OnWinPanelBack);
+        win->OnRestartRequested.RemoveListener(this, &GameplayGameState::OnRestartRequested);
+        win->OnNextLevelRequested.RemoveListener(this, &GameplayGameState::OnNextLevelRequested);
+        win->OnAdRequested.RemoveListener(this, &GameplayGameState::OnAdRequested);
+        Release(win);
+    }
+    _winPanel.Reset();
+}
+
+void GameplayGameState::ReleaseLoosePanel()
+{
+    if (UILoosePanel* lose = _loosePanel.Get())
+    {
+        lose->OnBackRequested.RemoveListener(this, &GameplayGameState::OnLoosePanelBack);
+        lose->OnRestartRequested.RemoveListener(this, &GameplayGameState::OnRestartRequested);
+        Release(lose);
+    }
+    _loosePanel.Reset();
+}
+
+void GameplayGameState::OnAdRequested()
+{
+    Ads::IAdsProvider* adverts = App().AdsProvider();
+    if (adverts == nullptr)
+    {
+        OnNoReward();
+        return;
+    }
+    adverts->ShowRewardedAd("", Ads::AdRewards::LEVEL_AFTER_WIN_REWARD,
+                            Ads::IAdsProvider::GrantRewardCallback(this, &GameplayGameState::OnGrantReward),
+                            Ads::IAdsProvider::NoRewardCallback(this, &GameplayGameState::OnNoReward));
+}
+
+void GameplayGameState::OnGrantReward(const Ads::AdReward& reward)
+{
+    reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
+    ShowMessage(fmt::format("You have been granted {0}", reward.ToString()));
+}
+
+void GameplayGameState::OnNoReward()
+{
+    ShowMessage(NO_REWARD_MESSAGE);
+}
+
+void GameplayGameState::ShowMessage(const std::string& message)
+{
+    UIGenericPopupPanel* popup = _rewardedAdResultsInfo.Get();
+    if (popup == nullptr)
+    {
+        return;
+    }
+    popup->SetMessage(message);
+    popup->Show();
+    GameplayManager::Instance().Freeze(&_freezes.Message);
+}
+
+void GameplayGameState::OnAdResultInfoClose()
+{
+    if (UIGenericPopupPanel* popup = _rewardedAdResultsInfo.Get())
+    {
+        popup->Hide();
+    }
+    GameplayManager::Instance().Unfreeze(&_freezes.Message);
+}
+
+void GameplayGameState::OnStateWillLeave()
+{
+    BaseVantrelState::OnStateWillLeave();
+    ReturnArmedBooster();
+    _gameBinder.UnbindAll();
+    _stateBinder.UnbindAll();
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromHud);
+        hud->OnPauseClicked.RemoveListener(this, &GameplayGameState::OnPauseClicked);
+        hud->OnBoosterUsageRequested.RemoveListener(this, &GameplayGameState::OnBoosterUsageRequested);
+    }
+    if (UIGenericPopupPanel* popup = _rewardedAdResultsInfo.Get())
+    {
+        popup->OnCloseButtonClicked.RemoveListener(this, &GameplayGameState::OnAdResultInfoClose);
+        popup->Hide();
+    }
+    if (UIGameplayPausePanel* pause = _pausePanel.Get())
+    {
+        pause->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromPause);
+        pause->OnRestartGameplay.RemoveListener(this, &GameplayGameState::OnRestartRequested);
+        pause->OnReturnToGameplay.RemoveListener(this, &GameplayGameState::OnReturnToGameplay);
+    }
+    if (UIGameplayGoalInfoPanel* goals = _goalInfoPanel.Get())
+    {
+        goals->OnCloseRequest.RemoveListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
+        goals->Hide();
+    }
+    Release(_hudPanel.Get());
+    Release(_rewardedAdResultsInfo.Get());
+    Release(_pausePanel.Get());
+    Release(_useBoosterPanel.Get());
+    _useBoosterPanel.Reset();
+    _hudPanel.Reset();
+    _pausePanel.Reset();
+    _rewardedAdResultsInfo.Reset();
+    ReleaseWinPanel();
+    ReleaseLoosePanel();
+    GameplayManager::Instance().ReleaseAllFreezes();
+    if (Kestrum::SceneManager* scenes = Kestrum::SceneManager::Instance())
+    {
+        scenes->UnloadScene(GAMEPLAY_SCENE_NAME, {});
+    }
+}
+
+} // namespace Vantrel

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/BaseVantrelState.h"
+#include "app/GameplayGameDefaultSubState.h"
+#include "engine/core/Handle.h"
+#include "framework/StateMachine.h"
+#include "logic/EBoosterType.h"
+#include "logic/GameLevelLogicDefinition.h"
+#include "logic/GameStatusEnums.h"
+#include "tools/EventBinder.h"
+
+#include <memory>
+
+namespace Vantrel::Ads
+{
+class AdReward;
+}
+
+namespace Vantrel
+{
+
+class InventoryItem;
+class UIComboVisualizerPanel;
+class UIGameplayGoalInfoPanel;
+class UIGameplayHudPanel;
+class UIGameplayPausePanel;
+class UIGenericPopupPanel;
+class UILoadingScreenPanel;
+class UILoosePanel;
+class UIUseBoosterPanel;
+class UIWinPanel;
+
+// The application state while the player is inside a level. Its flow:
+//   1. entered (the gameplay scene came up): "Core" ensured, panels fetched and wired, the heads-up
+//      display shown, StartGame();
+//   2. StartGame: a new level with its view, the display re-targeted to it, the level started;
+//      the goal panel freezes play until it closes;
+//   3. playing: pause, questions and messages freeze play while they are open (counted: play runs
+//      again when the last of them closes); boosters are paid from the inventory when armed;
+//   4. the end (OnGameEnd, once per level; quitting counts as a defeat): the score is stored
+//      (never lowered), a win pays coins by stars and unlocks the next level, a defeat takes a
+//      heart; the win or lose panel shows;
+//   5. from the panels: restart or next level go back to StartGame (a heart is needed), back leaves
+//      for the main menu (without one: the first unlocked level is played in place).
+// An armed booster that was not used is given back when its level ends, restarts or is left.
+class GameplayGameState final : public BaseVantrelState
+{
+public:
+    static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
+    static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
+    // Shown until the hearts shop and the booster shop exist.
+    static constexpr const char* NO_HEARTS_LEFT_KEY = "ui_no_hearts_left";
+    static constexpr const char* NO_BOOSTER_LEFT_KEY = "ui_booster_none_left";
+
+    GameplayGameState();
+    ~GameplayGameState() override;
+
+    void StartGame();
+    void OnInfoPanelCloseRequested();
+    void OnBoosterUsageRequested(InventoryItem* item);
+    void OnBoosterUsed(Gameplay::Logic::EBoosterType booster);
+    void OnComboMultipierChanged(int newValue, int oldValue);
+    void OnGameEnd(Gameplay::Logic::EEndGameReason reason);
+    void OnQuitGameplayFromHud();
+    void OnQuitGameplayFromPause();
+    void OnPauseClicked();
+    void OnReturnToGameplay();
+    void OnRestartRequested();
+    void OnNextLevelRequested();
+    void OnAdRequested();
+    void OnGrantReward(const Ads::AdReward& reward);
+    void OnNoReward();
+    void OnAdResultInfoClose();
+    void OnWinPanelBack();
+    void OnLoosePanelBack();
+    void OnQuitGameplay();
+    void GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
+    void ReleaseWinPanel();
+    void ReleaseLoosePanel();
+
+    // Coins a won level pays for its score: 30, 20 or 10 by stars, none below the first star.
+    static int CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
+
+    Kestrum::StateMachine* SubStateMachine() const { return _subStateMachine.get(); }
+    Gameplay::Logic::EBoosterType ArmedBooster() const { return _armedBooster; }
+
+protected:
+    void OnCoreSceneEnsured() override;
+    void OnStateWillLeave() override;
+
+private:
+    void InitializeSubstateMachine();
+    // A level can be played on only with a heart; without one the player is told and stays.
+    bool HasHeartToPlay();
+    void ShowMessage(const std::string& message);
+    void ReturnArmedBooster();
+    void HidePausePanel();
+    void StoreResult(Gameplay::Logic::EEndGameReason reason, int score);
+    bool HasMainMenu() const;
+    void PlayFirstUnlockedLevel();
+
+    Engine::Handle<UIGameplayHudPanel> _hudPanel;
+    Engine::Handle<UIGameplayPausePanel> _pausePanel;
+    Engine::Handle<UILoadingScreenPanel> _loadingScreen;
+    Engine::Handle<UIWinPanel> _winPanel;
+    Engine::Handle<UILoosePanel> _loosePanel;
+    Engine::Handle<UIGameplayGoalInfoPanel> _goalInfoPanel;
+    Engine::Handle<UIUseBoosterPanel> _useBoosterPanel;
+    Engine::Handle<UIGenericPopupPanel> _rewardedAdResultsInfo;
+    std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
+    std::unique_ptr<GameplayGameDefaultSubState> _defaultState;
+    Engine::Handle<UIComboVisualizerPanel> _comboVisualizer;
+    Tools::EventBinder _gameBinder;
+    Tools::EventBinder _stateBinder;
+
+    // What freezes play, one holder each.
+    struct FreezeHolders
+    {
+        char Pause = 0;
+        char Message = 0;
+    } _freezes;
+    Gameplay::Logic::EBoosterType _armedBooster = Gameplay::Logic::EBoosterType::None;
+    bool _gameEnded = false;
+    bool _messageFreezes = false;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,70 @@
+#include "cli/GameCommand.h"
+
+#include "cli/Arguments.h"
+#include "cli/ContentFolder.h"
+#include "cli/StartTime.h"
+#include "engine/platform/SdlHost.h"
+#include "engine/services/Application.h"
+#include "gameplay/GameplayManager.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Vantrel::Cli
+{
+
+int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
+{
+    const Arguments arguments = Arguments::Parse(args, {"content", "player-data"}, {"timings"}, 0);
+    const std::filesystem::path contentFolder = ContentFolder::Resolve(arguments.Get("content"));
+    if (const auto playerData = arguments.Get("player-data"))
+    {
+        Engine::Application::SetPersistentDataPath(*playerData);
+    }
+    Engine::Application::SetDataPath(contentFolder);
+    const std::unique_ptr<Scenes::GameContent> content = Scenes::GameContent::Load(contentFolder);
+
+    std::unique_ptr<Engine::SdlHost> host;
+    try
+    {
+        host = std::make_unique<Engine::SdlHost>("Burrowburst");
+    }
+    catch (const std::runtime_error& e)
+    {
+        err << "match3: no display to open the game window on (" << e.what()
+            << "); without a window: match3 play LEVEL --headless --frames N --screenshot FILE\n";
+        return 1;
+    }
+    Engine::World& world = host->GetWorld();
+    Scenes::RegisterGameScenes(world, *content);
+    world.Scenes().LoadSceneAsync("Intro");
+
+    const bool timings = arguments.Has("timings");
+    bool drawn = false;
+    bool playable = false;
+    while (!Engine::Application::QuitRequested())
+    {
+        host->RunFrame();
+        if (!timings)
+        {
+            continue;
+        }
+        if (!drawn)
+        {
+            drawn = true;
+            out << fmt::format("first frame drawn: {:.1f} ms after start\n", MillisecondsSinceStart());
+        }
+        if (!playable && world.Scenes().IsLoaded("Gameplay") &&
+            Gameplay::Visuals::GameplayManager::Instance().IsLevelRunning())
+        {
+            playable = true;
+            out << fmt::format("first level playable: {:.1f} ms after start\n", MillisecondsSinceStart());
+            out.flush();
+        }
+    }
+    return 0;
+}
+
+} // namespace Vantrel::Cli

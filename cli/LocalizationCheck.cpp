@@ -1,0 +1,154 @@
+#include "cli/LocalizationCheck.h"
+
+#include "economy/DailyRewardsData.h"
+#include "framework/localization/LocalizationCsv.h"
+#include "logic/content/ContentReader.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Vantrel::Cli
+{
+
+using Gameplay::Logic::ContentError;
+using Gameplay::Logic::ContentException;
+using Gameplay::Logic::ContentReader;
+
+namespace
+{
+struct Language
+{
+    std::filesystem::path File;
+    std::string Name; // "Localization/de-de.csv"
+    Kestrum::LocalizationCsv::Table Table;
+};
+
+// A text key named by a content file.
+struct KeyUse
+{
+    std::string File;
+    std::string Where;
+    std::string Key;
+};
+
+// The language files, in name order. Invalid UTF-8 in one is a warning: the game shows U+FFFD.
+std::vector<Language> ReadLanguages(const std::filesystem::path& folder, ContentReport& report)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder / LocalizationCheck::LOCALIZATION_FOLDER, ec))
+    {
+        if (entry.path().extension() == ".csv")
+        {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Language> languages;
+    for (const std::filesystem::path& file : files)
+    {
+        try
+        {
+            const std::string name =
+                std::string(LocalizationCheck::LOCALIZATION_FOLDER) + "/" + file.filename().string();
+            std::vector<std::size_t> replaced;
+            languages.push_back(
+                {file, name,
+                 Kestrum::LocalizationCsv::Parse(ContentReader::ReadText(file, folder), name, &replaced)});
+            for (const std::size_t line : replaced)
+            {
+                report.Warnings.push_back({file.string(), "line " + std::to_string(line),
+                                           "invalid UTF-8 (the game shows U+FFFD in its place)"});
+            }
+        }
+        catch (const ContentException& e)
+        {
+            report.Errors.push_back(e.Error);
+        }
+    }
+    return languages;
+}
+
+std::vector<KeyUse> ContentKeys(const std::filesystem::path& folder,
+                                const Gameplay::Logic::ContentSet* puzzle)
+{
+    std::vector<KeyUse> uses;
+    try
+    {
+        const DailyRewardsData rewards = DailyRewardsData::Load(folder);
+        const std::string file = (folder / DailyRewardsData::FILE_NAME).string();
+        for (std::size_t i = 0; i < rewards.Rewards.size(); ++i)
+        {
+            const std::string path = ContentReader::Index("Rewards", i);
+            uses.push_back({file, ContentReader::Join(path, "TitleLocKey"), rewards.Rewards[i].TitleLocKey});
+            uses.push_back(
+                {file, ContentReader::Join(path, "DescriptionLocKey"), rewards.Rewards[i].DescriptionLocKey});
+        }
+    }
+    catch (const ContentException&)
+    {
+        // Reported by the daily-rewards check.
+    }
+    if (puzzle != nullptr)
+    {
+        for (const auto& entry : puzzle->Levels())
+        {
+            if (!entry.Level.DescriptionLocKey.empty())
+            {
+                uses.push_back({entry.Path.string(), "DescriptionLocKey", entry.Level.DescriptionLocKey});
+            }
+        }
+    }
+    return uses;
+}
+} // namespace
+
+bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
+                            ContentReport& report) const
+{
+    std::vector<ContentError>& errors = report.Errors;
+    const std::vector<Language> languages = ReadLanguages(folder, report);
+    if (languages.empty())
+    {
+        return false;
+    }
+    // Every key of any language, with the first file that has it.
+    std::map<std::string, const Language*> keys;
+    for (const Language& language : languages)
+    {
+        for (const auto& [key, text] : language.Table)
+        {
+            keys.emplace(key, &language);
+        }
+    }
+    for (const Language& language : languages)
+    {
+        for (const auto& [key, owner] : keys)
+        {
+            const auto found = language.Table.find(key);
+            if (found == language.Table.end())
+            {
+                errors.push_back({language.File.string(), key, "no text (" + owner->Name + " has one)"});
+            }
+            else if (found->second.empty())
+            {
+                errors.push_back({language.File.string(), key, "the text is empty"});
+            }
+        }
+    }
+    // A key that no language has: reported where the content names it.
+    const std::string missing = languages.size() == 1
+                                    ? languages.front().Name
+                                    : "any language file of " + std::string(LOCALIZATION_FOLDER);
+    for (const KeyUse& use : ContentKeys(folder, puzzle))
+    {
+        if (keys.find(use.Key) == keys.end())
+        {
+            errors.push_back({use.File, use.Where, "\"" + use.Key + "\" has no text in " + missing});
+        }
+    }
+    return true;
+}
+
+} // namespace Vantrel::Cli

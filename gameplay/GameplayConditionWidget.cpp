@@ -1,0 +1,99 @@
+#include "gameplay/GameplayConditionWidget.h"
+
+#include "engine/core/GameObject.h"
+#include "logic/Condition.h"
+#include "ui/LevelConditionView.h"
+
+#include <stdexcept>
+
+namespace Vantrel
+{
+
+using Gameplay::Logic::EConditionType;
+
+GameplayConditionWidget::GameplayConditionWidget() : BOUNCE_TRIGGER(Engine::Animator::StringToHash("Bounce"))
+{
+}
+
+void GameplayConditionWidget::Initialize(const Gameplay::Logic::GameInstance& game,
+                                         const Gameplay::Logic::Condition& condition)
+{
+    _game = &game;
+    Condition = &condition;
+    if (Engine::Image* dropPoint = DropPointIcon.Get())
+    {
+        dropPoint->GetGameObject()->SetActive(
+            LevelConditionView::CheckIfConditionContainsDroppable(condition));
+    }
+    if (Engine::Image* icon = Icon.Get())
+    {
+        if (!condition.Icon.empty())
+        {
+            icon->SetSprite(condition.Icon);
+        }
+        icon->GetGameObject()->SetActive(!condition.Icon.empty());
+    }
+    if (Engine::Image* shadow = IconShadow.Get())
+    {
+        if (!condition.IconShadow.empty())
+        {
+            shadow->SetSprite(condition.IconShadow);
+        }
+        shadow->GetGameObject()->SetActive(!condition.IconShadow.empty());
+    }
+    if (Engine::Text* target = TargetValue.Get())
+    {
+        switch (condition.Type)
+        {
+        case EConditionType::Remove:
+            target->SetText(condition.All ? std::string() : "/" + std::to_string(condition.Value));
+            break;
+        case EConditionType::FillBoard:
+            target->SetText("%");
+            break;
+        default:
+            throw std::invalid_argument("GameplayConditionWidget: unsupported condition type");
+        }
+    }
+    UpdateStatus();
+}
+
+void GameplayConditionWidget::UpdateStatus()
+{
+    Engine::Text* current = CurrentValue.Get();
+    if (current == nullptr || Condition == nullptr || _game == nullptr)
+    {
+        return;
+    }
+    const int status = Condition->GetStatus(*_game);
+    const bool counted = Condition->Type == EConditionType::Remove && !Condition->All;
+    current->SetText(std::to_string(counted ? Condition->Value - status : status));
+}
+
+void GameplayConditionWidget::OnCollected()
+{
+    if (Engine::Animator* animator = Animator.Get())
+    {
+        animator->SetTrigger(BOUNCE_TRIGGER);
+    }
+}
+
+void GameplayConditionWidget::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(Icon, "Icon", missing);
+    Kestrum::RequireReference(CurrentValue, "CurrentValue", missing);
+    Kestrum::RequireReference(TargetValue, "TargetValue", missing);
+    Kestrum::RequireReference(Animator, "Animator", missing);
+}
+
+void GameplayConditionWidget::OnCloned(const Engine::CloneMap& map)
+{
+    Icon = map.Map(Icon);
+    IconShadow = map.Map(IconShadow);
+    DropPointIcon = map.Map(DropPointIcon);
+    CurrentValue = map.Map(CurrentValue);
+    TargetValue = map.Map(TargetValue);
+    Animator = map.Map(Animator);
+}
+
+} // namespace Vantrel

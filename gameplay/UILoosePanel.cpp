@@ -1,0 +1,101 @@
+#include "gameplay/UILoosePanel.h"
+
+#include "audio/AudioManager.h"
+#include "economy/GameLevelData.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameplay/GameplayManager.h"
+#include "ui/ButtonBinding.h"
+
+namespace Vantrel
+{
+
+UILoosePanel::UILoosePanel(const UILoosePanel& other)
+    : UIPanel(other), Summary(other.Summary), _refs(other._refs)
+{
+}
+
+UILoosePanel::~UILoosePanel()
+{
+    BindButtons(false);
+}
+
+void UILoosePanel::Initialize()
+{
+    UIPanel::Initialize();
+    BindButtons(true);
+}
+
+void UILoosePanel::Uninitialize()
+{
+    Summary.Clear();
+    BindButtons(false);
+    UIPanel::Uninitialize();
+}
+
+void UILoosePanel::InitializeLevel(const GameLevelData& data, int score)
+{
+    _data = &data;
+    _score = score;
+    Summary.Show(data, score, Gameplay::Visuals::GameplayManager::Instance().GameInstance.get());
+}
+
+void UILoosePanel::Show()
+{
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlayLooseMusic();
+    }
+    const auto& texts = Kestrum::LocalizationManager::Instance();
+    if (Engine::Text* header = _refs.HeaderText.Get())
+    {
+        header->SetText(texts.GetLocalizedValue(LEVEL_FAILED_LOC_KEY));
+    }
+    if (Engine::Text* label = _refs.YourScoreText.Get())
+    {
+        label->SetText(texts.GetLocalizedValue(LEVEL_YOUR_SCORE_LOC_KEY));
+    }
+    if (Engine::Text* score = _refs.ScoreText.Get())
+    {
+        score->SetText(std::to_string(_score));
+    }
+    UIPanel::Show();
+}
+
+void UILoosePanel::BindButtons(bool bind)
+{
+    if (_buttonsBound == bind)
+    {
+        return;
+    }
+    _buttonsBound = bind;
+    BindClick(_refs.BackButton.Get(), this, &UILoosePanel::OnBackClicked, bind);
+    BindClick(_refs.RestartButton.Get(), this, &UILoosePanel::OnRestartClicked, bind);
+}
+
+void UILoosePanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Summary.MissingReferences(missing);
+    Kestrum::RequireReference(_refs.BackButton, "BackButton", missing);
+    Kestrum::RequireReference(_refs.RestartButton, "RestartButton", missing);
+    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
+    Kestrum::RequireReference(_refs.YourScoreText, "YourScoreText", missing);
+    Kestrum::RequireReference(_refs.ScoreText, "ScoreText", missing);
+}
+
+void UILoosePanel::OnCloned(const Engine::CloneMap& map)
+{
+    Summary.Remap(map);
+    _refs.BackButton = map.Map(_refs.BackButton);
+    _refs.RestartButton = map.Map(_refs.RestartButton);
+    _refs.HeaderText = map.Map(_refs.HeaderText);
+    _refs.YourScoreText = map.Map(_refs.YourScoreText);
+    _refs.ScoreText = map.Map(_refs.ScoreText);
+}
+
+void UILoosePanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    BindButtons(false);
+}
+
+} // namespace Vantrel

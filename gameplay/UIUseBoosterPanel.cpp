@@ -1,0 +1,39 @@
+#include "gameplay/UIUseBoosterPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameplay/BoosterVisualData.h"
+
+namespace Vantrel
+{
+
+void UIUseBoosterPanel::OnLocalizationChanged()
+{
+    if (Engine::Text* text = UseBoosterText.Get())
+    {
+        text->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(_useBoosterTextLockey));
+    }
+}
+
+void UIUseBoosterPanel::SetupBooster(Gameplay::Logic::EBoosterType boosterType)
+{
+    if (Engine::Image* image = BoosterImage.Get(); image != nullptr && VisualData != nullptr)
+    {
+        image->SetSprite(VisualData->GetIconForBooster(boosterType));
+    }
+}
+
+void UIUseBoosterPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(UseBoosterText, "UseBoosterText", missing);
+    Kestrum::RequireReference(BoosterImage, "BoosterImage", missing);
+    Kestrum::RequireReference(VisualData, "VisualData", missing);
+}
+
+void UIUseBoosterPanel::OnCloned(const Engine::CloneMap& map)
+{
+    UseBoosterText = map.Map(UseBoosterText);
+    BoosterImage = map.Map(BoosterImage);
+}
+
+} // namespace Vantrel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "logic/Block.h"
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+namespace Vantrel::Gameplay::Logic
+{
+
+// The storage of a board's blocks. Addresses stay put while a block is in use; the storage of
+// blocks released to the store is used again for new ones, so a board that is copied over and
+// over allocates nothing once it has held as many blocks.
+class BlockStore
+{
+public:
+    Block* Make(int id, const BlockDefinition* definition);
+    // A block equal to `original` (identity, place, kind, state and marks).
+    Block* MakeCopy(const Block& original);
+    // The block's storage may be used again: nothing may refer to it any more.
+    void Release(Block* block) { _free.push_back(block); }
+    // Every block made so far may be used again: nothing may refer to any of them any more.
+    void ReleaseAll();
+    // The blocks that storage is held for, in use or not.
+    std::size_t Capacity() const { return _blocks.size(); }
+
+private:
+    Block* Take();
+
+    std::deque<Block> _blocks;
+    std::vector<Block*> _free;
+};
+
+} // namespace Vantrel::Gameplay::Logic

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scenes/UiNode.h"
+#include "ui/LevelConditionView.h"
+
+namespace Vantrel::Scenes
+{
+
+// The goal view of the goal panel and of the end panels: the goal's picture with its target
+// ("x20") below and, when collected, the count so far on a badge.
+struct ConditionViewParts
+{
+    Engine::Handle<Engine::GameObject> Object;
+    Engine::Handle<Engine::Image> Icon;
+    Engine::Handle<Engine::Image> DropPointIcon;
+    Engine::Handle<Engine::Text> TargetValue;
+    Engine::Handle<Engine::Text> CollectedAmountText;
+};
+
+UiNode ConditionView(ConditionViewParts& parts, bool withCollected);
+
+// Adds the LevelConditionView to the built prefab and links its parts.
+LevelConditionView* MakeConditionView(const ConditionViewParts& parts);
+
+} // namespace Vantrel::Scenes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "economy/DailyRewardsData.h"
+#include "economy/GameData.h"
+#include "gameplay/BoosterVisualData.h"
+#include "logic/content/BlockLibrary.h"
+#include "shop/ShopProductsData.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Vantrel::Scenes
+{
+
+// The game's read-only data, loaded before the first scene (as a phone build reads its packed
+// data): the block kinds, the level catalogue, the shop catalogue, the daily rewards and the
+// booster pictures. It outlives every scene.
+struct GameContent
+{
+    std::filesystem::path Folder;
+    std::unique_ptr<Gameplay::Logic::BlockLibrary> Blocks;
+    std::unique_ptr<GameData> Catalogue;
+    Shop::ShopProductsData Products;
+    DailyRewardsData DailyRewards;
+    BoosterVisualData Boosters;
+
+    // Throws ContentException naming the file and place of the first problem.
+    static std::unique_ptr<GameContent> Load(const std::filesystem::path& folder);
+};
+
+} // namespace Vantrel::Scenes

@@ -1,0 +1,14 @@
+#include "scenes/GameScenes.h"
+
+namespace Vantrel::Scenes
+{
+
+void RegisterGameScenes(Engine::World& world, GameContent& content, const SceneOptions& options)
+{
+    Engine::SceneManager& scenes = world.Scenes();
+    scenes.Register("Intro", [](Engine::Scene&) { BuildIntroScene(); });
+    scenes.Register("Core", [&content, options](Engine::Scene&) { BuildCoreScene(content, options); });
+    scenes.Register("Gameplay", [&content](Engine::Scene&) { BuildGameplayScene(content); });
+}
+
+} // namespace Vantrel::Scenes

@@ -1,0 +1,31 @@
+#pragma once
+
+// The game's scenes, built in code as the editor would hold them:
+//   "Intro"    the first scene: its start-up component enters the intro state;
+//   "Core"     persistent: the application root (GameApp) with its managers, the scene manager and
+//              the UI manager with its three canvases and every panel template;
+//   "Gameplay" the level screen: camera, region background, the holder of the level view, the
+//              visuals manager and the start-up component that enters the gameplay state.
+// ("MainMenu" comes with the main menu.)
+
+#include "engine/core/World.h"
+#include "engine/services/Clock.h"
+#include "scenes/GameContent.h"
+
+namespace Vantrel::Scenes
+{
+
+// Scene settings the run may change (tests inject the heart clock).
+struct SceneOptions
+{
+    const Engine::IClock* Clock = nullptr;
+};
+
+// Registers the scenes with the world; the content and options must outlive it.
+void RegisterGameScenes(Engine::World& world, GameContent& content, const SceneOptions& options = {});
+
+void BuildIntroScene();
+void BuildCoreScene(GameContent& content, const SceneOptions& options);
+void BuildGameplayScene(GameContent& content);
+
+} // namespace Vantrel::Scenes

@@ -1,0 +1,52 @@
+#pragma once
+
+// Every panel template of the game, one builder per panel in a file named after it. The "Core"
+// scene builds them all into the UI manager's registry; the template test builds each one and
+// checks its references.
+
+#include "engine/core/Transform.h"
+#include "ui/UIPanel.h"
+
+#include <span>
+
+namespace Vantrel
+{
+class InventoryManager;
+struct BoosterVisualData;
+} // namespace Vantrel
+
+namespace Vantrel::Scenes
+{
+
+// What templates link to beyond their own objects (the editor's references to assets and to
+// the long-lived managers). Not owned; everything outlives the templates.
+struct TemplateContext
+{
+    InventoryManager* Inventory = nullptr;
+    const BoosterVisualData* Boosters = nullptr;
+};
+
+using PanelBuilder = UIPanel* (*)(Engine::Transform* parent, const TemplateContext& context);
+
+struct PanelTemplate
+{
+    const char* Name;
+    PanelBuilder Build;
+};
+
+// Every panel template, in the registry's order.
+std::span<const PanelTemplate> PanelTemplates();
+
+UIPanel* BuildUIGenericPopupPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIGenericDecisionPopupPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUILoadingScreenPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIIntroPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIGameplayGoalInfoPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIUseBoosterPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIComboVisualizerPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIGameplayPausePanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel::Scenes

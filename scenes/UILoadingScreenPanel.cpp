@@ -1,0 +1,22 @@
+#include "ui/UILoadingScreenPanel.h"
+
+#include "scenes/PanelTemplates.h"
+#include "scenes/UiParts.h"
+
+namespace Vantrel::Scenes
+{
+
+UIPanel* BuildUILoadingScreenPanel(Engine::Transform* parent, const TemplateContext&)
+{
+    Engine::GameObject* root =
+        Screen("UILoadingScreenPanel")
+            .Fill(Theme::Brown)
+            .Children({
+                Picture("Backdrop", Theme::Art::TitleBackdrop, 900, 500).At(Anchor::Center, 0, 120),
+                Label("Loading", "ui_loading", Theme::Title, 900, 140).At(Anchor::Center, 0, -260),
+            })
+            .Build(parent);
+    return root->AddComponent<UILoadingScreenPanel>();
+}
+
+} // namespace Vantrel::Scenes

@@ -1,0 +1,53 @@
+#include "gameplay/UILoosePanel.h"
+
+#include "scenes/EndPanelParts.h"
+#include "scenes/PanelTemplates.h"
+#include "scenes/UiParts.h"
+
+namespace Vantrel::Scenes
+{
+
+using Theme::ButtonRole;
+
+UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext&)
+{
+    UILoosePanel::References refs;
+    EndPanelParts parts;
+    Engine::GameObject* root =
+        Screen("UILoosePanel")
+            .Sound(SoundType::LoosePanelShow)
+            .Children({
+                Dim(),
+                Window("Window", 920, 1260)
+                    .At(Anchor::Center, 0, 20)
+                    .Children({
+                        Ribbon(820, refs.HeaderText),
+                        StarsRow(parts).At(Anchor::Top, 0, -160),
+                        Caption("YourScore", Theme::Body, 760, 70)
+                            .At(Anchor::Top, 0, -390)
+                            .Bind(refs.YourScoreText),
+                        Caption("Score", Theme::Number, 760, 120)
+                            .At(Anchor::Top, 0, -455)
+                            .Bind(refs.ScoreText),
+                        GoalsRow(parts).At(Anchor::Top, 0, -590),
+                        Box("Choices")
+                            .At(Anchor::Bottom, 0, 60)
+                            .Size(820, 170)
+                            .Row(40)
+                            .Children({
+                                IconButton("Back", ButtonRole::Neutral, Icon("home"), 160)
+                                    .Bind(refs.BackButton),
+                                TextButton("Retry", ButtonRole::Positive, "ui_loose_panel_retry")
+                                    .Size(520, 160)
+                                    .Bind(refs.RestartButton),
+                            }),
+                    }),
+            })
+            .Build(parent);
+    auto* panel = root->AddComponent<UILoosePanel>();
+    panel->Summary = MakeSummary(parts);
+    panel->SetReferences(refs);
+    return panel;
+}
+
+} // namespace Vantrel::Scenes

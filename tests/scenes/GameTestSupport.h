@@ -1,0 +1,216 @@
+#pragma once
+
+// The whole game headless over a temporary player store: scenes registered, the heart clock
+// injected, frames stepped by hand, panels found through the UI manager and buttons pressed with
+// real pointer clicks.
+
+#include "app/GameApp.h"
+#include "app/GameStateManager.h"
+#include "app/GameplayGameState.h"
+#include "economy/GameLevelData.h"
+#include "engine/platform/HeadlessHost.h"
+#include "engine/services/Application.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Button.h"
+#include "gameplay/GameplayManager.h"
+#include "logic/Board.h"
+#include "logic/GameInstance.h"
+#include "logic/GameStatus.h"
+#include "logic/Interactions.h"
+#include "logic/inputs/Player.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+#include "ui/UIManager.h"
+#include "view/BoardView.h"
+#include "view/GameInstanceView.h"
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace GameTests
+{
+
+// A fresh folder under the system's temporary folder, removed when the object goes.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::random_device seed;
+        _path = std::filesystem::temp_directory_path() /
+                ("bb-game-" + std::to_string(::getpid()) + "-" + std::to_string(seed() % 1000000));
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+inline std::filesystem::path ContentFolder()
+{
+    return std::filesystem::path(BB_SOURCE_DIR) / "content";
+}
+
+// One run of the game: a world with the game's scenes. Destroying it closes the application.
+class GameRun
+{
+public:
+    GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
+            int height = 960)
+        : Host(std::make_unique<Engine::HeadlessHost>(width, height))
+    {
+        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, {&clock});
+        Vantrel::Gameplay::Visuals::GameplayManager::Instance().Seed = 7;
+    }
+
+    // The game as the window opens it: the scene "Intro", run until the level is up.
+    void StartAtIntro(int frames = 4)
+    {
+        Host->GetWorld().Scenes().LoadSceneAsync("Intro");
+        Host->Step(frames);
+    }
+
+    std::unique_ptr<Engine::HeadlessHost> Host;
+};
+
+// The first object of that name under root (depth first), or nullptr.
+inline Engine::GameObject* Descendant(Engine::GameObject* root, const std::string& name)
+{
+    if (root == nullptr)
+    {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < root->ChildCount(); ++i)
+    {
+        Engine::GameObject* child = root->Child(i);
+        if (child->Name() == name)
+        {
+            return child;
+        }
+        if (Engine::GameObject* found = Descendant(child, name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T> T* Panel()
+{
+    Vantrel::UIManager* manager = Vantrel::UIManager::Instance();
+    return manager != nullptr ? manager->CheckForInstantiated<T>() : nullptr;
+}
+
+inline Vantrel::GameApp& App()
+{
+    return *Vantrel::GameApp::Instance();
+}
+
+inline Vantrel::Gameplay::Visuals::GameplayManager& Manager()
+{
+    return Vantrel::Gameplay::Visuals::GameplayManager::Instance();
+}
+
+inline Vantrel::GameplayGameState* GameplayState()
+{
+    return Vantrel::GameStateManager::Instance().GetState<Vantrel::GameplayGameState>();
+}
+
+// Level set-ups that make a level end at once: a goal that any match of three fulfils (a win
+// with the first move), or one move and a goal nothing fulfils (a defeat after the first move).
+inline void WinWithFirstMatch(Vantrel::GameLevelData& level, Vantrel::Gameplay::Logic::StarsCondtions stars)
+{
+    using namespace Vantrel::Gameplay::Logic;
+    Condition any;
+    any.Type = EConditionType::Remove;
+    any.Value = 3;
+    for (const auto& entry : level.LogicData.BlockSheet.SpawnChances)
+    {
+        any.Definitions.push_back(entry.Block);
+    }
+    any.Icon = level.LogicData.VictoryConditions.Conditions.front().Icon;
+    level.LogicData.VictoryConditions.Conditions = {any};
+    level.LogicData.StarsConditions = stars;
+}
+
+inline void LoseAfterFirstMove(Vantrel::GameLevelData& level)
+{
+    level.LogicData.Moves = 1;
+    for (auto& condition : level.LogicData.VictoryConditions.Conditions)
+    {
+        condition.Value = 999;
+        condition.All = false;
+    }
+}
+
+// Runs frames until the level waits for the player with nothing animating, it has ended, or play
+// is frozen (a panel covers it); false when that takes too long.
+inline bool Settle(GameRun& run, int maxFrames = 3000)
+{
+    for (int frame = 0; frame < maxFrames; ++frame)
+    {
+        const Vantrel::Gameplay::View::GameInstanceView* view = Manager().GameInstanceView.Get();
+        if (view == nullptr || !Manager().IsLevelRunning() || Manager().IsFrozen() || view->IsAtRest())
+        {
+            return true;
+        }
+        run.Host->Step();
+    }
+    return false;
+}
+
+// Where a cell of the board is on the screen.
+inline Engine::Vector2 CellScreenPoint(const Vantrel::Gameplay::Logic::Position& cell)
+{
+    const Vantrel::Gameplay::View::GameInstanceView& view = *Manager().GameInstanceView;
+    const Engine::Vector3 local = Vantrel::Gameplay::View::BoardView::CellPosition(cell);
+    return view.Camera->WorldToScreenPoint(view.Board->GetTransform()->TransformPoint(local.XY()));
+}
+
+// Swipes one possible swap of the board with the pointer, as a player would, and lets it play
+// out; false when the level takes none.
+inline bool MakeMove(GameRun& run)
+{
+    using namespace Vantrel::Gameplay::Logic;
+    Settle(run);
+    if (!Manager().GameInstanceView || !Manager().GameInstanceView->IsAtRest())
+    {
+        return false;
+    }
+    GameInstance& game = *Manager().GameInstance;
+    for (const AnyInteraction& interaction : game.Board->PossibleInteractions)
+    {
+        if (const auto* swap = std::get_if<SwapInteraction>(&interaction))
+        {
+            const int movesBefore = game.Status->Moves();
+            run.Host->Drag(CellScreenPoint(swap->Source->Position()),
+                           CellScreenPoint(swap->Target->Position()));
+            Settle(run);
+            run.Host->Step();
+            return game.Status->Moves() < movesBefore;
+        }
+    }
+    return false;
+}
+
+// A tap on a cell of the board, played out.
+inline void TapCell(GameRun& run, const Vantrel::Gameplay::Logic::Position& cell)
+{
+    run.Host->Click(CellScreenPoint(cell));
+    Settle(run);
+    run.Host->Step();
+}
+
+} // namespace GameTests

@@ -1,0 +1,525 @@
+// A level from its start to its end through the real panels: every choice is a pointer click on a
+// panel's button; only the board's moves are given to the level directly.
+
+#include "GameTestSupport.h"
+#include "ads/AdRewards.h"
+#include "audio/AudioManager.h"
+#include "economy/GameProgressManager.h"
+#include "economy/InventoryItem.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "gameplay/UIGameplayPausePanel.h"
+#include "gameplay/UILoosePanel.h"
+#include "gameplay/UIUseBoosterPanel.h"
+#include "gameplay/UIWinPanel.h"
+#include "logic/GameStatus.h"
+#include "ui/UIGenericDecisionPopupPanel.h"
+#include "ui/UIGenericPopupPanel.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace GameTests;
+using namespace Vantrel;
+using Vantrel::Gameplay::Logic::EBoosterType;
+using Vantrel::Gameplay::Logic::StarsCondtions;
+
+namespace
+{
+
+constexpr int NEVER = 100000000;
+
+struct LevelFlow : ::testing::Test
+{
+    LevelFlow()
+    {
+        Engine::Application::SetDataPath(ContentFolder());
+        Engine::Application::SetPersistentDataPath(Folder.Path());
+    }
+
+    GameLevelData& Level(int index)
+    {
+        return Content->Catalogue->Regions[static_cast<std::size_t>(index / 3)]
+            .Levels[static_cast<std::size_t>(index % 3)];
+    }
+
+    void Start()
+    {
+        Run = std::make_unique<GameRun>(*Content, Clock);
+        Run->StartAtIntro();
+        ASSERT_NE(Manager().GameInstance, nullptr);
+    }
+
+    void Click(Engine::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
+        Run->Host->Tap(*button->GetGameObject());
+    }
+
+    void ClickNamed(UIPanel* panel, const std::string& name)
+    {
+        ASSERT_NE(panel, nullptr);
+        Engine::GameObject* object = Descendant(panel->GetGameObject(), name);
+        ASSERT_NE(object, nullptr) << name;
+        Click(object->GetComponent<Engine::Button>());
+    }
+
+    void DismissGoals()
+    {
+        Click(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
+        Run->Host->StepSeconds(0.5f);
+        ASSERT_FALSE(Panel<UIGameplayGoalInfoPanel>()->IsVisible);
+    }
+
+    Gameplay::Logic::GameInstance& Game() { return *Manager().GameInstance; }
+    UIGameplayHudPanel& Hud() { return *Panel<UIGameplayHudPanel>(); }
+
+    void Answer(bool yes) { ClickNamed(Panel<UIGenericDecisionPopupPanel>(), yes ? "Yes" : "No"); }
+
+    int Coins() { return App().EconomyManager->GetCoins(); }
+    int Hearts() { return App().InventoryManager->GetHearts(); }
+    std::optional<ProgressData> Stored(const GameLevelData& level)
+    {
+        return App().ProgressManager->GetDataForLevel(level.LevelId());
+    }
+
+    Engine::ScopedLogCapture Log;
+    TempFolder Folder;
+    Engine::ManualClock Clock;
+    std::unique_ptr<Scenes::GameContent> Content = Scenes::GameContent::Load(ContentFolder());
+    std::unique_ptr<GameRun> Run;
+};
+
+} // namespace
+
+TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTheFirstStar)
+{
+    struct Case
+    {
+        StarsCondtions Stars;
+        int Coins;
+        bool Unlocks;
+    } cases[] = {
+        {{NEVER, NEVER, NEVER}, 0, false},
+        {{1, NEVER, NEVER}, 10, true},
+        {{1, 1, NEVER}, 20, true},
+        {{1, 1, 1}, 30, true},
+    };
+    for (const Case& c : cases)
+    {
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Content = Scenes::GameContent::Load(ContentFolder());
+        WinWithFirstMatch(Level(0), c.Stars);
+        Start();
+        const int coins = Coins();
+        DismissGoals();
+        ASSERT_TRUE(MakeMove(*Run));
+        Run->Host->Step();
+        UIWinPanel* win = Panel<UIWinPanel>();
+        ASSERT_NE(win, nullptr);
+        EXPECT_TRUE(win->IsVisible);
+        EXPECT_EQ(Coins() - coins, c.Coins);
+        const int score = Game().Status->Score();
+        ASSERT_TRUE(Stored(Level(0)));
+        EXPECT_EQ(Stored(Level(0))->Score, score);
+        EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), c.Unlocks);
+        EXPECT_EQ(win->Refs().ScoreText->GetText(), std::to_string(score));
+        EXPECT_FALSE(App().Store().HasPendingChanges());
+        Run.reset();
+    }
+}
+
+TEST_F(LevelFlow, ADefeatTakesAHeartAndShowsTheLosePanelWithoutLoweringTheStoredBest)
+{
+    LoseAfterFirstMove(Level(0));
+    Start();
+    App().ProgressManager->SetDataForLevel(Level(0), 99999);
+    const int hearts = Hearts();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->Step();
+    UILoosePanel* lose = Panel<UILoosePanel>();
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->IsVisible);
+    EXPECT_EQ(Hearts(), hearts - 1);
+    EXPECT_EQ(Stored(Level(0))->Score, 99999);
+    EXPECT_EQ(lose->Refs().ScoreText->GetText(), std::to_string(Game().Status->Score()));
+    EXPECT_EQ(Panel<UIWinPanel>(), nullptr);
+}
+
+TEST_F(LevelFlow, ADefeatOfANewLevelRecordsItAsPlayedWithoutAResult)
+{
+    LoseAfterFirstMove(Level(0));
+    Start();
+    ASSERT_FALSE(Stored(Level(0)));
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_TRUE(Stored(Level(0)));
+    EXPECT_EQ(Stored(Level(0))->Score, -1);
+}
+
+TEST_F(LevelFlow, AWinKeepsTheBetterOfTheStoredAndTheNewScore)
+{
+    WinWithFirstMatch(Level(0), {1, 2, 3});
+    Start();
+    App().ProgressManager->SetDataForLevel(Level(0), 99999);
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    EXPECT_EQ(Stored(Level(0))->Score, 99999);
+}
+
+TEST_F(LevelFlow, QuittingFromThePausePanelCountsAsADefeatAndDecliningKeepsPlayFrozen)
+{
+    Start();
+    DismissGoals();
+    const int hearts = Hearts();
+    Click(Hud().Refs().PauseButton.Get());
+    UIGameplayPausePanel* pause = Panel<UIGameplayPausePanel>();
+    ASSERT_TRUE(pause->IsVisible);
+    EXPECT_TRUE(Manager().IsFrozen());
+
+    Click(pause->CloseButton.Get());
+    ASSERT_NE(Panel<UIGenericDecisionPopupPanel>(), nullptr);
+    Answer(false);
+    EXPECT_TRUE(pause->IsVisible);
+    EXPECT_TRUE(Manager().IsFrozen());
+    EXPECT_EQ(Panel<UIGenericDecisionPopupPanel>(), nullptr);
+
+    Click(pause->CloseButton.Get());
+    Answer(true);
+    ASSERT_NE(Panel<UILoosePanel>(), nullptr);
+    EXPECT_TRUE(Panel<UILoosePanel>()->IsVisible);
+    EXPECT_EQ(Hearts(), hearts - 1);
+
+    // Restarting from the lose panel closes the pause panel and plays again without a heart.
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    Run->Host->Step();
+    EXPECT_FALSE(pause->IsVisible);
+    EXPECT_EQ(Panel<UILoosePanel>(), nullptr);
+    EXPECT_EQ(Hearts(), hearts - 1);
+    EXPECT_TRUE(Panel<UIGameplayGoalInfoPanel>()->IsVisible);
+}
+
+TEST_F(LevelFlow, ResumeAndRestartFromThePausePanelTakeNoHeart)
+{
+    Start();
+    DismissGoals();
+    const int hearts = Hearts();
+    const auto* first = Manager().GameInstance.get();
+    Click(Hud().Refs().PauseButton.Get());
+    Click(Panel<UIGameplayPausePanel>()->ResumeButton.Get());
+    EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
+    EXPECT_FALSE(Manager().IsFrozen());
+
+    Click(Hud().Refs().PauseButton.Get());
+    Click(Panel<UIGameplayPausePanel>()->RestartButton.Get());
+    Answer(true);
+    EXPECT_NE(Manager().GameInstance.get(), first);
+    EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
+    EXPECT_EQ(Hearts(), hearts);
+}
+
+TEST_F(LevelFlow, QuittingFromTheHudAsksAndCountsAsADefeat)
+{
+    Start();
+    DismissGoals();
+    const int hearts = Hearts();
+    Click(Hud().Refs().ExitButton.Get());
+    EXPECT_TRUE(Manager().IsFrozen());
+    Answer(false);
+    EXPECT_FALSE(Manager().IsFrozen());
+    EXPECT_EQ(Panel<UILoosePanel>(), nullptr);
+    Click(Hud().Refs().ExitButton.Get());
+    Answer(true);
+    ASSERT_NE(Panel<UILoosePanel>(), nullptr);
+    EXPECT_EQ(Hearts(), hearts - 1);
+}
+
+TEST_F(LevelFlow, AfterTheEndTheHudsPauseQuitAndBoosterButtonsDoNothing)
+{
+    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->Step();
+    const int hearts = Hearts();
+    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    hammer->ModifyAmount(2);
+    const int amount = hammer->Amount;
+    // Uncovered, the display's buttons are pressed for real.
+    UIWinPanel* win = Panel<UIWinPanel>();
+    win->Hide();
+    Click(Hud().Refs().ExitButton.Get());
+    Click(Hud().Refs().PauseButton.Get());
+    Click(Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)->Button.Get());
+    win->Show();
+    EXPECT_EQ(Panel<UIGenericDecisionPopupPanel>(), nullptr);
+    EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
+    EXPECT_EQ(Panel<UILoosePanel>(), nullptr);
+    EXPECT_EQ(Hearts(), hearts);
+    EXPECT_EQ(hammer->Amount, amount);
+    EXPECT_TRUE(Panel<UIWinPanel>()->IsVisible);
+}
+
+TEST_F(LevelFlow, RestartAndNextLevelBuildANewLevelInPlace)
+{
+    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    WinWithFirstMatch(Level(1), {1, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    const auto* first = Manager().GameInstance.get();
+    Click(Panel<UIWinPanel>()->Refs().RestartButton.Get());
+    EXPECT_EQ(Panel<UIWinPanel>(), nullptr);
+    EXPECT_NE(Manager().GameInstance.get(), first);
+    EXPECT_EQ(Manager().CurrentLevelData, &Level(0));
+    EXPECT_TRUE(Manager().IsLevelRunning());
+
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    EXPECT_EQ(Panel<UIWinPanel>(), nullptr);
+    EXPECT_EQ(Manager().CurrentLevelData, &Level(1));
+    EXPECT_EQ(Manager().CurrentLevelIndex, 2);
+    EXPECT_EQ(Hud().Refs().LevelText->GetText(), "Level 2");
+    EXPECT_TRUE(Panel<UIGameplayGoalInfoPanel>()->IsVisible);
+}
+
+TEST_F(LevelFlow, NextLevelReplaysTheLevelWhenItsSuccessorIsStillLocked)
+{
+    WinWithFirstMatch(Level(0), {NEVER, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_FALSE(App().ProgressManager->IsLevelAvailable(Level(1)));
+    Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    EXPECT_EQ(Manager().CurrentLevelData, &Level(0));
+    EXPECT_EQ(Manager().CurrentLevelIndex, 1);
+}
+
+TEST_F(LevelFlow, TheEndPanelsShowTheStarsOfTheGameJustPlayed)
+{
+    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    Start();
+    App().ProgressManager->SetDataForLevel(Level(0), NEVER);
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    const auto& gold = Panel<UIWinPanel>()->Summary.StarHandler->GoldStars;
+    EXPECT_TRUE(gold[0]->ActiveSelf());
+    EXPECT_FALSE(gold[1]->ActiveSelf());
+    EXPECT_FALSE(gold[2]->ActiveSelf());
+}
+
+TEST_F(LevelFlow, ABoosterWithNoneLeftDoesNotArmAndSaysSo)
+{
+    Start();
+    DismissGoals();
+    Settle(*Run);
+    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    hammer->ModifyAmount(-hammer->Amount);
+    GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
+    EXPECT_TRUE(button->LockedPatchGo->ActiveSelf());
+    Click(button->Button.Get());
+    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
+    EXPECT_FALSE(Hud().IsInBoosterUsage());
+    UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
+    ASSERT_TRUE(message->IsVisible);
+    EXPECT_EQ(message->MessageText()->GetText(), "You have none of this booster left.");
+    EXPECT_TRUE(Manager().IsFrozen());
+    ClickNamed(message, "Ok");
+    EXPECT_FALSE(message->IsVisible);
+    EXPECT_FALSE(Manager().IsFrozen());
+}
+
+TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
+{
+    Start();
+    DismissGoals();
+    Settle(*Run);
+    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    hammer->ModifyAmount(3 - hammer->Amount);
+    GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
+    EXPECT_EQ(button->AmountText->GetText(), "x3");
+
+    Click(button->Button.Get());
+    EXPECT_EQ(hammer->Amount, 2);
+    EXPECT_EQ(button->AmountText->GetText(), "x2");
+    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+    EXPECT_TRUE(Panel<UIUseBoosterPanel>()->IsVisible);
+    // Armed: a second press does nothing.
+    Click(button->Button.Get());
+    EXPECT_EQ(hammer->Amount, 2);
+
+    // Used on the board: spent once, the banner goes.
+    const auto& block = *Game().Board->ActiveBlocks().front();
+    TapCell(*Run, block.Position());
+    EXPECT_EQ(hammer->Amount, 2);
+    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
+    EXPECT_FALSE(Panel<UIUseBoosterPanel>()->IsVisible);
+    EXPECT_FALSE(Hud().IsInBoosterUsage());
+
+    // Armed and not used before a restart: given back, and the next level starts unarmed.
+    Click(button->Button.Get());
+    EXPECT_EQ(hammer->Amount, 1);
+    Click(Hud().Refs().PauseButton.Get());
+    Click(Panel<UIGameplayPausePanel>()->RestartButton.Get());
+    Answer(true);
+    EXPECT_EQ(hammer->Amount, 2);
+    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
+    EXPECT_FALSE(Panel<UIUseBoosterPanel>()->IsVisible);
+    DismissGoals();
+    Settle(*Run);
+    Click(button->Button.Get());
+    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+
+    // Armed and the level quit: given back too.
+    Click(Hud().Refs().ExitButton.Get());
+    Answer(true);
+    EXPECT_EQ(hammer->Amount, 2);
+}
+
+TEST_F(LevelFlow, WithNoHeartLeftRestartDoesNotPlayOn)
+{
+    LoseAfterFirstMove(Level(0));
+    Start();
+    App().InventoryManager->ModifyHearts(1 - Hearts());
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_EQ(Hearts(), 0);
+    const auto* lost = Manager().GameInstance.get();
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    EXPECT_EQ(Manager().GameInstance.get(), lost);
+    EXPECT_TRUE(Panel<UILoosePanel>()->IsVisible);
+    UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
+    ASSERT_TRUE(message->IsVisible);
+    // The heart clock runs from the defeat on.
+    const int wait = static_cast<int>(std::ceil(InventoryManager::HEART_RESTORATION_TIME -
+                                                App().InventoryManager->GetTimeToHeartRestoration()));
+    EXPECT_EQ(message->MessageText()->GetText(),
+              "No hearts left! The next heart comes in " + std::to_string(wait / 60) + ":" +
+                  (wait % 60 < 10 ? "0" : "") + std::to_string(wait % 60) + ".");
+    EXPECT_GT(wait, 290);
+}
+
+TEST_F(LevelFlow, TheGoalPanelClosesByItselfAfterItsTimeEachTimeItIsShown)
+{
+    Start();
+    UIGameplayGoalInfoPanel* goals = Panel<UIGameplayGoalInfoPanel>();
+    EXPECT_TRUE(goals->IsVisible);
+    Run->Host->StepSeconds(goals->TimeToClose + 0.5f);
+    EXPECT_FALSE(goals->IsVisible);
+    EXPECT_FALSE(Manager().IsFrozen());
+
+    Click(Hud().Refs().PauseButton.Get());
+    Click(Panel<UIGameplayPausePanel>()->RestartButton.Get());
+    Answer(true);
+    EXPECT_TRUE(goals->IsVisible);
+    Run->Host->StepSeconds(goals->TimeToClose + 0.5f);
+    EXPECT_FALSE(goals->IsVisible);
+}
+
+TEST_F(LevelFlow, ANewRunOnTheSameStoreShowsTheSameCoinsHeartsAndProgress)
+{
+    WinWithFirstMatch(Level(0), {1, 1, NEVER});
+    LoseAfterFirstMove(Level(1));
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_TRUE(Panel<UILoosePanel>()->IsVisible);
+    const int coins = Coins();
+    const int hearts = Hearts();
+    const auto progress = App().ProgressManager->GetProgressData().Data;
+    Run.reset();
+
+    Content = Scenes::GameContent::Load(ContentFolder());
+    Start();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Hearts(), hearts);
+    const auto& again = App().ProgressManager->GetProgressData().Data;
+    ASSERT_EQ(again.size(), progress.size());
+    for (std::size_t i = 0; i < again.size(); ++i)
+    {
+        EXPECT_EQ(again[i].Id, progress[i].Id);
+        EXPECT_EQ(again[i].Score, progress[i].Score);
+    }
+    // The intro opens the first unlocked level without a result: the one just lost.
+    EXPECT_EQ(Manager().CurrentLevelData->LevelId(), Level(1).LevelId());
+    EXPECT_EQ(Hud().Refs().LevelText->GetText(), "Level 2");
+}
+
+TEST_F(LevelFlow, ClosingDuringALevelKeepsWhatWasFlushedAndRecordsTheHeartClock)
+{
+    LoseAfterFirstMove(Level(0));
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    const int hearts = Hearts();
+    ASSERT_LT(hearts, 5);
+    // The window is sent away, then closed in the middle of the level.
+    Run->Host->SetPaused(true);
+    EXPECT_DOUBLE_EQ(App().InventoryManager->GetInventoryData()->LastAppPauseMoment,
+                     Engine::ToOADate(Clock.UtcNow()));
+    Clock.Advance(Engine::TimeSpan(10.0));
+    Run.reset();
+
+    Clock.Advance(Engine::TimeSpan(InventoryManager::HEART_RESTORATION_TIME));
+    Content = Scenes::GameContent::Load(ContentFolder());
+    Start();
+    EXPECT_EQ(Hearts(), hearts + 1);
+    ASSERT_TRUE(Stored(Level(0)));
+    EXPECT_EQ(Stored(Level(0))->Score, -1);
+}
+
+TEST_F(LevelFlow, TheAdvertAfterAWinPaysItsCoinsOnceAndSaysSo)
+{
+    WinWithFirstMatch(Level(0), {NEVER, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    const int coins = Coins();
+    UIWinPanel* win = Panel<UIWinPanel>();
+    Click(win->Refs().AdButton.Get());
+    EXPECT_FALSE(win->Refs().AdButton->GetGameObject()->ActiveSelf());
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_EQ(Coins(), coins + Ads::AdRewards::LEVEL_AFTER_WIN_REWARD.Amount);
+    UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
+    ASSERT_TRUE(message->IsVisible);
+    EXPECT_EQ(message->MessageText()->GetText(), "You have been granted 10Coins");
+    ClickNamed(message, "Ok");
+    EXPECT_FALSE(message->IsVisible);
+}
+
+TEST_F(LevelFlow, RestartAndNextLevelBringTheGameplayMusicBackAfterTheResult)
+{
+    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    WinWithFirstMatch(Level(1), {1, NEVER, NEVER});
+    Start();
+    const auto bed = [](const char* group)
+    { return AudioManager::Instance()->AudioMixer->FindGroup(group)->Volume(); };
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("GameplayBed"), 1.0f, 0.01f);
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("ResultBed"), 1.0f, 0.01f);
+    EXPECT_NEAR(bed("GameplayBed"), 0.0f, 0.01f);
+
+    Click(Panel<UIWinPanel>()->Refs().RestartButton.Get());
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("GameplayBed"), 1.0f, 0.01f);
+    EXPECT_NEAR(bed("ResultBed"), 0.0f, 0.01f);
+
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->StepSeconds(1.2f);
+    ASSERT_NEAR(bed("ResultBed"), 1.0f, 0.01f);
+    Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    Run->Host->StepSeconds(1.2f);
+    EXPECT_NEAR(bed("GameplayBed"), 1.0f, 0.01f);
+}

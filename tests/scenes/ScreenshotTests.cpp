@@ -1,0 +1,157 @@
+// Screenshots of every gameplay screen at two window sizes (a 9:16 phone and a tall 9:20 one), in
+// English, German and Polish, saved under the build folder (screens/) for a person to look at.
+// Each shot also checks that every text shown fits its box.
+
+#include "GameTestSupport.h"
+#include "economy/InventoryItem.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "gameplay/UIGameplayPausePanel.h"
+#include "gameplay/UILoosePanel.h"
+#include "gameplay/UIWinPanel.h"
+
+#include <gtest/gtest.h>
+
+using namespace GameTests;
+using namespace Vantrel;
+using Vantrel::Gameplay::Logic::EBoosterType;
+
+namespace
+{
+
+struct Shot
+{
+    const char* Language; // as stored under "user_lang"
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+constexpr Shot SHOTS[] = {
+    {"en_us", "en", 540, 960},  {"en_us", "en", 720, 1600}, {"de_de", "de", 540, 960},
+    {"de_de", "de", 720, 1600}, {"pl_pl", "pl", 540, 960},  {"pl_pl", "pl", 720, 1600},
+};
+
+// Every visible text's drawing lies within its own rectangle.
+void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
+{
+    std::vector<Engine::Text*> texts;
+    root.GetComponentsInChildren(texts);
+    for (const Engine::Text* text : texts)
+    {
+        if (text->GetText().empty() || text->EffectiveColor().a <= 0.0f)
+        {
+            continue;
+        }
+        const Engine::Canvas* canvas = text->GetComponentInParent<Engine::Canvas>();
+        const float scale = canvas->ScaleFactor();
+        const Engine::Vector2 box = text->GetRectTransform()->Size() * scale;
+        const Engine::Vector2 drawn = text->RenderedSize();
+        EXPECT_LE(drawn.x, box.x + 2.0f) << screen << ": \"" << text->GetText() << "\" is wider than its box";
+        EXPECT_LE(drawn.y, box.y + 2.0f)
+            << screen << ": \"" << text->GetText() << "\" is taller than its box";
+    }
+}
+
+struct Screens : ::testing::TestWithParam<Shot>
+{
+    Screens()
+    {
+        Engine::Application::SetDataPath(ContentFolder());
+        Engine::Application::SetPersistentDataPath(Folder.Path());
+        std::filesystem::create_directories(OutputFolder());
+        auto store = Engine::PreferenceStore::Open(Folder.Path() / Engine::PreferenceStore::FILE_NAME);
+        store->SetString("user_lang", GetParam().Language);
+        store->Flush();
+    }
+    ~Screens() override
+    {
+        Run.reset();
+        Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
+    }
+    static std::filesystem::path OutputFolder() { return std::filesystem::path(BB_BINARY_DIR) / "screens"; }
+
+    void Start()
+    {
+        Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
+        Run->StartAtIntro();
+    }
+
+    void Save(const std::string& screen)
+    {
+        const Shot& shot = GetParam();
+        const std::string name =
+            screen + "_" + shot.Tag + "_" + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
+        Run->Host->Step();
+        Run->Host->Render();
+        ASSERT_TRUE(Run->Host->SavePNG((OutputFolder() / (name + ".png")).string()));
+        ExpectTextsFit(*UIManager::Instance()->GetGameObject(), name);
+    }
+
+    void Click(Engine::Button* button) { Run->Host->Tap(*button->GetGameObject()); }
+
+    void DismissGoals()
+    {
+        Click(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
+        Run->Host->StepSeconds(0.5f);
+    }
+
+    GameLevelData& Level(int index)
+    {
+        return Content->Catalogue->Regions[0].Levels[static_cast<std::size_t>(index)];
+    }
+
+    Engine::ScopedLogCapture Log;
+    TempFolder Folder;
+    Engine::ManualClock Clock;
+    std::unique_ptr<Scenes::GameContent> Content = Scenes::GameContent::Load(ContentFolder());
+    std::unique_ptr<GameRun> Run;
+};
+
+} // namespace
+
+TEST_P(Screens, GoalPanelHudAndPause)
+{
+    Start();
+    Run->Host->StepSeconds(0.4f);
+    Save("goal_panel");
+    DismissGoals();
+    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->ModifyAmount(3);
+    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(12);
+    for (int i = 0; i < 3; ++i)
+    {
+        MakeMove(*Run);
+    }
+    Run->Host->StepSeconds(1.0f);
+    Save("hud");
+    Click(Panel<UIGameplayHudPanel>()->Refs().PauseButton.Get());
+    Save("pause");
+    Click(Panel<UIGameplayPausePanel>()->CloseButton.Get());
+    Save("quit_question");
+}
+
+TEST_P(Screens, WinAndLosePanels)
+{
+    WinWithFirstMatch(Level(0), {1, 2, 1000000});
+    LoseAfterFirstMove(Level(1));
+    Start();
+    DismissGoals();
+    MakeMove(*Run);
+    Save("win");
+    Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
+    App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
+    DismissGoals();
+    MakeMove(*Run);
+    Save("lose");
+    // No heart left: restarting says when the next one comes.
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    Save("no_hearts_message");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),
+                         [](const ::testing::TestParamInfo<Shot>& info)
+                         { return std::string(info.param.Tag) + "_" + std::to_string(info.param.Width); });

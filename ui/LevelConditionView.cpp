@@ -1,0 +1,90 @@
+#include "ui/LevelConditionView.h"
+
+#include "engine/core/GameObject.h"
+#include "logic/BoardEnums.h"
+#include "logic/Condition.h"
+
+#include <stdexcept>
+
+namespace Vantrel
+{
+
+using Gameplay::Logic::Condition;
+using Gameplay::Logic::EConditionType;
+
+void LevelConditionView::Initialize(const Condition& condition,
+                                    const Gameplay::Logic::GameInstance* gameInstance)
+{
+    _condition = &condition;
+    if (Engine::Image* dropPoint = DropPointIcon.Get())
+    {
+        dropPoint->GetGameObject()->SetActive(CheckIfConditionContainsDroppable(condition));
+    }
+    if (Engine::Image* icon = Icon.Get())
+    {
+        const bool hasIcon = !condition.Icon.empty();
+        if (hasIcon)
+        {
+            icon->SetSprite(condition.Icon);
+        }
+        icon->GetGameObject()->SetActive(hasIcon);
+    }
+    if (Engine::Text* target = TargetValue.Get())
+    {
+        switch (condition.Type)
+        {
+        case EConditionType::Remove:
+            target->SetText(condition.All ? std::string() : "x" + std::to_string(condition.Value));
+            break;
+        case EConditionType::FillBoard:
+            target->SetText("%");
+            break;
+        default:
+            throw std::invalid_argument("LevelConditionView: unsupported condition type");
+        }
+    }
+    if (gameInstance != nullptr && CollectedAmountText)
+    {
+        UpdateStatus(condition, *gameInstance);
+    }
+}
+
+void LevelConditionView::UpdateStatus(const Condition& condition, const Gameplay::Logic::GameInstance& game)
+{
+    Engine::Text* collected = CollectedAmountText.Get();
+    if (collected == nullptr)
+    {
+        return;
+    }
+    const int status = condition.GetStatus(game);
+    const bool counted = condition.Type == EConditionType::Remove && !condition.All;
+    collected->SetText(std::to_string(counted ? condition.Value - status : status));
+}
+
+bool LevelConditionView::CheckIfConditionContainsDroppable(const Condition& condition)
+{
+    for (const auto* definition : condition.Definitions)
+    {
+        if (definition != nullptr && definition->BlockType == Gameplay::Logic::EBlockType::Droppable)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LevelConditionView::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(Icon, "Icon", missing);
+    Kestrum::RequireReference(TargetValue, "TargetValue", missing);
+}
+
+void LevelConditionView::OnCloned(const Engine::CloneMap& map)
+{
+    Icon = map.Map(Icon);
+    DropPointIcon = map.Map(DropPointIcon);
+    TargetValue = map.Map(TargetValue);
+    CollectedAmountText = map.Map(CollectedAmountText);
+}
+
+} // namespace Vantrel
