@@ -102,8 +102,8 @@ private:
 
     const Engine::IClock& _clock;
     std::unique_ptr<InventoryData> _inventoryData;
-    // Records replaced while running (the reset of all progress): views may still hold their
-    // items until the restart the game asks for, so they are not destroyed before the manager.
+    // Records replaced while running (the reset of all progress, a reload): views may still hold
+    // their items, so they are not destroyed before the manager.
     std::vector<std::unique_ptr<InventoryData>> _retiredRecords;
     const std::string _storageFileKey = "player_inventory_json";
     DataManager* _dataManager = nullptr;
