@@ -17,7 +17,7 @@ BaseLocalizationSettings GameApp::_localizationSettings;
 // A copy carries the settings only; it starts nothing of its own.
 GameApp::GameApp(const GameApp& other)
     : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
-      DailyRewards(other.DailyRewards), Clock(other.Clock)
+      DailyRewards(other.DailyRewards), Links(other.Links), Clock(other.Clock)
 {
 }
 
@@ -31,10 +31,10 @@ GameApp::~GameApp()
 
 void GameApp::OnInstanceAwake()
 {
-    if (Catalogue == nullptr || Products == nullptr || DailyRewards == nullptr)
+    if (Catalogue == nullptr || Products == nullptr || DailyRewards == nullptr || Links == nullptr)
     {
-        throw std::logic_error(
-            "GameApp needs the level and shop catalogues and the daily rewards before it starts");
+        throw std::logic_error("GameApp needs the level and shop catalogues, the daily rewards and the "
+                               "product's settings before it starts");
     }
     const Engine::IClock& clock = Clock != nullptr ? *Clock : Engine::Clock::Current();
 
@@ -84,6 +84,7 @@ void GameApp::OnInstanceAwake()
     ShopManager->Initialize(*EconomyManager);
 
     Engine::Application::OnApplicationPause().AddListener(this, &GameApp::OnApplicationPause);
+    ProgressNotSaved.Watch(*DataManager);
     _started = true;
 }
 
@@ -122,6 +123,7 @@ void GameApp::OnDestroy()
     {
         return;
     }
+    ProgressNotSaved.Stop();
     ShopManager->OnShopInitialized.RemoveListener(this, &GameApp::OnShopInitialized);
     ShopManager->OnShopFailedInitialize.RemoveListener(this, &GameApp::OnShopFailedInitialize);
     Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);

@@ -47,6 +47,7 @@ void RunReplay(std::string_view input);
 void RunDailyRewards(std::string_view input);
 void RunWheel(std::string_view input);
 void RunPendingPurchases(std::string_view input);
+void RunSettings(std::string_view input);
 
 std::vector<std::string> LevelSeeds();
 std::vector<std::string> BlocksSeeds();
@@ -58,5 +59,6 @@ std::vector<std::string> ReplaySeeds();
 std::vector<std::string> DailyRewardsSeeds();
 std::vector<std::string> WheelSeeds();
 std::vector<std::string> PendingPurchasesSeeds();
+std::vector<std::string> SettingsSeeds();
 
 } // namespace Vantrel::Fuzz

@@ -24,6 +24,7 @@ const std::vector<FuzzTarget>& Targets()
         {"daily_rewards", RunDailyRewards, DailyRewardsSeeds},
         {"wheel", RunWheel, WheelSeeds},
         {"pending_purchases", RunPendingPurchases, PendingPurchasesSeeds},
+        {"settings", RunSettings, SettingsSeeds},
     };
     return targets;
 }

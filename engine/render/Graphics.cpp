@@ -86,12 +86,18 @@ int Graphics::SizeStep(int size)
 
 Graphics::Graphics(SDL_Renderer* renderer) : _renderer(renderer), _life(std::make_shared<int>(0))
 {
+    _streamed.reserve(16);
     _ttfStarted = TTF_Init() == 0; // counted: every Graphics pairs it with TTF_Quit
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Graphics::~Graphics()
 {
+    _streamer.reset();
+    for (const PictureStreamer::Finished& picture : _streamed)
+    {
+        SDL_FreeSurface(picture.Surface);
+    }
     _life.reset();
     for (auto& [key, texture] : _textures)
     {
@@ -339,36 +345,109 @@ bool Graphics::SteadySize(std::uint64_t key)
     return use.Frames >= STEADY_FRAMES;
 }
 
+std::uint64_t Graphics::TextureKey(const ImageSource& source, int width, int height, bool exact)
+{
+    return (static_cast<std::uint64_t>(source.Id) << 32) |
+           (static_cast<std::uint64_t>((width & 0x7FFF) | (exact ? 0x8000 : 0)) << 16) |
+           static_cast<std::uint64_t>(height & 0xFFFF);
+}
+
+std::uint64_t Graphics::SizeKey(const ImageSource& source, int width, int height, int& w, int& h)
+{
+    w = std::clamp(width, 1, 4096);
+    h = std::clamp(height, 1, 4096);
+    const std::uint64_t exact = TextureKey(source, w, h, true);
+    if (_textures.count(exact) != 0 || SteadySize(exact))
+    {
+        return exact;
+    }
+    w = SizeStep(w);
+    h = SizeStep(h);
+    return TextureKey(source, w, h, false);
+}
+
 SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
 {
     if (source == nullptr || source->Missing)
     {
         return nullptr;
     }
-    const auto keyOf = [source](int w, int h, bool exact)
-    {
-        return (static_cast<std::uint64_t>(source->Id) << 32) |
-               (static_cast<std::uint64_t>((w & 0x7FFF) | (exact ? 0x8000 : 0)) << 16) |
-               static_cast<std::uint64_t>(h & 0xFFFF);
-    };
     if (!source->IsSvg)
     {
-        return Rasterise(source, 0, 0, keyOf(0, 0, false)); // bitmaps are kept at their own size and scaled
+        return Rasterise(source, 0, 0,
+                         TextureKey(*source, 0, 0, false)); // bitmaps are kept at their own size
     }
-    const int w = std::clamp(width, 1, 4096);
-    const int h = std::clamp(height, 1, 4096);
-    const std::uint64_t exact = keyOf(w, h, true);
-    if (auto it = _textures.find(exact); it != _textures.end())
+    int w = 0, h = 0;
+    const std::uint64_t key = SizeKey(*source, width, height, w, h);
+    return Rasterise(source, w, h, key);
+}
+
+SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int height)
+{
+    if (source == nullptr || source->Missing || !source->IsSvg)
     {
+        return ImageTexture(source, width, height);
+    }
+    int w = 0, h = 0;
+    const std::uint64_t key = SizeKey(*source, width, height, w, h);
+    if (auto it = _textures.find(key); it != _textures.end())
+    {
+        auto [shown, added] = _streamedShown.try_emplace(source->Id, it->second);
+        if (!added)
+        {
+            shown->second = it->second;
+        }
         return it->second;
     }
-    if (SteadySize(exact))
+    if (_streamer == nullptr)
     {
-        return Rasterise(source, w, h, exact);
+        _streamer = std::make_unique<PictureStreamer>();
     }
-    const int sw = SizeStep(w);
-    const int sh = SizeStep(h);
-    return Rasterise(source, sw, sh, keyOf(sw, sh, false));
+    if (_streamedSources.try_emplace(key, source).second)
+    {
+        _streamer->Request(key, source->Bytes, w, h);
+    }
+    const auto shown = _streamedShown.find(source->Id);
+    return shown != _streamedShown.end() ? shown->second : nullptr;
+}
+
+void Graphics::NextFrame()
+{
+    ++_frame;
+    CollectStreamed();
+}
+
+void Graphics::FinishStreaming()
+{
+    if (_streamer != nullptr)
+    {
+        _streamer->WaitIdle();
+    }
+    CollectStreamed();
+}
+
+void Graphics::CollectStreamed()
+{
+    if (_streamer == nullptr)
+    {
+        return;
+    }
+    _streamed.clear();
+    _streamer->TakeFinished(_streamed);
+    for (const PictureStreamer::Finished& picture : _streamed)
+    {
+        const auto source = _streamedSources.find(picture.Key);
+        if (source != _streamedSources.end())
+        {
+            MakeTexture(source->second, picture.Surface, picture.Key, picture.Width, picture.Height);
+            _streamedSources.erase(source);
+        }
+        else
+        {
+            SDL_FreeSurface(picture.Surface);
+        }
+    }
+    _streamed.clear();
 }
 
 SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_t key)
@@ -380,6 +459,12 @@ SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_
     SDL_RWops* rw = SDL_RWFromConstMem(source->Bytes.data(), static_cast<int>(source->Bytes.size()));
     SDL_Surface* surface = source->IsSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
+    return MakeTexture(source, surface, key, w, h);
+}
+
+// Takes the surface (freed here) of the picture rasterised at w x h for the key.
+SDL_Texture* Graphics::MakeTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h)
+{
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     if (surface != nullptr)
@@ -430,7 +515,7 @@ bool Graphics::IsOpaque(SDL_Surface& surface)
     return opaque;
 }
 
-void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)
+void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint, bool streamed)
 {
     if (source == nullptr || source->Missing)
     {
@@ -441,6 +526,14 @@ void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)
     const int height = static_cast<int>(std::ceil((quad.Corners[3] - quad.Corners[0]).Length()));
     if (width <= 0 || height <= 0)
     {
+        return;
+    }
+    if (streamed && source->IsSvg)
+    {
+        if (SDL_Texture* texture = StreamedImageTexture(source, width, height))
+        {
+            DrawTexture(texture, quad, tint);
+        }
         return;
     }
     SDL_Texture* texture = ImageTexture(source, width, height);

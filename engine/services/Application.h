@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,12 +41,19 @@ public:
 
     // Opens an http or https address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
+    // What opens the addresses OpenURL lets through (tests record them instead); an empty
+    // opener brings the system browser back.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
 
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
     static void Quit();
     static bool QuitRequested();
+    // A new run of the application in the same process (a host made anew) starts without the
+    // request of an earlier one.
+    static void ClearQuitRequest();
 
     // Raised with true when the application is paused (sent to the background or closing),
     // false when it resumes.

@@ -34,8 +34,8 @@ public:
         {
             fs::create_directories(folder / "levels");
             for (const char* part :
-                 {"blocks.json", "products.json", "daily_rewards.json", "wheel.json", "Localization",
-                  "levels/level_01.json", "levels/level_02.json", "levels/level_03.json"})
+                 {"blocks.json", "products.json", "daily_rewards.json", "wheel.json", "settings.json",
+                  "Localization", "levels/level_01.json", "levels/level_02.json", "levels/level_03.json"})
             {
                 fs::copy(fs::path(Content()) / part, folder / part, fs::copy_options::recursive);
             }

@@ -1,9 +1,11 @@
 #include "economy/GameProgressData.h"
 #include "economy/InventoryData.h"
 #include "economy/PlayerSettings.h"
+#include "economy/ProductSettings.h"
 #include "economy/RecordJson.h"
 #include "engine/services/Log.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace Vantrel;
@@ -217,4 +219,38 @@ TEST(StoredRecords, ProgressEntriesAreSetAndCreatedByFirstMatch)
     EXPECT_EQ(progress.Data[0].Id, "a");
     EXPECT_EQ(progress.Data[0].Score, 20);
     EXPECT_EQ(progress.Data[1].Score, 10);
+}
+
+TEST(ProductSettingsRules, OnlyHttpsAddressesWithAHostAreWebLinks)
+{
+    const struct
+    {
+        const char* Address;
+        bool Valid;
+    } cases[] = {
+        {"https://example.com", true},
+        {"https://example.com/privacy-policy", true},
+        {"https://sub.example.co.uk:8443/a/b?c=d#e", true},
+        {"http://example.com/p", false},
+        {"https://", false},
+        {"https:///p", false},
+        {"https://.example.com", false},
+        {"https://exa mple.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com:/p", false},
+        {"https://example.com:123456/p", false},
+        {"https://user@example.com/p", false},
+        {"javascript:alert(1)", false},
+        {"https://example.com/\x7f", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ProductSettings::IsSecureWebAddress(c.Address), c.Valid) << c.Address;
+    }
+    EXPECT_FALSE(ProductSettings::IsSecureWebAddress("https://example.com/" + std::string(2100, 'a')));
+    const ProductSettings shipped = ProductSettings::Load(std::filesystem::path(BB_SOURCE_DIR) / "content");
+    EXPECT_TRUE(ProductSettings::IsSecureWebAddress(shipped.PP_LINK));
+    EXPECT_TRUE(ProductSettings::IsSecureWebAddress(shipped.TOS_LINK));
+    EXPECT_NE(shipped.PP_LINK, shipped.TOS_LINK);
 }
