@@ -19,7 +19,7 @@ BaseLocalizationSettings GameApp::_localizationSettings;
 // A copy carries the settings only; it starts nothing of its own.
 GameApp::GameApp(const GameApp& other)
     : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
-      DailyRewards(other.DailyRewards), Clock(other.Clock), StoreOpened(other.StoreOpened)
+      DailyRewards(other.DailyRewards), Links(other.Links), Clock(other.Clock), StoreOpened(other.StoreOpened)
 {
 }
 
@@ -33,10 +33,10 @@ GameApp::~GameApp()
 
 void GameApp::OnInstanceAwake()
 {
-    if (Catalogue == nullptr || Products == nullptr || DailyRewards == nullptr)
+    if (Catalogue == nullptr || Products == nullptr || DailyRewards == nullptr || Links == nullptr)
     {
-        throw std::logic_error(
-            "GameApp needs the level and shop catalogues and the daily rewards before it starts");
+        throw std::logic_error("GameApp needs the level and shop catalogues, the daily rewards and the "
+                               "product's settings before it starts");
     }
     const Engine::IClock& clock = Clock != nullptr ? *Clock : Engine::Clock::Current();
 
@@ -90,6 +90,7 @@ void GameApp::OnInstanceAwake()
     ShopManager->Initialize(*EconomyManager);
 
     Engine::Application::OnApplicationPause().AddListener(this, &GameApp::OnApplicationPause);
+    ProgressNotSaved.Watch(*DataManager);
     _started = true;
 }
 
@@ -128,6 +129,7 @@ void GameApp::OnDestroy()
     {
         return;
     }
+    ProgressNotSaved.Stop();
     // Closing during a level leaves it first: a booster armed there and not used comes back.
     if (GameplayGameState* gameplay = GameStateManager::Instance().GetState<GameplayGameState>())
     {

@@ -3,6 +3,7 @@
 #include "ads/IAdsProvider.h"
 #include "ads/MockAdProvider.h"
 #include "ads/NetworkAdsProvider.h"
+#include "app/ProgressNotSavedNotice.h"
 #include "economy/DailyRewardsManager.h"
 #include "economy/DataManager.h"
 #include "economy/GameDataManager.h"
@@ -24,6 +25,7 @@ namespace Vantrel
 
 class GameData;
 struct DailyRewardsData;
+struct ProductSettings;
 
 // The root of the application: when it comes to life it starts every long-lived manager in a
 // fixed order, and the rest of the game reaches them here. It owns them for the whole run.
@@ -42,7 +44,8 @@ struct DailyRewardsData;
 // While running it drives the heart clock every frame (not while the application is paused) and
 // hands pause and resume to the inventory; when it is destroyed (the application closes) a level
 // being played gives back a booster armed and not used, and the moment of closing is recorded for
-// the heart clock.
+// the heart clock. From the end of start-up it watches whether the player's store takes the saves
+// (ProgressNotSaved), for the screens to tell the player once.
 class GameApp final : public Singleton<GameApp>
 {
 public:
@@ -53,11 +56,13 @@ public:
     Tools::Event<> OnGameAppReady;
 
     // Set before the object comes to life (the scene that makes it): the level catalogue, the shop
-    // catalogue, the daily reward list, the advert providers (components of the same object) and
-    // the clock of the heart timer and daily rewards (the system's when not set).
+    // catalogue, the daily reward list, the product's settings (web links), the advert providers
+    // (components of the same object) and the clock of the heart timer and daily rewards (the
+    // system's when not set).
     GameData* Catalogue = nullptr;
     const Shop::ShopProductsData* Products = nullptr;
     const DailyRewardsData* DailyRewards = nullptr;
+    const ProductSettings* Links = nullptr;
     Engine::Handle<Ads::NetworkAdsProvider> NetworkAdsProvider;
     Engine::Handle<Ads::MockAdProvider> MockProvider;
     const Engine::IClock* Clock = nullptr;
@@ -72,6 +77,7 @@ public:
     std::unique_ptr<WalletManager> EconomyManager;
     std::unique_ptr<Vantrel::DailyRewardsManager> DailyRewardsManager;
     std::unique_ptr<Shop::ShopManager> ShopManager;
+    ProgressNotSavedNotice ProgressNotSaved;
 
     // The advert provider in use (the mock one).
     Ads::IAdsProvider* AdsProvider() const { return _adsProvider; }

@@ -2,6 +2,7 @@
 
 #include "app/GameplayGameState.h"
 #include "app/IntroGameState.h"
+#include "app/MainMenuGameState.h"
 #include "gameplay/GameplayManager.h"
 
 namespace Vantrel
@@ -30,6 +31,7 @@ void GameStateManager::RegisterStates()
         _stateMachine = std::make_unique<Kestrum::StateMachine>();
     }
     _states.push_back(std::make_unique<IntroGameState>());
+    _states.push_back(std::make_unique<MainMenuGameState>());
     _states.push_back(std::make_unique<GameplayGameState>());
     for (const auto& state : _states)
     {

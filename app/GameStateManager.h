@@ -11,9 +11,9 @@ namespace Vantrel
 
 class BaseVantrelState;
 
-// The application's state machine: one state per screen family (the intro, the gameplay). One
-// instance per world, made on first use with its states registered; a scene's start-up
-// component switches the state when its scene comes up.
+// The application's state machine: one state per screen family (the intro, the main menu, the
+// gameplay). One instance per world, made on first use with its states registered; a scene's
+// start-up component switches the state when its scene comes up.
 class GameStateManager final : public Engine::IWorldService
 {
 public:
@@ -22,8 +22,8 @@ public:
 
     static GameStateManager& Instance();
 
-    // Makes the machine if there is none and registers the states in order (intro, gameplay);
-    // no state is started.
+    // Makes the machine if there is none and registers the states in order (intro, main menu,
+    // gameplay); no state is started.
     void RegisterStates();
 
     template <typename T> T* GoToState() { return _stateMachine->TransitionToState<T>(); }

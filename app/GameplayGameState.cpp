@@ -2,11 +2,12 @@
 
 #include "ads/AdRewards.h"
 #include "app/GameApp.h"
-#include "app/LevelChoice.h"
+#include "app/GameStateManager.h"
+#include "app/MainMenuGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "economy/InventoryItem.h"
-#include "engine/core/World.h"
+#include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
@@ -79,6 +80,7 @@ GameplayGameState::~GameplayGameState() = default;
 void GameplayGameState::OnCoreSceneEnsured()
 {
     _gameEnded = false;
+    _menuState = GameStateManager::Instance().GetState<MainMenuGameState>();
     _loadingScreen = FetchPanel<UILoadingScreenPanel>(UICanvasType::OverlayCanvas);
     _rewardedAdResultsInfo = FetchPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
     _useBoosterPanel = FetchPanel<UIUseBoosterPanel>(UICanvasType::MainCanvas);
@@ -113,8 +115,21 @@ void GameplayGameState::OnCoreSceneEnsured()
     {
         popup->OnCloseButtonClicked.AddListener(this, &GameplayGameState::OnAdResultInfoClose);
     }
+    _noticeBinder.UnbindAll();
+    Kestrum::BindOwned(_noticeBinder, App(), App().ProgressNotSaved.OnDue, this,
+                       &GameplayGameState::ShowProgressNotSavedNotice);
     PlayGameplayMusic();
     StartGame();
+    ShowProgressNotSavedNotice();
+}
+
+void GameplayGameState::ShowProgressNotSavedNotice()
+{
+    ProgressNotSavedNotice& notice = App().ProgressNotSaved;
+    if (notice.IsDue() && _rewardedAdResultsInfo)
+    {
+        ShowMessage(notice.Take());
+    }
 }
 
 void GameplayGameState::InitializeSubstateMachine()
@@ -157,6 +172,8 @@ void GameplayGameState::StartGame()
     manager.Freeze(goals);
     goals->OnCloseRequest.RemoveListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
     goals->OnCloseRequest.AddListener(this, &GameplayGameState::OnInfoPanelCloseRequested);
+    goals->SetDescription(manager.CurrentLevelData != nullptr ? manager.CurrentLevelData->DescriptionLocKey
+                                                              : std::string());
     goals->Setup(game);
     goals->Show();
 }
@@ -398,23 +415,17 @@ void GameplayGameState::OnLoosePanelBack()
     OnQuitGameplay();
 }
 
-bool GameplayGameState::HasMainMenu() const
-{
-    return Engine::World::Current().Scenes().IsRegistered(MAIN_MENU_SCENE_NAME);
-}
-
 void GameplayGameState::OnQuitGameplay()
 {
-    if (!HasMainMenu())
-    {
-        PlayFirstUnlockedLevel();
-        return;
-    }
     if (UILoadingScreenPanel* loading = _loadingScreen.Get())
     {
         loading->Show();
     }
     HidePausePanel();
+    if (_menuState != nullptr)
+    {
+        _menuState->OnWillShowFromGameplay();
+    }
     ReturnArmedBooster();
     GameplayManager& manager = GameplayManager::Instance();
     manager.EndGameInstance();
@@ -423,28 +434,6 @@ void GameplayGameState::OnQuitGameplay()
     {
         scenes->LoadSceneAsync(MAIN_MENU_SCENE_NAME, {});
     }
-}
-
-// Until the game has a main menu, leaving a level plays the level the intro would open.
-void GameplayGameState::PlayFirstUnlockedLevel()
-{
-    if (!HasHeartToPlay())
-    {
-        return;
-    }
-    GameApp& app = App();
-    const LevelInRegion level = FirstUnlockedLevel(*app.Catalogue, *app.ProgressManager);
-    if (!level)
-    {
-        return;
-    }
-    GameplayManager::Instance().SetGameplayData(level.Region, *level.Level,
-                                                LevelNumber(*app.Catalogue, *level.Level));
-    ReleaseWinPanel();
-    ReleaseLoosePanel();
-    HidePausePanel();
-    PlayGameplayMusic();
-    StartGame();
 }
 
 bool GameplayGameState::HasHeartToPlay()
@@ -573,6 +562,7 @@ void GameplayGameState::OnStateWillLeave()
     ReturnArmedBooster();
     _gameBinder.UnbindAll();
     _stateBinder.UnbindAll();
+    _noticeBinder.UnbindAll();
     if (UIGameplayHudPanel* hud = _hudPanel.Get())
     {
         hud->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromHud);

@@ -21,6 +21,7 @@ namespace Vantrel
 
 class InventoryItem;
 class InventoryManager;
+class MainMenuGameState;
 class UIComboVisualizerPanel;
 class UIGameplayGoalInfoPanel;
 class UIGameplayHudPanel;
@@ -41,8 +42,9 @@ class UIWinPanel;
 //   4. the end (OnGameEnd, once per level; quitting counts as a defeat): the score is stored
 //      (never lowered), a win pays coins by stars and unlocks the next level, a defeat takes a
 //      heart; the win or lose panel shows;
-//   5. from the panels: restart or next level go back to StartGame (a heart is needed), back leaves
-//      for the main menu (without one: the first unlocked level is played in place).
+//   5. from the panels: restart or next level go back to StartGame (a heart is needed), back tells
+//      the main-menu state that it is entered from a level and loads the main menu.
+// The notice that progress cannot be saved, when due, shows as its message.
 // An armed booster that was not used is given back when its level ends, restarts or is left, and
 // when the application closes during the level.
 class GameplayGameState final : public BaseVantrelState
@@ -101,9 +103,9 @@ private:
     void ReturnArmedBooster();
     void HidePausePanel();
     void StoreResult(Gameplay::Logic::EEndGameReason reason, int score);
-    bool HasMainMenu() const;
-    void PlayFirstUnlockedLevel();
+    void ShowProgressNotSavedNotice();
 
+    MainMenuGameState* _menuState = nullptr;
     Engine::Handle<UIGameplayHudPanel> _hudPanel;
     Engine::Handle<UIGameplayPausePanel> _pausePanel;
     Engine::Handle<UILoadingScreenPanel> _loadingScreen;
@@ -117,6 +119,7 @@ private:
     Engine::Handle<UIComboVisualizerPanel> _comboVisualizer;
     Tools::EventBinder _gameBinder;
     Tools::EventBinder _stateBinder;
+    Tools::EventBinder _noticeBinder;
 
     // What freezes play, one holder each.
     struct FreezeHolders

@@ -7,14 +7,12 @@
 namespace Vantrel
 {
 
-// The first state of a run: shows the intro panel once "Core" is up, then goes on to the next
-// screen. Until the game has a main menu, that is the first unlocked level itself.
+// The first state of a run: shows the intro panel once "Core" is up, then loads the main menu.
 class IntroGameState final : public BaseVantrelState
 {
 public:
     static constexpr const char* INTRO_SCENE_NAME = "Intro";
     static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
-    static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
 
     void OnIntroFinished();
 

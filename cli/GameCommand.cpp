@@ -5,9 +5,10 @@
 #include "cli/StartTime.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/services/Application.h"
-#include "gameplay/GameplayManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "ui/UIMainMenuPanel.h"
+#include "ui/UIManager.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -43,7 +44,7 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
 
     const bool timings = arguments.Has("timings");
     bool drawn = false;
-    bool playable = false;
+    bool menu = false;
     while (!Engine::Application::QuitRequested())
     {
         host->RunFrame();
@@ -57,11 +58,13 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             out << fmt::format("first frame drawn: {:.1f} ms after start\n", MillisecondsSinceStart());
             out.flush();
         }
-        if (!playable && world.Scenes().IsLoaded("Gameplay") &&
-            Gameplay::Visuals::GameplayManager::Instance().IsLevelRunning())
+        const UIMainMenuPanel* title = UIManager::Instance() != nullptr
+                                           ? UIManager::Instance()->CheckForInstantiated<UIMainMenuPanel>()
+                                           : nullptr;
+        if (!menu && title != nullptr && title->IsVisible)
         {
-            playable = true;
-            out << fmt::format("first level playable: {:.1f} ms after start\n", MillisecondsSinceStart());
+            menu = true;
+            out << fmt::format("title screen shown: {:.1f} ms after start\n", MillisecondsSinceStart());
             out.flush();
         }
     }

@@ -8,6 +8,7 @@
 #include "cli/LevelPlayCheck.h"
 #include "cli/LocalizationCheck.h"
 #include "cli/ProductsCheck.h"
+#include "cli/SettingsCheck.h"
 #include "cli/WheelCheck.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ ValidateCommand::ValidateCommand()
     AddCheck(std::make_unique<ProductsCheck>());
     AddCheck(std::make_unique<DailyRewardsCheck>());
     AddCheck(std::make_unique<WheelCheck>());
+    AddCheck(std::make_unique<SettingsCheck>());
     AddCheck(std::make_unique<LocalizationCheck>());
     AddCheck(std::make_unique<ArtCheck>());
     AddCheck(std::make_unique<LevelPlayCheck>());

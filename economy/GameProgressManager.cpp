@@ -104,6 +104,18 @@ int GameProgressManager::GetStars(const GameLevelData& level) const
            (score >= stars.ThirdStarScore ? 1 : 0);
 }
 
+void GameProgressManager::Reload()
+{
+    LoadData();
+    for (GameRegionData& region : _gameDataManager.GetGameData().Regions)
+    {
+        for (GameLevelData& level : region.Levels)
+        {
+            level.OnDataUpdated.Invoke();
+        }
+    }
+}
+
 void GameProgressManager::DEBUG_ClearProgress()
 {
     _progressData.Data.clear();

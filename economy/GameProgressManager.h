@@ -50,6 +50,9 @@ public:
 
     // Empties the entry list and stores it.
     void DEBUG_ClearProgress();
+    // Reads the record back from the store, then raises OnDataUpdated of every level of the
+    // catalogue (the map re-evaluates each marker).
+    void Reload();
 
 private:
     DataManager& Data() const;

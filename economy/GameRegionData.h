@@ -1,6 +1,8 @@
 #pragma once
 
 #include "economy/GameLevelData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 #include <string>
 #include <vector>
@@ -27,11 +29,12 @@ struct GameRegionData
     std::vector<LevelSlot> LevelSlots;
 };
 
-// The view templates of the map shared by every region, by template name.
+// The view templates of the map shared by every region: the object of a region piece and that of
+// a level marker (set up with the scene that holds the templates; absent until then).
 struct CommonGameRegionData
 {
-    std::string RegionPrefab = "RegionPiece";
-    std::string MapLevelPrefab = "MapLevel";
+    Engine::Handle<Engine::GameObject> RegionPrefab;
+    Engine::Handle<Engine::GameObject> MapLevelPrefab;
 };
 
 } // namespace Vantrel

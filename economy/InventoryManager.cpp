@@ -303,6 +303,12 @@ void InventoryManager::RestoreHeartsTimerData()
     StoreData();
 }
 
+void InventoryManager::Reload()
+{
+    LoadData();
+    OnHeartsChanged.Invoke();
+}
+
 void InventoryManager::DEBUG_ClearProgress(WalletManager& walletManager)
 {
     SetInventoryData(std::make_unique<InventoryData>());

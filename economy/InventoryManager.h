@@ -94,14 +94,16 @@ public:
     // Part of the reset of all progress: a fresh record with full hearts, the wallet's coin key
     // reset, the record stored.
     void DEBUG_ClearProgress(WalletManager& walletManager);
+    // Reads the record back from the store as LoadData does, then raises OnHeartsChanged.
+    void Reload();
 
 private:
     InventoryData& Data();
 
     const Engine::IClock& _clock;
     std::unique_ptr<InventoryData> _inventoryData;
-    // Records replaced while running (the reset of all progress): views may still hold their
-    // items until the restart the game asks for, so they are not destroyed before the manager.
+    // Records replaced while running (the reset of all progress, a reload): views may still hold
+    // their items, so they are not destroyed before the manager.
     std::vector<std::unique_ptr<InventoryData>> _retiredRecords;
     const std::string _storageFileKey = "player_inventory_json";
     DataManager* _dataManager = nullptr;

@@ -29,6 +29,13 @@ void SettingsManager::SaveSettings()
     _dataManager.StoreRecord(SETTINGS_KEY, _settings);
 }
 
+void SettingsManager::Reload()
+{
+    _settings = _dataManager.LoadRecord<PlayerSettings>(SETTINGS_KEY);
+    OnMusicChanged.Invoke();
+    OnSfxChanged.Invoke();
+}
+
 void SettingsManager::DEBUG_ClearProgress()
 {
     _settings = PlayerSettings();

@@ -28,6 +28,8 @@ public:
     void SaveSettings();
     // Fresh settings (both on), stored; no event.
     void DEBUG_ClearProgress();
+    // Reads the settings back from the store, then raises both events.
+    void Reload();
 
 private:
     DataManager& _dataManager;

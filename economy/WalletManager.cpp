@@ -38,6 +38,12 @@ void WalletManager::ModifyCoins(int delta)
     OnCoinsAmountChanged.Invoke(_coinsWallet);
 }
 
+void WalletManager::Reload()
+{
+    Initialize(Data());
+    OnCoinsAmountChanged.Invoke(_coinsWallet);
+}
+
 void WalletManager::DEBUG_ClearProgress()
 {
     DataManager& data = Data();

@@ -32,6 +32,8 @@ public:
     void ModifyCoins(int delta);
     // Writes MINIMUM_COINS_AT_START under the key and flushes; the balance in memory stays.
     void DEBUG_ClearProgress();
+    // Reads the balance back from the store as Initialize does, then announces it.
+    void Reload();
 
 private:
     DataManager& Data() const;

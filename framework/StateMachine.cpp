@@ -36,6 +36,18 @@ void StateMachine::Start(BaseState* state)
     _currentState->EnterState();
 }
 
+bool StateMachine::TransitionToState(BaseState* state, const std::string& typeName)
+{
+    if (state == nullptr ||
+        std::find(_registeredStates.begin(), _registeredStates.end(), state) == _registeredStates.end())
+    {
+        LogUnknownState(typeName);
+        return false;
+    }
+    Transition(state);
+    return true;
+}
+
 void StateMachine::Transition(BaseState* state)
 {
     if (_currentState != nullptr)

@@ -51,6 +51,10 @@ public:
         return state;
     }
 
+    // Leaves the current state and enters `state`; false (logged, nothing changes) when `state`
+    // is null or not registered. typeName names the state in the message.
+    bool TransitionToState(BaseState* state, const std::string& typeName);
+
     BaseState* CurrentState() const { return _currentState; }
     const std::vector<BaseState*>& RegisteredStates() const { return _registeredStates; }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "gameplay/TemplateCopies.h"
 #include "ui/LevelConditionView.h"
 #include "ui/LevelStarsHandler.h"
+#include "ui/TemplateCopies.h"
 
 #include <string>
 #include <vector>

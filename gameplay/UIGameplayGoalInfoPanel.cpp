@@ -56,6 +56,25 @@ void UIGameplayGoalInfoPanel::OnLocalizationChanged()
     {
         message->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(HEADER_TEXT_KEY));
     }
+    ShowDescription();
+}
+
+void UIGameplayGoalInfoPanel::SetDescription(std::string descriptionKey)
+{
+    _descriptionKey = std::move(descriptionKey);
+    ShowDescription();
+}
+
+void UIGameplayGoalInfoPanel::ShowDescription()
+{
+    if (Engine::Text* description = _refs.DescriptionText.Get())
+    {
+        const bool shown = !_descriptionKey.empty();
+        description->SetText(shown
+                                 ? Kestrum::LocalizationManager::Instance().GetLocalizedValue(_descriptionKey)
+                                 : std::string());
+        description->GetGameObject()->SetActive(shown);
+    }
 }
 
 void UIGameplayGoalInfoPanel::Setup(const Gameplay::Logic::GameInstance& gameInstance)
@@ -129,6 +148,7 @@ void UIGameplayGoalInfoPanel::BindButton(bool bind)
 void UIGameplayGoalInfoPanel::MissingReferences(std::vector<std::string>& missing) const
 {
     Kestrum::RequireReference(_refs.MessageText, "MessageText", missing);
+    Kestrum::RequireReference(_refs.DescriptionText, "DescriptionText", missing);
     Kestrum::RequireReference(_refs.GlobalButton, "GlobalButton", missing);
     Kestrum::RequireReference(_refs.PanelAnimator, "PanelAnimator", missing);
     Kestrum::RequireReference(_refs.ConditionContainer, "ConditionContainer", missing);
@@ -138,6 +158,7 @@ void UIGameplayGoalInfoPanel::MissingReferences(std::vector<std::string>& missin
 void UIGameplayGoalInfoPanel::OnCloned(const Engine::CloneMap& map)
 {
     _refs.MessageText = map.Map(_refs.MessageText);
+    _refs.DescriptionText = map.Map(_refs.DescriptionText);
     _refs.GlobalButton = map.Map(_refs.GlobalButton);
     _refs.PanelAnimator = map.Map(_refs.PanelAnimator);
     _refs.ConditionContainer = map.Map(_refs.ConditionContainer);

@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
-#include "gameplay/TemplateCopies.h"
 #include "tools/Event.h"
 #include "ui/LevelConditionView.h"
+#include "ui/TemplateCopies.h"
 #include "ui/UIPanel.h"
 
 #include <cstdint>
@@ -33,6 +33,8 @@ public:
     struct References
     {
         Engine::Handle<Engine::Text> MessageText;
+        // What the level introduces, under the header (hidden for a level without it).
+        Engine::Handle<Engine::Text> DescriptionText;
         Engine::Handle<Engine::Button> GlobalButton;
         Engine::Handle<Engine::Animator> PanelAnimator;
         Engine::Handle<Engine::RectTransform> ConditionContainer;
@@ -55,6 +57,8 @@ public:
     void OnLocalizationChanged() override;
 
     void Setup(const Gameplay::Logic::GameInstance& gameInstance);
+    // The localization key of the level's description (empty: none).
+    void SetDescription(std::string descriptionKey);
     void OnPanelClicked();
     // Called by the fade-out animation at its end (at once without an animator).
     void OnAnimationFinished();
@@ -72,7 +76,10 @@ private:
     void FadeOut();
     void BindButton(bool bind);
 
+    void ShowDescription();
+
     References _refs;
+    std::string _descriptionKey;
     std::int32_t m_FadeOutTrigger;
     std::int32_t m_FadeInTrigger;
     TemplateCopies<LevelConditionView> _spawnedConditions;

@@ -8,10 +8,10 @@
 #include "gameplay/GameplayConditionWidget.h"
 #include "gameplay/GameplayInventoryWidget.h"
 #include "gameplay/GameplayStarsWidget.h"
-#include "gameplay/TemplateCopies.h"
 #include "logic/BoardEvents.h"
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
+#include "ui/TemplateCopies.h"
 #include "ui/UIPanel.h"
 #include "view/IGoalWidget.h"
 

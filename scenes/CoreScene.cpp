@@ -35,6 +35,7 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     app->Catalogue = content.Catalogue.get();
     app->Products = &content.Products;
     app->DailyRewards = &content.DailyRewards;
+    app->Links = &content.Settings;
     app->NetworkAdsProvider = appObject->AddComponent<Ads::NetworkAdsProvider>();
     app->MockProvider = appObject->AddComponent<Ads::MockAdProvider>();
     app->Clock = options.Clock;
@@ -51,7 +52,15 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
 
     Engine::GameObject* templates = Engine::GameObject::CreateUI("PanelTemplates", ui->GetTransform());
     templates->SetActive(false);
-    const TemplateContext context{app->InventoryManager.get(), &content.Boosters};
+    TemplateContext context;
+    context.Inventory = app->InventoryManager.get();
+    context.Boosters = &content.Boosters;
+    context.Services = {app->DataManager.get(),
+                        app->GameDataManager.get(),
+                        {app->ProgressManager.get(), app->InventoryManager.get(), app->SettingsManager.get(),
+                         app->EconomyManager.get(), app->DailyRewardsManager.get()},
+                        app->Links};
+    app->GameDataManager->CommonRegionData = BuildMapTemplates(templates->GetTransform(), context);
     for (const PanelTemplate& entry : PanelTemplates())
     {
         // Kept inactive, so that a panel made from it wakes (and plays its sound) when first shown.

@@ -35,7 +35,7 @@ UiNode GoalsRow(EndPanelParts& parts)
             .Children({ConditionView(parts.Goal, true)}));
 }
 
-LevelEndSummary MakeSummary(EndPanelParts& parts)
+LevelStarsHandler* MakeStarsHandler(EndPanelParts& parts)
 {
     auto* stars = parts.Stars->AddComponent<LevelStarsHandler>();
     for (int i = 0; i < 3; ++i)
@@ -43,8 +43,13 @@ LevelEndSummary MakeSummary(EndPanelParts& parts)
         stars->GrayStars.emplace_back(parts.Gray[i]);
         stars->GoldStars.emplace_back(parts.Gold[i]);
     }
+    return stars;
+}
+
+LevelEndSummary MakeSummary(EndPanelParts& parts)
+{
     LevelEndSummary summary;
-    summary.StarHandler = stars;
+    summary.StarHandler = MakeStarsHandler(parts);
     summary.ConditionPrefab = MakeConditionView(parts.Goal);
     summary.LevelConditionViewsParent = parts.Goals;
     return summary;

@@ -20,6 +20,8 @@ struct EndPanelParts
 UiNode StarsRow(EndPanelParts& parts);
 UiNode GoalsRow(EndPanelParts& parts);
 
+// Adds the stars handler to the built row of stars.
+LevelStarsHandler* MakeStarsHandler(EndPanelParts& parts);
 // Adds the stars handler and the goal view template to the built rows.
 LevelEndSummary MakeSummary(EndPanelParts& parts);
 

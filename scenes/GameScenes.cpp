@@ -8,6 +8,7 @@ void RegisterGameScenes(Engine::World& world, GameContent& content, const SceneO
     Engine::SceneManager& scenes = world.Scenes();
     scenes.Register("Intro", [](Engine::Scene&) { BuildIntroScene(); });
     scenes.Register("Core", [&content, options](Engine::Scene&) { BuildCoreScene(content, options); });
+    scenes.Register("MainMenu", [](Engine::Scene&) { BuildMainMenuScene(); });
     scenes.Register("Gameplay", [&content](Engine::Scene&) { BuildGameplayScene(content); });
 }
 

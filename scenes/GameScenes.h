@@ -4,9 +4,10 @@
 //   "Intro"    the first scene: its start-up component enters the intro state;
 //   "Core"     persistent: the application root (GameApp) with its managers, the scene manager and
 //              the UI manager with its three canvases and every panel template;
+//   "MainMenu" the menu: its start-up component enters the main-menu state (the menu's panels
+//              belong to the UI manager of "Core");
 //   "Gameplay" the level screen: camera, region background, the holder of the level view, the
 //              visuals manager and the start-up component that enters the gameplay state.
-// ("MainMenu" comes with the main menu.)
 
 #include "engine/core/World.h"
 #include "engine/services/Clock.h"
@@ -33,6 +34,7 @@ struct SceneOptions
 void RegisterGameScenes(Engine::World& world, GameContent& content, const SceneOptions& options = {});
 
 void BuildIntroScene();
+void BuildMainMenuScene();
 void BuildCoreScene(GameContent& content, const SceneOptions& options);
 void BuildGameplayScene(GameContent& content);
 

@@ -7,7 +7,7 @@ namespace Vantrel::Scenes
 
 std::span<const PanelTemplate> PanelTemplates()
 {
-    static constexpr std::array<PanelTemplate, 11> TEMPLATES{{
+    static constexpr std::array<PanelTemplate, 18> TEMPLATES{{
         {"UIGenericPopupPanel", &BuildUIGenericPopupPanel},
         {"UIGenericDecisionPopupPanel", &BuildUIGenericDecisionPopupPanel},
         {"UILoadingScreenPanel", &BuildUILoadingScreenPanel},
@@ -19,6 +19,13 @@ std::span<const PanelTemplate> PanelTemplates()
         {"UIGameplayPausePanel", &BuildUIGameplayPausePanel},
         {"UIWinPanel", &BuildUIWinPanel},
         {"UILoosePanel", &BuildUILoosePanel},
+        {"UIMainMenuPanel", &BuildUIMainMenuPanel},
+        {"UIMainMenuLevelsPanel", &BuildUIMainMenuLevelsPanel},
+        {"UIMapLevelPanel", &BuildUIMapLevelPanel},
+        {"UILevelLockedPanel", &BuildUILevelLockedPanel},
+        {"UIPlayerTopHud", &BuildUIPlayerTopHud},
+        {"UISettingsPanel", &BuildUISettingsPanel},
+        {"UIPrivacyPolicyPanel", &BuildUIPrivacyPolicyPanel},
     }};
     return TEMPLATES;
 }

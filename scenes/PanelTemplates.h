@@ -4,7 +4,9 @@
 // scene builds them all into the UI manager's registry; the template test builds each one and
 // checks its references.
 
+#include "economy/GameRegionData.h"
 #include "engine/core/Transform.h"
+#include "ui/AppServices.h"
 #include "ui/UIPanel.h"
 
 #include <span>
@@ -24,6 +26,7 @@ struct TemplateContext
 {
     InventoryManager* Inventory = nullptr;
     const BoosterVisualData* Boosters = nullptr;
+    AppServices Services;
 };
 
 using PanelBuilder = UIPanel* (*)(Engine::Transform* parent, const TemplateContext& context);
@@ -48,5 +51,16 @@ UIPanel* BuildUIComboVisualizerPanel(Engine::Transform* parent, const TemplateCo
 UIPanel* BuildUIGameplayPausePanel(Engine::Transform* parent, const TemplateContext& context);
 UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext& context);
 UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIMapLevelPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUILevelLockedPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUISettingsPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateContext& context);
+
+// The map's view templates, a region piece and a level marker, built under parent (kept
+// inactive there); the catalogue's common region data links to them.
+CommonGameRegionData BuildMapTemplates(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel::Scenes

@@ -23,6 +23,9 @@ constexpr Engine::Color White = Engine::Color::White();
 constexpr Engine::Color TextShadow = Engine::Color::FromHex(0x3A200E99, true);
 constexpr Engine::Color Dim = Engine::Color::FromHex(0x1A0E06A6, true);
 constexpr Engine::Color BarTrack = Engine::Color::FromHex(0x5A3820);
+constexpr Engine::Color Sky = Engine::Color::FromHex(0x8FD0F2);
+constexpr Engine::Color Meadow = Engine::Color::FromHex(0x6FAE52);
+constexpr Engine::Color Summit = Engine::Color::FromHex(0xE9F1F6);
 
 // Fonts (DejaVu): bold for titles and buttons, regular for body text.
 constexpr const char* BoldFont = "DejaVuSans-Bold";
@@ -57,6 +60,9 @@ struct TextStyle
 constexpr TextStyle Title{BoldFont, TitleSize, White, true, Engine::TextAnchor::MiddleCenter, false};
 constexpr TextStyle Heading{BoldFont, HeadingSize, TextOnCream};
 constexpr TextStyle OnButton{BoldFont, ButtonTextSize, White, true};
+// On one line, shrunk to fit (names the code fills in, such as the privacy links).
+constexpr TextStyle OnButtonLine{BoldFont, ButtonTextSize, White, true, Engine::TextAnchor::MiddleCenter,
+                                 false};
 constexpr TextStyle Body{BodyFont, BodySize, TextOnCream};
 constexpr TextStyle Number{BoldFont, NumberSize, TextOnCream, false, Engine::TextAnchor::MiddleCenter, false};
 constexpr TextStyle Counter{BoldFont, SmallSize, White, true, Engine::TextAnchor::MiddleCenter, false};
@@ -124,6 +130,20 @@ constexpr const char* Lock = "art/ui/icon_lock.svg";
 constexpr const char* Plus = "art/ui/icon_plus.svg";
 constexpr const char* DropPoint = "art/board/drop_point.svg";
 constexpr const char* TitleBackdrop = "art/ui/title_backdrop.svg";
+constexpr const char* Coin = "art/ui/coin.svg";
+constexpr const char* Heart = "art/ui/heart.svg";
+constexpr const char* HeartEmpty = "art/ui/heart_empty.svg";
+constexpr const char* Wheel = "art/ui/wheel.svg";
+constexpr const char* HammerBooster = "art/ui/booster_hammer.svg";
+constexpr const char* MeadowBackdrop = "art/regions/meadow_board_background.svg";
+// The map: level markers in their looks, the small stars above them, the menu scenery.
+constexpr const char* MarkerAvailable = "art/map/marker_available.svg";
+constexpr const char* MarkerCompleted = "art/map/marker_completed.svg";
+constexpr const char* MarkerBuyable = "art/map/marker_buyable.svg";
+constexpr const char* MarkerLocked = "art/map/marker_locked.svg";
+constexpr const char* MarkerNext = "art/map/marker_current.svg";
+constexpr const char* Balloon = "art/map/balloon.svg";
+constexpr const char* Clouds[3] = {"art/map/cloud_1.svg", "art/map/cloud_2.svg", "art/map/cloud_3.svg"};
 
 } // namespace Art
 

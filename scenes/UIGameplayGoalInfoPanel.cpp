@@ -22,13 +22,16 @@ UIPanel* BuildUIGameplayGoalInfoPanel(Engine::Transform* parent, const TemplateC
             .Bind(refs.PanelAnimator)
             .Children({
                 Dim().Clickable(Theme::ButtonRole::Positive).Bind(refs.GlobalButton),
-                Window("Window", 900, 640)
+                Window("Window", 900, 880)
                     .At(Anchor::Center, 0, 60)
                     .PassThrough()
                     .Children({
                         Ribbon(760, refs.MessageText),
+                        Caption("Description", Theme::Body, 780, 240)
+                            .At(Anchor::Top, 0, -150)
+                            .Bind(refs.DescriptionText),
                         Box("Conditions")
-                            .At(Anchor::Center, 0, -60)
+                            .At(Anchor::Bottom, 0, 90)
                             .Size(600, 260)
                             .Bind(refs.ConditionContainer)
                             .With<Engine::HorizontalLayoutGroup>([](Engine::HorizontalLayoutGroup& row)

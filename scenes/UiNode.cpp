@@ -115,6 +115,18 @@ UiNode& UiNode::Fit()
         });
 }
 
+UiNode& UiNode::Streamed()
+{
+    return Then(
+        [](Engine::GameObject& object)
+        {
+            if (auto* image = object.GetComponent<Engine::Image>())
+            {
+                image->Streamed = true;
+            }
+        });
+}
+
 UiNode& UiNode::Text(const Theme::TextStyle& style, std::string text)
 {
     return Then(

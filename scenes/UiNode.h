@@ -72,6 +72,8 @@ public:
     UiNode& Fill(Engine::Color color);
     // The picture keeps its proportions inside the rectangle.
     UiNode& Fit();
+    // The picture (a large one) is rasterised away from the frame and shows once it is ready.
+    UiNode& Streamed();
     UiNode& Text(const Theme::TextStyle& style, std::string text = {});
     // A fixed label: the localized text of key, refreshed when the language changes.
     UiNode& Key(std::string key);

@@ -53,7 +53,10 @@ UiNode Caption(std::string name, const Theme::TextStyle& style, float width, flo
     return std::move(UiNode(std::move(name)).Size(width, height).Text(style, std::move(text)));
 }
 
-UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key, std::string icon)
+namespace
+{
+// A wide button of a role with its label node and an optional icon before it.
+UiNode WideButton(std::string name, Theme::ButtonRole role, UiNode label, std::string icon)
 {
     const float iconSize = 90.0f;
     const float left = icon.empty() ? 36.0f : 36.0f + iconSize;
@@ -61,17 +64,27 @@ UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key, std
                                   .Size(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT)
                                   .Sliced(Theme::ButtonPicture(role), Theme::Art::ButtonSlice)
                                   .Clickable(role)
-                                  .Add(std::move(UiNode("Label")
-                                                     .At(Anchor::Fill)
-                                                     .Margins(left, 22.0f, 36.0f, 18.0f)
-                                                     .Text(Theme::OnButton)
-                                                     .Key(std::move(key)))));
+                                  .Add(std::move(label.At(Anchor::Fill).Margins(left, 22.0f, 36.0f, 18.0f))));
     if (!icon.empty())
     {
         button.Add(
             std::move(Picture("Icon", std::move(icon), iconSize, iconSize).At(Anchor::Left, 30.0f, 2.0f)));
     }
     return button;
+}
+} // namespace
+
+UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key, std::string icon)
+{
+    return WideButton(std::move(name), role,
+                      std::move(UiNode("Label").Text(Theme::OnButton).Key(std::move(key))), std::move(icon));
+}
+
+UiNode CaptionButton(std::string name, Theme::ButtonRole role, Engine::Handle<Engine::Text>& label,
+                     std::string icon)
+{
+    return WideButton(std::move(name), role, std::move(UiNode("Label").Text(Theme::OnButtonLine).Bind(label)),
+                      std::move(icon));
 }
 
 UiNode IconButton(std::string name, Theme::ButtonRole role, std::string icon, float size)

@@ -31,6 +31,9 @@ UiNode Caption(std::string name, const Theme::TextStyle& style, float width, flo
                std::string text = {});
 // A wide button with a localized label, coloured by its role, and an optional icon before it.
 UiNode TextButton(std::string name, Theme::ButtonRole role, std::string key, std::string icon = {});
+// The same with a label the code fills in.
+UiNode CaptionButton(std::string name, Theme::ButtonRole role, Engine::Handle<Engine::Text>& label,
+                     std::string icon = {});
 // A round button with an icon picture.
 UiNode IconButton(std::string name, Theme::ButtonRole role, std::string icon, float size = 150.0f);
 // The content path of an icon of the game's user interface ("pause" -> "art/ui/icon_pause.svg").

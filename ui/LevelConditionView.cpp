@@ -37,7 +37,7 @@ void LevelConditionView::Initialize(const Condition& condition,
             target->SetText(condition.All ? std::string() : "x" + std::to_string(condition.Value));
             break;
         case EConditionType::FillBoard:
-            target->SetText("%");
+            target->SetText(std::to_string(condition.GetTarget()) + "%");
             break;
         default:
             throw std::invalid_argument("LevelConditionView: unsupported condition type");
@@ -57,8 +57,12 @@ void LevelConditionView::UpdateStatus(const Condition& condition, const Gameplay
         return;
     }
     const int status = condition.GetStatus(game);
-    const bool counted = condition.Type == EConditionType::Remove && !condition.All;
-    collected->SetText(std::to_string(counted ? condition.Value - status : status));
+    if (condition.Type == EConditionType::FillBoard)
+    {
+        collected->SetText(std::to_string(status) + "%");
+        return;
+    }
+    collected->SetText(std::to_string(condition.All ? status : condition.Value - status));
 }
 
 bool LevelConditionView::CheckIfConditionContainsDroppable(const Condition& condition)

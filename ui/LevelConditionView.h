@@ -15,8 +15,9 @@ class GameInstance;
 namespace Vantrel
 {
 
-// One goal of a level: its picture, its target ("x12", "%", or nothing for "all of them") and,
-// while a level runs or after it, how far it got.
+// One goal of a level: its picture, its target ("x12", "100%" of the board to fill, or nothing
+// for "all of them") and, while a level runs or after it, how far it got (removed so far, still
+// on the board, or the share of the board filled: "45%").
 class LevelConditionView final : public Engine::Component, public Kestrum::IRequiredReferences
 {
 public:

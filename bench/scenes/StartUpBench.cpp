@@ -1,16 +1,18 @@
 // Start-up of the game without a window (540 x 960, software drawing): from a new world to the
-// first frame drawn, and to the first level drawn with its display and goal panel (playable),
-// over a fresh player store. The game's content is loaded once, as the process does before its
-// first scene. `match3 --timings` measures the same in the window, from the start of the process.
+// first frame drawn, and to the title screen drawn (the main menu with the privacy notice of a
+// first start), over a fresh player store. The game's content is loaded once, as the process does
+// before its first scene. `match3 --timings` measures the same in the window, from the start of
+// the process.
 
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
-#include "gameplay/GameplayManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "ui/UIMainMenuPanel.h"
+#include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -25,7 +27,14 @@ std::filesystem::path StoreFolder()
     return std::filesystem::temp_directory_path() / ("bb_startup_bench_" + std::to_string(::getpid()));
 }
 
-void StartUp(benchmark::State& state, bool toPlayable)
+bool TitleScreenShown()
+{
+    const Vantrel::UIManager* ui = Vantrel::UIManager::Instance();
+    const auto* title = ui != nullptr ? ui->CheckForInstantiated<Vantrel::UIMainMenuPanel>() : nullptr;
+    return title != nullptr && title->IsVisible;
+}
+
+void StartUp(benchmark::State& state, bool toTitle)
 {
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
     const std::filesystem::path content = std::filesystem::path(BB_SOURCE_DIR) / "content";
@@ -46,8 +55,7 @@ void StartUp(benchmark::State& state, bool toPlayable)
         host->Step();
         host->Render();
         int frames = 1;
-        while (toPlayable && !Vantrel::Gameplay::Visuals::GameplayManager::Instance().IsLevelRunning() &&
-               frames < 10)
+        while (toTitle && !TitleScreenShown() && frames < 10)
         {
             host->Step();
             host->Render();
@@ -67,7 +75,7 @@ void BM_FirstFrame(benchmark::State& state)
     StartUp(state, false);
 }
 
-void BM_FirstLevelPlayable(benchmark::State& state)
+void BM_TitleScreenShown(benchmark::State& state)
 {
     StartUp(state, true);
 }
@@ -75,6 +83,6 @@ void BM_FirstLevelPlayable(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FirstLevelPlayable)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TitleScreenShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -19,6 +19,7 @@ HeadlessHost::HeadlessHost(int width, int height, float fixedDelta) : _fixedDelt
 {
     _world.SetScreenSize(width, height);
     _events.reserve(16);
+    Application::ClearQuitRequest(); // a new run
 }
 
 HeadlessHost::~HeadlessHost()

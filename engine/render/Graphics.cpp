@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/PictureRaster.h"
 #include "engine/services/Log.h"
 
 #include <SDL.h>
@@ -104,6 +105,7 @@ Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
     : _renderer(renderer), _life(std::make_shared<int>(0))
 {
     _surface = frame != nullptr && frame->format->format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
+    _streamed.reserve(16);
     _ttfStarted = TTF_Init() == 0; // counted: every Graphics pairs it with TTF_Quit
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // The software renderer filters a scaled copy through two scratch surfaces of its own; its
@@ -118,6 +120,11 @@ Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
 
 Graphics::~Graphics()
 {
+    _streamer.reset();
+    for (const PictureStreamer::Finished& picture : _streamed)
+    {
+        SDL_FreeSurface(picture.Surface);
+    }
     _life.reset();
     for (auto& [key, texture] : _textures)
     {
@@ -509,64 +516,109 @@ bool Graphics::SteadySize(std::uint64_t key)
     return use.Frames >= STEADY_FRAMES;
 }
 
+std::uint64_t Graphics::TextureKey(const ImageSource& source, int width, int height, bool exact)
+{
+    return (static_cast<std::uint64_t>(source.Id) << 32) |
+           (static_cast<std::uint64_t>((width & 0x7FFF) | (exact ? 0x8000 : 0)) << 16) |
+           static_cast<std::uint64_t>(height & 0xFFFF);
+}
+
+std::uint64_t Graphics::SizeKey(const ImageSource& source, int width, int height, int& w, int& h)
+{
+    w = std::clamp(width, 1, 4096);
+    h = std::clamp(height, 1, 4096);
+    const std::uint64_t exact = TextureKey(source, w, h, true);
+    if (_textures.count(exact) != 0 || SteadySize(exact))
+    {
+        return exact;
+    }
+    w = SizeStep(w);
+    h = SizeStep(h);
+    return TextureKey(source, w, h, false);
+}
+
 SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
 {
     if (source == nullptr || source->Missing)
     {
         return nullptr;
     }
-    const auto keyOf = [source](int w, int h, bool exact)
-    {
-        return (static_cast<std::uint64_t>(source->Id) << 32) |
-               (static_cast<std::uint64_t>((w & 0x7FFF) | (exact ? 0x8000 : 0)) << 16) |
-               static_cast<std::uint64_t>(h & 0xFFFF);
-    };
     if (!source->IsSvg)
     {
-        return Rasterise(source, 0, 0, keyOf(0, 0, false)); // bitmaps are kept at their own size and scaled
+        return Rasterise(source, 0, 0,
+                         TextureKey(*source, 0, 0, false)); // bitmaps are kept at their own size
     }
-    const int w = std::clamp(width, 1, 4096);
-    const int h = std::clamp(height, 1, 4096);
-    const std::uint64_t exact = keyOf(w, h, true);
-    if (auto it = _textures.find(exact); it != _textures.end())
-    {
-        return it->second;
-    }
-    if (SteadySize(exact))
-    {
-        return Rasterise(source, w, h, exact);
-    }
-    const int sw = SizeStep(w);
-    const int sh = SizeStep(h);
-    return Rasterise(source, sw, sh, keyOf(sw, sh, false));
+    int w = 0, h = 0;
+    const std::uint64_t key = SizeKey(*source, width, height, w, h);
+    return Rasterise(source, w, h, key);
 }
 
-SDL_Surface* Graphics::RasteriseSurface(const ImageSource& source, int w, int h)
+SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int height)
 {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.Bytes.data(), static_cast<int>(source.Bytes.size()));
-    SDL_Surface* surface = source.IsSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    // Kept in the drawing surface's layout: blending it onto the frame takes SDL's fast path.
-    if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (source == nullptr || source->Missing || !source->IsSvg)
     {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
+        return ImageTexture(source, width, height);
     }
-    // The rasteriser keeps the picture's proportions; stretched here once to the size asked for,
-    // it is then copied to the frame without scaling.
-    if (surface != nullptr && source.IsSvg && (surface->w != w || surface->h != h))
+    int w = 0, h = 0;
+    const std::uint64_t key = SizeKey(*source, width, height, w, h);
+    if (auto it = _textures.find(key); it != _textures.end())
     {
-        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (exact != nullptr && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0)
+        auto [shown, added] = _streamedShown.try_emplace(source->Id, it->second);
+        if (!added)
         {
-            SDL_FreeSurface(exact);
-            exact = nullptr;
+            shown->second = it->second;
         }
-        SDL_FreeSurface(surface);
-        surface = exact;
+        return it->second;
     }
-    return surface;
+    if (_streamer == nullptr)
+    {
+        _streamer = std::make_unique<PictureStreamer>();
+    }
+    if (_streamedSources.try_emplace(key, source).second)
+    {
+        _streamer->Request(key, source->Bytes, w, h);
+    }
+    const auto shown = _streamedShown.find(source->Id);
+    return shown != _streamedShown.end() ? shown->second : nullptr;
+}
+
+void Graphics::NextFrame()
+{
+    ++_frame;
+    CollectStreamed();
+}
+
+void Graphics::FinishStreaming()
+{
+    if (_streamer != nullptr)
+    {
+        _streamer->WaitIdle();
+    }
+    CollectStreamed();
+}
+
+void Graphics::CollectStreamed()
+{
+    if (_streamer == nullptr)
+    {
+        return;
+    }
+    _streamed.clear();
+    _streamer->TakeFinished(_streamed);
+    for (const PictureStreamer::Finished& picture : _streamed)
+    {
+        const auto source = _streamedSources.find(picture.Key);
+        if (source != _streamedSources.end())
+        {
+            KeepTexture(source->second, picture.Surface, picture.Key, picture.Width, picture.Height);
+            _streamedSources.erase(source);
+        }
+        else
+        {
+            SDL_FreeSurface(picture.Surface);
+        }
+    }
+    _streamed.clear();
 }
 
 SDL_Texture* Graphics::MakeTexture(SDL_Surface* surface)
@@ -613,7 +665,13 @@ SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_
     {
         return it->second;
     }
-    SDL_Texture* texture = MakeTexture(RasteriseSurface(*source, w, h));
+    return KeepTexture(source, RasterisePicture(source->Bytes, source->IsSvg, w, h), key, w, h);
+}
+
+// Takes the surface (freed here) of the picture rasterised at w x h for the key.
+SDL_Texture* Graphics::KeepTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h)
+{
+    SDL_Texture* texture = MakeTexture(surface);
     if (texture == nullptr)
     {
         Log::ErrorFormat("Image {0} cannot be drawn at {1} x {2}: {3}", source->Path, w, h, SDL_GetError());
@@ -659,7 +717,7 @@ SDL_Texture* Graphics::SlicedTexture(ImageSource* source, const SlicedKey& key)
     }
     const int textureW = key.Us[3];
     const int textureH = key.Vs[3];
-    SDL_Surface* picture = RasteriseSurface(*source, textureW, textureH);
+    SDL_Surface* picture = RasterisePicture(source->Bytes, source->IsSvg, textureW, textureH);
     SDL_Surface* composed =
         picture != nullptr && picture->w == textureW && picture->h == textureH
             ? SDL_CreateRGBSurfaceWithFormat(0, key.Xs[3], key.Ys[3], 32, SDL_PIXELFORMAT_ARGB8888)
@@ -729,7 +787,7 @@ bool Graphics::IsOpaque(SDL_Surface& surface)
     return opaque;
 }
 
-void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)
+void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint, bool streamed)
 {
     if (source == nullptr || source->Missing)
     {
@@ -741,6 +799,14 @@ void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint)
     const int height = static_cast<int>(p.AxisAligned ? p.Rect.h : std::ceil(p.Rect.h));
     if (width <= 0 || height <= 0)
     {
+        return;
+    }
+    if (streamed && source->IsSvg)
+    {
+        if (SDL_Texture* texture = StreamedImageTexture(source, width, height))
+        {
+            DrawTexture(texture, quad, tint);
+        }
         return;
     }
     SDL_Texture* texture = ImageTexture(source, width, height);

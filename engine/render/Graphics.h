@@ -4,12 +4,14 @@
 // textures of pictures and the fonts. An SVG picture is rasterised in size steps of about 12 %
 // (shared by the sizes an animation passes through) and, once it has been drawn at one size in
 // STEADY_FRAMES frames in a row, at exactly that size (copied without scaling from then on); all
-// cached. Everything is
-// drawn as quads given by their four screen corners (top left, top right, bottom right, bottom left), so
-// rotation and scale come for free.
+// cached. A streamed picture (a large one) is rasterised on the picture streamer's worker instead:
+// until its size is ready the size drawn before stands in, and before any nothing is drawn.
+// Everything is drawn as quads given by their four screen corners (top left, top right, bottom
+// right, bottom left), so rotation and scale come for free.
 
 #include "engine/core/Math.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/render/PictureStreamer.h"
 #include "engine/render/SoftwareBlit.h"
 
 #include <array>
@@ -88,8 +90,11 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     SDL_Renderer* Renderer() const { return _renderer; }
-    // Starts a frame's drawing (counts the frames pictures are drawn in).
-    void NextFrame() { ++_frame; }
+    // Starts a frame's drawing: counts the frames pictures are drawn in and makes the textures of
+    // the streamed pictures that are ready.
+    void NextFrame();
+    // Waits for every streamed picture asked for and makes its texture (a screenshot wants them).
+    void FinishStreaming();
     int Width() const;
     int Height() const;
 
@@ -99,8 +104,9 @@ public:
 
     void FillQuad(const Quad& quad, Color color);
     void FillRect(const Rect& rect, Color color);
-    // Draws a picture over the quad. A missing picture is drawn as the placeholder colour.
-    void DrawImage(ImageSource* source, const Quad& quad, Color tint);
+    // Draws a picture over the quad. A missing picture is drawn as the placeholder colour. A
+    // streamed one is drawn once it is ready (see above).
+    void DrawImage(ImageSource* source, const Quad& quad, Color tint, bool streamed = false);
     void DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint);
     // Draws the part source (texture pixels) of a texture over the quad.
     void DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint);
@@ -120,6 +126,8 @@ public:
 
     // The texture of a picture for a drawn size (cached; see above); nullptr when missing.
     SDL_Texture* ImageTexture(ImageSource* source, int width, int height);
+    // The same for a streamed picture: nullptr until one of its sizes is ready.
+    SDL_Texture* StreamedImageTexture(ImageSource* source, int width, int height);
     bool Owns(const OwnedTexture& texture) const { return texture.MadeBy(_life); }
     std::size_t CachedTextureCount() const { return _textures.size(); }
 
@@ -138,10 +146,14 @@ private:
 
     // Whether the size (texture key) has been drawn in the last STEADY_FRAMES frames.
     bool SteadySize(std::uint64_t key);
+    static std::uint64_t TextureKey(const ImageSource& source, int width, int height, bool exact);
+    // The key of the texture to draw a picture with at a size (exact once steady, else stepped).
+    std::uint64_t SizeKey(const ImageSource& source, int width, int height, int& w, int& h);
+    // The texture of the surface (freed) kept under the key; null (the source marked missing) when
+    // it cannot be made.
+    SDL_Texture* KeepTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h);
+    void CollectStreamed();
     SDL_Texture* Rasterise(ImageSource* source, int w, int h, std::uint64_t key);
-    // The picture rasterised at w x h (a bitmap at its own size) in the frame's pixel layout; null
-    // when it cannot be decoded.
-    static SDL_Surface* RasteriseSurface(const ImageSource& source, int w, int h);
     // A texture of the surface (freed), blended only when it has see-through pixels.
     SDL_Texture* MakeTexture(SDL_Surface* surface);
 
@@ -217,6 +229,12 @@ private:
     std::optional<SoftwareBlit::Box> _clip;
     // Whether the renderer holds drawing not yet done (it draws in batches).
     bool _rendererPending = false;
+    std::unique_ptr<PictureStreamer> _streamer;
+    std::vector<PictureStreamer::Finished> _streamed;
+    // Per streamed picture (by source id): the texture last drawn, standing in for a new size.
+    std::unordered_map<int, SDL_Texture*> _streamedShown;
+    // The sources of the pictures asked from the streamer, by texture key.
+    std::unordered_map<std::uint64_t, ImageSource*> _streamedSources;
     std::array<SizeUse, 512> _sizeUses{};
     std::uint64_t _frame = 0;
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;

@@ -20,6 +20,7 @@ struct State
     std::filesystem::path PersistentDataPath;
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool QuitRequested = false;
+    Application::UrlOpener OpenUrl;
     Vantrel::Tools::Event<bool> OnPause;
     Vantrel::Tools::Event<> OnQuit;
 };
@@ -79,7 +80,7 @@ std::optional<std::string> Application::ReadDataFile(const std::string& relative
         return std::nullopt;
     }
     Vantrel::Tools::FileText file =
-        Vantrel::Tools::ReadRegularFile(DataPath() / relative, MAX_SHIPPED_FILE_BYTES);
+        Vantrel::Tools::ReadContainedFile(DataPath(), DataPath() / relative, MAX_SHIPPED_FILE_BYTES);
     if (!file.Ok())
     {
         return std::nullopt;
@@ -93,6 +94,10 @@ bool Application::OpenURL(const std::string& url)
     {
         Log::ErrorFormat("Refused to open a non-web address: {0}", url);
         return false;
+    }
+    if (const UrlOpener& opener = Get().OpenUrl)
+    {
+        return opener(url);
     }
     // No shell: the address is passed as one argument. The grandchild runs the opener so
     // that nothing is left to reap.
@@ -112,6 +117,11 @@ bool Application::OpenURL(const std::string& url)
     int status = 0;
     waitpid(pid, &status, 0);
     return true;
+}
+
+void Application::SetUrlOpener(UrlOpener opener)
+{
+    Get().OpenUrl = std::move(opener);
 }
 
 NetworkReachability Application::InternetReachability()
@@ -137,6 +147,11 @@ void Application::Quit()
 bool Application::QuitRequested()
 {
     return Get().QuitRequested;
+}
+
+void Application::ClearQuitRequest()
+{
+    Get().QuitRequested = false;
 }
 
 Vantrel::Tools::Event<bool>& Application::OnApplicationPause()

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,18 +35,25 @@ public:
     static constexpr std::size_t MAX_SHIPPED_FILE_BYTES = std::size_t{64} * 1024 * 1024;
 
     // Reads a shipped file's bytes by its path relative to the data folder. Absolute paths,
-    // paths that climb out of the data folder, anything but a regular file and files above
-    // MAX_SHIPPED_FILE_BYTES are refused (empty answer).
+    // paths that climb out of the data folder (also through a symbolic link), anything but a
+    // regular file and files above MAX_SHIPPED_FILE_BYTES are refused (empty answer).
     static std::optional<std::string> ReadDataFile(const std::string& relativePath);
 
     // Opens an http or https address in the system browser; anything else is refused.
     static bool OpenURL(const std::string& url);
+    // What opens the addresses OpenURL lets through (tests record them instead); an empty
+    // opener brings the system browser back.
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    static void SetUrlOpener(UrlOpener opener);
 
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
     static void Quit();
     static bool QuitRequested();
+    // A new run of the application in the same process (a host made anew) starts without the
+    // request of an earlier one.
+    static void ClearQuitRequest();
 
     // Raised with true when the application is paused (sent to the background or closing),
     // false when it resumes.

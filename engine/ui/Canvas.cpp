@@ -30,6 +30,24 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b)
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Whether a graphic can show inside the clip (a graphic wholly outside a mask is not drawn, so a
+// long scrolled list costs only what is in view).
+bool InsideClip(const Graphic& graphic, const std::optional<Rect>& clip)
+{
+    if (!clip)
+    {
+        return true;
+    }
+    const RectTransform* rect = graphic.GetRectTransform();
+    if (rect == nullptr)
+    {
+        return true;
+    }
+    const Rect bounds = rect->ScreenBounds();
+    return bounds.x < clip->x + clip->width && clip->x < bounds.x + bounds.width &&
+           bounds.y < clip->y + clip->height && clip->y < bounds.y + bounds.height;
+}
+
 bool MaskEnabled(const GameObject& object)
 {
     const RectMask* mask = object.GetComponent<RectMask>();
@@ -134,7 +152,7 @@ void Canvas::DrawTree(GameObject& object, Graphics& graphics, const std::optiona
     }
     const float scale = ScaleFactor();
     if (Graphic* graphic = object.GetComponent<Graphic>();
-        graphic != nullptr && graphic->IsActiveAndEnabled())
+        graphic != nullptr && graphic->IsActiveAndEnabled() && InsideClip(*graphic, clip))
     {
         graphic->Draw(graphics, scale);
     }

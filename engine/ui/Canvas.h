@@ -5,8 +5,8 @@
 // default) scaled to the screen: scale = 2^lerp(log2(w / 1080), log2(h / 1920), Match), so a
 // 540 x 960 window shows it at 0.5. Canvas units have y up, (0, 0) at the bottom left.
 // Children with RectTransforms lay out inside it; Graphics (Image, Text) draw in tree order
-// (children over parents, later siblings over earlier ones). Canvases draw over the world in
-// SortOrder.
+// (children over parents, later siblings over earlier ones); inside a RectMask only what
+// reaches into the mask is drawn. Canvases draw over the world in SortOrder.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

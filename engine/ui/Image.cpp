@@ -81,7 +81,7 @@ void Image::Draw(Graphics& graphics, float canvasScale)
     }
     else
     {
-        graphics.DrawImage(_source, quad, color);
+        graphics.DrawImage(_source, quad, color, Streamed);
     }
 }
 

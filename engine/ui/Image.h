@@ -23,6 +23,9 @@ public:
     };
 
     bool PreserveAspect = false;
+    // Rasterised away from the frame (a large picture such as a landscape): nothing is drawn
+    // until the picture is ready (see Graphics).
+    bool Streamed = false;
     ImageType Type = ImageType::Simple;
     float BorderLeft = 0.0f;
     float BorderBottom = 0.0f;

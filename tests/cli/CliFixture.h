@@ -55,10 +55,10 @@ protected:
         std::filesystem::copy_file(Content() + "/" + relative, _scratch / relative);
     }
 
-    // The bundled shop, daily-reward and wheel files, which every content folder needs.
+    // The bundled shop, daily-reward, wheel and settings files, which every content folder needs.
     void CopyEconomyContent() const
     {
-        for (const char* file : {"products.json", "daily_rewards.json", "wheel.json"})
+        for (const char* file : {"products.json", "daily_rewards.json", "wheel.json", "settings.json"})
         {
             CopyContent(file);
         }

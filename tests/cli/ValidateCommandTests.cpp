@@ -162,6 +162,7 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
     CopyContent("daily_rewards.json");
     CopyContent("wheel.json");
+    CopyContent("settings.json");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     const std::string folder = _scratch.string();
@@ -173,8 +174,10 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
     }
 }
 
-TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
+TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
 {
+    const std::string settings =
+        R"({"PP_LINK": "https://example.com/privacy", "TOS_LINK": "https://example.com:8443/terms?v=2"})";
     const std::string coins = R"({"RewardType": "GrantCoins10", "TitleLocKey": "ui_coins_title",
         "DescriptionLocKey": "ui_coins_text"})";
     const std::string wheel = R"({"Slices": [{"Prize": "Hammer"}, {"Prize": "Coins", "Amount": 500}]})";
@@ -214,6 +217,18 @@ TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
         {"wheel.json", R"({"Slices": [{"Prize": "None", "Amount": 5}]})",
          "Slices[0].Amount: only a Coins slice has an Amount"},
         {"wheel.json", R"({"Slices": [)", "line 1"},
+        {"settings.json", settings, ""},
+        {"settings.json", R"({"PP_LINK": "http://example.com/p", "TOS_LINK": "https://example.com/t"})",
+         "PP_LINK: \"http://example.com/p\" is no https address (https://host/path)"},
+        {"settings.json", R"({"PP_LINK": "https://example.com/p", "TOS_LINK": "https://"})",
+         "TOS_LINK: \"https://\" is no https address (https://host/path)"},
+        {"settings.json", R"({"PP_LINK": "https://exa mple.com/p", "TOS_LINK": "https://example.com/t"})",
+         "PP_LINK: \"https://exa mple.com/p\" is no https address (https://host/path)"},
+        {"settings.json", R"({"PP_LINK": "https://example.com:port/p", "TOS_LINK": "https://example.com/t"})",
+         "PP_LINK: \"https://example.com:port/p\" is no https address (https://host/path)"},
+        {"settings.json", R"({"PP_LINK": "https://example.com/p"})", "TOS_LINK: missing field"},
+        {"settings.json", R"({"PP_LINK": "https://a.com", "TOS_LINK": "https://b.com", "AD_ID": "x"})",
+         "AD_ID: unknown field"},
     };
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
     CopyContent("products.json");
@@ -225,6 +240,7 @@ TEST_F(ValidateCommandTest, DailyRewardAndWheelProblemsNameTheField)
     {
         Write("daily_rewards.json", rewards);
         Write("wheel.json", wheel);
+        Write("settings.json", settings);
         SCOPED_TRACE(c.Text);
         Write(c.File, c.Text);
         ExpectOneProblem(folder, c.File, c.Expected);
@@ -300,8 +316,10 @@ TEST_F(ValidateCommandTest, SummaryNamesArtOnlyWhenPicturesWereChecked)
     const std::string folder = _scratch.string();
     const Result without = Run({"validate", "--content", folder});
     EXPECT_EQ(without.Code, 0) << without.Err;
-    EXPECT_EQ(without.Out,
-              folder + ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, play test)\n");
+    EXPECT_EQ(
+        without.Out,
+        folder +
+            ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, settings, play test)\n");
     // An art folder with the board view's and the daily rewards' pictures (the blocks have none).
     for (const std::string_view picture : Vantrel::Scenes::BoardArt::ALL)
     {
@@ -315,9 +333,10 @@ TEST_F(ValidateCommandTest, SummaryNamesArtOnlyWhenPicturesWereChecked)
     }
     const Result with = Run({"validate", "--content", folder});
     EXPECT_EQ(with.Code, 0) << with.Err;
-    EXPECT_EQ(with.Out, folder +
-                            ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, art, play "
-                            "test)\n");
+    EXPECT_EQ(with.Out,
+              folder +
+                  ": OK (5 blocks, 1 levels, catalogue, products, daily rewards, wheel, settings, art, play "
+                  "test)\n");
 }
 
 TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
@@ -337,9 +356,9 @@ TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 0) << result.Err;
-    EXPECT_EQ(result.Out, folder +
-                              ": OK (5 blocks, 2 levels, catalogue, products, daily rewards, wheel, play "
-                              "test; 2 warnings)\n");
+    EXPECT_EQ(result.Out,
+              folder + ": OK (5 blocks, 2 levels, catalogue, products, daily rewards, wheel, settings, play "
+                       "test; 2 warnings)\n");
     EXPECT_EQ(
         Lines(result.Err),
         (std::vector<std::string>{

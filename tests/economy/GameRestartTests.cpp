@@ -2,6 +2,8 @@
 // close, start again, and the reset of all progress.
 
 #include "EconomyTestSupport.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/ProgressReset.h"
 #include "engine/services/Log.h"
 #include "tests/support/Unprivileged.h"
 
@@ -187,6 +189,60 @@ TEST_F(GameRuns, ResettingAllProgressClearsEverythingButTheRunningBalanceUntilTh
     EXPECT_FALSE(game->Inventory.GetAcceptedPrivacyPolicy());
     EXPECT_TRUE(game->Settings->GetMusic());
     EXPECT_EQ(game->Data.GetUserLanguage(), "de_de"); // the language is not part of the reset
+}
+
+// The game's reset (the settings panel's): the same reset, then what the game holds in memory is
+// the fresh store, announced, so that nothing from before is shown or written back.
+TEST_F(GameRuns, TheGamesResetLeavesTheFreshRecordsInMemoryAndAnnouncesThem)
+{
+    auto game = Start();
+    Play(*game);
+    game->Wallet.ModifyCoins(60000);
+    game->Inventory.LooseHeart();
+    DailyRewardsData rewards = DailyRewardsData::Load(std::filesystem::path(BB_SOURCE_DIR) / "content");
+    DailyRewardsManager daily(rewards, Clock);
+    daily.Initialize(game->Inventory, game->Wallet); // day 1 was claimed in the play
+    ASSERT_FALSE(daily.IsClaimable(daily.GetNextDayIndex()));
+
+    Counter coins, hearts, music, sfx;
+    game->Wallet.OnCoinsAmountChanged.AddListener(&coins, &Counter::CountValue);
+    game->Inventory.OnHeartsChanged.AddListener(&hearts, &Counter::Count);
+    game->Settings->OnMusicChanged.AddListener(&music, &Counter::Count);
+    game->Settings->OnSfxChanged.AddListener(&sfx, &Counter::Count);
+    std::vector<Counter> levels(static_cast<std::size_t>(Catalogue->GetTotalLevelsCount()));
+    std::size_t next = 0;
+    for (GameRegionData& region : Catalogue->Regions)
+    {
+        for (GameLevelData& level : region.Levels)
+        {
+            level.OnDataUpdated.AddListener(&levels[next++], &Counter::Count);
+        }
+    }
+
+    ResetAllProgress({&game->Progress, &game->Inventory, game->Settings.get(), &game->Wallet, &daily});
+
+    EXPECT_EQ(game->Wallet.GetCoins(), 100000);
+    EXPECT_EQ(coins.Calls, 1);
+    EXPECT_EQ(coins.LastValue, 100000);
+    EXPECT_EQ(game->Inventory.GetHearts(), 5);
+    EXPECT_EQ(hearts.Calls, 1);
+    EXPECT_TRUE(game->Progress.GetProgressData().Data.empty());
+    for (const Counter& level : levels)
+    {
+        EXPECT_EQ(level.Calls, 1);
+    }
+    EXPECT_TRUE(game->Settings->GetMusic());
+    EXPECT_TRUE(game->Settings->GetSfx());
+    EXPECT_EQ(music.Calls, 1);
+    EXPECT_EQ(sfx.Calls, 1);
+    EXPECT_EQ(daily.GetNextDayIndex(), 0); // the streak starts again
+    EXPECT_TRUE(daily.IsClaimable(0));
+    EXPECT_FALSE(game->Store->HasPendingChanges());
+    // A later change starts from the fresh balance.
+    game->Wallet.ModifyCoins(7);
+    EXPECT_EQ(game->Data.GetIntData("user_coins_amount"), 100007);
+    EXPECT_THROW(ResetAllProgress({&game->Progress, nullptr, game->Settings.get(), &game->Wallet, &daily}),
+                 std::invalid_argument);
 }
 
 TEST_F(GameRuns, ADamagedStoreFileIsKeptAsideAndTheGameStartsFresh)

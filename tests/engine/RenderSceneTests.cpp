@@ -363,3 +363,72 @@ TEST(RenderScene, SteadySizesGetExactTextures)
     SDL_GetTextureBlendMode(graphics.ImageTexture(ImageLibrary::Get("art/backdrop.svg"), 90, 160), &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
 }
+
+// A streamed picture is rasterised on the worker: nothing stands in before its first size is
+// ready, and the last size drawn stands in for a new one.
+TEST(RenderScene, StreamedPicturesComeFromTheWorkerAndTheirLastSizeStandsIn)
+{
+    ArtFolder art;
+    HeadlessHost host;
+    Graphics& graphics = host.GetGraphics();
+    ImageSource* tall = ImageLibrary::Get("art/tall.svg");
+    const auto height = [](SDL_Texture* texture)
+    {
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &h);
+        return h;
+    };
+    graphics.NextFrame();
+    EXPECT_EQ(graphics.StreamedImageTexture(tall, 540, 960), nullptr);
+    graphics.FinishStreaming();
+    SDL_Texture* first = graphics.StreamedImageTexture(tall, 540, 960);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(height(first), Graphics::SizeStep(960)); // the stepped size, as drawn pictures start
+    // A new size is asked for; the one drawn before is shown until it comes.
+    EXPECT_EQ(graphics.StreamedImageTexture(tall, 300, 533), first);
+    graphics.FinishStreaming();
+    SDL_Texture* smaller = graphics.StreamedImageTexture(tall, 300, 533);
+    EXPECT_NE(smaller, first);
+    EXPECT_LT(height(smaller), height(first));
+
+    // Drawn through an image on a canvas: the frame that asks draws nothing of it.
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* picture = GameObject::CreateUI("Backdrop", canvas->GetTransform());
+    picture->GetRectTransform()->Stretch();
+    auto* image = picture->AddComponent<Image>();
+    image->SetSprite("art/backdrop.svg");
+    image->Streamed = true;
+    host.Render();
+    EXPECT_FALSE(Near(host.Pixel(270, 480), Color::FromHex(0x86c06c)));
+    host.GetGraphics().FinishStreaming();
+    host.Render();
+    EXPECT_TRUE(Near(host.Pixel(270, 480), Color::FromHex(0x86c06c)));
+}
+
+// Inside a mask only what reaches into it is drawn: a text scrolled out of view is not made.
+TEST(RenderScene, GraphicsWhollyOutsideAMaskAreNotDrawn)
+{
+    ArtFolder art;
+    HeadlessHost host;
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* view = GameObject::CreateUI("View", canvas->GetTransform());
+    view->GetRectTransform()->Place({0.5f, 0.5f}, {400.0f, 400.0f});
+    view->AddComponent<RectMask>();
+    const auto label = [view](const char* name, Vector2 at)
+    {
+        GameObject* object = GameObject::CreateUI(name, view->GetTransform());
+        object->GetRectTransform()->Place({0.5f, 0.5f}, {200.0f, 80.0f}, at);
+        auto* text = object->AddComponent<Text>();
+        text->SetText(name);
+        return text;
+    };
+    Text* inside = label("Inside", {0.0f, 0.0f});
+    Text* edge = label("Edge", {0.0f, 220.0f});       // half in view
+    Text* outside = label("Outside", {0.0f, 600.0f}); // wholly above the mask
+    host.Render();
+    EXPECT_GT(inside->RenderedPixelSize(), 0);
+    EXPECT_GT(edge->RenderedPixelSize(), 0);
+    EXPECT_EQ(outside->RenderedPixelSize(), 0);
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Engine;
 
@@ -74,9 +75,19 @@ TEST(ApplicationService, DataFilesStayInsideTheDataFolder)
     {
         EXPECT_EQ(Application::ReadDataFile(path), std::nullopt) << path;
     }
-    // Only web addresses are handed to the browser (nothing is opened here).
+    // Only web addresses are handed to the browser (here: to a recording opener).
+    std::vector<std::string> opened;
+    Application::SetUrlOpener(
+        [&opened](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(Application::OpenURL("; rm -rf /"));
+    EXPECT_TRUE(Application::OpenURL("https://example.com/terms"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/terms"});
+    Application::SetUrlOpener({});
 
     const NetworkReachability reachability = Application::InternetReachability();
     Application::SetInternetReachability(NetworkReachability::NotReachable);

@@ -1,12 +1,14 @@
-// The game killed at random moments while it plays, and the game closed in the middle of a level:
-// what the player's store holds afterwards is exactly a state the game flushed (the last one, or
-// the one it was flushing when it died), never a mix of two, a half-written one or a reset one.
+// The game killed at random moments (while it starts, on the map, in a level), and the game closed
+// in the middle of a level: what the player's store holds afterwards is exactly a state the game
+// flushed (the last one, or the one it was flushing when it died), never a mix of two, a
+// half-written one or a reset one, and the game started again reads exactly that.
 //
-// A forked child plays level after level through the gameplay screen with pointer clicks and
-// drags: wins (coins, progress, the next level unlocked), defeats (a heart), boosters bought for
-// coins, armed (paid) and used or given back when the level is quit. Before each flush it appends
-// the whole content of the store to a log file, in one write. The parent kills it, reads the log
-// and opens the store: the store must equal the last state logged, or the one before it.
+// A forked child goes through the title screen and the map and plays level after level with
+// pointer clicks and drags: wins (coins, progress, the next level unlocked), defeats (a heart),
+// boosters bought for coins, armed (paid) and used or given back when the level is quit, now and
+// then back to the map. Before each flush it appends the whole content of the store to a log
+// file, in one write. The parent kills it, reads the log and opens the store: the store must equal
+// the last state logged, or the one before it. The next child notes what its game read at start.
 
 #include "GameTestSupport.h"
 #include "economy/GameProgressData.h"
@@ -24,6 +26,7 @@
 #include "ui/UIGenericDecisionPopupPanel.h"
 
 #include <SDL.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -31,7 +34,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -273,9 +279,152 @@ bool PlannedWin(int kind)
     return kind != 2;
 }
 
-// The child: level after level, each start with its plan, until it is killed or its window is
+// Where the child is, shared with the parent (a page mapped in both).
+struct ChildPlace
+{
+    enum Phase : int
+    {
+        Starting,
+        Menu, // the title screen or the map
+        Level,
+    };
+    std::atomic<int> Phase{Starting};
+    std::atomic<int> MapVisits{0};
+};
+
+const std::string* Text(const Values& values, const std::string& key)
+{
+    const auto it = values.find(key);
+    return it != values.end() ? std::get_if<std::string>(&it->second) : nullptr;
+}
+
+std::int32_t Number(const Values& values, const std::string& key)
+{
+    const auto it = values.find(key);
+    const std::int32_t* number = it != values.end() ? std::get_if<std::int32_t>(&it->second) : nullptr;
+    return number != nullptr ? *number : 0;
+}
+
+// What a started game holds of the player's things.
+struct Reading
+{
+    int Coins = 0;
+    int Hearts = 0;
+    std::map<int, int> Boosters;                     // amount by booster type
+    std::vector<std::pair<std::string, int>> Levels; // progress: level id and score
+};
+
+Reading ReadByTheGame()
+{
+    Reading read;
+    read.Coins = App().EconomyManager->GetCoins();
+    read.Hearts = App().InventoryManager->GetHearts();
+    for (const InventoryItem& item : App().InventoryManager->GetInventoryData()->Items())
+    {
+        read.Boosters[static_cast<int>(item.BoosterType)] = item.Amount;
+    }
+    for (const ProgressData& level : App().ProgressManager->GetProgressData().Data)
+    {
+        read.Levels.emplace_back(level.Id, level.Score);
+    }
+    return read;
+}
+
+// Written whole or not at all (a file renamed into place).
+void WriteReading(const fs::path& file, const Reading& read)
+{
+    std::ostringstream text;
+    text << "coins " << read.Coins << "\nhearts " << read.Hearts << "\n";
+    for (const auto& [booster, amount] : read.Boosters)
+    {
+        text << "booster " << booster << " " << amount << "\n";
+    }
+    for (const auto& [id, score] : read.Levels)
+    {
+        text << "level " << id << " " << score << "\n";
+    }
+    text << "end\n";
+    const fs::path part = file.string() + ".part";
+    std::ofstream(part, std::ios::binary) << text.str();
+    fs::rename(part, file);
+}
+
+std::optional<Reading> ReadReading(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    Reading read;
+    std::string word;
+    while (in >> word)
+    {
+        if (word == "end")
+        {
+            return read;
+        }
+        if (word == "coins")
+        {
+            in >> read.Coins;
+        }
+        else if (word == "hearts")
+        {
+            in >> read.Hearts;
+        }
+        else if (word == "booster")
+        {
+            int booster = 0;
+            in >> booster;
+            in >> read.Boosters[booster];
+        }
+        else if (word == "level")
+        {
+            auto& [id, score] = read.Levels.emplace_back();
+            in >> id >> score;
+        }
+        else
+        {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// A game started on the stored values reads them: the coins (raised to the minimum at every
+// start), the boosters, the progress, and at least the hearts (the time closed may add some).
+void ExpectReads(const Reading& read, const Values& stored)
+{
+    EXPECT_EQ(read.Coins,
+              std::max(Number(stored, "user_coins_amount"), WalletManager::MINIMUM_COINS_AT_START));
+    const std::string* inventoryText = Text(stored, "player_inventory_json");
+    ASSERT_NE(inventoryText, nullptr);
+    const InventoryData inventory = DecodeRecord<InventoryData>(*inventoryText);
+    for (const InventoryItem& item : inventory.Items())
+    {
+        const auto it = read.Boosters.find(static_cast<int>(item.BoosterType));
+        ASSERT_NE(it, read.Boosters.end()) << "booster " << static_cast<int>(item.BoosterType);
+        EXPECT_EQ(it->second, item.Amount) << "booster " << static_cast<int>(item.BoosterType);
+    }
+    EXPECT_GE(read.Hearts, inventory.Hearts);
+    const std::string* progressText = Text(stored, "game_progress_json");
+    const GameProgressData progress =
+        progressText != nullptr ? DecodeRecord<GameProgressData>(*progressText) : GameProgressData();
+    ASSERT_EQ(read.Levels.size(), progress.Data.size());
+    for (std::size_t i = 0; i < read.Levels.size(); ++i)
+    {
+        EXPECT_EQ(read.Levels[i].first, progress.Data[i].Id);
+        EXPECT_EQ(read.Levels[i].second, progress.Data[i].Score) << read.Levels[i].first;
+    }
+}
+
+void ExpectTheGameReads(const Values& stored)
+{
+    ExpectReads(ReadByTheGame(), stored);
+}
+
+// The child: it starts the game (and notes what the game read of the store), goes through the
+// title screen to the map, then plays level after level, each start with its plan, every third
+// one left for the map and the next one played from there, until it is killed or its window is
 // closed (between two actions, as the window's quit event would come between two frames).
-[[noreturn]] void PlayUntilStopped(const fs::path& folder, const fs::path& log, int round)
+[[noreturn]] void PlayUntilStopped(const fs::path& folder, const fs::path& log, const fs::path& reading,
+                                   int round, ChildPlace& place)
 {
     std::signal(SIGUSR1, RequestClose);
     Engine::ScopedLogCapture quiet;
@@ -287,9 +436,9 @@ bool PlannedWin(int kind)
         ::_exit(3);
     }
     FlushLog flushes(fd);
-    // Each round starts an hour after the last: hearts come back for the time the game was closed.
+    // Each round starts a day after the last.
     Engine::ManualClock clock;
-    clock.Advance(std::chrono::hours(round));
+    clock.Advance(std::chrono::hours(24 * round));
     const std::unique_ptr<Scenes::GameContent> content = Scenes::GameContent::Load(ContentFolder());
     LevelPlans plans(*content);
     plans.Set(PlannedWin(round % 4));
@@ -306,9 +455,52 @@ bool PlannedWin(int kind)
             ::_exit(0);
         }
     };
+    const auto toTheMap = [&]
+    {
+        place.Phase = ChildPlace::Menu;
+        if (!run->WaitForMap())
+        {
+            std::fprintf(stderr, "the game's child waited in vain for the map\n");
+            ::_exit(5);
+        }
+        ++place.MapVisits;
+    };
+    const auto waitForAHeart = [&]
+    {
+        while (App().InventoryManager->GetHearts() == 0)
+        {
+            // The player puts the game away and comes back later: the hearts have come back.
+            closeWhenAsked();
+            run->Host->SetPaused(true);
+            clock.Advance(std::chrono::minutes(30));
+            run->Host->SetPaused(false);
+            run->Host->Step();
+        }
+    };
+
     run->StartAtIntro();
+    WriteReading(reading, ReadByTheGame());
+    closeWhenAsked();
+    if (auto* privacy = Panel<UIPrivacyPolicyPanel>(); privacy != nullptr && privacy->IsVisible)
+    {
+        Click(*run, privacy->Refs().AcceptButton.Get(), "privacy accept");
+        closeWhenAsked();
+    }
+    Click(*run, Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get(), "levels");
+    toTheMap();
     for (int start = 0;; ++start)
     {
+        closeWhenAsked();
+        if (!Manager().IsLevelRunning())
+        {
+            waitForAHeart();
+            if (!run->PlayFromMap(1))
+            {
+                std::fprintf(stderr, "the game's child could not play level 1 from the map\n");
+                ::_exit(5);
+            }
+        }
+        place.Phase = ChildPlace::Level;
         const int kind = (start + round) % 4;
         closeWhenAsked();
         DismissGoals(*run);
@@ -336,21 +528,30 @@ bool PlannedWin(int kind)
         }
         closeWhenAsked();
         plans.Set(PlannedWin((start + 1 + round) % 4));
-        if (UIWinPanel* win = Panel<UIWinPanel>(); win != nullptr && win->IsVisible)
+        UIWinPanel* win = Panel<UIWinPanel>();
+        UILoosePanel* lose = Panel<UILoosePanel>();
+        win = win != nullptr && win->IsVisible ? win : nullptr;
+        lose = lose != nullptr && lose->IsVisible ? lose : nullptr;
+        if (start % 3 == 2 || App().InventoryManager->GetHearts() == 0)
+        {
+            Click(*run,
+                  win != nullptr    ? win->Refs().BackButton.Get()
+                  : lose != nullptr ? lose->Refs().BackButton.Get()
+                                    : nullptr,
+                  "back");
+            closeWhenAsked();
+            toTheMap();
+            continue;
+        }
+        if (win != nullptr)
         {
             Click(*run, win->Refs().NextLevelButton.Get(), "next level");
         }
-        else if (UILoosePanel* lose = Panel<UILoosePanel>(); lose != nullptr && lose->IsVisible)
+        else if (lose != nullptr)
         {
             Click(*run, lose->Refs().RestartButton.Get(), "restart");
         }
         run->Host->Step(2);
-        while (!Manager().IsLevelRunning())
-        {
-            // No heart left to play on: nothing more to flush until the end.
-            closeWhenAsked();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
     }
 }
 
@@ -385,47 +586,6 @@ std::string Describe(const Values& values)
         }
     }
     return text.str();
-}
-
-const std::string* Text(const Values& values, const std::string& key)
-{
-    const auto it = values.find(key);
-    return it != values.end() ? std::get_if<std::string>(&it->second) : nullptr;
-}
-
-std::int32_t Number(const Values& values, const std::string& key)
-{
-    const auto it = values.find(key);
-    const std::int32_t* number = it != values.end() ? std::get_if<std::int32_t>(&it->second) : nullptr;
-    return number != nullptr ? *number : 0;
-}
-
-// The game started on the store reads what it holds: the coins (raised to the minimum at every
-// start), the boosters, the progress, and at least the hearts (the time closed may add some).
-void ExpectTheGameReads(const Values& stored)
-{
-    EXPECT_EQ(App().EconomyManager->GetCoins(),
-              std::max(Number(stored, "user_coins_amount"), WalletManager::MINIMUM_COINS_AT_START));
-    const std::string* inventoryText = Text(stored, "player_inventory_json");
-    ASSERT_NE(inventoryText, nullptr);
-    const InventoryData inventory = DecodeRecord<InventoryData>(*inventoryText);
-    for (const InventoryItem& item : inventory.Items())
-    {
-        const InventoryItem* read = App().InventoryManager->GetExistingInventoryBoosterItem(item.BoosterType);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read->Amount, item.Amount) << "booster " << static_cast<int>(item.BoosterType);
-    }
-    EXPECT_GE(App().InventoryManager->GetHearts(), inventory.Hearts);
-    const std::string* progressText = Text(stored, "game_progress_json");
-    const GameProgressData progress =
-        progressText != nullptr ? DecodeRecord<GameProgressData>(*progressText) : GameProgressData();
-    const std::vector<ProgressData>& read = App().ProgressManager->GetProgressData().Data;
-    ASSERT_EQ(read.size(), progress.Data.size());
-    for (std::size_t i = 0; i < read.size(); ++i)
-    {
-        EXPECT_EQ(read[i].Id, progress.Data[i].Id);
-        EXPECT_EQ(read[i].Score, progress.Data[i].Score) << read[i].Id;
-    }
 }
 
 int StoredBoosters(const InventoryData& inventory, EBoosterType booster)
@@ -471,6 +631,21 @@ struct Changes
     }
 };
 
+// Waits until the child is on the map after a level, or the timeout.
+bool WaitForTheMapAfterALevel(const ChildPlace& place, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (place.MapVisits >= 2 && place.Phase == ChildPlace::Menu)
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(GameCrash, AKilledGameLeavesExactlyTheLastFlushedStateOrTheOneBeingFlushed)
@@ -478,34 +653,49 @@ TEST(GameCrash, AKilledGameLeavesExactlyTheLastFlushedStateOrTheOneBeingFlushed)
     TempFolder folder;
     const fs::path store = folder.Path() / Engine::PreferenceStore::FILE_NAME;
     std::mt19937 random(20261224);
+    auto* place = static_cast<ChildPlace*>(
+        ::mmap(nullptr, sizeof(ChildPlace), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(place, MAP_FAILED);
     Values known; // what the store held after the last round (nothing at first)
     int advanced = 0;
+    int readingsChecked = 0;
+    std::set<int> killedIn; // the phases the kills came in
     Changes seen;
-    constexpr int ROUNDS = 10;
+    constexpr int ROUNDS = 12;
     for (int round = 0; round < ROUNDS; ++round)
     {
         SCOPED_TRACE("round " + std::to_string(round));
         const fs::path log = folder.Path() / ("flushes-" + std::to_string(round) + ".log");
+        const fs::path reading = folder.Path() / ("reading-" + std::to_string(round) + ".txt");
+        new (place) ChildPlace();
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)
         {
-            PlayUntilStopped(folder.Path(), log, round);
+            PlayUntilStopped(folder.Path(), log, reading, round, *place);
         }
-        // Most rounds let the game get going; every fourth one is killed while it starts; every
-        // third has its window closed instead of being killed.
+        // Every fourth round is stopped while the game starts, every fourth on the map it came
+        // back to from a level, the others while they play; every third has its window closed
+        // instead of being killed.
         const bool closed = round % 3 == 2;
-        if (round % 4 != 3)
+        if (round % 4 == 3)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
+        }
+        else if (round % 4 == 1)
+        {
+            EXPECT_TRUE(WaitForTheMapAfterALevel(*place, std::chrono::seconds(60)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 60));
+        }
+        else
         {
             EXPECT_TRUE(WaitForFirstFlush(log, std::chrono::seconds(30)));
             std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1500));
         }
-        else
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
-        }
+        const Values startedOn = known;
         if (closed && !DecodeLog(log).empty())
         {
+            killedIn.insert(place->Phase);
             ::kill(pid, SIGUSR1);
             int status = 0;
             ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -521,39 +711,53 @@ TEST(GameCrash, AKilledGameLeavesExactlyTheLastFlushedStateOrTheOneBeingFlushed)
             seen.Note(flushed);
             advanced += opened->Values() != known ? 1 : 0;
             known = opened->Values();
-            continue;
         }
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the game stopped by itself with status " << status;
+        else
+        {
+            killedIn.insert(place->Phase);
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "the game stopped by itself with status " << status;
 
-        const std::vector<Values> flushed = DecodeLog(log);
-        const Values& last = flushed.empty() ? known : flushed.back();
-        const Values& before = flushed.size() < 2 ? known : flushed[flushed.size() - 2];
-        const auto opened = Engine::PreferenceStore::Open(store);
-        const Values& stored = opened->Values();
-        EXPECT_TRUE(stored == last || stored == before)
-            << flushed.size() << " states flushed; the store holds:\n"
-            << Describe(stored) << "the last flushed:\n"
-            << Describe(last) << "the one before:\n"
-            << Describe(before);
-        EXPECT_FALSE(opened->HasPendingChanges());
-        advanced += stored != known ? 1 : 0;
-        seen.Note(flushed);
-        known = stored;
+            const std::vector<Values> flushed = DecodeLog(log);
+            const Values& last = flushed.empty() ? known : flushed.back();
+            const Values& before = flushed.size() < 2 ? known : flushed[flushed.size() - 2];
+            const auto opened = Engine::PreferenceStore::Open(store);
+            const Values& stored = opened->Values();
+            EXPECT_TRUE(stored == last || stored == before)
+                << flushed.size() << " states flushed; the store holds:\n"
+                << Describe(stored) << "the last flushed:\n"
+                << Describe(last) << "the one before:\n"
+                << Describe(before);
+            EXPECT_FALSE(opened->HasPendingChanges());
+            advanced += stored != known ? 1 : 0;
+            seen.Note(flushed);
+            known = stored;
+        }
+        // Started again on what the last round left, the child's game read exactly that.
+        if (const std::optional<Reading> read = ReadReading(reading); read && !startedOn.empty())
+        {
+            ExpectReads(*read, startedOn);
+            ++readingsChecked;
+        }
         if (HasFailure())
         {
             break;
         }
     }
-    // The kills came while the game was changing things: the store moved on, and every kind of
-    // change was flushed at least once.
+    ::munmap(place, sizeof(ChildPlace));
+    // The kills came while the game was changing things, on the menu or map as well as in a level:
+    // the store moved on, every kind of change was flushed at least once, and the restarts were
+    // checked.
     EXPECT_GT(advanced, ROUNDS / 3);
     EXPECT_TRUE(seen.HeartLost);
     EXPECT_TRUE(seen.BoosterHeld);
     EXPECT_TRUE(seen.LevelWon);
+    EXPECT_TRUE(killedIn.count(ChildPlace::Menu) != 0);
+    EXPECT_TRUE(killedIn.count(ChildPlace::Level) != 0);
+    EXPECT_GT(readingsChecked, ROUNDS / 2);
 
     // Nothing was ever taken for damaged or set aside.
     for (const auto& entry : fs::directory_iterator(folder.Path()))
@@ -565,13 +769,13 @@ TEST(GameCrash, AKilledGameLeavesExactlyTheLastFlushedStateOrTheOneBeingFlushed)
         EXPECT_EQ(key.find(DataManager::CORRUPT_SUFFIX), std::string::npos) << key;
     }
 
-    // Started again, the game plays on from what the store holds.
+    // Started again here, the game plays on from what the store holds.
     Engine::ScopedLogCapture quiet;
     Engine::Application::SetDataPath(ContentFolder());
     Engine::Application::SetPersistentDataPath(folder.Path());
     const std::unique_ptr<Scenes::GameContent> content = Scenes::GameContent::Load(ContentFolder());
     Engine::ManualClock clock;
-    clock.Advance(std::chrono::hours(ROUNDS));
+    clock.Advance(std::chrono::hours(24 * ROUNDS));
     GameRun run(*content, clock);
     run.StartAtIntro();
     ExpectTheGameReads(known);
@@ -592,7 +796,7 @@ TEST(GameClose, ClosingTheGameDuringALevelKeepsEverythingAndGivesTheArmedBooster
     int coins = 0;
     {
         GameRun run(*content, clock);
-        run.StartAtIntro();
+        ASSERT_TRUE(run.StartAtLevel(1));
         DismissGoals(run);
         BuyHammer();
         coins = App().EconomyManager->GetCoins();
@@ -620,9 +824,9 @@ TEST(GameClose, ClosingTheGameDuringALevelKeepsEverythingAndGivesTheArmedBooster
     }
 
     GameRun again(*content, clock);
-    again.StartAtIntro();
+    ASSERT_TRUE(again.OpenMap());
     ExpectTheGameReads(stored);
-    EXPECT_EQ(Manager().CurrentLevelData->LevelId(), "level_01");
+    EXPECT_TRUE(again.PlayFromMap(1));
 }
 
 namespace
@@ -637,19 +841,32 @@ void PushMouse(Uint32 type, Engine::Vector2 point)
     SDL_PushEvent(&event);
 }
 
-// A click in the window: the press and the release, each in a frame of its own.
-void ClickInWindow(Engine::SdlHost& host, const Engine::GameObject& object)
+// A click in the window on the button: the press and the release, each in a frame of its own.
+void ClickInWindow(Engine::SdlHost& host, const Engine::Button* button)
 {
-    const std::optional<Engine::Vector2> point = Engine::HeadlessHost::ScreenPointOf(object);
+    ASSERT_NE(button, nullptr);
+    const std::optional<Engine::Vector2> point =
+        Engine::HeadlessHost::ScreenPointOf(*button->GetGameObject());
     ASSERT_TRUE(point);
     PushMouse(SDL_MOUSEBUTTONDOWN, *point);
     host.RunFrame();
     PushMouse(SDL_MOUSEBUTTONUP, *point);
     host.RunFrame();
 }
+
+// Runs frames until done() holds; false when it does not within the frames.
+template <typename Done> bool RunFramesUntil(Engine::SdlHost& host, Done done, int frames)
+{
+    for (int frame = 0; frame < frames && !done(); ++frame)
+    {
+        host.RunFrame();
+    }
+    return done();
+}
 } // namespace
 
-// The same in a window (SDL's dummy video driver): the clicks and the close are SDL events.
+// The same in a window (SDL's dummy video driver), from the first start through the title screen
+// and the map: the clicks and the close are SDL events.
 TEST(GameClose, TheWindowsQuitEventDuringALevelKeepsTheArmedBooster)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -663,18 +880,25 @@ TEST(GameClose, TheWindowsQuitEventDuringALevelKeepsTheArmedBooster)
         Engine::SdlHost host("Burrowburst test");
         Scenes::RegisterGameScenes(host.GetWorld(), *content, {&clock});
         host.GetWorld().Scenes().LoadSceneAsync("Intro");
-        for (int frame = 0; frame < 30 && !Manager().IsLevelRunning(); ++frame)
-        {
-            host.RunFrame();
-        }
-        ASSERT_TRUE(Manager().IsLevelRunning());
-        ClickInWindow(host, *Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton->GetGameObject());
+        ASSERT_TRUE(RunFramesUntil(
+            host,
+            []
+            { return Panel<UIPrivacyPolicyPanel>() != nullptr && Panel<UIPrivacyPolicyPanel>()->IsVisible; },
+            60));
+        ClickInWindow(host, Panel<UIPrivacyPolicyPanel>()->Refs().AcceptButton.Get());
+        ClickInWindow(host, Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get());
+        ASSERT_TRUE(RunFramesUntil(host, MapIsUp, 600));
+        ASSERT_NE(GameRun::Marker(1), nullptr);
+        ClickInWindow(host, GameRun::Marker(1)->Refs().Button.Get());
+        ASSERT_NE(Panel<UIMapLevelPanel>(), nullptr);
+        ClickInWindow(host, Panel<UIMapLevelPanel>()->Refs().PlayButton.Get());
+        ASSERT_TRUE(RunFramesUntil(
+            host, [] { return Manager().IsLevelRunning(); }, 60));
+        ClickInWindow(host, Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
         BuyHammer();
-        for (int frame = 0; frame < 120 && !Manager().GameInstanceView->IsAtRest(); ++frame)
-        {
-            host.RunFrame();
-        }
-        ClickInWindow(host, *HammerButton()->GetGameObject());
+        ASSERT_TRUE(RunFramesUntil(
+            host, [] { return Manager().GameInstanceView->IsAtRest(); }, 120));
+        ClickInWindow(host, HammerButton());
         ASSERT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
         ASSERT_EQ(Hammers(), 0);
 

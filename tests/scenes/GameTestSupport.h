@@ -21,10 +21,16 @@
 #include "logic/inputs/Player.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "ui/MapLevelView.h"
+#include "ui/UIMainMenuLevelsPanel.h"
+#include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
+#include "ui/UIMapLevelPanel.h"
+#include "ui/UIPrivacyPolicyPanel.h"
 #include "view/BoardView.h"
 #include "view/GameInstanceView.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -63,6 +69,20 @@ inline std::filesystem::path ContentFolder()
     return std::filesystem::path(BB_SOURCE_DIR) / "content";
 }
 
+template <typename T> T* Panel()
+{
+    Vantrel::UIManager* manager = Vantrel::UIManager::Instance();
+    return manager != nullptr ? manager->CheckForInstantiated<T>() : nullptr;
+}
+
+// Whether the map is built and shown (its overlay gone).
+inline bool MapIsUp()
+{
+    const auto* map = Panel<Vantrel::UIMainMenuLevelsPanel>();
+    return map != nullptr && map->IsVisible && !map->IsBuilding() &&
+           !map->Refs().LoadingOverlay->ActiveSelf();
+}
+
 // One run of the game: a world with the game's scenes. Destroying it closes the application.
 class GameRun
 {
@@ -80,12 +100,142 @@ public:
         Vantrel::Gameplay::Visuals::GameplayManager::Instance().Seed = 7;
     }
 
-    // The game as the window opens it: the scene "Intro", run until the level is up.
+    // The game as the window opens it: the scene "Intro", run until the menu is up.
     void StartAtIntro(int frames = 4)
     {
         Host->GetWorld().Scenes().LoadSceneAsync("Intro");
         Host->Step(frames);
     }
+
+    // A tap on a button; false when it is missing, hidden or its tap is not taken.
+    bool Press(Engine::Button* button)
+    {
+        if (button == nullptr || !button->IsActiveAndEnabled())
+        {
+            return false;
+        }
+        bool clicked = false;
+        struct Probe
+        {
+            bool* Clicked;
+            void OnClick() { *Clicked = true; }
+        } probe{&clicked};
+        const Engine::Handle<Engine::Button> alive(button);
+        button->OnClick.AddListener(&probe, &Probe::OnClick);
+        Host->Tap(*button->GetGameObject());
+        // The click may have released the panel of the button.
+        if (alive)
+        {
+            button->OnClick.RemoveListener(&probe, &Probe::OnClick);
+        }
+        return clicked;
+    }
+
+    // Steps until the map is built and shown (its overlay gone); false when that takes too long.
+    bool WaitForMap(int maxFrames = 600)
+    {
+        for (int frame = 0; frame < maxFrames; ++frame)
+        {
+            if (MapIsUp())
+            {
+                return true;
+            }
+            Host->Step();
+        }
+        return false;
+    }
+
+    // From the intro to the map as a player goes: the privacy policy accepted when asked, play on
+    // the title screen, the map built.
+    bool OpenMap()
+    {
+        StartAtIntro();
+        if (auto* privacy = Panel<Vantrel::UIPrivacyPolicyPanel>(); privacy != nullptr && privacy->IsVisible)
+        {
+            Press(privacy->Refs().AcceptButton.Get());
+        }
+        const auto* menu = Panel<Vantrel::UIMainMenuPanel>();
+        return menu != nullptr && Press(menu->Refs().LevelsButton.Get()) && WaitForMap();
+    }
+
+    // The marker of level `number` on the map, or nullptr.
+    static Vantrel::MapLevelView* Marker(int number)
+    {
+        const auto* map = Panel<Vantrel::UIMainMenuLevelsPanel>();
+        if (map == nullptr)
+        {
+            return nullptr;
+        }
+        for (const auto& region : map->SpawnedRegions())
+        {
+            for (const auto& marker : region->Views())
+            {
+                if (marker && marker->LevelIndex == number)
+                {
+                    return marker.Get();
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Scrolls the map with the mouse wheel until the marker stands in the middle band of the
+    // screen, or the map goes no further with the marker on the screen.
+    bool RevealOnMap(const Vantrel::MapLevelView& marker)
+    {
+        const float height = static_cast<float>(Host->GetWorld().ScreenHeight());
+        const Engine::Vector2 middle{static_cast<float>(Host->GetWorld().ScreenWidth()) * 0.5f,
+                                     height * 0.5f};
+        for (int step = 0; step < 2000; ++step)
+        {
+            const auto before = Engine::HeadlessHost::ScreenPointOf(*marker.GetGameObject());
+            if (!before)
+            {
+                return false;
+            }
+            const float offCentre = before->y - middle.y;
+            if (std::abs(offCentre) < height * 0.25f)
+            {
+                return true;
+            }
+            Host->MoveTo(middle);
+            Host->Wheel(offCentre < 0.0f ? 1.0f : -1.0f);
+            Host->Step();
+            if (Engine::HeadlessHost::ScreenPointOf(*marker.GetGameObject())->y == before->y)
+            {
+                return before->y > 0.0f && before->y < height;
+            }
+        }
+        return false;
+    }
+
+    // Opens level `number` from the map (revealed, its marker tapped, play on its panel) and steps
+    // until it runs; false when a step of the way is refused.
+    bool PlayFromMap(int number)
+    {
+        Vantrel::MapLevelView* marker = Marker(number);
+        if (marker == nullptr || !RevealOnMap(*marker) || !Press(marker->Refs().Button.Get()))
+        {
+            return false;
+        }
+        auto* panel = Panel<Vantrel::UIMapLevelPanel>();
+        if (panel == nullptr || !panel->IsVisible || !Press(panel->Refs().PlayButton.Get()))
+        {
+            return false;
+        }
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Host->Step();
+            if (Vantrel::Gameplay::Visuals::GameplayManager::Instance().IsLevelRunning())
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The game from its start to level `number` running, through the menu and the map.
+    bool StartAtLevel(int number = 1) { return OpenMap() && PlayFromMap(number); }
 
     std::unique_ptr<Engine::HeadlessHost> Host;
 };
@@ -110,12 +260,6 @@ inline Engine::GameObject* Descendant(Engine::GameObject* root, const std::strin
         }
     }
     return nullptr;
-}
-
-template <typename T> T* Panel()
-{
-    Vantrel::UIManager* manager = Vantrel::UIManager::Instance();
-    return manager != nullptr ? manager->CheckForInstantiated<T>() : nullptr;
 }
 
 inline Vantrel::GameApp& App()

@@ -32,7 +32,7 @@ struct Hud : ::testing::Test
     void Start()
     {
         Run = std::make_unique<GameRun>(*Content, Clock);
-        Run->StartAtIntro();
+        Run->StartAtLevel();
     }
     UIGameplayHudPanel& Display() { return *Panel<UIGameplayHudPanel>(); }
     Gameplay::Logic::GameInstance& Game() { return *Manager().GameInstance; }

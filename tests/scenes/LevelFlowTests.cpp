@@ -46,7 +46,7 @@ struct LevelFlow : ::testing::Test
     void Start()
     {
         Run = std::make_unique<GameRun>(*Content, Clock);
-        Run->StartAtIntro();
+        ASSERT_TRUE(Run->StartAtLevel());
         ASSERT_NE(Manager().GameInstance, nullptr);
     }
 
@@ -437,7 +437,8 @@ TEST_F(LevelFlow, ANewRunOnTheSameStoreShowsTheSameCoinsHeartsAndProgress)
     Run.reset();
 
     Content = Scenes::GameContent::Load(ContentFolder());
-    Start();
+    Run = std::make_unique<GameRun>(*Content, Clock);
+    ASSERT_TRUE(Run->OpenMap());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Hearts(), hearts);
     const auto& again = App().ProgressManager->GetProgressData().Data;
@@ -447,7 +448,9 @@ TEST_F(LevelFlow, ANewRunOnTheSameStoreShowsTheSameCoinsHeartsAndProgress)
         EXPECT_EQ(again[i].Id, progress[i].Id);
         EXPECT_EQ(again[i].Score, progress[i].Score);
     }
-    // The intro opens the first unlocked level without a result: the one just lost.
+    // The map shows both levels played; the one just lost opens from it.
+    EXPECT_TRUE(GameRun::Marker(2)->IsAvailable());
+    ASSERT_TRUE(Run->PlayFromMap(2));
     EXPECT_EQ(Manager().CurrentLevelData->LevelId(), Level(1).LevelId());
     EXPECT_EQ(Hud().Refs().LevelText->GetText(), "Level 2");
 }

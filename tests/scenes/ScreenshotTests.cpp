@@ -5,6 +5,7 @@
 #include "GameTestSupport.h"
 #include "economy/InventoryItem.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
@@ -13,6 +14,8 @@
 #include "gameplay/UIGameplayPausePanel.h"
 #include "gameplay/UILoosePanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "ui/UILevelLockedPanel.h"
+#include "ui/UISettingsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +81,7 @@ struct Screens : ::testing::TestWithParam<Shot>
     void Start()
     {
         Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
-        Run->StartAtIntro();
+        Run->StartAtLevel();
     }
 
     void Save(const std::string& screen)
@@ -87,6 +90,9 @@ struct Screens : ::testing::TestWithParam<Shot>
         const std::string name =
             screen + "_" + shot.Tag + "_" + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
         Run->Host->Step();
+        // Pictures rasterised away from the frames (the map's landscapes) are waited for.
+        Run->Host->Render();
+        Run->Host->GetGraphics().FinishStreaming();
         Run->Host->Render();
         ASSERT_TRUE(Run->Host->SavePNG((OutputFolder() / (name + ".png")).string()));
         ExpectTextsFit(*UIManager::Instance()->GetGameObject(), name);
@@ -150,6 +156,46 @@ TEST_P(Screens, WinAndLosePanels)
     // No heart left: restarting says when the next one comes.
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
     Save("no_hearts_message");
+}
+
+// The menu: the privacy notice of a first start over the title screen, the title screen, the map
+// as it opens (the first region, with played, open, buyable and locked levels), scrolled to the
+// second region and to its top, the level panel, the locked-level panel, the settings and the
+// privacy panel opened from them.
+TEST_P(Screens, MenuScreens)
+{
+    Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
+    Run->StartAtIntro();
+    // Levels 1 to 3 won with three, two and one star; level 4 open.
+    GameProgressManager& progress = *App().ProgressManager;
+    progress.SetDataForLevel(Level(0), Level(0).LogicData.StarsConditions.ThirdStarScore);
+    progress.SetDataForLevel(Level(1), Level(1).LogicData.StarsConditions.SecondStarScore);
+    progress.SetDataForLevel(Level(2), Level(2).LogicData.StarsConditions.FirstStarScore);
+    progress.CreateProgress(Level(3));
+    progress.StoreData();
+    Save("privacy_first_start");
+    ASSERT_TRUE(Run->Press(Panel<UIPrivacyPolicyPanel>()->Refs().AcceptButton.Get()));
+    Run->Host->StepSeconds(2.0f);
+    Save("title");
+    ASSERT_TRUE(Run->Press(Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get()));
+    ASSERT_TRUE(Run->WaitForMap());
+    Save("map");
+    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
+    Save("level_panel");
+    Run->Press(Panel<UIMapLevelPanel>()->Refs().CloseButton.Get());
+    ASSERT_TRUE(Run->RevealOnMap(*GameRun::Marker(5)));
+    ASSERT_TRUE(Run->Press(GameRun::Marker(5)->Refs().BuyableButton.Get()));
+    Save("locked_panel");
+    Run->Press(Panel<UILevelLockedPanel>()->Refs().CloseButton.Get());
+    ASSERT_TRUE(Run->RevealOnMap(*GameRun::Marker(15)));
+    Save("map_forest");
+    ASSERT_TRUE(Run->RevealOnMap(*GameRun::Marker(30)));
+    Save("map_top");
+    ASSERT_TRUE(Run->Press(Panel<UIMainMenuLevelsPanel>()->Refs().BackButton.Get()));
+    ASSERT_TRUE(Run->Press(Panel<UIMainMenuPanel>()->Refs().SettingsButton.Get()));
+    Save("settings");
+    ASSERT_TRUE(Run->Press(Panel<UISettingsPanel>()->Refs().PrivacyPolicyButton.Get()));
+    Save("privacy");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),

@@ -1,0 +1,569 @@
+#include "app/MainMenuGameState.h"
+
+#include "ads/AdRewards.h"
+#include "app/GameApp.h"
+#include "audio/AudioManager.h"
+#include "economy/DailyRewardsData.h"
+#include "engine/services/Application.h"
+#include "framework/ComponentEventBinding.h"
+#include "framework/SceneManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameplay/GameplayManager.h"
+#include "ui/MapLevelView.h"
+#include "ui/MapRegionView.h"
+#include "ui/UIGenericPopupPanel.h"
+#include "ui/UILoadingScreenPanel.h"
+#include "ui/UIMainMenuLevelsPanel.h"
+#include "ui/UIMainMenuPanel.h"
+#include "ui/UIManager.h"
+#include "ui/UIPlayerTopHud.h"
+#include "ui/UIPrivacyPolicyPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Vantrel
+{
+
+using Gameplay::Visuals::GameplayManager;
+
+namespace
+{
+template <typename T> T* FetchPanel(UICanvasType canvas = UICanvasType::MainCanvas)
+{
+    UIManager* manager = UIManager::Instance();
+    return manager != nullptr ? manager->GetPanel<T>(canvas) : nullptr;
+}
+
+void Release(UIPanel* panel)
+{
+    if (UIManager* manager = UIManager::Instance())
+    {
+        manager->ReleasePanel(panel);
+    }
+}
+
+template <typename T> void ShowPanel(const Engine::Handle<T>& panel)
+{
+    if (T* target = panel.Get())
+    {
+        target->Show();
+    }
+}
+
+template <typename T> void HidePanel(const Engine::Handle<T>& panel)
+{
+    if (T* target = panel.Get())
+    {
+        target->Hide();
+    }
+}
+
+GameApp& App()
+{
+    return *GameApp::Instance();
+}
+
+std::string Localized(const std::string& key)
+{
+    return Kestrum::LocalizationManager::Instance().GetLocalizedValue(key);
+}
+} // namespace
+
+MainMenuGameState::MainMenuGameState() = default;
+MainMenuGameState::~MainMenuGameState() = default;
+
+void MainMenuGameState::OnWillShowFromGameplay()
+{
+    App().DailyRewardsManager->UpdateTime();
+    _willShowFromGameplay = true;
+}
+
+void MainMenuGameState::OnCoreSceneEnsured()
+{
+    _menuPanel = FetchPanel<UIMainMenuPanel>();
+    _levelsPanel = FetchPanel<UIMainMenuLevelsPanel>();
+    _playerTopHud = FetchPanel<UIPlayerTopHud>();
+    _loadingScreen = FetchPanel<UILoadingScreenPanel>(UICanvasType::OverlayCanvas);
+    _dailyRewardsPanel = FetchDailyRewardsPanel();
+    _dailyRewardResultPopup = FetchPanel<UIGenericPopupPanel>();
+    _privacyPolicyPanel = FetchPanel<UIPrivacyPolicyPanel>();
+
+    InitializeSubstateMachine();
+    BindPanels();
+
+    HidePanel(_loadingScreen);
+    if (_willShowFromGameplay)
+    {
+        ShowPanel(_levelsPanel);
+        ShowPanel(_playerTopHud);
+    }
+    else
+    {
+        ShowPanel(_menuPanel);
+        UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get();
+        if (privacy != nullptr && !App().InventoryManager->GetAcceptedPrivacyPolicy())
+        {
+            privacy->SetMode(true);
+            privacy->Show();
+        }
+    }
+    App().DailyRewardsManager->UpdateTime();
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlayMainMenuMusic();
+    }
+    ShowProgressNotSavedNotice();
+}
+
+void MainMenuGameState::InitializeSubstateMachine()
+{
+    _stateBinder.UnbindAll();
+    _subStateMachine = std::make_unique<Kestrum::StateMachine>();
+    _defaultState = std::make_unique<MainMenuDefaultSubstate>();
+    RegisterShopSubStates();
+    for (Kestrum::BaseState* state :
+         {static_cast<Kestrum::BaseState*>(_defaultState.get()), _coinShopState.get(),
+          _boosterShopState.get(), _spinWheelState.get(), _heartShopState.get()})
+    {
+        if (state != nullptr)
+        {
+            _subStateMachine->RegisterState(state);
+        }
+    }
+    _subStateMachine->Start(_defaultState.get());
+}
+
+void MainMenuGameState::RegisterShopSubStates()
+{
+    // No shop or wheel state is part of the game yet: every slot stays empty.
+    _coinShopState.reset();
+    _boosterShopState.reset();
+    _spinWheelState.reset();
+    _heartShopState.reset();
+}
+
+void MainMenuGameState::UninitializeSubstateMachine()
+{
+    _stateBinder.UnbindAll();
+    _subStateMachine.reset();
+    _defaultState.reset();
+    _coinShopState.reset();
+    _boosterShopState.reset();
+    _spinWheelState.reset();
+    _heartShopState.reset();
+}
+
+void MainMenuGameState::GoToSubState(Kestrum::BaseState* state, const char* name)
+{
+    if (_subStateMachine != nullptr)
+    {
+        _subStateMachine->TransitionToState(state, name);
+    }
+}
+
+// In the order of the menu's table of bindings. The shared message popup is not bound here:
+// another flow may release it while the menu runs.
+void MainMenuGameState::BindPanels()
+{
+    _panelBinder.UnbindAll();
+    if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
+    {
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnBackClicked, this,
+                           &MainMenuGameState::OnLevelsBackClicked);
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnLevelClickedToPlay, this,
+                           &MainMenuGameState::OnLevelClickedToPlay);
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnBoosterShopButtonClicked, this,
+                           &MainMenuGameState::OnBoosterShopButtonClicked);
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnDailySpinButtonClicked, this,
+                           &MainMenuGameState::OnSpinWheelButtonClicked);
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnAdRequestedFromLevelPanel, this,
+                           &MainMenuGameState::OnAdRequestedFromLevelPanel);
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnRegionLevelClicked, this,
+                           &MainMenuGameState::HandleRegionLevelClicked);
+        Kestrum::BindOwned(_panelBinder, *levels, levels->OnBuyLevelUnlock, this,
+                           &MainMenuGameState::HandleBuyLevelUnlock);
+    }
+    if (UIMainMenuPanel* menu = _menuPanel.Get())
+    {
+        Kestrum::BindOwned(_panelBinder, *menu, menu->OnPlayClicked, this,
+                           &MainMenuGameState::OnShowLevelsClicked);
+        Kestrum::BindOwned(_panelBinder, *menu, menu->OnPrivacyPolicyRequested, this,
+                           &MainMenuGameState::OnMenuPrivacyPolicyRequested);
+    }
+    if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
+    {
+        Kestrum::BindOwned(_panelBinder, *levels, levels->DailyRewardsClicked, this,
+                           &MainMenuGameState::OnShowDailyRewards);
+    }
+    if (UIPlayerTopHud* hud = _playerTopHud.Get())
+    {
+        Kestrum::BindOwned(_panelBinder, *hud, hud->OnAddCoinButtonClicked, this,
+                           &MainMenuGameState::OnAddCoinButtonClicked);
+        Kestrum::BindOwned(_panelBinder, *hud, hud->OnAddHeartsButtonClicked, this,
+                           &MainMenuGameState::OnAddHeartsButtonClicked);
+    }
+    if (UIGenericPopupPanel* result = _dailyRewardResultPopup.Get())
+    {
+        result->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnCloseDailyResultPopup);
+        result->OnCloseButtonClicked.AddListener(this, &MainMenuGameState::OnCloseDailyResultPopup);
+    }
+    if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
+    {
+        Kestrum::BindOwned(_panelBinder, *privacy, privacy->OnPrivacyPolicyAccepted, this,
+                           &MainMenuGameState::OnPrivacyPolicyAccepted);
+        Kestrum::BindOwned(_panelBinder, *privacy, privacy->OnPrivacyPolicyDeclined, this,
+                           &MainMenuGameState::OnPrivacePolicyDeclined);
+        Kestrum::BindOwned(_panelBinder, *privacy, privacy->OnCloseRequested, this,
+                           &MainMenuGameState::OnPrivacyPolicyCloseRequested);
+    }
+    Kestrum::BindOwned(_panelBinder, App(), App().ProgressNotSaved.OnDue, this,
+                       &MainMenuGameState::ShowProgressNotSavedNotice);
+}
+
+UIPanel* MainMenuGameState::FetchDailyRewardsPanel()
+{
+    return nullptr;
+}
+
+UIPanel* MainMenuGameState::FetchWaitForAdPanel()
+{
+    return nullptr;
+}
+
+void MainMenuGameState::RefreshDailyRewardsPanel() {}
+
+void MainMenuGameState::OnLevelsBackClicked()
+{
+    ShowPanel(_menuPanel);
+    HidePanel(_levelsPanel);
+    HidePanel(_playerTopHud);
+}
+
+void MainMenuGameState::OnShowLevelsClicked()
+{
+    ShowPanel(_levelsPanel);
+    ShowPanel(_playerTopHud);
+}
+
+void MainMenuGameState::OnMenuPrivacyPolicyRequested()
+{
+    if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
+    {
+        privacy->SetMode(false);
+        privacy->Show();
+    }
+}
+
+void MainMenuGameState::OnLevelClickedToPlay(GameRegionData* regionData, GameLevelData* levelData,
+                                             int levelIndex)
+{
+    if (levelData == nullptr)
+    {
+        return;
+    }
+    ShowPanel(_loadingScreen);
+    _loadingScreen.Reset();
+    GameplayManager& manager = GameplayManager::Instance();
+    manager.SetGameplayData(regionData, *levelData, levelIndex);
+    HidePanel(_menuPanel);
+    HidePanel(_levelsPanel);
+    HidePanel(_playerTopHud);
+    if (Kestrum::SceneManager* scenes = Kestrum::SceneManager::Instance())
+    {
+        scenes->LoadSceneAsync(GAMEPLAY_SCENE_NAME, {});
+    }
+}
+
+void MainMenuGameState::HandleRegionLevelClicked(MapLevelView* view)
+{
+    InventoryManager& inventory = *App().InventoryManager;
+    if (inventory.GetHearts() < 1)
+    {
+        if (_heartShopState != nullptr)
+        {
+            GoToSubState(_heartShopState.get(), "HeartsShopGameState");
+            return;
+        }
+        const int wait = static_cast<int>(std::ceil(std::max(
+            0.0f, InventoryManager::HEART_RESTORATION_TIME - inventory.GetTimeToHeartRestoration())));
+        ShowMessage(fmt::format(fmt::runtime(Localized(NO_HEARTS_LEFT_KEY)),
+                                fmt::format("{}:{:02}", wait / 60, wait % 60)));
+        return;
+    }
+    if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
+    {
+        levels->ShowLevelView(view);
+    }
+}
+
+void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
+{
+    if (view == nullptr || view->GameLevelData == nullptr)
+    {
+        return;
+    }
+    if (App().EconomyManager->GetCoins() < WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE)
+    {
+        ShowMessage(Localized(NOT_ENOUGH_COINS_KEY));
+        return;
+    }
+    MapRegionView* region = view->RegionView.Get();
+    if (region == nullptr || region->Model == nullptr)
+    {
+        return;
+    }
+    const bool result =
+        App().ProgressManager->TryBuyLevelUnlock(*view->GameLevelData, *region->Model, nullptr);
+    if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
+    {
+        levels->LevelUnlockFinished(view, result);
+    }
+}
+
+void MainMenuGameState::OnBoosterShopButtonClicked()
+{
+    GoToSubState(_boosterShopState.get(), "BoosterShopGameState");
+}
+
+void MainMenuGameState::OnSpinWheelButtonClicked()
+{
+    GoToSubState(_spinWheelState.get(), "SpinWheelGameState");
+}
+
+void MainMenuGameState::OnAddCoinButtonClicked()
+{
+    GoToSubState(_coinShopState.get(), "CoinShopGameState");
+}
+
+void MainMenuGameState::OnAddHeartsButtonClicked()
+{
+    GoToSubState(_heartShopState.get(), "HeartsShopGameState");
+}
+
+void MainMenuGameState::OnSpinWheelClosedClicked()
+{
+    GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+}
+
+void MainMenuGameState::OnBoosterShopClosedClicked()
+{
+    GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+}
+
+void MainMenuGameState::OnHeartShopCloseClicked()
+{
+    GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+}
+
+void MainMenuGameState::OnBoosterShopCoinShopRequest()
+{
+    _coinShopFromBoosterShop = true;
+    GoToSubState(_coinShopState.get(), "CoinShopGameState");
+}
+
+void MainMenuGameState::OnHeartShopCoinShopRequested()
+{
+    _coinShopFromHeartShop = true;
+    GoToSubState(_coinShopState.get(), "CoinShopGameState");
+}
+
+void MainMenuGameState::OnShopClosedClicked()
+{
+    if (_coinShopFromBoosterShop)
+    {
+        _coinShopFromBoosterShop = false;
+        GoToSubState(_boosterShopState.get(), "BoosterShopGameState");
+    }
+    else if (_coinShopFromHeartShop)
+    {
+        _coinShopFromHeartShop = false;
+        GoToSubState(_heartShopState.get(), "HeartsShopGameState");
+    }
+    else
+    {
+        GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+    }
+}
+
+void MainMenuGameState::OnAdRequestedFromLevelPanel()
+{
+    if (UIGenericPopupPanel* previous = _adResultsPanel.Get())
+    {
+        previous->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
+    }
+    _waitForAdPanel = FetchWaitForAdPanel();
+    _adResultsPanel = FetchPanel<UIGenericPopupPanel>();
+    if (UIGenericPopupPanel* results = _adResultsPanel.Get())
+    {
+        results->OnCloseButtonClicked.AddListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
+    }
+    ShowPanel(_waitForAdPanel);
+    Ads::IAdsProvider* adverts = App().AdsProvider();
+    if (adverts == nullptr)
+    {
+        OnNoReward();
+        return;
+    }
+    adverts->ShowRewardedAd("", Ads::AdRewards::PRE_LEVEL_COIN_REWARD,
+                            Ads::IAdsProvider::GrantRewardCallback(this, &MainMenuGameState::OnGrantReward),
+                            Ads::IAdsProvider::NoRewardCallback(this, &MainMenuGameState::OnNoReward));
+}
+
+void MainMenuGameState::OnGrantReward(const Ads::AdReward& reward)
+{
+    reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
+    if (UIGenericPopupPanel* results = _adResultsPanel.Get())
+    {
+        results->SetMessage(reward.ToString() + AD_GRANTED_SUFFIX);
+        results->Show();
+    }
+    HidePanel(_waitForAdPanel);
+}
+
+void MainMenuGameState::OnNoReward()
+{
+    if (UIGenericPopupPanel* results = _adResultsPanel.Get())
+    {
+        results->SetMessage(AD_NO_REWARD_MESSAGE);
+        results->Show();
+    }
+    HidePanel(_waitForAdPanel);
+}
+
+void MainMenuGameState::OnAdResultsPanelClosed()
+{
+    UIGenericPopupPanel* results = _adResultsPanel.Get();
+    if (results != nullptr)
+    {
+        results->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
+        results->Hide();
+    }
+    Release(_waitForAdPanel.Get());
+    Release(results);
+    _waitForAdPanel.Reset();
+    _adResultsPanel.Reset();
+}
+
+void MainMenuGameState::OnShowDailyRewards()
+{
+    ShowPanel(_dailyRewardsPanel);
+}
+
+void MainMenuGameState::OnCloseDailyRewardsPanel()
+{
+    HidePanel(_dailyRewardsPanel);
+}
+
+void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
+{
+    DailyRewardsManager& rewards = *App().DailyRewardsManager;
+    const bool ok = rewards.Claim(data);
+    rewards.UpdateTime();
+    RefreshDailyRewardsPanel();
+    if (UIGenericPopupPanel* popup = _dailyRewardResultPopup.Get())
+    {
+        popup->SetMessage(
+            ok ? fmt::format(fmt::runtime(DAILY_REWARD_CLAIMED_MESSAGE), Localized(data.TitleLocKey))
+               : std::string(DAILY_REWARD_FAILED_MESSAGE));
+        popup->Show();
+    }
+}
+
+void MainMenuGameState::OnCloseDailyResultPopup()
+{
+    HidePanel(_dailyRewardResultPopup);
+}
+
+void MainMenuGameState::OnPrivacyPolicyAccepted()
+{
+    App().InventoryManager->SetAcceptedPrivacyPolicy(true);
+    HidePanel(_privacyPolicyPanel);
+}
+
+void MainMenuGameState::OnPrivacePolicyDeclined()
+{
+    HidePanel(_privacyPolicyPanel);
+    Engine::Application::Quit();
+}
+
+void MainMenuGameState::OnPrivacyPolicyCloseRequested()
+{
+    HidePanel(_privacyPolicyPanel);
+}
+
+// A message of the menu itself: the shared popup, hidden again (not released) when closed.
+void MainMenuGameState::ShowMessage(const std::string& message)
+{
+    UIGenericPopupPanel* popup = FetchPanel<UIGenericPopupPanel>();
+    if (popup == nullptr)
+    {
+        return;
+    }
+    if (UIGenericPopupPanel* previous = _messagePopup.Get(); previous != nullptr && previous != popup)
+    {
+        previous->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnMessageClosed);
+    }
+    _messagePopup = popup;
+    popup->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnMessageClosed);
+    popup->OnCloseButtonClicked.AddListener(this, &MainMenuGameState::OnMessageClosed);
+    popup->SetMessage(message);
+    popup->Show();
+}
+
+void MainMenuGameState::OnMessageClosed()
+{
+    if (UIGenericPopupPanel* popup = _messagePopup.Get())
+    {
+        popup->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnMessageClosed);
+        popup->Hide();
+    }
+    _messagePopup.Reset();
+}
+
+void MainMenuGameState::ShowProgressNotSavedNotice()
+{
+    ProgressNotSavedNotice& notice = App().ProgressNotSaved;
+    if (notice.IsDue())
+    {
+        ShowMessage(notice.Take());
+    }
+}
+
+void MainMenuGameState::OnStateWillLeave()
+{
+    BaseVantrelState::OnStateWillLeave();
+    UninitializeSubstateMachine();
+    _panelBinder.UnbindAll();
+    if (UIGenericPopupPanel* result = _dailyRewardResultPopup.Get())
+    {
+        result->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnCloseDailyResultPopup);
+    }
+    if (UIGenericPopupPanel* message = _messagePopup.Get())
+    {
+        message->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnMessageClosed);
+    }
+    if (UIGenericPopupPanel* results = _adResultsPanel.Get())
+    {
+        results->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
+    }
+    Release(_menuPanel.Get());
+    Release(_levelsPanel.Get());
+    Release(_dailyRewardsPanel.Get());
+    Release(_dailyRewardResultPopup.Get());
+    _menuPanel.Reset();
+    _levelsPanel.Reset();
+    _waitForAdPanel.Reset();
+    _adResultsPanel.Reset();
+    _dailyRewardsPanel.Reset();
+    _dailyRewardResultPopup.Reset();
+    _messagePopup.Reset();
+    _willShowFromGameplay = false;
+    if (Kestrum::SceneManager* scenes = Kestrum::SceneManager::Instance())
+    {
+        scenes->UnloadScene(MAIN_MENU_SCENE_NAME, {});
+    }
+}
+
+} // namespace Vantrel

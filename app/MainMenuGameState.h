@@ -1,0 +1,157 @@
+#pragma once
+
+#include "app/BaseVantrelState.h"
+#include "app/MainMenuDefaultSubstate.h"
+#include "engine/core/Handle.h"
+#include "framework/StateMachine.h"
+#include "tools/EventBinder.h"
+
+#include <memory>
+#include <string>
+
+namespace Vantrel::Ads
+{
+class AdReward;
+}
+
+namespace Vantrel
+{
+
+class GameLevelData;
+class MapLevelView;
+class UIGenericPopupPanel;
+class UILoadingScreenPanel;
+class UIMainMenuLevelsPanel;
+class UIMainMenuPanel;
+class UIPanel;
+class UIPlayerTopHud;
+class UIPrivacyPolicyPanel;
+struct DailyRewardData;
+struct GameRegionData;
+
+// The application state of the scene "MainMenu": the title screen, the level map with its
+// level panels and top bar, the privacy gate, and a sub-state machine in which the coin, booster
+// and hearts shops and the spin wheel run one at a time. The panels only raise what the player
+// asks for; this state decides. Its flow:
+//   1. entered (the menu scene came up), after "Core" is ensured: the panels fetched, the
+//      sub-state machine made anew in its idle sub-state, the panels' events bound, the loading
+//      screen hidden; after the intro the title screen shows (with the privacy panel over it
+//      while the policy is not accepted), after a level the map and the top bar; the daily
+//      rewards' state is updated and the menu music starts;
+//   2. on the map: a level clicked needs a heart (without one the hearts shop opens), then its
+//      detail panel shows; play hands the level to the gameplay manager, shows the loading screen
+//      and loads "Gameplay"; the buyable level is bought for coins (too few: the player is told);
+//      the detail panel's advert pays coins;
+//   3. left (the gameplay scene came up): the sub-states and bindings dropped, the menu's own
+//      panels released (the top bar, the loading screen, the privacy and level panels are kept
+//      for the next visit), "MainMenu" unloaded.
+//
+// The shops and the wheel are sub-states of their own; the buttons that open them lead to the
+// slots below, which their states fill (RegisterShopSubStates). A request for an empty slot is
+// logged and changes nothing, as any transition to a state that is not registered.
+class MainMenuGameState final : public BaseVantrelState
+{
+public:
+    static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
+    static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
+    static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
+    // Shown when a level is clicked without a heart while the hearts shop is not registered.
+    static constexpr const char* NO_HEARTS_LEFT_KEY = "ui_no_hearts_left";
+    static constexpr const char* AD_GRANTED_SUFFIX = " has been granted";
+    static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
+    static constexpr const char* DAILY_REWARD_CLAIMED_MESSAGE = "You've claimed {0} reward.";
+    static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = "Error, couldn't claim reward";
+
+    MainMenuGameState();
+    ~MainMenuGameState() override;
+
+    // Called by the gameplay state just before it loads "MainMenu" again.
+    void OnWillShowFromGameplay();
+
+    // Panel events.
+    void OnLevelsBackClicked();
+    void OnLevelClickedToPlay(GameRegionData* regionData, GameLevelData* levelData, int levelIndex);
+    void OnBoosterShopButtonClicked();
+    void OnSpinWheelButtonClicked();
+    void OnAdRequestedFromLevelPanel();
+    void HandleRegionLevelClicked(MapLevelView* view);
+    void HandleBuyLevelUnlock(MapLevelView* view);
+    void OnShowLevelsClicked();
+    void OnMenuPrivacyPolicyRequested();
+    void OnShowDailyRewards();
+    void OnAddCoinButtonClicked();
+    void OnAddHeartsButtonClicked();
+    void OnCloseDailyRewardsPanel();
+    void OnDailyRewardClaimRequested(const DailyRewardData& data);
+    void OnCloseDailyResultPopup();
+    void OnPrivacyPolicyAccepted();
+    void OnPrivacePolicyDeclined();
+    void OnPrivacyPolicyCloseRequested();
+
+    // Sub-state events.
+    void OnSpinWheelClosedClicked();
+    void OnBoosterShopClosedClicked();
+    void OnHeartShopCloseClicked();
+    void OnBoosterShopCoinShopRequest();
+    void OnHeartShopCoinShopRequested();
+    void OnShopClosedClicked();
+
+    // The rewarded advert of the level panel.
+    void OnGrantReward(const Ads::AdReward& reward);
+    void OnNoReward();
+    void OnAdResultsPanelClosed();
+
+    Kestrum::StateMachine* SubStateMachine() const { return _subStateMachine.get(); }
+    bool WillShowFromGameplay() const { return _willShowFromGameplay; }
+
+protected:
+    void OnCoreSceneEnsured() override;
+    void OnStateWillLeave() override;
+
+private:
+    void InitializeSubstateMachine();
+    // The registration point of the shops' and the wheel's sub-states: each is made here and
+    // its events bound through _stateBinder (coin shop OnShopClosedClicked; spin wheel
+    // OnSpinWheelClosedClicked; booster shop OnBoosterShopClosedClicked and OnCoinShopRequested;
+    // hearts shop OnCoinShopRequested and OnHearthShopClosedClicked); a slot stays empty while its
+    // state is not part of the game.
+    void RegisterShopSubStates();
+    void UninitializeSubstateMachine();
+    void GoToSubState(Kestrum::BaseState* state, const char* name);
+    void BindPanels();
+    // The panels that the store and the daily rewards bring, fetched and bound here once their
+    // templates exist: the daily rewards panel (its OnCloseButtonClicked and ClaimRequested) and
+    // the wait panel of an advert. Absent until then, as a panel without template is.
+    UIPanel* FetchDailyRewardsPanel();
+    UIPanel* FetchWaitForAdPanel();
+    // The daily rewards panel shows the streak anew after a claim.
+    void RefreshDailyRewardsPanel();
+    void ShowMessage(const std::string& message);
+    void OnMessageClosed();
+    void ShowProgressNotSavedNotice();
+
+    Engine::Handle<UIMainMenuPanel> _menuPanel;
+    Engine::Handle<UIMainMenuLevelsPanel> _levelsPanel;
+    Engine::Handle<UIPlayerTopHud> _playerTopHud;
+    Engine::Handle<UILoadingScreenPanel> _loadingScreen;
+    Engine::Handle<UIPanel> _waitForAdPanel;
+    Engine::Handle<UIGenericPopupPanel> _adResultsPanel;
+    bool _willShowFromGameplay = false;
+    std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
+    std::unique_ptr<Kestrum::BaseState> _coinShopState;
+    std::unique_ptr<Kestrum::BaseState> _boosterShopState;
+    std::unique_ptr<Kestrum::BaseState> _heartShopState;
+    std::unique_ptr<MainMenuDefaultSubstate> _defaultState;
+    std::unique_ptr<Kestrum::BaseState> _spinWheelState;
+    Engine::Handle<UIPanel> _dailyRewardsPanel;
+    Engine::Handle<UIGenericPopupPanel> _dailyRewardResultPopup;
+    Engine::Handle<UIPrivacyPolicyPanel> _privacyPolicyPanel;
+    bool _coinShopFromBoosterShop = false;
+    bool _coinShopFromHeartShop = false;
+    Tools::EventBinder _stateBinder;
+    Tools::EventBinder _panelBinder;
+    // A message of this state (not enough coins, no heart, progress not saved) while it is shown.
+    Engine::Handle<UIGenericPopupPanel> _messagePopup;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,101 @@
+#include "ui/UIMainMenuLevelsPanel.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/PanelTemplates.h"
+#include "scenes/UiParts.h"
+
+namespace Vantrel::Scenes
+{
+
+using Theme::ButtonRole;
+
+namespace
+{
+// The bars over the map: the top bar of the coins and hearts, the bottom bar of the buttons.
+constexpr float TOP_BAR = 190.0f;
+constexpr float BOTTOM_BAR = 250.0f;
+
+// A bar button: a round button with its picture, and (for the shops) its name in two lines.
+UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Handle<Engine::Button>& button,
+                 Engine::Handle<Engine::Text>* line1 = nullptr, Engine::Handle<Engine::Text>* line2 = nullptr)
+{
+    UiNode node = std::move(Box(name).Size(220, 210).Children({
+        IconButton("Button", role, std::move(icon), 140).At(Anchor::Top, 0, 0).Bind(button),
+    }));
+    if (line1 != nullptr && line2 != nullptr)
+    {
+        node.Add(std::move(Caption("Line1", Theme::Sized(Theme::CounterOnCream, 34), 220, 38)
+                               .At(Anchor::Bottom, 0, 30)
+                               .Bind(*line1)));
+        node.Add(std::move(Caption("Line2", Theme::Sized(Theme::CounterOnCream, 34), 220, 38)
+                               .At(Anchor::Bottom, 0, -4)
+                               .Bind(*line2)));
+    }
+    return node;
+}
+} // namespace
+
+UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateContext& context)
+{
+    UIMainMenuLevelsPanel::References refs;
+    Engine::Handle<Engine::RectTransform> map;
+    Engine::GameObject* root =
+        Screen("UIMainMenuLevelsPanel")
+            .Children({
+                Box("Map")
+                    .At(Anchor::Fill)
+                    .Fill(Theme::Meadow)
+                    .With<Engine::RectMask>()
+                    .Bind(map)
+                    .Children({
+                        Box("Regions")
+                            .At(Anchor::FillTop)
+                            .Size(0, 0)
+                            .With<Engine::VerticalLayoutGroup>([](Engine::VerticalLayoutGroup& column)
+                                                               { column.PaddingBottom = BOTTOM_BAR; })
+                            .Bind(refs.RegionsParent)
+                            .Children({
+                                // Above the last region, under the top bar: the sky over the peaks.
+                                Box("Summit").Size(1080, TOP_BAR).Fill(Theme::Summit).PassThrough(),
+                            }),
+                    }),
+                Box("LoadingOverlay")
+                    .At(Anchor::Fill)
+                    .Fill(Theme::Meadow)
+                    .Bind(refs.LoadingOverlay)
+                    .Children({
+                        Label("Loading", "ui_loading", Theme::Banner, 900, 120).At(Anchor::Center),
+                    }),
+                Window("BottomBar", 0, BOTTOM_BAR)
+                    .At(Anchor::FillBottom)
+                    .Margins(16, 12, 16, 0)
+                    .Children({
+                        Box("Buttons")
+                            .At(Anchor::Fill)
+                            .Row(28)
+                            .Children({
+                                BarButton("Back", ButtonRole::Neutral, Icon("home"), refs.BackButton),
+                                BarButton("DailySpin", ButtonRole::Buy, Theme::Art::Wheel,
+                                          refs.DailySpinButton, &refs.DailySpinText1, &refs.DailySpinText2),
+                                BarButton("BoosterShop", ButtonRole::Buy, Theme::Art::HammerBooster,
+                                          refs.BoosterShopButton, &refs.BoosterShopText1,
+                                          &refs.BoosterShopText2),
+                                BarButton("DailyRewards", ButtonRole::Positive, Icon("gift"),
+                                          refs.DailyRewardButton),
+                            }),
+                    }),
+                Box("LevelViewPool").Hidden().With<LevelViewPool>().Bind(refs.ViewPool),
+            })
+            .Build(parent);
+    auto* scroll = map->GetGameObject()->AddComponent<Engine::ScrollView>();
+    scroll->Content = refs.RegionsParent;
+    refs.ScrollRect = scroll;
+    auto* panel = root->AddComponent<UIMainMenuLevelsPanel>();
+    panel->SetManagers(context.Services.Catalogue, context.Services.Records.Progress);
+    panel->SetReferences(refs);
+    return panel;
+}
+
+} // namespace Vantrel::Scenes

@@ -1,0 +1,90 @@
+#include "ui/UILevelLockedPanel.h"
+
+#include "economy/WalletManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "ui/ButtonBinding.h"
+
+#include <fmt/format.h>
+
+namespace Vantrel
+{
+
+UILevelLockedPanel::UILevelLockedPanel(const UILevelLockedPanel& other) : UIPanel(other), _refs(other._refs)
+{
+}
+
+UILevelLockedPanel::~UILevelLockedPanel()
+{
+    BindButtons(false);
+}
+
+void UILevelLockedPanel::Initialize()
+{
+    UIPanel::Initialize();
+    BindButtons(true);
+    if (Engine::Text* price = _refs.PriceText.Get())
+    {
+        price->SetText(std::to_string(WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE));
+    }
+}
+
+void UILevelLockedPanel::Uninitialize()
+{
+    BindButtons(false);
+    UIPanel::Uninitialize();
+}
+
+void UILevelLockedPanel::Setup(MapLevelView* levelView)
+{
+    _levelView = levelView;
+    OnLocalizationChanged();
+}
+
+void UILevelLockedPanel::OnLocalizationChanged()
+{
+    const MapLevelView* view = _levelView.Get();
+    if (Engine::Text* level = _refs.LevelText.Get(); level != nullptr && view != nullptr)
+    {
+        level->SetText(fmt::format(
+            "{0} {1}", Kestrum::LocalizationManager::Instance().GetLocalizedValue(LEVEL_HEADER_KEY),
+            view->LevelIndex));
+    }
+}
+
+void UILevelLockedPanel::BindButtons(bool bind)
+{
+    if (_buttonsBound == bind)
+    {
+        return;
+    }
+    _buttonsBound = bind;
+    BindClick(_refs.CloseButton.Get(), this, &UILevelLockedPanel::HandleOnCloseRequested, bind);
+    BindClick(_refs.AuxCloseButton.Get(), this, &UILevelLockedPanel::HandleOnCloseRequested, bind);
+    BindClick(_refs.UnlockButton.Get(), this, &UILevelLockedPanel::HandleOnUnlockRequested, bind);
+}
+
+void UILevelLockedPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_refs.PriceText, "PriceText", missing);
+    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
+    Kestrum::RequireReference(_refs.AuxCloseButton, "AuxCloseButton", missing);
+    Kestrum::RequireReference(_refs.UnlockButton, "UnlockButton", missing);
+    Kestrum::RequireReference(_refs.LevelText, "LevelText", missing);
+}
+
+void UILevelLockedPanel::OnCloned(const Engine::CloneMap& map)
+{
+    _refs.PriceText = map.Map(_refs.PriceText);
+    _refs.CloseButton = map.Map(_refs.CloseButton);
+    _refs.AuxCloseButton = map.Map(_refs.AuxCloseButton);
+    _refs.UnlockButton = map.Map(_refs.UnlockButton);
+    _refs.LevelText = map.Map(_refs.LevelText);
+}
+
+void UILevelLockedPanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    BindButtons(false);
+}
+
+} // namespace Vantrel

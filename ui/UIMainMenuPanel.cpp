@@ -1,0 +1,81 @@
+#include "ui/UIMainMenuPanel.h"
+
+#include "ui/ButtonBinding.h"
+#include "ui/UIManager.h"
+
+namespace Vantrel
+{
+
+UIMainMenuPanel::~UIMainMenuPanel()
+{
+    BindButtons(false);
+}
+
+void UIMainMenuPanel::Initialize()
+{
+    UIPanel::Initialize();
+    BindButtons(true);
+    UIManager* manager = UIManager::Instance();
+    _settingsPanel =
+        manager != nullptr ? manager->GetPanel<UISettingsPanel>(UICanvasType::MainCanvas) : nullptr;
+    if (UISettingsPanel* settings = _settingsPanel.Get())
+    {
+        settings->OnPrivacyPolicyRequested.AddListener(this,
+                                                       &UIMainMenuPanel::OnSettingsPrivacyPolicyRequested);
+    }
+}
+
+void UIMainMenuPanel::Uninitialize()
+{
+    BindButtons(false);
+    if (UISettingsPanel* settings = _settingsPanel.Get())
+    {
+        settings->OnPrivacyPolicyRequested.RemoveListener(this,
+                                                          &UIMainMenuPanel::OnSettingsPrivacyPolicyRequested);
+        if (UIManager* manager = UIManager::Instance())
+        {
+            manager->ReleasePanel(settings);
+        }
+    }
+    _settingsPanel.Reset();
+    UIPanel::Uninitialize();
+}
+
+void UIMainMenuPanel::OnSettingsClicked()
+{
+    if (UISettingsPanel* settings = _settingsPanel.Get())
+    {
+        settings->Show();
+    }
+}
+
+void UIMainMenuPanel::BindButtons(bool bind)
+{
+    if (_buttonsBound == bind)
+    {
+        return;
+    }
+    _buttonsBound = bind;
+    BindClick(_refs.LevelsButton.Get(), this, &UIMainMenuPanel::OnLevelsClicked, bind);
+    BindClick(_refs.SettingsButton.Get(), this, &UIMainMenuPanel::OnSettingsClicked, bind);
+}
+
+void UIMainMenuPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_refs.LevelsButton, "LevelsButton", missing);
+    Kestrum::RequireReference(_refs.SettingsButton, "SettingsButton", missing);
+}
+
+void UIMainMenuPanel::OnCloned(const Engine::CloneMap& map)
+{
+    _refs.LevelsButton = map.Map(_refs.LevelsButton);
+    _refs.SettingsButton = map.Map(_refs.SettingsButton);
+}
+
+void UIMainMenuPanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    BindButtons(false);
+}
+
+} // namespace Vantrel

@@ -1,0 +1,164 @@
+#include "ui/UIPlayerTopHud.h"
+
+#include "economy/InventoryData.h"
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "ui/ButtonBinding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Vantrel
+{
+
+UIPlayerTopHud::UIPlayerTopHud(const UIPlayerTopHud& other)
+    : UIPanel(other), _refs(other._refs), _wallet(other._wallet), _inventory(other._inventory)
+{
+}
+
+// The managers may be gone already (the world closes after the application root): what the
+// panel bound is let go in Uninitialize or OnDestroy.
+UIPlayerTopHud::~UIPlayerTopHud() = default;
+
+void UIPlayerTopHud::SetManagers(WalletManager* wallet, InventoryManager* inventory)
+{
+    _wallet = wallet;
+    _inventory = inventory;
+}
+
+void UIPlayerTopHud::Initialize()
+{
+    Bind(true);
+    if (Engine::Text* coins = _refs.CoinAmountText.Get(); coins != nullptr && _wallet != nullptr)
+    {
+        coins->SetText(std::to_string(_wallet->GetCoins()));
+    }
+    OnHeartsChanged();
+    UIPanel::Initialize();
+}
+
+void UIPlayerTopHud::Uninitialize()
+{
+    Bind(false);
+    UIPanel::Uninitialize();
+}
+
+void UIPlayerTopHud::OnLocalizationChanged()
+{
+    ShowHeartsTimer(true);
+}
+
+void UIPlayerTopHud::OnCoinsAmountChanged(int newAmount)
+{
+    if (Engine::Text* coins = _refs.CoinAmountText.Get())
+    {
+        coins->SetText(std::to_string(newAmount));
+    }
+}
+
+void UIPlayerTopHud::OnHeartsChanged()
+{
+    if (HeartsView* hearts = _refs.Hearts.Get(); hearts != nullptr && _inventory != nullptr)
+    {
+        hearts->SetHearts(_inventory->GetHearts());
+    }
+    ShowHeartsTimer(false);
+}
+
+void UIPlayerTopHud::Update(float deltaTime)
+{
+    (void)deltaTime;
+    ShowHeartsTimer(false);
+}
+
+void UIPlayerTopHud::ShowHeartsTimer(bool force)
+{
+    Engine::Text* timer = _refs.HeartsTimerText.Get();
+    if (timer == nullptr || _inventory == nullptr || _inventory->GetInventoryData() == nullptr)
+    {
+        return;
+    }
+    int seconds = -1;
+    if (_inventory->GetHearts() < InventoryData::HEARTS_MAX)
+    {
+        const float left = InventoryManager::HEART_RESTORATION_TIME - _inventory->GetTimeToHeartRestoration();
+        seconds =
+            static_cast<int>(std::ceil(std::clamp(left, 0.0f, InventoryManager::HEART_RESTORATION_TIME)));
+    }
+    if (!force && seconds == _shownSeconds)
+    {
+        return;
+    }
+    _shownSeconds = seconds;
+    timer->SetText(seconds < 0 ? Kestrum::LocalizationManager::Instance().GetLocalizedValue(HEARTS_FULL_KEY)
+                               : fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+}
+
+void UIPlayerTopHud::Bind(bool bind)
+{
+    if (_bound == bind)
+    {
+        return;
+    }
+    _bound = bind;
+    BindClick(_refs.CoinAddButton.Get(), this, &UIPlayerTopHud::OnAddCoinsButton, bind);
+    BindClick(_refs.HeartsAddButton.Get(), this, &UIPlayerTopHud::OnAddHeartsButton, bind);
+    if (_wallet != nullptr)
+    {
+        if (bind)
+        {
+            _wallet->OnCoinsAmountChanged.AddListener(this, &UIPlayerTopHud::OnCoinsAmountChanged);
+        }
+        else
+        {
+            _wallet->OnCoinsAmountChanged.RemoveListener(this, &UIPlayerTopHud::OnCoinsAmountChanged);
+        }
+    }
+    if (_inventory != nullptr)
+    {
+        if (bind)
+        {
+            _inventory->OnHeartsChanged.AddListener(this, &UIPlayerTopHud::OnHeartsChanged);
+        }
+        else
+        {
+            _inventory->OnHeartsChanged.RemoveListener(this, &UIPlayerTopHud::OnHeartsChanged);
+        }
+    }
+}
+
+void UIPlayerTopHud::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_refs.Hearts, "Hearts", missing);
+    Kestrum::RequireReference(_refs.CoinAddButton, "CoinAddButton", missing);
+    Kestrum::RequireReference(_refs.HeartsAddButton, "HeartsAddButton", missing);
+    Kestrum::RequireReference(_refs.CoinAmountText, "CoinAmountText", missing);
+    Kestrum::RequireReference(_refs.HeartsTimerText, "HeartsTimerText", missing);
+    if (_wallet == nullptr)
+    {
+        missing.emplace_back("Wallet");
+    }
+    if (_inventory == nullptr)
+    {
+        missing.emplace_back("Inventory");
+    }
+}
+
+void UIPlayerTopHud::OnCloned(const Engine::CloneMap& map)
+{
+    _refs.Hearts = map.Map(_refs.Hearts);
+    _refs.CoinAddButton = map.Map(_refs.CoinAddButton);
+    _refs.HeartsAddButton = map.Map(_refs.HeartsAddButton);
+    _refs.CoinAmountText = map.Map(_refs.CoinAmountText);
+    _refs.HeartsTimerText = map.Map(_refs.HeartsTimerText);
+}
+
+void UIPlayerTopHud::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    Bind(false);
+}
+
+} // namespace Vantrel
