@@ -1,10 +1,12 @@
-// The product's figures: cold start, peak memory while playing, shipped size, frame time of the
-// heaviest cascade and one durable save, each against its goal, printed as a Markdown table.
+// The product's figures: cold start (to the first frame and to the map), peak memory while
+// playing, shipped size, frame time of the heaviest cascade and one durable save, each against its
+// goal, printed as a Markdown table.
 //
 //     product_bench [--runs N] [--jobs J] [--repeats R] [--levels ID,ID,...]
 //
-// Build it in Release (the README's Benchmarks). Cold starts run the shipped executable, match3;
-// under a display (xvfb-run) they open its window there, otherwise on SDL's dummy video driver.
+// Build it in Release (the README's Benchmarks). Cold starts run the shipped executable, match3
+// --timings, for a returning player; under a display (xvfb-run) they open its window there,
+// otherwise on SDL's dummy video driver.
 // Every level is played once in a fresh process of this program (`--play LEVEL`), J at a time,
 // drawn every frame; the heaviest level is the one of the highest peak resident memory, the
 // heaviest cascade the one whose frames took longest in all. That cascade is then played again
@@ -16,7 +18,10 @@
 #include "LevelPlay.h"
 #include "ShippedSize.h"
 #include "Statistics.h"
+#include "economy/DataManager.h"
 #include "economy/GameData.h"
+#include "economy/InventoryManager.h"
+#include "engine/prefs/PreferenceStore.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -189,15 +194,29 @@ struct Row
     bool Met = false;
 };
 
-// Cold starts: one to make the player's store (and warm the file cache), then the runs.
+// A returning player's store: the privacy notice accepted (the title screen opens the map at once).
+void MakeReturningPlayer(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const auto store = Engine::PreferenceStore::Open(folder / Engine::PreferenceStore::FILE_NAME);
+    Vantrel::DataManager data(*store);
+    Vantrel::InventoryManager inventory;
+    inventory.Initialize(data);
+    inventory.LoadData();
+    inventory.SetAcceptedPrivacyPolicy(true);
+}
+
+// Cold starts of a returning player: one to warm the file cache, then the runs.
 void MeasureColdStarts(const Options& options, const fs::path& match3, const fs::path& scratch,
                        std::vector<Row>& rows, double& peakKb)
 {
-    const std::string lastEvent = "first level playable";
+    const std::string lastEvent = "map interactive";
     const fs::path playerData = scratch / "player";
+    MakeReturningPlayer(playerData);
     RunColdStart(match3, playerData, lastEvent, ChildEnvironment(true));
     std::vector<double> firstFrame;
-    std::vector<double> playable;
+    std::vector<double> title;
+    std::vector<double> map;
     for (int run = 0; run < options.Runs; ++run)
     {
         const ColdStart start = RunColdStart(match3, playerData, lastEvent, ChildEnvironment(true));
@@ -206,16 +225,16 @@ void MeasureColdStarts(const Options& options, const fs::path& match3, const fs:
             throw std::runtime_error("the game did not close cleanly when asked to");
         }
         firstFrame.push_back(start.MsToEvent.at("first frame drawn"));
-        playable.push_back(start.MsToEvent.at(lastEvent));
+        title.push_back(start.MsToEvent.at("title screen shown"));
+        map.push_back(start.MsToEvent.at(lastEvent));
         peakKb = std::max(peakKb, static_cast<double>(start.PeakResidentKb));
     }
     rows.push_back({fmt::format("cold start to the first frame drawn (median of {0})", options.Runs),
                     fmt::format("{:.1f} ms", Median(firstFrame)), "< 100 ms", Median(firstFrame) < 100.0});
-    rows.push_back({fmt::format("cold start to the first level playable (median of {0}; the map comes with "
-                                "the main menu)",
-                                options.Runs),
-                    fmt::format("{:.1f} ms", Median(playable)), "< 300 ms (to the map)",
-                    Median(playable) < 300.0});
+    rows.push_back({fmt::format("cold start to the map being interactive (median of {0}; the title screen, "
+                                "shown at {1:.1f} ms, pressed through at once)",
+                                options.Runs, Median(title)),
+                    fmt::format("{:.1f} ms", Median(map)), "< 300 ms", Median(map) < 300.0});
 }
 
 std::vector<std::string> CatalogueLevels()

@@ -75,6 +75,23 @@ Vector2 SdlHost::ToPixels(int x, int y) const
                 static_cast<float>(std::max(1, wh))};
 }
 
+void SdlHost::PostMouseButton(bool pressed, Vector2 pixels)
+{
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_Event event{};
+    event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(_window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(pixels.x * static_cast<float>(ww) /
+                                         static_cast<float>(std::max(1, _world.ScreenWidth())));
+    event.button.y = static_cast<Sint32>(pixels.y * static_cast<float>(wh) /
+                                         static_cast<float>(std::max(1, _world.ScreenHeight())));
+    SDL_PushEvent(&event);
+}
+
 Vector2 SdlHost::FingerPixels(float x, float y) const
 {
     return {x * static_cast<float>(_world.ScreenWidth()), y * static_cast<float>(_world.ScreenHeight())};

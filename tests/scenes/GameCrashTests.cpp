@@ -831,16 +831,6 @@ TEST(GameClose, ClosingTheGameDuringALevelKeepsEverythingAndGivesTheArmedBooster
 
 namespace
 {
-void PushMouse(Uint32 type, Engine::Vector2 point)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = static_cast<Sint32>(point.x);
-    event.button.y = static_cast<Sint32>(point.y);
-    SDL_PushEvent(&event);
-}
-
 // A click in the window on the button: the press and the release, each in a frame of its own.
 void ClickInWindow(Engine::SdlHost& host, const Engine::Button* button)
 {
@@ -848,9 +838,9 @@ void ClickInWindow(Engine::SdlHost& host, const Engine::Button* button)
     const std::optional<Engine::Vector2> point =
         Engine::HeadlessHost::ScreenPointOf(*button->GetGameObject());
     ASSERT_TRUE(point);
-    PushMouse(SDL_MOUSEBUTTONDOWN, *point);
+    host.PostMouseButton(true, *point);
     host.RunFrame();
-    PushMouse(SDL_MOUSEBUTTONUP, *point);
+    host.PostMouseButton(false, *point);
     host.RunFrame();
 }
 
