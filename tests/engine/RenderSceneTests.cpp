@@ -227,6 +227,17 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     EXPECT_LT(text->RenderedPixelSize(), 40);
     EXPECT_GE(text->RenderedPixelSize(), 5);
 
+    // Wrapped, it shrinks until no word is broken across lines: a long word in a narrow box
+    // is one line, narrower than the box.
+    label->GetRectTransform()->Place({0.5f, 0.5f}, {300, 200});
+    text->Wrap = true;
+    text->SetFontSize(80);
+    text->SetText("Akzeptieren");
+    host.Render();
+    EXPECT_LT(text->RenderedPixelSize(), 40);
+    EXPECT_LE(text->RenderedSize().x, 150.0f + 1.0f);
+    EXPECT_LT(text->RenderedSize().y, static_cast<float>(text->RenderedPixelSize()) * 1.6f);
+
     // An unknown font is logged once and draws nothing.
     ScopedLogCapture log;
     text->SetFont("NoSuchFont");
