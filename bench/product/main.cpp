@@ -166,6 +166,7 @@ std::vector<LevelPlayReport> PlayEveryLevel(const std::vector<std::string>& leve
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(jobs));
     for (int i = 0; i < jobs; ++i)
     {
         threads.emplace_back(worker);
@@ -357,7 +358,7 @@ int RunFigures(const Options& options)
     rows.push_back({fmt::format("peak resident memory while playing the heaviest level ({0}, of {1} played)",
                                 heaviest->Level, reports.size()),
                     Megabytes(static_cast<double>(heaviest->PeakResidentKb) * 1024.0), "< 64 MB",
-                    heaviest->PeakResidentKb < 64 * 1024});
+                    heaviest->PeakResidentKb < 64L * 1024L});
     MeasureHeaviestCascade(reports, options.Repeats, rows);
 
     const ShippedSize size = MeasureShippedSize(match3, ContentFolder(), scratch);
@@ -365,7 +366,7 @@ int RunFigures(const Options& options)
                                 Megabytes(static_cast<double>(size.ExecutableBytes)),
                                 Megabytes(static_cast<double>(size.ContentBytes))),
                     Megabytes(static_cast<double>(size.Total())), "< 10 MB",
-                    size.Total() < 10u * 1024u * 1024u});
+                    size.Total() < 10ul * 1024ul * 1024ul});
 
     constexpr int SAVES = 300;
     const std::vector<double> saves = MeasureDurableSaves(scratch / "save", 30, SAVES);
