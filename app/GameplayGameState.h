@@ -20,6 +20,7 @@ namespace Vantrel
 {
 
 class InventoryItem;
+class InventoryManager;
 class MainMenuGameState;
 class UIComboVisualizerPanel;
 class UIGameplayGoalInfoPanel;
@@ -44,7 +45,8 @@ class UIWinPanel;
 //   5. from the panels: restart or next level go back to StartGame (a heart is needed), back tells
 //      the main-menu state that it is entered from a level and loads the main menu.
 // The notice that progress cannot be saved, when due, shows as its message.
-// An armed booster that was not used is given back when its level ends, restarts or is left.
+// An armed booster that was not used is given back when its level ends, restarts or is left, and
+// when the application closes during the level.
 class GameplayGameState final : public BaseVantrelState
 {
 public:
@@ -76,6 +78,9 @@ public:
     void OnWinPanelBack();
     void OnLoosePanelBack();
     void OnQuitGameplay();
+    // The application closes during the level (GameApp, as it goes, hands over its inventory): an
+    // armed booster comes back.
+    void OnApplicationClosing(InventoryManager& inventory);
     void GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
     void ReleaseWinPanel();
     void ReleaseLoosePanel();

@@ -39,6 +39,7 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     app->NetworkAdsProvider = appObject->AddComponent<Ads::NetworkAdsProvider>();
     app->MockProvider = appObject->AddComponent<Ads::MockAdProvider>();
     app->Clock = options.Clock;
+    app->StoreOpened = options.StoreOpened;
     appObject->SetActive(true);
 
     Engine::GameObject::Create("SceneManager", core->GetTransform())->AddComponent<Kestrum::SceneManager>();

@@ -12,14 +12,22 @@
 #include "engine/core/World.h"
 #include "engine/services/Clock.h"
 #include "scenes/GameContent.h"
+#include "tools/Event.h"
+
+namespace Engine
+{
+class PreferenceStore;
+}
 
 namespace Vantrel::Scenes
 {
 
-// Scene settings the run may change (tests inject the heart clock).
+// Scene settings the run may change (tests inject the heart clock, and watch the player's store).
 struct SceneOptions
 {
     const Engine::IClock* Clock = nullptr;
+    // Called with the player's store as soon as the application root has opened it.
+    Tools::Callback<Engine::PreferenceStore&> StoreOpened = {};
 };
 
 // Registers the scenes with the world; the content and options must outlive it.

@@ -47,6 +47,10 @@ public:
     // Runs frames until the application quits; answers the process exit code (0).
     int Run();
 
+    // Posts a press or release of the left mouse button at a point of the screen (in pixels) to
+    // the window's event queue, as the window system would: it is taken in the next frame.
+    void PostMouseButton(bool pressed, Vector2 pixels);
+
     void SetTitle(const std::string& title);
     void ToggleFullscreen();
     bool IsFullscreen() const;
