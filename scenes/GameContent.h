@@ -1,8 +1,9 @@
 #pragma once
 
+#include "economy/BoosterVisualData.h"
 #include "economy/DailyRewardsData.h"
 #include "economy/GameData.h"
-#include "gameplay/BoosterVisualData.h"
+#include "economy/SpinWheelData.h"
 #include "logic/content/BlockLibrary.h"
 #include "shop/ShopProductsData.h"
 
@@ -13,8 +14,8 @@ namespace Vantrel::Scenes
 {
 
 // The game's read-only data, loaded before the first scene (as a phone build reads its packed
-// data): the block kinds, the level catalogue, the shop catalogue, the daily rewards and the
-// booster pictures. It outlives every scene.
+// data): the block kinds, the level catalogue, the shop catalogue, the daily rewards, the wheel's
+// slices and the booster pictures. It outlives every scene.
 struct GameContent
 {
     std::filesystem::path Folder;
@@ -22,6 +23,7 @@ struct GameContent
     std::unique_ptr<GameData> Catalogue;
     Shop::ShopProductsData Products;
     DailyRewardsData DailyRewards;
+    SpinWheelData Wheel;
     BoosterVisualData Boosters;
 
     // Throws ContentException naming the file and place of the first problem.

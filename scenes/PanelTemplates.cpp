@@ -7,7 +7,7 @@ namespace Vantrel::Scenes
 
 std::span<const PanelTemplate> PanelTemplates()
 {
-    static constexpr std::array<PanelTemplate, 11> TEMPLATES{{
+    static constexpr std::array<PanelTemplate, 20> TEMPLATES{{
         {"UIGenericPopupPanel", &BuildUIGenericPopupPanel},
         {"UIGenericDecisionPopupPanel", &BuildUIGenericDecisionPopupPanel},
         {"UILoadingScreenPanel", &BuildUILoadingScreenPanel},
@@ -19,6 +19,15 @@ std::span<const PanelTemplate> PanelTemplates()
         {"UIGameplayPausePanel", &BuildUIGameplayPausePanel},
         {"UIWinPanel", &BuildUIWinPanel},
         {"UILoosePanel", &BuildUILoosePanel},
+        {"UIWaitForAdPanel", &BuildUIWaitForAdPanel},
+        {"UIShopTransactionWaitingPanel", &BuildUIShopTransactionWaitingPanel},
+        {"UIShopTransactionResultPanel", &BuildUIShopTransactionResultPanel},
+        {"UIPurchaseConfirmationPanel", &BuildUIPurchaseConfirmationPanel},
+        {"UICoinShopPanel", &BuildUICoinShopPanel},
+        {"UIBoosterShopPanel", &BuildUIBoosterShopPanel},
+        {"UIHeartShopPanel", &BuildUIHeartShopPanel},
+        {"UIDailyRewardsPanel", &BuildUIDailyRewardsPanel},
+        {"UISpinWheelPanel", &BuildUISpinWheelPanel},
     }};
     return TEMPLATES;
 }

@@ -11,9 +11,17 @@
 
 namespace Vantrel
 {
+class DailyRewardsManager;
 class InventoryManager;
+class SpinWheelData;
+class WalletManager;
 struct BoosterVisualData;
 } // namespace Vantrel
+
+namespace Vantrel::Shop
+{
+class ShopManager;
+}
 
 namespace Vantrel::Scenes
 {
@@ -24,6 +32,10 @@ struct TemplateContext
 {
     InventoryManager* Inventory = nullptr;
     const BoosterVisualData* Boosters = nullptr;
+    WalletManager* Wallet = nullptr;
+    Shop::ShopManager* Shop = nullptr;
+    DailyRewardsManager* DailyRewards = nullptr;
+    const SpinWheelData* Wheel = nullptr;
 };
 
 using PanelBuilder = UIPanel* (*)(Engine::Transform* parent, const TemplateContext& context);
@@ -48,5 +60,14 @@ UIPanel* BuildUIComboVisualizerPanel(Engine::Transform* parent, const TemplateCo
 UIPanel* BuildUIGameplayPausePanel(Engine::Transform* parent, const TemplateContext& context);
 UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext& context);
 UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIWaitForAdPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIShopTransactionWaitingPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIShopTransactionResultPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIBoosterShopPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIDailyRewardsPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel::Scenes

@@ -68,10 +68,11 @@ class GameRun
 {
 public:
     GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
-            int height = 960)
+            int height = 960, Vantrel::Scenes::SceneOptions options = {})
         : Host(std::make_unique<Engine::HeadlessHost>(width, height))
     {
-        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, {&clock});
+        options.Clock = &clock;
+        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, options);
         Vantrel::Gameplay::Visuals::GameplayManager::Instance().Seed = 7;
     }
 

@@ -2,9 +2,11 @@
 // links to other objects has each required link set (the editor's missing-reference check).
 
 #include "GameTestSupport.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "framework/IRequiredReferences.h"
 #include "scenes/PanelTemplates.h"
+#include "shop/ShopManager.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -42,9 +44,18 @@ TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
     Engine::ManualClock clock;
     InventoryManager inventory(clock);
     BoosterVisualData boosters;
+    WalletManager wallet;
+    auto store = Engine::PreferenceStore::OpenInMemory();
+    DataManager data(*store);
+    const Shop::ShopProductsData products;
+    Shop::ShopManager shop(products, data, inventory);
+    const DailyRewardsData rewards;
+    DailyRewardsManager daily(rewards, clock);
+    SpinWheelData wheel;
+    wheel.Slices = {{SpinWheelRewardType::Hammer, 0}, {SpinWheelRewardType::Coins, 500}};
     Engine::GameObject* holder = Engine::GameObject::CreateUI("Templates");
     holder->SetActive(false);
-    const Scenes::TemplateContext context{&inventory, &boosters};
+    const Scenes::TemplateContext context{&inventory, &boosters, &wallet, &shop, &daily, &wheel};
     Engine::GameObject* canvas = Engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     std::set<std::string> names;
