@@ -42,23 +42,44 @@ int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& o
     BotOptions lookahead = options.Bot;
     lookahead.Kind = EBotKind::Lookahead;
     DifficultyTable table(options.Runs, options.Seed, lookahead);
-    long long turns = 0;
-    for (const LevelEntry& entry : content->Levels())
+    // Every run of every level and bot goes through one pool of threads, the lookahead bot's
+    // (the longer ones) first, so that no level waits for the last runs of the one before.
+    const BlockDefinitionRegistry& registry = content->Blocks().Registry();
+    std::vector<Simulator> simulators;
+    for (const BotOptions& bot : {lookahead, BotOptions(EBotKind::Greedy)})
     {
-        const GameLevelLogicDefinition& level = entry.Level.LogicData;
-        const BlockDefinitionRegistry& registry = content->Blocks().Registry();
-        DifficultyRow row{entry.Level.LevelId, level.Moves, {}, {}};
-        row.Greedy =
-            Simulator(level, registry, EBotKind::Greedy).Run(options.Runs, options.Seed, options.Threads);
-        row.Lookahead =
-            Simulator(level, registry, lookahead).Run(options.Runs, options.Seed, options.Threads);
+        for (const LevelEntry& entry : content->Levels())
+        {
+            simulators.emplace_back(entry.Level.LogicData, registry, bot);
+        }
+    }
+    const auto runs = static_cast<std::size_t>(options.Runs);
+    std::vector<std::vector<RunResult>> results(simulators.size(), std::vector<RunResult>(runs));
+    const int jobs = static_cast<int>(simulators.size() * runs);
+    const int threads =
+        Simulator::ForEachRun(jobs, options.Threads,
+                              [&](int job)
+                              {
+                                  const std::size_t which = static_cast<std::size_t>(job) / runs;
+                                  const int run = static_cast<int>(static_cast<std::size_t>(job) % runs);
+                                  results[which][static_cast<std::size_t>(run)] =
+                                      simulators[which].PlayOne(Simulator::GameSeed(options.Seed, run),
+                                                                Simulator::BotSeed(options.Seed, run));
+                              });
+    const std::size_t levels = content->Levels().size();
+    long long turns = 0;
+    for (std::size_t i = 0; i < levels; ++i)
+    {
+        const LevelFile& level = content->Levels()[i].Level;
+        DifficultyRow row{level.LevelId, level.LogicData.Moves, Simulator::Summarize(results[levels + i]),
+                          Simulator::Summarize(results[i])};
         turns += row.Greedy.Turns + row.Lookahead.Turns;
         table.Add(std::move(row));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     table.WriteText(out);
     out << fmt::format("{0} levels, {1} turns played in {2:.1f} s on {3} threads\n", table.Rows().size(),
-                       turns, seconds, options.Threads);
+                       turns, seconds, threads);
 
     if (arguments.Has("markdown"))
     {

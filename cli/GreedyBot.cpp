@@ -100,11 +100,18 @@ int GreedyBot::RateSwap(GameInstance& game, Block& source, Block& target) const
 
 int GreedyBot::RateChainAt(GameInstance& game, int x, int y) const
 {
-    const std::optional<Chain> chain = game.Board->GetChain(x, y);
+    std::optional<Chain> chain = game.Board->GetChain(x, y);
     if (!chain)
     {
         return 0;
     }
+    // The chain's storage goes back to the board once it is rated.
+    struct Recycle
+    {
+        Board& OnBoard;
+        Chain& Rated;
+        ~Recycle() { OnBoard.RecycleChainBlocks(std::move(Rated.Blocks)); }
+    } recycle{*game.Board, *chain};
     int score = CHAIN_BLOCK * static_cast<int>(chain->Blocks.size());
     if (chain->Origin->Definition()->GetTransformation(*chain) != nullptr)
     {

@@ -85,10 +85,8 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
     return result;
 }
 
-SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
+int Simulator::ForEachRun(int runs, int threads, const std::function<void(int)>& play)
 {
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
     std::atomic<int> next{0};
     std::exception_ptr failure;
     std::mutex failureMutex;
@@ -98,7 +96,7 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
         {
             try
             {
-                results[static_cast<std::size_t>(run)] = PlayOne(GameSeed(seed, run), BotSeed(seed, run));
+                play(run);
             }
             catch (...)
             {
@@ -127,10 +125,29 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
     {
         std::rethrow_exception(failure);
     }
+    return count;
+}
 
+SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
+    const int used = ForEachRun(runs, threads,
+                                [&](int run) {
+                                    results[static_cast<std::size_t>(run)] =
+                                        PlayOne(GameSeed(seed, run), BotSeed(seed, run));
+                                });
+    SimulationResult summary = Summarize(results);
+    summary.Threads = used;
+    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return summary;
+}
+
+SimulationResult Simulator::Summarize(const std::vector<RunResult>& results)
+{
+    const int runs = static_cast<int>(results.size());
     SimulationResult summary;
     summary.Runs = runs;
-    summary.Threads = count;
     long long score = 0;
     long long movesLeft = 0;
     long long movesLeftOnWin = 0;
@@ -167,7 +184,6 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
             summary.WinScorePercentiles[i] = winScores[std::max<std::size_t>(rank, 1) - 1];
         }
     }
-    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return summary;
 }
 

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace Vantrel::Cli
 {
@@ -66,6 +68,13 @@ public:
     RunResult PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed,
                       int maxTurns = std::numeric_limits<int>::max()) const;
     SimulationResult Run(int runs, std::uint64_t seed, int threads) const;
+
+    // Calls play(run) for every run from 0 to runs - 1, spread over up to `threads` threads (the
+    // caller's one of them); the first failure stops the others and is thrown again. Answers the
+    // threads used.
+    static int ForEachRun(int runs, int threads, const std::function<void(int)>& play);
+    // The totals of results given in run order (threads and time are the caller's to fill).
+    static SimulationResult Summarize(const std::vector<RunResult>& results);
 
     static constexpr std::array<int, 5> PERCENTILES{10, 25, 50, 75, 90};
     // More threads than any machine has cores would only idle.

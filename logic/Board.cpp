@@ -42,6 +42,7 @@ Board::Board(GameInstance& game)
     PossibleInteractions.reserve(4 * GameplayConsts::CELL_COUNT);
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
+    _spareChainBlocks.reserve(GameplayConsts::CELL_COUNT);
 }
 
 const std::vector<Block*>& Board::ActiveBlocks() const
@@ -264,10 +265,13 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
     const BlockDefinition* old = block->_definition;
     block->_definition = definition;
     RefreshChainKey(block->_position.X, block->_position.Y);
-    std::vector<Block*> kept;
+    // The event's list lives in storage kept from the last transform (a transform set off by a
+    // listener of this one finds none and makes its own).
+    std::vector<Block*> kept = std::move(_transformFrom);
+    kept.clear();
     if (from != nullptr)
     {
-        kept = *from;
+        kept.assign(from->begin(), from->end());
         for (std::size_t i = kept.size(); i-- > 0;)
         {
             if (IsCovered(kept[i]->Position().X, kept[i]->Position().Y))
@@ -281,7 +285,9 @@ void Board::Transform(Block* block, const BlockDefinition* definition, const std
         block->_immune = true;
         _immuneBlocks.push_back(block);
     }
-    BlockTransformedEvent(block, old, std::move(kept)).Invoke(*this);
+    BlockTransformedEvent evt(block, old, std::move(kept));
+    evt.Invoke(*this);
+    _transformFrom = std::move(evt.From);
 }
 
 int Board::ComputeChainKey(int x, int y) const

@@ -103,6 +103,9 @@ public:
                     std::array<Block*, 9>& buffer, int offset) const;
     std::optional<Chain> GetChain(Block* startBlock);
     std::optional<Chain> GetChain(int x, int y);
+    // Takes back the block list of a chain that is done with: the next chain found keeps its
+    // blocks there, so that finding chains allocates nothing once a few have been found.
+    void RecycleChainBlocks(std::vector<Block*>&& blocks);
     // True when the block, standing at its position, would complete a chain; allocates nothing.
     // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
@@ -130,7 +133,8 @@ public:
                    ? static_cast<int>(block->Definition()->BlockGroup)
                    : NO_CHAIN;
     }
-    // Also marks the cell as changed for the two scans below that look only where the board changed.
+    // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
+    // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // How many times a cell of the column has changed (its slot in any layer, or its block's
@@ -197,6 +201,9 @@ private:
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};
     std::array<Block*, 9> _vChainBuffer{};
     std::array<Block*, 9> _hChainBuffer{};
+    std::vector<std::vector<Block*>> _spareChainBlocks;
+    // The filtered list of merged blocks that Transform hands to its event, kept for the next.
+    std::vector<Block*> _transformFrom;
     int _nextBlockID = 0;
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;

@@ -63,13 +63,27 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
         return std::nullopt;
     }
     std::vector<Block*> blocks;
-    blocks.reserve(static_cast<std::size_t>(up) + static_cast<std::size_t>(down) +
-                   static_cast<std::size_t>(left) + static_cast<std::size_t>(right) + 1);
+    if (!_spareChainBlocks.empty())
+    {
+        blocks = std::move(_spareChainBlocks.back());
+        _spareChainBlocks.pop_back();
+        blocks.clear();
+    }
+    // Room for the longest chain: both arms of both axes and the origin.
+    blocks.reserve(_vChainBuffer.size() + _hChainBuffer.size() + 1);
     blocks.insert(blocks.end(), _vChainBuffer.begin(), _vChainBuffer.begin() + up + down);
     blocks.insert(blocks.end(), _hChainBuffer.begin(), _hChainBuffer.begin() + left + right);
     blocks.push_back(startBlock);
     CleanChainBuffers();
     return Chain(startBlock, std::move(blocks), EChainShapeExt::GetShape(up, down, left, right));
+}
+
+void Board::RecycleChainBlocks(std::vector<Block*>&& blocks)
+{
+    if (blocks.capacity() > 0)
+    {
+        _spareChainBlocks.push_back(std::move(blocks));
+    }
 }
 
 std::optional<Chain> Board::GetChain(int x, int y)

@@ -49,8 +49,10 @@ void DeathManager::CopyFrom(const DeathManager& other)
 {
     const Board& board = *Game.Board;
     _pending.clear();
-    for (const BlockRemovedEvent& evt : other._pending)
+    _next = 0;
+    for (std::size_t i = other._next; i < other._pending.size(); ++i)
     {
+        const BlockRemovedEvent& evt = other._pending[i];
         // A block queued twice may already be gone; its second entry would change nothing.
         if (Block* removed = board.Counterpart(evt.Removed))
         {
@@ -62,16 +64,18 @@ void DeathManager::CopyFrom(const DeathManager& other)
 
 bool DeathManager::Resolve()
 {
-    if (_pending.empty())
+    if (!HasPending())
     {
         return false;
     }
-    while (!_pending.empty())
+    while (HasPending())
     {
-        const BlockRemovedEvent evt = _pending.front();
-        _pending.pop_front();
+        // A copy: applying it may queue more, which can move the queue's storage.
+        const BlockRemovedEvent evt = _pending[_next++];
         Game.Board->Apply(evt);
     }
+    _pending.clear();
+    _next = 0;
     Game.Board->ClearImmuneBlocks();
     Game.AbilityManager->ClearMatched();
     return true;

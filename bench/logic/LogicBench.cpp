@@ -189,9 +189,13 @@ void BM_WholeTurn(benchmark::State& state)
     Random bot(2);
     std::uint64_t seed = 1;
     std::int64_t turns = 0;
+    std::size_t allocations = 0;
     for (auto _ : state)
     {
-        if (!PlayRandomTurn(*game, bot))
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        const bool played = PlayRandomTurn(*game, bot);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        if (!played)
         {
             state.PauseTiming();
             game = std::make_unique<GameInstance>(level, TheContent().Set->Blocks().Registry(), ++seed);
@@ -202,6 +206,7 @@ void BM_WholeTurn(benchmark::State& state)
         ++turns;
     }
     state.SetItemsProcessed(turns);
+    state.counters["allocs_per_turn"] = turns == 0 ? 0.0 : static_cast<double>(allocations) / turns;
 }
 BENCHMARK(BM_WholeTurn);
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,10 +22,11 @@ class PlainBoard
 public:
     static constexpr int SIZE = 10;
     static constexpr int COLOURS = 4;
+    static constexpr std::size_t CELLS = static_cast<std::size_t>(SIZE) * SIZE;
 
     explicit PlainBoard(std::uint64_t seed) : _random(seed)
     {
-        _swaps.reserve(2 * SIZE * SIZE);
+        _swaps.reserve(2 * CELLS);
         Fill();
     }
 
@@ -113,7 +115,7 @@ private:
 
     bool RemoveLines()
     {
-        std::array<bool, SIZE * SIZE> marked{};
+        std::array<bool, CELLS> marked{};
         bool any = false;
         for (int x = 0; x < SIZE; ++x)
         {
@@ -154,7 +156,7 @@ private:
 
     static constexpr int EMPTY = -1;
     Random _random;
-    std::array<int, SIZE * SIZE> _cells{};
+    std::array<int, CELLS> _cells{};
     std::vector<std::pair<int, int>> _swaps;
 };
 

@@ -99,6 +99,10 @@ bool ResolveChainsGameState::Resolve()
             m_Chains[j].TryInvalidate(chain);
         }
     }
+    for (Chain& chain : m_Chains)
+    {
+        board.RecycleChainBlocks(std::move(chain.Blocks));
+    }
     m_Chains.clear();
     board.ClearMovedRecentlyBlocks();
     return Game.DeathManager->Resolve();

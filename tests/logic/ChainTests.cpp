@@ -234,7 +234,7 @@ TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
     }
 }
 
-// The literal possible moves of Part "possible moves": every cell's tap, then the swap test in the
+// The possible moves as first defined: every cell's tap, then the swap test in the
 // four directions, swapping the blocks for real.
 std::vector<AnyInteraction> LiteralMoves(Board& board)
 {
