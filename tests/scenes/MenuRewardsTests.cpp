@@ -1,0 +1,331 @@
+// The daily rewards and the spin wheel through real clicks, on the injected clock. Their host is
+// the main menu; here a small host does what the menu does with them.
+
+#include "GameTestSupport.h"
+#include "app/SpinWheelGameState.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/InventoryItem.h"
+#include "framework/StateMachine.h"
+#include "framework/localization/LocalizationManager.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "ui/UIDailyRewardsPanel.h"
+#include "ui/UIGenericPopupPanel.h"
+#include "ui/UISpinWheelPanel.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+using namespace GameTests;
+using namespace Vantrel;
+using Vantrel::Gameplay::Logic::EBoosterType;
+
+namespace
+{
+
+// The menu's part in the daily rewards: shows the panel, claims what it asks for and says so.
+struct DailyRewardsHost
+{
+    UIDailyRewardsPanel* Rewards = nullptr;
+    UIGenericPopupPanel* Popup = nullptr;
+
+    void Open()
+    {
+        Rewards = UIManager::Instance()->GetPanel<UIDailyRewardsPanel>(UICanvasType::MainCanvas);
+        Popup = UIManager::Instance()->GetPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
+        Rewards->ClaimRequested.AddListener(this, &DailyRewardsHost::OnClaim);
+        Popup->OnCloseButtonClicked.AddListener(this, &DailyRewardsHost::OnPopupClosed);
+        Rewards->Show();
+    }
+    void OnClaim(const DailyRewardData& data)
+    {
+        DailyRewardsManager& daily = *App().DailyRewardsManager;
+        const bool ok = daily.Claim(data);
+        daily.UpdateTime();
+        Rewards->RefreshRewards();
+        Popup->SetMessage(ok ? fmt::format("You've claimed {0} reward.",
+                                           Kestrum::LocalizationManager::Instance().GetLocalizedValue(data.TitleLocKey))
+                             : "Error, couldn't claim reward");
+        Popup->Show();
+    }
+    void OnPopupClosed() { Popup->Hide(); }
+};
+
+// The menu's part in the wheel: a machine with an idle state and the wheel.
+struct IdleState final : Kestrum::BaseState
+{
+    void OnStateEntered() override {}
+    void OnStateWillLeave() override {}
+};
+
+struct MenuRewards : ::testing::Test
+{
+    MenuRewards()
+    {
+        Engine::Application::SetDataPath(ContentFolder());
+        Engine::Application::SetPersistentDataPath(Folder.Path());
+        Run = std::make_unique<GameRun>(*Content, Clock);
+        Run->StartAtIntro();
+        Run->Host->Tap(*Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton->GetGameObject());
+        Run->Host->StepSeconds(0.5f);
+        Menu.RegisterState(&Idle);
+        Menu.RegisterState(&Wheel);
+        Menu.Start(&Idle);
+        Engine::Random::Shared().Seed(11);
+    }
+    ~MenuRewards() override { Menu.TransitionToState<IdleState>(); }
+
+    void Click(Engine::Button* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
+        Run->Host->Tap(*button->GetGameObject());
+    }
+    void AdvanceHours(double hours) { Clock.Advance(Engine::TimeSpan(hours * 3600.0)); }
+
+    UIDailyRewardView& Day(int index) { return *Daily.Rewards->RewardViews()[static_cast<std::size_t>(index)]; }
+    std::vector<bool> Claimable()
+    {
+        std::vector<bool> days;
+        for (const auto& view : Daily.Rewards->RewardViews())
+        {
+            days.push_back(view->ClaimButton->GetGameObject()->ActiveSelf() && view->ClaimButton->Interactable());
+        }
+        return days;
+    }
+    int Coins() { return App().EconomyManager->GetCoins(); }
+    void SetCoins(int coins) { App().EconomyManager->ModifyCoins(coins - Coins()); }
+
+    // Everything a wheel prize can add to: the coins and each booster.
+    std::vector<int> Wealth()
+    {
+        std::vector<int> held{Coins()};
+        for (EBoosterType booster :
+             {EBoosterType::Hammer, EBoosterType::BlockSwap, EBoosterType::SpikeBomb, EBoosterType::BlockColor})
+        {
+            held.push_back(App().InventoryManager->GetExistingInventoryBoosterItem(booster)->Amount);
+        }
+        return held;
+    }
+    // The wealth after the prize of the slice drawn last.
+    std::vector<int> WithPrize(std::vector<int> held)
+    {
+        const SpinWheelSlice& slice =
+            App().Wheel->Slices[static_cast<std::size_t>(Wheel.Wheel()->GetChosenIndex())];
+        switch (slice.Prize)
+        {
+        case SpinWheelRewardType::None:
+            break;
+        case SpinWheelRewardType::Coins:
+            held[0] += slice.Amount;
+            break;
+        case SpinWheelRewardType::Hammer:
+            ++held[1];
+            break;
+        case SpinWheelRewardType::BlockSwap:
+            ++held[2];
+            break;
+        case SpinWheelRewardType::SpikeBomb:
+            ++held[3];
+            break;
+        case SpinWheelRewardType::BlockColor:
+            ++held[4];
+            break;
+        }
+        return held;
+    }
+
+    UISpinWheelPanel& WheelPanel() { return *Panel<UISpinWheelPanel>(); }
+    bool SpinOffered() { return WheelPanel().Refs().SpinButton->GetGameObject()->ActiveInHierarchy(); }
+    bool BuyOffered() { return WheelPanel().Refs().BuySpinButton->GetGameObject()->ActiveInHierarchy(); }
+    std::string Price() { return WheelPanel().Refs().BuySpinAmount->GetText(); }
+    UIGenericPopupPanel* Popup() { return Panel<UIGenericPopupPanel>(); }
+    bool PopupShown() { return Popup() != nullptr && Popup()->IsVisible; }
+
+    // Spins (a click) and lets the animation run out; the wealth when the prize is announced.
+    void SpinToTheEnd()
+    {
+        Click(WheelPanel().Refs().SpinButton.Get());
+        for (int frame = 0; frame < 600 && WheelPanel().IsSpinning(); ++frame)
+        {
+            Run->Host->Step();
+        }
+        ASSERT_FALSE(WheelPanel().IsSpinning());
+    }
+
+    Engine::ScopedLogCapture Log;
+    TempFolder Folder;
+    Engine::ManualClock Clock;
+    std::unique_ptr<Scenes::GameContent> Content = Scenes::GameContent::Load(ContentFolder());
+    std::unique_ptr<GameRun> Run;
+    DailyRewardsHost Daily;
+    Kestrum::StateMachine Menu;
+    IdleState Idle;
+    SpinWheelGameState Wheel;
+};
+
+} // namespace
+
+TEST_F(MenuRewards, TheDailyStreakOffersTheNextDayFrom24HoursAfterAClaimAndStartsAgainAfter48)
+{
+    Daily.Open();
+    Run->Host->Step();
+    const int start = Coins();
+    EXPECT_EQ(Claimable(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Day(0).DayNumber->GetText(), "1");
+    EXPECT_EQ(Day(0).Title->GetText(), "10 Coins");
+
+    // Day 1 at T.
+    Click(Day(0).ClaimButton.Get());
+    EXPECT_EQ(Coins(), start + 10);
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+    EXPECT_TRUE(Day(0).ClaimedText->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Day(0).ClaimButton->GetGameObject()->ActiveSelf());
+    Click(Daily.Popup->OkButton());
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_TRUE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Daily.Rewards->Refs().TimeToRewardClaim->GetText(), "Next daily reward in: 24:00:00");
+
+    // At 23 hours day 2 is there but cannot be claimed yet: a click on it does nothing.
+    AdvanceHours(23.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>(7, false)));
+    EXPECT_EQ(Daily.Rewards->Refs().TimeToRewardClaim->GetText(), "Next daily reward in: 01:00:00");
+    Click(Day(1).ClaimButton.Get());
+    EXPECT_EQ(Coins(), start + 10);
+    EXPECT_FALSE(Daily.Popup->IsVisible);
+
+    // At 25 hours: day 2.
+    AdvanceHours(2.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>{false, true, false, false, false, false, false}));
+    EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
+    Click(Day(1).ClaimButton.Get());
+    EXPECT_EQ(Coins(), start + 30);
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You've claimed 20 Coins reward.");
+    Click(Daily.Popup->OkButton());
+
+    // 49 hours without a claim: the streak starts again at day 1.
+    AdvanceHours(49.0);
+    Run->Host->StepSeconds(2.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_FALSE(Day(0).ClaimedText->GetGameObject()->ActiveSelf());
+    Click(Day(0).ClaimButton.Get());
+    EXPECT_EQ(Coins(), start + 40);
+}
+
+TEST_F(MenuRewards, FortyNineHoursAfterDayOneTheStreakStartsAgainAtDayOne)
+{
+    Daily.Open();
+    Run->Host->Step();
+    const int start = Coins();
+    Click(Day(0).ClaimButton.Get());
+    Click(Daily.Popup->OkButton());
+    AdvanceHours(49.0);
+    // The open panel asks once a second: the first time resets the streak, the second offers day 1.
+    Run->Host->StepSeconds(2.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
+    Click(Day(0).ClaimButton.Get());
+    EXPECT_EQ(Coins(), start + 20);
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+}
+
+TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnnouncesThePrizeAtTheEnd)
+{
+    Menu.TransitionToState<SpinWheelGameState>();
+    ASSERT_TRUE(WheelPanel().IsVisible);
+    EXPECT_TRUE(SpinOffered());
+    EXPECT_FALSE(BuyOffered());
+    EXPECT_EQ(Price(), "50");
+
+    // The free spin: the prize is drawn and granted at the click, announced when the wheel stops.
+    const std::vector<int> before = Wealth();
+    Click(WheelPanel().Refs().SpinButton.Get());
+    EXPECT_TRUE(WheelPanel().IsSpinning());
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_EQ(Wealth(), WithPrize(before));
+    Run->Host->StepSeconds(3.0f);
+    EXPECT_TRUE(WheelPanel().IsSpinning());
+    EXPECT_FALSE(PopupShown());
+    for (int frame = 0; frame < 600 && WheelPanel().IsSpinning(); ++frame)
+    {
+        Run->Host->Step();
+    }
+    EXPECT_FLOAT_EQ(WheelPanel().WheelAngle(), Wheel.Wheel()->SliceAngle(Wheel.Wheel()->GetChosenIndex()));
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(Popup()->MessageText()->GetText(),
+              SpinWheel::GetPrizeMessage(App().Wheel->Slices[static_cast<std::size_t>(Wheel.Wheel()->GetChosenIndex())]));
+    EXPECT_EQ(Wealth(), WithPrize(before));
+    Click(Popup()->OkButton());
+
+    // No second free spin today: the buy offer, at 50, 100, 200.
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_TRUE(BuyOffered());
+    for (const int price : {50, 100, 200})
+    {
+        SCOPED_TRACE(price);
+        EXPECT_EQ(Price(), std::to_string(price));
+        const int coins = Coins();
+        Click(WheelPanel().Refs().BuySpinButton.Get());
+        EXPECT_EQ(Coins(), coins - price);
+        EXPECT_EQ(Price(), std::to_string(price * 2));
+        EXPECT_TRUE(SpinOffered());
+        const std::vector<int> held = Wealth();
+        SpinToTheEnd();
+        EXPECT_EQ(Wealth(), WithPrize(held));
+        Click(Popup()->OkButton());
+    }
+
+    // Left and entered again the same day: still no free spin, the price kept.
+    Menu.TransitionToState<IdleState>();
+    EXPECT_EQ(Panel<UISpinWheelPanel>(), nullptr);
+    AdvanceHours(20.0);
+    Menu.TransitionToState<SpinWheelGameState>();
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_EQ(Price(), "400");
+
+    // A day after the last spin: free again, and the price back to 50.
+    Menu.TransitionToState<IdleState>();
+    AdvanceHours(4.1);
+    Menu.TransitionToState<SpinWheelGameState>();
+    EXPECT_TRUE(SpinOffered());
+    EXPECT_EQ(Price(), "50");
+}
+
+TEST_F(MenuRewards, LeavingTheWheelWhileItSpinsKeepsThePrizeDrawnOnce)
+{
+    Menu.TransitionToState<SpinWheelGameState>();
+    const std::vector<int> before = Wealth();
+    Click(WheelPanel().Refs().SpinButton.Get());
+    const std::vector<int> won = WithPrize(before);
+    Run->Host->StepSeconds(1.0f);
+    Menu.TransitionToState<IdleState>();
+    Run->Host->StepSeconds(6.0f);
+    EXPECT_EQ(Wealth(), won);
+    EXPECT_FALSE(PopupShown());
+
+    // Back in: the spin was spent and nothing more is granted or announced.
+    Menu.TransitionToState<SpinWheelGameState>();
+    EXPECT_FALSE(WheelPanel().IsSpinning());
+    EXPECT_FALSE(SpinOffered());
+    Run->Host->StepSeconds(6.0f);
+    EXPECT_EQ(Wealth(), won);
+    EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(MenuRewards, BuyingASpinWithTooFewCoinsSaysSoAndChangesNothing)
+{
+    Menu.TransitionToState<SpinWheelGameState>();
+    SpinToTheEnd();
+    Click(Popup()->OkButton());
+    SetCoins(49);
+    Click(WheelPanel().Refs().BuySpinButton.Get());
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "Not enough coins!");
+    EXPECT_EQ(Coins(), 49);
+    EXPECT_EQ(Price(), "50");
+    Click(Popup()->OkButton());
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_TRUE(BuyOffered());
+}
