@@ -42,9 +42,10 @@ struct DailyRewardsHost
         const bool ok = daily.Claim(data);
         daily.UpdateTime();
         Rewards->RefreshRewards();
-        Popup->SetMessage(ok ? fmt::format("You've claimed {0} reward.",
-                                           Kestrum::LocalizationManager::Instance().GetLocalizedValue(data.TitleLocKey))
-                             : "Error, couldn't claim reward");
+        Popup->SetMessage(
+            ok ? fmt::format("You've claimed {0} reward.",
+                             Kestrum::LocalizationManager::Instance().GetLocalizedValue(data.TitleLocKey))
+               : "Error, couldn't claim reward");
         Popup->Show();
     }
     void OnPopupClosed() { Popup->Hide(); }
@@ -82,13 +83,17 @@ struct MenuRewards : ::testing::Test
     }
     void AdvanceHours(double hours) { Clock.Advance(Engine::TimeSpan(hours * 3600.0)); }
 
-    UIDailyRewardView& Day(int index) { return *Daily.Rewards->RewardViews()[static_cast<std::size_t>(index)]; }
+    UIDailyRewardView& Day(int index)
+    {
+        return *Daily.Rewards->RewardViews()[static_cast<std::size_t>(index)];
+    }
     std::vector<bool> Claimable()
     {
         std::vector<bool> days;
         for (const auto& view : Daily.Rewards->RewardViews())
         {
-            days.push_back(view->ClaimButton->GetGameObject()->ActiveSelf() && view->ClaimButton->Interactable());
+            days.push_back(view->ClaimButton->GetGameObject()->ActiveSelf() &&
+                           view->ClaimButton->Interactable());
         }
         return days;
     }
@@ -99,8 +104,8 @@ struct MenuRewards : ::testing::Test
     std::vector<int> Wealth()
     {
         std::vector<int> held{Coins()};
-        for (EBoosterType booster :
-             {EBoosterType::Hammer, EBoosterType::BlockSwap, EBoosterType::SpikeBomb, EBoosterType::BlockColor})
+        for (EBoosterType booster : {EBoosterType::Hammer, EBoosterType::BlockSwap, EBoosterType::SpikeBomb,
+                                     EBoosterType::BlockColor})
         {
             held.push_back(App().InventoryManager->GetExistingInventoryBoosterItem(booster)->Amount);
         }
@@ -255,7 +260,8 @@ TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnno
     EXPECT_FLOAT_EQ(WheelPanel().WheelAngle(), Wheel.Wheel()->SliceAngle(Wheel.Wheel()->GetChosenIndex()));
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(Popup()->MessageText()->GetText(),
-              SpinWheel::GetPrizeMessage(App().Wheel->Slices[static_cast<std::size_t>(Wheel.Wheel()->GetChosenIndex())]));
+              SpinWheel::GetPrizeMessage(
+                  App().Wheel->Slices[static_cast<std::size_t>(Wheel.Wheel()->GetChosenIndex())]));
     EXPECT_EQ(Wealth(), WithPrize(before));
     Click(Popup()->OkButton());
 

@@ -3,7 +3,6 @@
 // its confirmation dialog, coins for an advert), the hearts shop when no heart is left.
 
 #include "GameTestSupport.h"
-#include "tests/shop/KillingAtGrantStore.h"
 #include "ads/AdRewards.h"
 #include "ads/UIWaitForAdPanel.h"
 #include "economy/InventoryItem.h"
@@ -21,6 +20,7 @@
 #include "shop/UIPurchaseConfirmationPanel.h"
 #include "shop/UIShopTransactionResultPanel.h"
 #include "shop/UIShopTransactionWaitingPanel.h"
+#include "tests/shop/KillingAtGrantStore.h"
 #include "ui/UIGenericPopupPanel.h"
 
 #include <csignal>
@@ -83,7 +83,10 @@ struct ShopFlow : ::testing::Test
     {
         InventoryItem& hammer = Booster(EBoosterType::Hammer);
         hammer.ModifyAmount(-hammer.Amount);
-        Click(Panel<UIGameplayHudPanel>()->Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)->Button.Get());
+        Click(Panel<UIGameplayHudPanel>()
+                  ->Refs()
+                  .InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)
+                  ->Button.Get());
         Shop::UIBoosterShopPanel* shop = Panel<Shop::UIBoosterShopPanel>();
         EXPECT_TRUE(Shown(shop));
         return *shop;
@@ -274,7 +277,8 @@ TEST_F(ShopFlow, ACancelledAFailedAndAnUnavailablePurchasePayNothingAndSaySo)
         {
             Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
             ASSERT_TRUE(Shown(dialog));
-            Click(way == Way::Cancelled ? dialog->Refs().CancelButton.Get() : dialog->Refs().ConfirmButton.Get());
+            Click(way == Way::Cancelled ? dialog->Refs().CancelButton.Get()
+                                        : dialog->Refs().ConfirmButton.Get());
             Run->Host->Step(3);
         }
         // The waiting panel gives way to the result, which says the purchase failed.
@@ -315,7 +319,8 @@ TEST_F(ShopFlow, TheCoinShopsAdvertCoversTheShopThenPays300CoinsAndSaysSo)
 TEST_F(ShopFlow, LeavingAShopHidesTheSharedPanelsAndKeepsThemForTheOtherScreens)
 {
     Start();
-    UIGenericPopupPanel* popup = UIManager::Instance()->GetPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
+    UIGenericPopupPanel* popup =
+        UIManager::Instance()->GetPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
     Shop::UICoinShopPanel& shop = OpenCoinShop();
     Click(shop.Refs().CoinsFromAdsButton.Get());
     Ads::UIWaitForAdPanel* wait = Panel<Ads::UIWaitForAdPanel>();
@@ -348,8 +353,9 @@ TEST_F(ShopFlow, AdvertsFromTheNetworkPayOnRewardedAndNotOnAnEarlyCloseOrALoadFa
         Run = std::make_unique<GameRun>(*Content, Clock, 540, 960, options);
         Engine::Ads::SimulatedAdsSdk& sdk = Run->Host->GetWorld().Service<Engine::Ads::SimulatedAdsSdk>();
         sdk.Settings().Skip = outcome == Outcome::ClosedEarly;
-        sdk.Settings().LoadResult = outcome == Outcome::FailedToLoad ? Engine::Ads::SimulatedLoadResult::NoFill
-                                                                     : Engine::Ads::SimulatedLoadResult::Fill;
+        sdk.Settings().LoadResult = outcome == Outcome::FailedToLoad
+                                        ? Engine::Ads::SimulatedLoadResult::NoFill
+                                        : Engine::Ads::SimulatedLoadResult::Fill;
         Run->StartAtIntro();
         Click(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
         Run->Host->StepSeconds(0.5f);
@@ -453,7 +459,8 @@ TEST_F(ShopFlow, ACoinPackConfirmedAndPaidButCutOffByACrashBeforeTheGrantIsGrant
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child ended with status " << status;
 
     const int paid = WalletManager::MINIMUM_COINS_AT_START + 1000;
     Start();
