@@ -15,6 +15,20 @@ constexpr Theme::Art::Slice CardSlice{64, 64, 64, 64, 0.55f};
 constexpr const char* Coin = "art/ui/coin.svg";
 } // namespace
 
+UiNode ShopWindow(float height, Engine::Handle<Engine::Text>& header, Engine::Handle<Engine::Button>& close,
+                  Engine::Handle<Engine::Text>& coins)
+{
+    return std::move(Window("Window", 960, height)
+                         .At(Anchor::Center, 0, -10)
+                         .Children({
+                             Ribbon(860, header),
+                             IconButton("Close", Theme::ButtonRole::Negative, Icon("close"), 130)
+                                 .At(Anchor::TopRight, 30, 30)
+                                 .Bind(close),
+                             CoinCounter(coins).At(Anchor::Top, 0, -150),
+                         }));
+}
+
 UiNode CoinCounter(Engine::Handle<Engine::Text>& amount)
 {
     return std::move(Box("Coins")

@@ -3,6 +3,7 @@
 // Parts the shop, daily-reward and wheel templates share, in the theme's look.
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/Theme.h"
@@ -18,6 +19,10 @@ class ShopProductView;
 namespace Vantrel::Scenes
 {
 
+// A shop's window (the wheel's too): its header ribbon, the close button at its corner and the
+// player's coins under the header; the template adds the rest.
+UiNode ShopWindow(float height, Engine::Handle<Engine::Text>& header, Engine::Handle<Engine::Button>& close,
+                  Engine::Handle<Engine::Text>& coins);
 // The player's coins: a coin and the balance on a dark pill.
 UiNode CoinCounter(Engine::Handle<Engine::Text>& amount);
 // A coin and an amount side by side (a price, a reward), centred in width.

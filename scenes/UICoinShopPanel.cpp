@@ -7,11 +7,10 @@
 namespace Vantrel::Scenes
 {
 
-using Theme::ButtonRole;
-
 UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& context)
 {
-    Shop::UICoinShopPanel::References refs;
+    Shop::UIProductShopPanel::References refs;
+    Engine::Handle<Engine::Button> advert;
     Engine::Handle<Engine::RectTransform> content;
     Engine::Handle<Engine::GameObject> list;
     Engine::GameObject* root =
@@ -19,14 +18,8 @@ UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& 
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 960, 1660)
-                    .At(Anchor::Center, 0, -10)
+                ShopWindow(1660, refs.HeaderText, refs.CloseButton, refs.CoinText)
                     .Children({
-                        Ribbon(860, refs.HeaderText),
-                        IconButton("Close", ButtonRole::Negative, Icon("close"), 130)
-                            .At(Anchor::TopRight, 30, 30)
-                            .Bind(refs.CloseButton),
-                        CoinCounter(refs.CoinText).At(Anchor::Top, 0, -150),
                         ScrollList("Products", content, 20)
                             .At(Anchor::Fill)
                             .Margins(40, 240, 40, 250)
@@ -34,16 +27,17 @@ UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& 
                         AdvertButton("Advert", "ui_shop_watch_video", "art/ui/coin.svg",
                                      Ads::AdRewards::SHOP_COIN_REWARD.Amount, 780)
                             .At(Anchor::Bottom, 0, 60)
-                            .Bind(refs.CoinsFromAdsButton),
+                            .Bind(advert),
                     }),
             })
             .Build(parent);
     LinkList(*list, content);
-    refs.CoinShopPrefab = BuildCoinPackView(content.Get(), context);
     refs.ProductsContentParent = content;
+    refs.ProductPrefab = BuildCoinPackView(content.Get(), context);
     auto* panel = root->AddComponent<Shop::UICoinShopPanel>();
     panel->Wallet = context.Wallet;
     panel->Shop = context.Shop;
+    panel->CoinsFromAdsButton = advert;
     panel->PackPictures = {"art/ui/coin_pack_1.svg", "art/ui/coin_pack_2.svg", "art/ui/coin_pack_3.svg",
                            "art/ui/coin_pack_4.svg"};
     panel->SetReferences(refs);

@@ -36,14 +36,8 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 960, 1440)
-                    .At(Anchor::Center, 0, -10)
+                ShopWindow(1440, refs.HeaderText, refs.CloseButton, refs.CoinsText)
                     .Children({
-                        Ribbon(860, refs.HeaderText),
-                        IconButton("Close", ButtonRole::Negative, Icon("close"), 130)
-                            .At(Anchor::TopRight, 30, 30)
-                            .Bind(refs.CloseButton),
-                        CoinCounter(refs.CoinsText).At(Anchor::Top, 0, -160),
                         std::move(hearts.At(Anchor::Top, 0, -290).Bind(heartsRow)),
                         Box("NextHeart")
                             .At(Anchor::Top, 0, -460)

@@ -99,14 +99,8 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 980, 1640)
-                    .At(Anchor::Center, 0, -10)
+                ShopWindow(1640, refs.TitleText, refs.CloseButton, refs.CoinText)
                     .Children({
-                        Ribbon(880, refs.TitleText),
-                        IconButton("Close", ButtonRole::Negative, Icon("close"), 130)
-                            .At(Anchor::TopRight, 30, 30)
-                            .Bind(refs.CloseButton),
-                        CoinCounter(refs.CoinText).At(Anchor::Top, 0, -150),
                         Box("Wheel")
                             .At(Anchor::Top, 0, -290)
                             .Size(WHEEL, WHEEL)

@@ -85,25 +85,6 @@ void ShopProductView::OnBuyClick()
     }
 }
 
-ShopProductView* ShopProductView::Spawn(const ShopProductView& prefab, Engine::Transform* parent)
-{
-    ShopProductView* view = Engine::GameObject::Instantiate(prefab, parent);
-    view->GetGameObject()->SetActive(true);
-    return view;
-}
-
-void ShopProductView::DestroyAll(std::vector<Engine::Handle<ShopProductView>>& views)
-{
-    for (const auto& view : views)
-    {
-        if (ShopProductView* product = view.Get())
-        {
-            Engine::GameObject::Destroy(product->GetGameObject());
-        }
-    }
-    views.clear();
-}
-
 void ShopProductView::MissingReferences(std::vector<std::string>& missing) const
 {
     Kestrum::RequireReference(PriceText, "PriceText", missing);

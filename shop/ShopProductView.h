@@ -57,11 +57,6 @@ public:
 
     const ShopProductDefinition* Definition() const { return _productDefinition; }
 
-    // A shown copy of a view template under parent.
-    static ShopProductView* Spawn(const ShopProductView& prefab, Engine::Transform* parent);
-    // Destroys the views (their listeners go with them) and empties the list.
-    static void DestroyAll(std::vector<Engine::Handle<ShopProductView>>& views);
-
     void MissingReferences(std::vector<std::string>& missing) const override;
 
 protected:

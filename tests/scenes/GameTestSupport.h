@@ -26,6 +26,7 @@
 #include "view/GameInstanceView.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -204,6 +205,14 @@ inline bool MakeMove(GameRun& run)
         }
     }
     return false;
+}
+
+// A pointer click on a button, which must be on screen.
+inline void ClickButton(GameRun& run, Engine::Button* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
+    run.Host->Tap(*button->GetGameObject());
 }
 
 // A tap on a cell of the board, played out.

@@ -75,12 +75,7 @@ struct MenuRewards : ::testing::Test
     }
     ~MenuRewards() override { Menu.TransitionToState<IdleState>(); }
 
-    void Click(Engine::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
-        Run->Host->Tap(*button->GetGameObject());
-    }
+    void Click(Engine::Button* button) { ClickButton(*Run, button); }
     void AdvanceHours(double hours) { Clock.Advance(Engine::TimeSpan(hours * 3600.0)); }
 
     UIDailyRewardView& Day(int index)

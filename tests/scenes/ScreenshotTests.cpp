@@ -176,7 +176,7 @@ TEST_P(Screens, ShopsAndTheStoresConfirmation)
               ->Button.Get());
     Run->Host->StepSeconds(0.3f);
     Save("booster_shop");
-    Click(Panel<Shop::UIBoosterShopPanel>()->Refs().MoreCoinsButton.Get());
+    Click(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get());
     Run->Host->StepSeconds(0.3f);
     Save("coin_shop");
     Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();

@@ -62,12 +62,7 @@ struct ShopFlow : ::testing::Test
         Settle(*Run);
     }
 
-    void Click(Engine::Button* button)
-    {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
-        Run->Host->Tap(*button->GetGameObject());
-    }
+    void Click(Engine::Button* button) { ClickButton(*Run, button); }
 
     void ClickOk() { Click(Panel<UIGenericPopupPanel>()->OkButton()); }
 
@@ -94,7 +89,7 @@ struct ShopFlow : ::testing::Test
 
     Shop::UICoinShopPanel& OpenCoinShop()
     {
-        Click(OpenBoosterShop().Refs().MoreCoinsButton.Get());
+        Click(OpenBoosterShop().MoreCoinsButton.Get());
         Shop::UICoinShopPanel* shop = Panel<Shop::UICoinShopPanel>();
         EXPECT_TRUE(Shown(shop));
         return *shop;
@@ -302,7 +297,7 @@ TEST_F(ShopFlow, TheCoinShopsAdvertCoversTheShopThenPays300CoinsAndSaysSo)
     Start();
     const int before = Coins();
     Shop::UICoinShopPanel& shop = OpenCoinShop();
-    Click(shop.Refs().CoinsFromAdsButton.Get());
+    Click(shop.CoinsFromAdsButton.Get());
     EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     Run->Host->StepSeconds(0.5f);
     EXPECT_EQ(Coins(), before);
@@ -322,7 +317,7 @@ TEST_F(ShopFlow, LeavingAShopHidesTheSharedPanelsAndKeepsThemForTheOtherScreens)
     UIGenericPopupPanel* popup =
         UIManager::Instance()->GetPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
     Shop::UICoinShopPanel& shop = OpenCoinShop();
-    Click(shop.Refs().CoinsFromAdsButton.Get());
+    Click(shop.CoinsFromAdsButton.Get());
     Ads::UIWaitForAdPanel* wait = Panel<Ads::UIWaitForAdPanel>();
     Run->Host->StepSeconds(1.1f);
     ClickOk();
@@ -361,7 +356,7 @@ TEST_F(ShopFlow, AdvertsFromTheNetworkPayOnRewardedAndNotOnAnEarlyCloseOrALoadFa
         Run->Host->StepSeconds(0.5f);
         const int before = Coins();
         Shop::UICoinShopPanel& shop = OpenCoinShop();
-        Click(shop.Refs().CoinsFromAdsButton.Get());
+        Click(shop.CoinsFromAdsButton.Get());
         EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
         Run->Host->StepSeconds(8.0f);
         EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
