@@ -2,6 +2,7 @@
 
 #include "economy/DailyRewardsData.h"
 #include "scenes/BoardArt.h"
+#include "tools/RegularFile.h"
 
 namespace Vantrel::Cli
 {
@@ -19,7 +20,15 @@ bool ArtCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::C
     std::vector<ContentError>& errors = report.Errors;
     const auto check = [&](const std::string& file, const std::string& where, const std::string& picture)
     {
-        if (!picture.empty() && !std::filesystem::is_regular_file(folder / picture, ec))
+        if (picture.empty())
+        {
+            return;
+        }
+        if (const std::string problem = Tools::LeavesFolder(folder, folder / picture); !problem.empty())
+        {
+            errors.push_back({file, where, "picture " + picture + " " + problem});
+        }
+        else if (!std::filesystem::is_regular_file(folder / picture, ec))
         {
             errors.push_back({file, where, "picture " + picture + " not found"});
         }

@@ -27,16 +27,17 @@ LevelLocator::LevelLocator(const std::filesystem::path& contentFolder, const std
         _level = entry->Level;
         return;
     }
-    // The level may exist but be broken: report its own problem rather than "not found".
+    // The level may exist but be broken, or the levels folder itself: report that problem rather
+    // than "not found".
+    const std::string levelsFolder = (contentFolder / ContentSet::LEVELS_FOLDER).string();
     for (const ContentError& error : errors)
     {
-        if (std::filesystem::path(error.File).stem() == level)
+        if (std::filesystem::path(error.File).stem() == level || error.File == levelsFolder)
         {
             throw ContentException(error);
         }
     }
-    throw ContentException(
-        {(contentFolder / ContentSet::LEVELS_FOLDER).string(), "", "no level with the id '" + level + "'"});
+    throw ContentException({levelsFolder, "", "no level with the id '" + level + "'"});
 }
 
 } // namespace Vantrel::Cli

@@ -31,8 +31,8 @@ struct KeyUse
     std::string Key;
 };
 
-// The language files, in name order.
-std::vector<Language> ReadLanguages(const std::filesystem::path& folder, std::vector<ContentError>& errors)
+// The language files, in name order. Invalid UTF-8 in one is a warning: the game shows U+FFFD.
+std::vector<Language> ReadLanguages(const std::filesystem::path& folder, ContentReport& report)
 {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -52,12 +52,19 @@ std::vector<Language> ReadLanguages(const std::filesystem::path& folder, std::ve
         {
             const std::string name =
                 std::string(LocalizationCheck::LOCALIZATION_FOLDER) + "/" + file.filename().string();
+            std::vector<std::size_t> replaced;
             languages.push_back(
-                {file, name, Kestrum::LocalizationCsv::Parse(ContentReader::ReadText(file), name)});
+                {file, name,
+                 Kestrum::LocalizationCsv::Parse(ContentReader::ReadText(file, folder), name, &replaced)});
+            for (const std::size_t line : replaced)
+            {
+                report.Warnings.push_back({file.string(), "line " + std::to_string(line),
+                                           "invalid UTF-8 (the game shows U+FFFD in its place)"});
+            }
         }
         catch (const ContentException& e)
         {
-            errors.push_back(e.Error);
+            report.Errors.push_back(e.Error);
         }
     }
     return languages;
@@ -101,7 +108,7 @@ bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
                             ContentReport& report) const
 {
     std::vector<ContentError>& errors = report.Errors;
-    const std::vector<Language> languages = ReadLanguages(folder, errors);
+    const std::vector<Language> languages = ReadLanguages(folder, report);
     if (languages.empty())
     {
         return false;

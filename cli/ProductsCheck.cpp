@@ -18,7 +18,7 @@ bool ProductsCheck::Run(const std::filesystem::path& folder, const Gameplay::Log
     const ContentReader reader(file.string());
     try
     {
-        const std::string text = ContentReader::ReadText(file);
+        const std::string text = ContentReader::ReadText(file, folder);
         reader.ParseJson(text); // a syntax error is reported by its line
         Engine::Purchasing::ProductDataError storeError;
         if (!Engine::Purchasing::SandboxProductCatalogue::Parse(text, storeError))

@@ -39,7 +39,7 @@ DailyRewardData ReadReward(const ContentReader& reader, const nlohmann::json& en
 DailyRewardsData DailyRewardsData::Load(const std::filesystem::path& contentFolder)
 {
     const std::filesystem::path file = contentFolder / FILE_NAME;
-    return Parse(ContentReader::ReadText(file), file.string());
+    return Parse(ContentReader::ReadText(file, contentFolder), file.string());
 }
 
 DailyRewardsData DailyRewardsData::Parse(const std::string& text, const std::string& fileName)

@@ -118,7 +118,7 @@ GameRegionData* GameData::FindRegionOf(const GameLevelData& level)
 
 std::unique_ptr<GameData> GameData::Load(const std::filesystem::path& contentFolder)
 {
-    std::unique_ptr<BlockLibrary> blocks = BlockLibrary::LoadFile(contentFolder / BLOCKS_FILE);
+    std::unique_ptr<BlockLibrary> blocks = BlockLibrary::LoadFile(contentFolder / BLOCKS_FILE, contentFolder);
     std::vector<ContentError> errors;
     std::unique_ptr<GameData> data = Load(contentFolder, *blocks, errors);
     if (!errors.empty())
@@ -133,12 +133,29 @@ std::unique_ptr<GameData> GameData::Load(const std::filesystem::path& contentFol
                                          const BlockLibrary& blocks, std::vector<ContentError>& errors)
 {
     const std::filesystem::path file = contentFolder / CATALOGUE_FILE;
-    const ContentReader reader(file.string());
+    std::string text;
+    try
+    {
+        text = ContentReader::ReadText(file, contentFolder);
+    }
+    catch (const ContentException& e)
+    {
+        errors.push_back(e.Error);
+        return nullptr;
+    }
+    return Parse(text, file.string(), contentFolder, blocks, errors);
+}
+
+std::unique_ptr<GameData> GameData::Parse(const std::string& text, const std::string& fileName,
+                                          const std::filesystem::path& contentFolder,
+                                          const BlockLibrary& blocks, std::vector<ContentError>& errors)
+{
+    const ContentReader reader(fileName);
     nlohmann::json root;
     const nlohmann::json* regions = nullptr;
     try
     {
-        root = reader.ParseJson(ContentReader::ReadText(file));
+        root = reader.ParseJson(text);
         reader.ExpectObject(root, "");
         reader.RejectUnknownFields(root, "", {"Regions"});
         regions = &reader.Require(root, "", "Regions");
@@ -215,7 +232,7 @@ std::unique_ptr<GameData> GameData::Load(const std::filesystem::path& contentFol
                 {
                     reader.Fail(levelPath, "level file " + relative + " not found");
                 }
-                LevelFile loaded = LevelFile::LoadFile(levelFile, blocks);
+                LevelFile loaded = LevelFile::LoadFile(levelFile, blocks, contentFolder);
                 const auto [where, added] = seen.emplace(loaded.LevelId, levelPath + " (" + relative + ")");
                 if (!added)
                 {

@@ -49,6 +49,12 @@ public:
     static std::unique_ptr<GameData> Load(const std::filesystem::path& contentFolder,
                                           const Gameplay::Logic::BlockLibrary& blocks,
                                           std::vector<Gameplay::Logic::ContentError>& errors);
+    // The same for the text of a catalogue file named `fileName`; the levels it lists are read
+    // from the content folder.
+    static std::unique_ptr<GameData> Parse(const std::string& text, const std::string& fileName,
+                                           const std::filesystem::path& contentFolder,
+                                           const Gameplay::Logic::BlockLibrary& blocks,
+                                           std::vector<Gameplay::Logic::ContentError>& errors);
 
 private:
     std::unique_ptr<Gameplay::Logic::BlockLibrary> _ownedBlocks;

@@ -152,7 +152,14 @@ void RecordReader::ReadDate(const char* member, double& field) const
     {
         throw RecordFormatError(MemberPath(member) + ": " + fmt::format("{}", date) + " is not a date");
     }
-    field = date;
+    field = std::clamp(date, FIRST_CLOCK_DATE, LAST_CLOCK_DATE);
+    if (field != date)
+    {
+        Engine::Log::WarningFormat(
+            "[RecordReader] The stored {0} {1} is the date {2}, outside {3} to {4}; {5} is used",
+            _record.empty() ? "record's" : _record, MemberPath(member), date, FIRST_CLOCK_DATE,
+            LAST_CLOCK_DATE, field);
+    }
 }
 
 } // namespace Vantrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/ParsedJson.h"
+
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -34,7 +36,13 @@ public:
     void Read(const char* member, double& field) const;
     void Read(const char* member, std::string& field) const;
     // An OLE Automation date: a number within the dates such a value can hold (years 100 to 9999).
+    // A date the game's clock cannot count from, before FIRST_CLOCK_DATE or after LAST_CLOCK_DATE,
+    // is held at the nearer end, with a warning in the log.
     void ReadDate(const char* member, double& field) const;
+    // 1800-01-01 and 2200-01-01: any two moments between them are less than the 292 years apart
+    // that the clock's nanosecond time points can subtract.
+    static constexpr double FIRST_CLOCK_DATE = -36522.0;
+    static constexpr double LAST_CLOCK_DATE = 109575.0;
 
     // An enumeration stored by its number; only the listed values are accepted.
     template <typename TEnum>
@@ -86,16 +94,17 @@ private:
 // RecordFormatError naming what is wrong.
 template <typename TRecord> TRecord DecodeRecord(const std::string& text)
 {
-    nlohmann::json document;
-    try
+    const Tools::ParsedJson document = Tools::ParseJson(text);
+    if (document.Problem == Tools::ParsedJson::EProblem::Syntax)
     {
-        document = nlohmann::json::parse(text);
+        throw RecordFormatError("not valid JSON (at byte " + std::to_string(document.Offset + 1) + ")");
     }
-    catch (const nlohmann::json::parse_error& error)
+    if (!document.Ok())
     {
-        throw RecordFormatError("not valid JSON (at byte " + std::to_string(error.byte) + ")");
+        throw RecordFormatError("not valid JSON: " + document.Detail + " (at byte " +
+                                std::to_string(document.Offset + 1) + ")");
     }
-    return TRecord::FromJson(document);
+    return TRecord::FromJson(document.Value);
 }
 
 template <typename TRecord> std::string EncodeRecord(const TRecord& record)

@@ -39,7 +39,7 @@ std::string List()
 SpinWheelData SpinWheelData::Load(const std::filesystem::path& contentFolder)
 {
     const std::filesystem::path file = contentFolder / FILE_NAME;
-    return Parse(ContentReader::ReadText(file), file.string());
+    return Parse(ContentReader::ReadText(file, contentFolder), file.string());
 }
 
 SpinWheelData SpinWheelData::Parse(const std::string& text, const std::string& fileName)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with; does nothing
 # when they are all present. Works as root and through sudo.
+# --fuzz: also clang with libFuzzer and the symbolizer, for scripts/fuzz-loaders.sh.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,9 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libsqlite3-dev libvorbis-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -115,7 +115,7 @@ const Shop::VirtualCurrencyPrices* ShopProductsData::GetVirtualPriceFor(const st
 ShopProductsData ShopProductsData::Load(const std::filesystem::path& contentFolder)
 {
     const std::filesystem::path file = contentFolder / FILE_NAME;
-    return Parse(ContentReader::ReadText(file), file.string());
+    return Parse(ContentReader::ReadText(file, contentFolder), file.string());
 }
 
 ShopProductsData ShopProductsData::Parse(const std::string& text, const std::string& fileName)

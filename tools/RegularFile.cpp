@@ -1,5 +1,6 @@
 #include "tools/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -133,6 +134,46 @@ FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
         }
         result.Text.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+std::string LeavesFolder(const std::filesystem::path& folder, const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::canonical(folder, ec);
+    if (ec)
+    {
+        return {};
+    }
+    const std::filesystem::path resolved = std::filesystem::canonical(path, ec);
+    if (ec)
+    {
+        return {};
+    }
+    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    if (rootEnd == root.end() && pathAt != resolved.end())
+    {
+        return {};
+    }
+    return "leads out of the content folder through a symbolic link";
+}
+
+FileText ReadContainedFile(const std::filesystem::path& folder, const std::filesystem::path& path,
+                           std::size_t maxBytes)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    {
+        std::string problem = LeavesFolder(folder, path);
+        if (!problem.empty())
+        {
+            FileText result;
+            result.Problem = std::move(problem);
+            return result;
+        }
+    }
+    return ReadRegularFile(path, maxBytes);
 }
 
 } // namespace Vantrel::Tools

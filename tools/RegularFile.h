@@ -24,4 +24,14 @@ struct FileText
 // are refused without being read (a pipe never blocks the caller), as is a link that loops.
 FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes = MAX_DATA_FILE_BYTES);
 
+// Empty when `path`, once every symbolic link on the way is followed, is a path inside `folder`
+// (itself followed the same way); otherwise the problem ("leads out of the content folder through
+// a symbolic link"). A path that does not resolve (missing, a loop) is left to the reader to name.
+std::string LeavesFolder(const std::filesystem::path& folder, const std::filesystem::path& path);
+
+// ReadRegularFile of a file of a content folder: a regular file that leads out of it is refused
+// unread (what is no regular file is refused for that, as ReadRegularFile says).
+FileText ReadContainedFile(const std::filesystem::path& folder, const std::filesystem::path& path,
+                           std::size_t maxBytes = MAX_DATA_FILE_BYTES);
+
 } // namespace Vantrel::Tools

@@ -2,6 +2,7 @@
 
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
+#include "tools/ParsedJson.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -70,40 +71,20 @@ std::optional<ProductMetadata> ReadStore(const json& store, const std::string& p
     return metadata;
 }
 
-// "line L, column C" of a byte offset (1-based, as the parser reports it).
-std::string PlaceOf(std::string_view text, std::size_t byte)
-{
-    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < end; ++i)
-    {
-        if (text[i] == '\n')
-        {
-            ++line;
-            column = 1;
-        }
-        else
-        {
-            ++column;
-        }
-    }
-    return fmt::format("line {0}, column {1}", line, column);
-}
 } // namespace
 
 std::optional<SandboxProductCatalogue> SandboxProductCatalogue::Parse(std::string_view text,
                                                                       ProductDataError& error)
 {
-    json root;
-    try
+    Vantrel::Tools::ParsedJson parsed = Vantrel::Tools::ParseJson(text);
+    if (!parsed.Ok())
     {
-        root = json::parse(text);
+        return Fail(error, Vantrel::Tools::LineAndColumn(text, parsed.Offset),
+                    parsed.Problem == Vantrel::Tools::ParsedJson::EProblem::Syntax
+                        ? "not valid JSON"
+                        : "not valid JSON: " + parsed.Detail);
     }
-    catch (const json::parse_error& parseError)
-    {
-        return Fail(error, PlaceOf(text, parseError.byte), "not valid JSON");
-    }
+    const json root = std::move(parsed.Value);
     if (!root.is_object())
     {
         return Fail(error, "", "the file must hold a JSON object");

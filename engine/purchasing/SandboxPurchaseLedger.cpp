@@ -1,9 +1,11 @@
 #include "engine/purchasing/SandboxPurchaseLedger.h"
 
+#include "tools/ParsedJson.h"
+#include "tools/RegularFile.h"
+
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 namespace Engine::Purchasing
@@ -42,22 +44,27 @@ std::optional<SandboxPurchaseLedger::Contents> SandboxPurchaseLedger::Read(const
     {
         return status ? Fail(error, "", "the file cannot be reached: " + status.message()) : Contents{};
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (!stream)
+    // A folder, a pipe or a device in its place is refused unread: a pipe would block the start.
+    Vantrel::Tools::FileText text = Vantrel::Tools::ReadRegularFile(file);
+    if (!text.Ok())
     {
-        return Fail(error, "", "the file cannot be read");
+        return Fail(error, "", text.Problem);
     }
-    json root;
-    try
+    return Parse(text.Text, error);
+}
+
+std::optional<SandboxPurchaseLedger::Contents> SandboxPurchaseLedger::Parse(std::string_view text,
+                                                                            ProductDataError& error)
+{
+    Vantrel::Tools::ParsedJson parsed = Vantrel::Tools::ParseJson(text);
+    if (!parsed.Ok())
     {
-        root = json::parse(text.str());
+        return Fail(error, fmt::format("byte {0}", parsed.Offset + 1),
+                    parsed.Problem == Vantrel::Tools::ParsedJson::EProblem::Syntax
+                        ? "not valid JSON"
+                        : "not valid JSON: " + parsed.Detail);
     }
-    catch (const json::parse_error& parseError)
-    {
-        return Fail(error, fmt::format("byte {0}", parseError.byte), "not valid JSON");
-    }
+    const json root = std::move(parsed.Value);
     if (!root.is_object())
     {
         return Fail(error, "", "the file must hold a JSON object");
@@ -93,7 +100,7 @@ std::optional<SandboxPurchaseLedger::Contents> SandboxPurchaseLedger::Read(const
     return contents;
 }
 
-bool SandboxPurchaseLedger::Write(const std::filesystem::path& file, const Contents& contents)
+std::string SandboxPurchaseLedger::Encode(const Contents& contents)
 {
     json pending = json::array();
     for (const SandboxPendingPurchase& purchase : contents.Pending)
@@ -101,6 +108,12 @@ bool SandboxPurchaseLedger::Write(const std::filesystem::path& file, const Conte
         pending.push_back({{"ProductId", purchase.ProductId}, {"TransactionId", purchase.TransactionId}});
     }
     const json root = {{"TransactionCount", contents.TransactionCount}, {"Pending", pending}};
+    return root.dump(2) + '\n';
+}
+
+bool SandboxPurchaseLedger::Write(const std::filesystem::path& file, const Contents& contents)
+{
+    const std::string text = Encode(contents);
     std::error_code status;
     if (file.has_parent_path())
     {
@@ -110,7 +123,7 @@ bool SandboxPurchaseLedger::Write(const std::filesystem::path& file, const Conte
     aside += ".new";
     {
         std::ofstream stream(aside, std::ios::binary | std::ios::trunc);
-        stream << root.dump(2) << '\n';
+        stream << text;
         stream.flush();
         if (!stream)
         {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine::Purchasing
@@ -35,7 +36,12 @@ public:
 
     // A missing file is an empty ledger. None, with the problem in `error`, when the file
     // cannot be read or is not such a record.
+    // Only a regular file of at most Tools::MAX_DATA_FILE_BYTES is read.
     static std::optional<Contents> Read(const std::filesystem::path& file, ProductDataError& error);
+    // The same for the file's text.
+    static std::optional<Contents> Parse(std::string_view text, ProductDataError& error);
+    // The file's text for the contents.
+    static std::string Encode(const Contents& contents);
     // Replaces the file as a whole (written aside, then renamed). False when it cannot be written.
     static bool Write(const std::filesystem::path& file, const Contents& contents);
 };

@@ -79,7 +79,7 @@ std::optional<std::string> Application::ReadDataFile(const std::string& relative
         return std::nullopt;
     }
     Vantrel::Tools::FileText file =
-        Vantrel::Tools::ReadRegularFile(DataPath() / relative, MAX_SHIPPED_FILE_BYTES);
+        Vantrel::Tools::ReadContainedFile(DataPath(), DataPath() / relative, MAX_SHIPPED_FILE_BYTES);
     if (!file.Ok())
     {
         return std::nullopt;

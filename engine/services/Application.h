@@ -34,8 +34,8 @@ public:
     static constexpr std::size_t MAX_SHIPPED_FILE_BYTES = std::size_t{64} * 1024 * 1024;
 
     // Reads a shipped file's bytes by its path relative to the data folder. Absolute paths,
-    // paths that climb out of the data folder, anything but a regular file and files above
-    // MAX_SHIPPED_FILE_BYTES are refused (empty answer).
+    // paths that climb out of the data folder (also through a symbolic link), anything but a
+    // regular file and files above MAX_SHIPPED_FILE_BYTES are refused (empty answer).
     static std::optional<std::string> ReadDataFile(const std::string& relativePath);
 
     // Opens an http or https address in the system browser; anything else is refused.

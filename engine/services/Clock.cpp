@@ -40,6 +40,18 @@ TimePoint FromOADate(double oaDate)
         days = whole - (days - whole);
     }
     const double ms = std::round((days - OA_EPOCH_OFFSET_DAYS) * SECONDS_PER_DAY * 1000.0);
+    // The milliseconds a TimePoint holds, a little inside its ends so that rounding stays inside.
+    using TimePointMilliseconds = std::chrono::duration<double, std::milli>;
+    const double least = TimePointMilliseconds(TimePoint::min().time_since_epoch()).count() + 1000.0;
+    const double most = TimePointMilliseconds(TimePoint::max().time_since_epoch()).count() - 1000.0;
+    if (!(ms > least))
+    {
+        return TimePoint::min();
+    }
+    if (ms > most)
+    {
+        return TimePoint::max();
+    }
     return TimePoint(std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::milliseconds(static_cast<long long>(ms))));
 }

@@ -12,6 +12,7 @@ using TimeSpan = std::chrono::duration<double>;
 
 // OLE Automation dates: days since 1899-12-30 00:00 UTC, the fraction being the time of day.
 double ToOADate(TimePoint time);
+// A date beyond what a TimePoint holds (about 1677 to 2262) is held at its ends.
 TimePoint FromOADate(double oaDate);
 
 // The UTC clock. Injectable so that tests can move time.
@@ -35,7 +36,10 @@ public:
     explicit ManualClock(TimePoint start = FromOADate(46000.0)) : _now(start) {}
     TimePoint UtcNow() const override { return _now; }
     void Set(TimePoint time) { _now = time; }
-    void Advance(TimeSpan span) { _now += std::chrono::duration_cast<std::chrono::system_clock::duration>(span); }
+    void Advance(TimeSpan span)
+    {
+        _now += std::chrono::duration_cast<std::chrono::system_clock::duration>(span);
+    }
 
 private:
     TimePoint _now;

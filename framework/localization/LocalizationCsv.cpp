@@ -215,7 +215,8 @@ std::string LocalizationCsv::DecodeToUtf8(std::string_view bytes)
     return std::string(bytes);
 }
 
-LocalizationCsv::Table LocalizationCsv::Parse(std::string_view bytes, std::string_view fileName)
+LocalizationCsv::Table LocalizationCsv::Parse(std::string_view bytes, std::string_view fileName,
+                                              std::vector<std::size_t>* replacedLines)
 {
     Table table;
     table.reserve(INITIAL_CAPACITY);
@@ -248,6 +249,10 @@ LocalizationCsv::Table LocalizationCsv::Parse(std::string_view bytes, std::strin
             {
                 Engine::Log::WarningFormat("[LocalizationManager] Invalid UTF-8 in {0} at line {1}, replaced",
                                            fileName, lineNumber);
+                if (replacedLines != nullptr)
+                {
+                    replacedLines->push_back(lineNumber);
+                }
             }
             const std::size_t keyEnd = line.find(DELIMITER);
             const std::size_t second = line.find(DELIMITER, keyEnd + 1);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Kestrum
 {
@@ -27,8 +28,10 @@ public:
     LocalizationCsv() = delete;
 
     // Parses a file's bytes. `fileName` names the file in warnings (a repeated key keeps its
-    // first entry; invalid UTF-8 is replaced by U+FFFD).
-    static Table Parse(std::string_view bytes, std::string_view fileName);
+    // first entry; invalid UTF-8 is replaced by U+FFFD). The numbers of the lines in which
+    // something was replaced are added to `replacedLines` when one is given.
+    static Table Parse(std::string_view bytes, std::string_view fileName,
+                       std::vector<std::size_t>* replacedLines = nullptr);
 
     // The bytes as UTF-8 text, byte-order mark removed.
     static std::string DecodeToUtf8(std::string_view bytes);

@@ -31,9 +31,10 @@ constexpr std::array<LinkField, 7> LINKS{{
 }};
 } // namespace
 
-std::unique_ptr<BlockLibrary> BlockLibrary::LoadFile(const std::filesystem::path& path)
+std::unique_ptr<BlockLibrary> BlockLibrary::LoadFile(const std::filesystem::path& path,
+                                                     const std::filesystem::path& contentFolder)
 {
-    return Parse(ContentReader::ReadText(path), path.string());
+    return Parse(ContentReader::ReadText(path, contentFolder), path.string());
 }
 
 std::unique_ptr<BlockLibrary> BlockLibrary::Parse(const std::string& text, const std::string& fileName)

@@ -20,7 +20,9 @@ public:
     static constexpr int MAX_SCORE_VALUE = 1000000;
 
     // Throws ContentException naming the file and the place of the first problem.
-    static std::unique_ptr<BlockLibrary> LoadFile(const std::filesystem::path& path);
+    // `contentFolder`: see ContentReader::ReadText.
+    static std::unique_ptr<BlockLibrary> LoadFile(const std::filesystem::path& path,
+                                                  const std::filesystem::path& contentFolder = {});
     static std::unique_ptr<BlockLibrary> Parse(const std::string& text, const std::string& fileName);
 
     const BlockDefinition* Find(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "logic/content/ContentReader.h"
 
+#include "tools/ParsedJson.h"
+#include "tools/PrintableText.h"
 #include "tools/RegularFile.h"
 #include "tools/RelativePath.h"
 
@@ -41,9 +43,11 @@ std::string TypeName(const nlohmann::json& value)
 }
 } // namespace
 
-std::string ContentReader::ReadText(const std::filesystem::path& path)
+std::string ContentReader::ReadText(const std::filesystem::path& path,
+                                    const std::filesystem::path& contentFolder)
 {
-    Tools::FileText file = Tools::ReadRegularFile(path);
+    Tools::FileText file =
+        contentFolder.empty() ? Tools::ReadRegularFile(path) : Tools::ReadContainedFile(contentFolder, path);
     if (!file.Ok())
     {
         throw ContentException({path.string(), "", file.Problem});
@@ -51,69 +55,18 @@ std::string ContentReader::ReadText(const std::filesystem::path& path)
     return std::move(file.Text);
 }
 
-namespace
-{
-// "line L, column C" of a byte offset into the text.
-std::string PlaceOf(const std::string& text, std::size_t offset)
-{
-    const std::size_t end = std::min(offset, text.size());
-    int line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < end; ++i)
-    {
-        if (text[i] == '\n')
-        {
-            ++line;
-            lineStart = i + 1;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
-}
-
-// The parser's own explanation, without its prefix and position.
-std::string Detail(const nlohmann::json::exception& e)
-{
-    std::string detail = e.what();
-    if (const auto colon = detail.find(": "); colon != std::string::npos)
-    {
-        detail = detail.substr(colon + 2);
-    }
-    else if (const auto bracket = detail.find("] "); bracket != std::string::npos)
-    {
-        detail = detail.substr(bracket + 2);
-    }
-    return detail;
-}
-} // namespace
-
 nlohmann::json ContentReader::ParseJson(const std::string& text) const
 {
-    try
+    Tools::ParsedJson parsed = Tools::ParseJson(text);
+    if (parsed.Problem == Tools::ParsedJson::EProblem::Syntax)
     {
-        return nlohmann::json::parse(text);
+        Fail(Tools::LineAndColumn(text, parsed.Offset), "JSON syntax error: " + parsed.Detail);
     }
-    catch (const nlohmann::json::parse_error& e)
+    if (!parsed.Ok())
     {
-        // e.byte is the 1-based offset of the character at which parsing stopped.
-        Fail(PlaceOf(text, e.byte == 0 ? 0 : e.byte - 1), "JSON syntax error: " + Detail(e));
+        Fail(Tools::LineAndColumn(text, parsed.Offset), "JSON error: " + parsed.Detail);
     }
-    catch (const nlohmann::json::exception& e)
-    {
-        // A number too large for any type: the message quotes it, which finds its place.
-        std::string place;
-        const std::string message = e.what();
-        if (const auto open = message.find('\''); open != std::string::npos)
-        {
-            const auto close = message.find('\'', open + 1);
-            const std::string token =
-                message.substr(open + 1, close == std::string::npos ? 0 : close - open - 1);
-            if (const auto at = text.find(token); !token.empty() && at != std::string::npos)
-            {
-                place = PlaceOf(text, at);
-            }
-        }
-        Fail(place, "JSON error: " + Detail(e));
-    }
+    return std::move(parsed.Value);
 }
 
 void ContentReader::Fail(const std::string& where, const std::string& message) const
@@ -123,22 +76,7 @@ void ContentReader::Fail(const std::string& where, const std::string& message) c
 
 std::string ContentReader::Printable(std::string_view text)
 {
-    constexpr std::size_t SHOWN = 40;
-    constexpr char HEX[] = "0123456789abcdef";
-    std::string shown;
-    for (std::size_t i = 0; i < text.size() && i < SHOWN; ++i)
-    {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 32 && c < 127)
-        {
-            shown += static_cast<char>(c);
-        }
-        else
-        {
-            shown += {'\\', 'x', HEX[c >> 4], HEX[c & 15]};
-        }
-    }
-    return text.size() > SHOWN ? shown + "..." : shown;
+    return Tools::PrintableText(text, 40);
 }
 
 std::string ContentReader::Join(const std::string& path, std::string_view key)

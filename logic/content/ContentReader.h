@@ -23,7 +23,9 @@ public:
 
     // The whole file as text. A missing or unreadable file, anything but a regular file (a folder,
     // a device, a pipe, a link that loops) and a file above Tools::MAX_DATA_FILE_BYTES are reported.
-    static std::string ReadText(const std::filesystem::path& path);
+    // A file of a content folder (`contentFolder` given) must not lead out of it by a symbolic link.
+    static std::string ReadText(const std::filesystem::path& path,
+                                const std::filesystem::path& contentFolder = {});
     // Parsed JSON; a syntax error is reported with its line and column.
     nlohmann::json ParseJson(const std::string& text) const;
 

@@ -1,5 +1,7 @@
 #include "logic/content/ContentSet.h"
 
+#include "tools/RegularFile.h"
+
 #include <algorithm>
 
 namespace Vantrel::Gameplay::Logic
@@ -18,7 +20,7 @@ std::unique_ptr<ContentSet> ContentSet::Load(const std::filesystem::path& folder
     set->_folder = folder;
     try
     {
-        set->_blocks = BlockLibrary::LoadFile(folder / BLOCKS_FILE);
+        set->_blocks = BlockLibrary::LoadFile(folder / BLOCKS_FILE, folder);
     }
     catch (const ContentException& e)
     {
@@ -29,7 +31,13 @@ std::unique_ptr<ContentSet> ContentSet::Load(const std::filesystem::path& folder
     const std::filesystem::path levelsFolder = folder / LEVELS_FOLDER;
     if (!std::filesystem::is_directory(levelsFolder, ec))
     {
-        errors.push_back({levelsFolder.string(), "", "levels folder not found"});
+        const bool exists = std::filesystem::exists(levelsFolder, ec);
+        errors.push_back({levelsFolder.string(), "", exists ? "is not a folder" : "levels folder not found"});
+        return set;
+    }
+    if (const std::string problem = Tools::LeavesFolder(folder, levelsFolder); !problem.empty())
+    {
+        errors.push_back({levelsFolder.string(), "", problem});
         return set;
     }
     std::vector<std::filesystem::path> files;
@@ -56,7 +64,7 @@ std::unique_ptr<ContentSet> ContentSet::Load(const std::filesystem::path& folder
     {
         try
         {
-            LevelFile level = LevelFile::LoadFile(file, *set->_blocks);
+            LevelFile level = LevelFile::LoadFile(file, *set->_blocks, folder);
             if (const LevelEntry* other = set->FindLevel(level.LevelId))
             {
                 errors.push_back(

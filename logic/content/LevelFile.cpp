@@ -552,9 +552,10 @@ void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& 
 }
 } // namespace
 
-LevelFile LevelFile::LoadFile(const std::filesystem::path& path, const BlockLibrary& library)
+LevelFile LevelFile::LoadFile(const std::filesystem::path& path, const BlockLibrary& library,
+                              const std::filesystem::path& contentFolder)
 {
-    return Parse(ContentReader::ReadText(path), path.string(), library);
+    return Parse(ContentReader::ReadText(path, contentFolder), path.string(), library);
 }
 
 LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName, const BlockLibrary& library)

@@ -27,7 +27,9 @@ struct LevelFile
     GameLevelLogicDefinition LogicData;
 
     // Throw ContentException naming the file and the place of the first problem.
-    static LevelFile LoadFile(const std::filesystem::path& path, const BlockLibrary& library);
+    // `contentFolder`: see ContentReader::ReadText.
+    static LevelFile LoadFile(const std::filesystem::path& path, const BlockLibrary& library,
+                              const std::filesystem::path& contentFolder = {});
     static LevelFile Parse(const std::string& text, const std::string& fileName, const BlockLibrary& library);
 };
 

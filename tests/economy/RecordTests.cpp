@@ -105,6 +105,9 @@ TEST(StoredRecords, BrokenTextsAreRefusedWithThePlaceOfTheProblem)
     const Case inventoryCases[] = {
         {"", "not valid JSON"},
         {R"({"Hearts":5,)", "not valid JSON (at byte"},
+        // Numbers beyond every type are no JSON value either (they escaped as another exception).
+        {R"({"Hearts":1e999})", "not valid JSON: number overflow parsing '1e999' (at byte 11)"},
+        {R"({"HeartRestorationSeconds":-9E400})", "not valid JSON: number overflow parsing '-9E400'"},
         {"[1,2,3]", "the record: expected an object"},
         {R"({"Hearts":"five"})", "Hearts: expected an integer"},
         {R"({"Hearts":5.5})", "Hearts: expected an integer"},
@@ -132,6 +135,17 @@ TEST(StoredRecords, BrokenTextsAreRefusedWithThePlaceOfTheProblem)
             EXPECT_NE(std::string(error.what()).find(c.Where), std::string::npos)
                 << c.Text << " -> " << error.what();
         }
+    }
+    // Nesting deeper than a record goes is refused before it is parsed (a deep text took memory by
+    // the gigabyte, and its message recursed).
+    try
+    {
+        DecodeRecord<InventoryData>(R"({"Hearts":)" + std::string(std::size_t{1} << 22, '['));
+        ADD_FAILURE() << "a deep record was accepted";
+    }
+    catch (const RecordFormatError& error)
+    {
+        EXPECT_STREQ(error.what(), "not valid JSON: nested deeper than 64 levels (at byte 74)");
     }
     EXPECT_THROW(DecodeRecord<GameProgressData>(R"({"Data":[{"Id":7}]})"), RecordFormatError);
     EXPECT_THROW(DecodeRecord<PlayerSettings>(R"({"Music":"on"})"), RecordFormatError);
@@ -174,6 +188,15 @@ TEST(StoredRecords, OutOfRangeValuesAreHeldAtWhatTheGameAllowsWithAWarning)
     EXPECT_EQ(items.Items()[0].Amount, 0);
     EXPECT_EQ(items.Items()[1].Amount, 3);
     EXPECT_TRUE(log.Contains("InventoryData _items[0].Amount is -4, outside 0 to 2147483647; 0 is used"));
+
+    // Found by the records fuzzer: dates the clock cannot count from overflowed its arithmetic.
+    const InventoryData dates = DecodeRecord<InventoryData>(
+        R"({"LastDailyRewardClaimDate":920226.5,"LastWheelSpinDate":-600000,"LastAppPauseMoment":46014.25})");
+    EXPECT_EQ(dates.LastDailyRewardClaimDate, 109575.0);
+    EXPECT_EQ(dates.LastWheelSpinDate, -36522.0);
+    EXPECT_EQ(dates.LastAppPauseMoment, 46014.25);
+    EXPECT_TRUE(log.Contains("InventoryData LastDailyRewardClaimDate is the date 920226.5, outside -36522 to "
+                             "109575; 109575 is used"));
 
     const GameProgressData progress =
         DecodeRecord<GameProgressData>(R"({"Data":[{"Id":"a","Score":-9},{"Id":"b","Score":70}]})");

@@ -158,6 +158,12 @@ TEST(DataManager, ABrokenRecordIsKeptAsideLoggedAndTheGameStartsFresh)
         {"user_settings", "[true,false]"},
         {"player_inventory_json", "{\"Hearts\":\"three\"}"},
         {"player_inventory_json", "\xff\xfe garbage"},
+        // A number beyond every type escaped as another exception and stopped the start; nesting
+        // deeper than any record goes is refused unparsed.
+        {"player_inventory_json", "{\"LastAppPauseMoment\":1e400}"},
+        {"user_settings",
+         "{\"Music\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]"
+         "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}"},
     };
     for (const auto& c : cases)
     {

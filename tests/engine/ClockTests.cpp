@@ -1,5 +1,6 @@
 #include "engine/services/Clock.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -18,6 +19,16 @@ TEST(Clock, OADateRoundTrips)
     EXPECT_DOUBLE_EQ(ToOADate(TimePoint{}), 25569.0);
     // Before 1899-12-30 the time of day stays positive: -1.25 is 1899-12-29 06:00.
     EXPECT_EQ(FromOADate(-1.25), FromOADate(0.0) - std::chrono::hours(18));
+}
+
+// Found by the records fuzzer: the year 4419 overflowed the nanoseconds of a time point.
+TEST(Clock, DatesBeyondATimePointAreHeldAtItsEnds)
+{
+    EXPECT_EQ(FromOADate(920226.5), TimePoint::max());
+    EXPECT_EQ(FromOADate(2958465.99999999), TimePoint::max()); // 9999-12-31
+    EXPECT_EQ(FromOADate(-657435.0), TimePoint::min());        // 0100-01-01
+    EXPECT_EQ(FromOADate(std::nan("")), TimePoint::min());
+    EXPECT_NEAR(ToOADate(FromOADate(130000.0)), 130000.0, 1e-6); // 2255 still fits
 }
 
 TEST(Clock, InjectedClockIsReadAndRestored)

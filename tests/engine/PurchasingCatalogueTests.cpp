@@ -51,6 +51,11 @@ TEST(SandboxProductCatalogue, BrokenFilesNameTheFieldAndTheProblem)
     const std::vector<BrokenCase> cases = {
         {"", "line 1, column 1", "not valid JSON"},
         {"{\n  \"Products\": [\n    {\"Id\": \"a\",,}\n  ]\n}", "line 3, column 16", "not valid JSON"},
+        // Found by the products fuzzer: a number beyond every type escaped as another exception.
+        {"{\"Products\": [{\"Payout\": {\"quantity\": 1e999}}]}", "line 1, column 39",
+         "not valid JSON: number overflow parsing '1e999'"},
+        {"{\"Products\": " + std::string(100000, '['), "line 1, column 77",
+         "not valid JSON: nested deeper than 64 levels"},
         {"[]", "", "the file must hold a JSON object"},
         {"{}", "Products", "is missing"},
         {R"({"Products": {}})", "Products", "must be a list"},

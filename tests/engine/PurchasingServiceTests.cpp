@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -560,6 +561,9 @@ TEST(SandboxStoreLedger, ABrokenFileIsReportedAndLeftAsItIs)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{ broken", "byte 3: not valid JSON"},
+        // Found by the pending-purchases fuzzer: it escaped as another exception.
+        {R"({"TransactionCount": 1e999, "Pending": []})",
+         "byte 22: not valid JSON: number overflow parsing '1e999'"},
         {"[]", "the file must hold a JSON object"},
         {R"({"Pending": []})", "TransactionCount: must be a whole number"},
         {R"({"TransactionCount": -1, "Pending": []})", "TransactionCount: must be a whole number"},
@@ -586,6 +590,49 @@ TEST(SandboxStoreLedger, ABrokenFileIsReportedAndLeftAsItIs)
         run.host.Step(2);
         EXPECT_EQ(run.store.PendingPurchases().size(), 1u);
         EXPECT_EQ(ledger.Text(), text) << "not overwritten";
+    }
+}
+
+// A pipe in the file's place blocked the start, a link to a device read without end.
+TEST(SandboxStoreLedger, WhatIsNoFileIsRefusedUnreadAndLeftAsItIs)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"folder", "is a folder, not a file"},
+        {"pipe", "is a pipe, not a file"},
+        {"device", "is a device, not a file"},
+    };
+    for (const auto& [kind, problem] : cases)
+    {
+        SCOPED_TRACE(kind);
+        LedgerFile ledger;
+        std::filesystem::create_directories(ledger.Path().parent_path());
+        if (kind == "folder")
+        {
+            std::filesystem::create_directory(ledger.Path());
+        }
+        else if (kind == "pipe")
+        {
+            ASSERT_EQ(::mkfifo(ledger.Path().c_str(), 0600), 0);
+        }
+        else
+        {
+            std::filesystem::create_symlink("/dev/zero", ledger.Path());
+        }
+        StoreRig run;
+        run.store.Settings().PendingPurchasesFile = ledger.Path();
+        run.AnswerEvery(SandboxConfirmation::Confirm);
+        ScopedLogCapture log;
+        run.InitializeNow();
+        EXPECT_TRUE(log.Contains(ledger.Path().string() + ": " + problem))
+            << (log.Lines().empty() ? "nothing logged" : log.Lines().back().Text);
+        run.listener.NextAnswer = PurchaseAnswer::Pending;
+        run.store.StartPurchase("hammer");
+        run.host.Step(2);
+        EXPECT_EQ(run.store.PendingPurchases().size(), 1u);
+        const auto status = std::filesystem::symlink_status(ledger.Path());
+        EXPECT_EQ(status.type(), kind == "folder" ? std::filesystem::file_type::directory
+                                 : kind == "pipe" ? std::filesystem::file_type::fifo
+                                                  : std::filesystem::file_type::symlink);
     }
 }
 

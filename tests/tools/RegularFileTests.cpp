@@ -75,4 +75,49 @@ TEST_F(RegularFileTest, RefusesWhatIsNoRegularFileOrTooLarge)
     EXPECT_TRUE(ReadRegularFile(_dir / "small.json", 10).Ok());
 }
 
+// A content folder's files stay inside it, wherever the folder itself is reached from.
+TEST_F(RegularFileTest, FilesOfAFolderThatLeadOutOfItAreRefused)
+{
+    using Vantrel::Tools::ReadContainedFile;
+    const fs::path content = _dir / "content";
+    const fs::path outside = _dir / "outside";
+    fs::create_directories(content / "levels");
+    fs::create_directories(outside / "deeper");
+    std::ofstream(outside / "secret.json") << "{}";
+    std::ofstream(content / "levels" / "a.json") << "[1]";
+    fs::create_symlink(outside / "secret.json", content / "out.json");
+    fs::create_symlink("../secret.json", outside / "deeper" / "up.json");
+    fs::create_symlink(outside / "deeper", content / "escape");
+    fs::create_symlink("levels/a.json", content / "in.json");
+    fs::create_symlink("/dev/zero", content / "zero.json");
+    fs::create_symlink(content, _dir / "linked");
+    const char* const OUT = "leads out of the content folder through a symbolic link";
+    struct Case
+    {
+        fs::path Folder;
+        fs::path File;
+        const char* Problem;
+        bool LeadsOut;
+    } cases[] = {
+        {content, content / "levels" / "a.json", "", false},
+        {content, content / "in.json", "", false},
+        {content, content / "levels" / ".." / "levels" / "a.json", "", false},
+        {_dir / "linked", _dir / "linked" / "levels" / "a.json", "", false},
+        {content, content / "out.json", OUT, true},
+        {content, content / "escape" / "up.json", OUT, true},
+        {content, content / "escape" / ".." / "secret.json", OUT, true},
+        // What is no regular file is refused for that first.
+        {content, content / "zero.json", "is a device, not a file", true},
+        {content, content / "none.json", "file not found", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.File.string());
+        const auto file = ReadContainedFile(c.Folder, c.File);
+        EXPECT_EQ(file.Problem, c.Problem);
+        EXPECT_EQ(Vantrel::Tools::LeavesFolder(c.Folder, c.File), c.LeadsOut ? OUT : "");
+    }
+    EXPECT_EQ(ReadContainedFile(content, content / "in.json").Text, "[1]");
+}
+
 } // namespace
