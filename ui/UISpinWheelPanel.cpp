@@ -111,7 +111,13 @@ void UISpinWheelPanel::HandleSpinButtonClicked()
             control->GetGameObject()->SetActive(false);
         }
     }
+    // The prize is granted while the spin is asked for, before the wheel starts.
+    _holdBalance = true;
     OnSpinButtonClicked.Invoke();
+    if (!_isSpinning)
+    {
+        ReleaseBalance();
+    }
 }
 
 void UISpinWheelPanel::HandleBuySpinButtonClicked()
@@ -200,6 +206,7 @@ void UISpinWheelPanel::Update(float deltaTime)
     if (_afterDelayTime >= 1.0f)
     {
         _isSpinning = false;
+        ReleaseBalance();
         OnSpinFinished.Invoke();
     }
 }
@@ -213,14 +220,31 @@ float UISpinWheelPanel::WheelAngle() const
 void UISpinWheelPanel::ResetWheel()
 {
     _isSpinning = false;
+    ReleaseBalance();
     if (Engine::Transform* wheel = _refs.WheelTransform.Get())
     {
         wheel->SetLocalRotation(0.0f);
     }
 }
 
+// While the wheel turns the balance waits: a prize of coins is granted at the draw and must not
+// show before the wheel stops on it.
+void UISpinWheelPanel::ReleaseBalance()
+{
+    if (_holdBalance)
+    {
+        _holdBalance = false;
+        OnCoinsAmountChanged(_coins);
+    }
+}
+
 void UISpinWheelPanel::OnCoinsAmountChanged(int coins)
 {
+    _coins = coins;
+    if (_holdBalance)
+    {
+        return;
+    }
     if (Engine::Text* text = _refs.CoinText.Get())
     {
         text->SetText(std::to_string(coins));

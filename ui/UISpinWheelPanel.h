@@ -22,8 +22,8 @@ class WheelSpinCostProvider;
 // The spin wheel: the wheel with its slices, the spin and "not now" buttons while a spin is
 // allowed, the buy offer (its price from the cost provider) while none is, the balance, and
 // close. SpinTo animates the wheel onto a slice: it speeds up, slows down, settles on the slice
-// and rests a second, then raises OnSpinFinished. It only raises events; the spin wheel state
-// decides.
+// and rests a second, then raises OnSpinFinished; the balance shown waits for the end. It only raises events;
+// the spin wheel state decides.
 class UISpinWheelPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
@@ -107,6 +107,7 @@ protected:
 
 private:
     void ResetWheel();
+    void ReleaseBalance();
     void ShowPrice();
     void StopListening();
 
@@ -121,6 +122,8 @@ private:
     bool _decelerate = false;
     float _toTargetAngleTime = 0.0f;
     float _afterDelayTime = 0.0f;
+    int _coins = 0;
+    bool _holdBalance = false;
 };
 
 } // namespace Vantrel

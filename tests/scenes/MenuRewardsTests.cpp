@@ -248,12 +248,15 @@ TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnno
     Run->Host->StepSeconds(3.0f);
     EXPECT_TRUE(WheelPanel().IsSpinning());
     EXPECT_FALSE(PopupShown());
+    // The balance shown does not give a prize of coins away before the wheel stops.
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(before[0]));
     for (int frame = 0; frame < 600 && WheelPanel().IsSpinning(); ++frame)
     {
         Run->Host->Step();
     }
     EXPECT_FLOAT_EQ(WheelPanel().WheelAngle(), Wheel.Wheel()->SliceAngle(Wheel.Wheel()->GetChosenIndex()));
     ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(Coins()));
     EXPECT_EQ(Popup()->MessageText()->GetText(),
               SpinWheel::GetPrizeMessage(
                   App().Wheel->Slices[static_cast<std::size_t>(Wheel.Wheel()->GetChosenIndex())]));
@@ -292,6 +295,29 @@ TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnno
     Menu.TransitionToState<SpinWheelGameState>();
     EXPECT_TRUE(SpinOffered());
     EXPECT_EQ(Price(), "50");
+}
+
+TEST_F(MenuRewards, ACoinPrizeShowsInTheWheelsBalanceOnlyWhenTheWheelStopsOnIt)
+{
+    // A seed whose first draw is the coin slice.
+    const int coinSlice = static_cast<int>(App().Wheel->Slices.size()) - 1;
+    ASSERT_EQ(App().Wheel->Slices.back().Prize, SpinWheelRewardType::Coins);
+    std::uint64_t seed = 0;
+    while (Engine::Random(seed).Range(0, coinSlice + 1) != coinSlice)
+    {
+        ++seed;
+    }
+    Engine::Random::Shared().Seed(seed);
+    Menu.TransitionToState<SpinWheelGameState>();
+    const int coins = Coins();
+    Click(WheelPanel().Refs().SpinButton.Get());
+    EXPECT_EQ(Coins(), coins + App().Wheel->Slices.back().Amount);
+    Run->Host->StepSeconds(4.0f);
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(coins));
+    Run->Host->StepSeconds(2.0f);
+    ASSERT_FALSE(WheelPanel().IsSpinning());
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You've won Coins item!");
 }
 
 TEST_F(MenuRewards, LeavingTheWheelWhileItSpinsKeepsThePrizeDrawnOnce)
