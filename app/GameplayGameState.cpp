@@ -8,7 +8,6 @@
 #include "economy/InventoryItem.h"
 #include "engine/core/World.h"
 #include "framework/SceneManager.h"
-#include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/UIComboVisualizerPanel.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
@@ -24,8 +23,6 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
 
 namespace Vantrel
 {
