@@ -102,17 +102,20 @@ void Text::Draw(Graphics& graphics, float canvasScale)
         _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
         if (BestFit)
         {
+            // Wrapped text also shrinks until no word is broken inside.
             const float maxW = r.width * canvasScale + 1.0f;
             const float maxH = r.height * canvasScale + 1.0f;
             for (int attempt = 0; attempt < 6 && _texture && pixels > minPixels; ++attempt)
             {
-                const float w = static_cast<float>(_texture->Width());
+                const float w =
+                    static_cast<float>(Wrap ? graphics.WidestWordWidth(graphics.GetFont(_font, pixels), _text)
+                                            : _texture->Width());
                 const float h = static_cast<float>(_texture->Height());
-                if ((Wrap || w <= maxW) && h <= maxH)
+                if (w <= maxW && h <= maxH)
                 {
                     break;
                 }
-                const float ratio = std::min(Wrap ? 1.0f : maxW / w, maxH / h);
+                const float ratio = std::min(maxW / w, maxH / h);
                 const int next = std::max(minPixels, std::min(pixels - 1, static_cast<int>(pixels * ratio)));
                 pixels = next;
                 _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);

@@ -227,6 +227,16 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     EXPECT_LT(text->RenderedPixelSize(), 40);
     EXPECT_GE(text->RenderedPixelSize(), 5);
 
+    // With wrapping, it shrinks a word wider than the box instead of breaking it inside.
+    text->SetText("Blocktauschgeschwindigkeitsrekord");
+    text->Wrap = true;
+    host.Render();
+    EXPECT_LT(text->RenderedPixelSize(), 40);
+    EXPECT_LE(text->RenderedSize().x,
+              label->GetRectTransform()->Size().x * canvasObject->GetComponent<Canvas>()->ScaleFactor() +
+                  1.0f);
+    EXPECT_LT(text->RenderedSize().y, 1.5f * static_cast<float>(text->RenderedPixelSize()));
+
     // An unknown font is logged once and draws nothing.
     ScopedLogCapture log;
     text->SetFont("NoSuchFont");
