@@ -569,32 +569,6 @@ TTF_Font* Graphics::GetFont(const std::string& family, int pixelSize)
     return font;
 }
 
-int Graphics::WidestWordWidth(TTF_Font* font, const std::string& text)
-{
-    if (font == nullptr)
-    {
-        return 0;
-    }
-    int widest = 0;
-    std::string word;
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        if (end > start)
-        {
-            word.assign(text, start, end - start);
-            int width = 0;
-            if (TTF_SizeUTF8(font, word.c_str(), &width, nullptr) == 0)
-            {
-                widest = std::max(widest, width);
-            }
-        }
-        start = end + 1;
-    }
-    return widest;
-}
-
 std::unique_ptr<OwnedTexture> Graphics::RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
                                                    int align)
 {

@@ -118,9 +118,6 @@ public:
     // Renders UTF-8 text in white (tinted when drawn); wrapWidth > 0 wraps lines.
     std::unique_ptr<OwnedTexture> RenderText(TTF_Font* font, const std::string& text, int wrapWidth,
                                              int align);
-    // Pixel width of the widest word of the text (words split at spaces and line breaks); 0 for no
-    // font or no text. Wrapping breaks inside a word only where it is wider than the wrap width.
-    int WidestWordWidth(TTF_Font* font, const std::string& text);
 
     // The texture of a picture for a drawn size (cached; see above); nullptr when missing.
     SDL_Texture* ImageTexture(ImageSource* source, int width, int height);
