@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Clock.h"
 #include "scenes/GameContent.h"
+#include "shop/ShopSettings.h"
 #include "tools/Event.h"
 
 namespace Engine
@@ -22,12 +23,17 @@ class PreferenceStore;
 namespace Vantrel::Scenes
 {
 
-// Scene settings the run may change (tests inject the heart clock, and watch the player's store).
+// Scene settings the run may change: the clock (tests inject the heart, daily-reward and wheel
+// clock), a watcher of the player's store (tests), how the shop drives the sandbox store (testers
+// make purchases fail), and the network advert provider over the advertising service instead of
+// the mock one.
 struct SceneOptions
 {
     const Engine::IClock* Clock = nullptr;
     // Called with the player's store as soon as the application root has opened it.
     Tools::Callback<Engine::PreferenceStore&> StoreOpened = {};
+    Shop::ShopSettings Shop = {};
+    bool NetworkAdverts = false;
 };
 
 // Registers the scenes with the world; the content and options must outlive it.

@@ -32,8 +32,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <utility>
 #include <string>
 #include <unistd.h>
 
@@ -86,10 +88,17 @@ inline bool MapIsUp()
 // One run of the game: a world with the game's scenes. Destroying it closes the application.
 class GameRun
 {
+    static Vantrel::Scenes::SceneOptions WithClock(Vantrel::Scenes::SceneOptions options,
+                                                   const Engine::IClock& clock)
+    {
+        options.Clock = &clock;
+        return options;
+    }
+
 public:
     GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
-            int height = 960)
-        : GameRun(content, Vantrel::Scenes::SceneOptions{&clock, {}}, width, height)
+            int height = 960, Vantrel::Scenes::SceneOptions options = {})
+        : GameRun(content, WithClock(std::move(options), clock), width, height)
     {
     }
     GameRun(Vantrel::Scenes::GameContent& content, const Vantrel::Scenes::SceneOptions& options,
@@ -352,6 +361,14 @@ inline bool MakeMove(GameRun& run)
         }
     }
     return false;
+}
+
+// A pointer click on a button, which must be on screen.
+inline void ClickButton(GameRun& run, Engine::Button* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
+    run.Host->Tap(*button->GetGameObject());
 }
 
 // A tap on a cell of the board, played out.

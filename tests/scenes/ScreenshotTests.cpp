@@ -1,4 +1,4 @@
-// Screenshots of every gameplay screen at two window sizes (a 9:16 phone and a tall 9:20 one), in
+// Screenshots of every screen at two window sizes (a 9:16 phone and a tall 9:20 one), in
 // English, German and Polish, saved under the build folder (screens/) for a person to look at.
 // Each shot also checks that every text shown fits its box.
 
@@ -6,6 +6,7 @@
 #include "economy/InventoryItem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
+#include "engine/services/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
@@ -14,8 +15,17 @@
 #include "gameplay/UIGameplayPausePanel.h"
 #include "gameplay/UILoosePanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UICoinShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
+#include "shop/UIPurchaseConfirmationPanel.h"
+#include "shop/UIShopTransactionResultPanel.h"
+#include "ui/UIDailyRewardsPanel.h"
+#include "ui/UIGenericPopupPanel.h"
 #include "ui/UILevelLockedPanel.h"
+#include "ui/UIPlayerTopHud.h"
 #include "ui/UISettingsPanel.h"
+#include "ui/UISpinWheelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -153,9 +163,10 @@ TEST_P(Screens, WinAndLosePanels)
     DismissGoals();
     MakeMove(*Run);
     Save("lose");
-    // No heart left: restarting says when the next one comes.
+    // No heart left: restarting opens the hearts shop.
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
-    Save("no_hearts_message");
+    Run->Host->StepSeconds(0.3f);
+    Save("hearts_shop_from_level");
 }
 
 // The menu: the privacy notice of a first start over the title screen, the title screen, the map
@@ -196,6 +207,72 @@ TEST_P(Screens, MenuScreens)
     Save("settings");
     ASSERT_TRUE(Run->Press(Panel<UISettingsPanel>()->Refs().PrivacyPolicyButton.Get()));
     Save("privacy");
+}
+
+// The shops, the daily rewards and the wheel as the map and its top bar open them: the booster
+// shop and the coin shop from it, the store's confirmation and a cancelled purchase, the hearts
+// shop with a heart missing, the daily rewards on day 2, and the wheel before, during and after
+// a spin.
+TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
+{
+    Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
+    ASSERT_TRUE(Run->OpenMap());
+    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    hammer->ModifyAmount(-hammer->Amount);
+    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(2);
+    const UIMainMenuLevelsPanel& map = *Panel<UIMainMenuLevelsPanel>();
+    const UIPlayerTopHud& topBar = *Panel<UIPlayerTopHud>();
+
+    ASSERT_TRUE(Run->Press(map.Refs().BoosterShopButton.Get()));
+    Run->Host->StepSeconds(0.3f);
+    Save("booster_shop");
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get()));
+    Run->Host->StepSeconds(0.3f);
+    Save("coin_shop");
+    Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
+    ASSERT_GT(coins->SpawnedProductViews().size(), 1U);
+    ASSERT_TRUE(Run->Press(coins->SpawnedProductViews()[1]->PurchaseButton.Get()));
+    Run->Host->Step(3);
+    Save("store_confirmation");
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().CancelButton.Get()));
+    Run->Host->Step(3);
+    Save("purchase_failed");
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
+    ASSERT_TRUE(Run->Press(coins->Refs().CloseButton.Get()));
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get()));
+
+    App().InventoryManager->ModifyHearts(2 - App().InventoryManager->GetHearts());
+    ASSERT_TRUE(Run->Press(topBar.Refs().HeartsAddButton.Get()));
+    Run->Host->StepSeconds(2.3f);
+    Save("heart_shop");
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get()));
+
+    // Day 1 claimed yesterday: day 2 is offered.
+    ASSERT_TRUE(Run->Press(map.Refs().DailyRewardButton.Get()));
+    UIDailyRewardsPanel* daily = Panel<UIDailyRewardsPanel>();
+    Run->Host->Step();
+    ASSERT_TRUE(Run->Press(daily->RewardViews()[0]->ClaimButton.Get()));
+    Save("daily_reward_claimed");
+    ASSERT_TRUE(Run->Press(Panel<UIGenericPopupPanel>()->OkButton()));
+    Run->Host->StepSeconds(1.1f);
+    Save("daily_rewards_countdown");
+    Clock.Advance(Engine::TimeSpan(25 * 3600.0));
+    Run->Host->StepSeconds(1.1f);
+    Save("daily_rewards");
+    ASSERT_TRUE(Run->Press(daily->Refs().CloseButton.Get()));
+
+    // The same slice in every shot.
+    Engine::Random::Shared().Seed(3);
+    ASSERT_TRUE(Run->Press(map.Refs().DailySpinButton.Get()));
+    Run->Host->StepSeconds(0.3f);
+    Save("wheel");
+    ASSERT_TRUE(Run->Press(Panel<UISpinWheelPanel>()->Refs().SpinButton.Get()));
+    Run->Host->StepSeconds(1.0f);
+    Save("wheel_spinning");
+    Run->Host->StepSeconds(4.0f);
+    Save("wheel_prize");
+    ASSERT_TRUE(Run->Press(Panel<UIGenericPopupPanel>()->OkButton()));
+    Save("wheel_out_of_spins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),
