@@ -16,6 +16,7 @@ namespace
 {
 constexpr std::array<std::pair<EBotKind, std::string_view>, 3> NAMES{
     {{EBotKind::Random, "random"}, {EBotKind::Greedy, "greedy"}, {EBotKind::Lookahead, "lookahead"}}};
+} // namespace
 
 Gameplay::Logic::EDirection DirectionBetween(const Gameplay::Logic::Position& from,
                                              const Gameplay::Logic::Position& to)
@@ -27,7 +28,6 @@ Gameplay::Logic::EDirection DirectionBetween(const Gameplay::Logic::Position& fr
     }
     return to.Y > from.Y ? EDirection::Down : EDirection::Up;
 }
-} // namespace
 
 std::optional<EBotKind> ParseBotKind(std::string_view name)
 {

@@ -20,6 +20,9 @@ enum class EBotKind
 };
 
 std::optional<EBotKind> ParseBotKind(std::string_view name);
+// The direction of a swap from one cell to its neighbour.
+Gameplay::Logic::EDirection DirectionBetween(const Gameplay::Logic::Position& from,
+                                             const Gameplay::Logic::Position& to);
 std::string_view ToString(EBotKind kind);
 
 // Which bot plays, and how far the lookahead bot looks.

@@ -56,6 +56,7 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         {
             drawn = true;
             out << fmt::format("first frame drawn: {:.1f} ms after start\n", MillisecondsSinceStart());
+            out.flush();
         }
         const UIMainMenuPanel* title = UIManager::Instance() != nullptr
                                            ? UIManager::Instance()->CheckForInstantiated<UIMainMenuPanel>()

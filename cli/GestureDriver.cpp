@@ -21,8 +21,8 @@ constexpr double TAP_GAP = Gameplay::View::PlayerInputHandler::DOUBLE_TAP_TIME +
 
 using Gameplay::Visuals::GameplayManager;
 
-GestureDriver::GestureDriver(Engine::HeadlessHost& host, std::vector<Gesture> gestures)
-    : _host(host), _gestures(std::move(gestures))
+GestureDriver::GestureDriver(Engine::HeadlessHost& host, std::vector<Gesture> gestures, Source source)
+    : _host(host), _gestures(std::move(gestures)), _source(std::move(source))
 {
 }
 
@@ -129,7 +129,7 @@ void GestureDriver::BeforeFrame()
     }
     _pending.clear();
     _pendingAt = 0;
-    if (_next >= _gestures.size())
+    if (_next >= _gestures.size() && !_source)
     {
         return;
     }
@@ -153,7 +153,14 @@ void GestureDriver::BeforeFrame()
     {
         return;
     }
-    Begin(_gestures[_next++]);
+    if (_next < _gestures.size())
+    {
+        Begin(_gestures[_next++]);
+    }
+    else if (const std::optional<Gesture> next = _source())
+    {
+        Begin(*next);
+    }
     if (!_pending.empty())
     {
         Send(_pending[_pendingAt++]);

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,13 +23,16 @@ namespace Vantrel::Cli
 // A panel over the board is closed first, as a player would: the goal panel with a tap, a message
 // with its OK button.
 // Each gesture starts once the board has come to rest, and a press never follows a tap so soon
-// that the view would take it for a double tap.
+// that the view would take it for a double tap. Past the given list, a source (a bot) may be
+// asked for each next gesture at that moment, as the board then is.
 class GestureDriver
 {
 public:
     static constexpr int DRAG_FRAMES = 6;
+    // The next gesture, asked for with the board at rest and no panel over it; none for now.
+    using Source = std::function<std::optional<Gesture>()>;
 
-    GestureDriver(Engine::HeadlessHost& host, std::vector<Gesture> gestures);
+    GestureDriver(Engine::HeadlessHost& host, std::vector<Gesture> gestures, Source source = {});
 
     // Queues the pointer event of the coming frame, if any; call before each frame.
     void BeforeFrame();
@@ -59,6 +63,7 @@ private:
 
     Engine::HeadlessHost& _host;
     std::vector<Gesture> _gestures;
+    Source _source;
     std::size_t _next = 0;
     std::vector<PointerStep> _pending;
     std::size_t _pendingAt = 0;
