@@ -31,7 +31,7 @@ namespace
 
 constexpr std::uint64_t BOARD_SEED = 7;
 constexpr std::uint64_t BOT_SEED = 11;
-// A level played by a bot ends well within this (level 1 takes about 1000 frames).
+// A level played by a bot ends well within this (level 1 takes about 1700 frames).
 constexpr int MAX_LEVEL_FRAMES = 20000;
 // Time for a panel's entrance (its animation) before its screenshot.
 constexpr int PANEL_SHOWN_FRAMES = 60;
