@@ -17,7 +17,8 @@ BaseLocalizationSettings GameApp::_localizationSettings;
 // A copy carries the settings only; it starts nothing of its own.
 GameApp::GameApp(const GameApp& other)
     : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
-      DailyRewards(other.DailyRewards), Links(other.Links), Clock(other.Clock)
+      DailyRewards(other.DailyRewards), Wheel(other.Wheel), Links(other.Links), Clock(other.Clock),
+      ShopSettings(other.ShopSettings), UseNetworkAds(other.UseNetworkAds)
 {
 }
 
@@ -36,9 +37,10 @@ void GameApp::OnInstanceAwake()
         throw std::logic_error("GameApp needs the level and shop catalogues, the daily rewards and the "
                                "product's settings before it starts");
     }
-    const Engine::IClock& clock = Clock != nullptr ? *Clock : Engine::Clock::Current();
+    const Engine::IClock& clock = ClockInUse();
 
-    _adsProvider = MockProvider.Get();
+    _adsProvider =
+        UseNetworkAds ? static_cast<Ads::IAdsProvider*>(NetworkAdsProvider.Get()) : MockProvider.Get();
     if (_adsProvider != nullptr)
     {
         _adsProvider->Initialize();
@@ -78,7 +80,8 @@ void GameApp::OnInstanceAwake()
     DailyRewardsManager = std::make_unique<Vantrel::DailyRewardsManager>(*DailyRewards, clock);
     DailyRewardsManager->Initialize(*InventoryManager, *EconomyManager);
 
-    ShopManager = std::make_unique<Shop::ShopManager>(*Products, *DataManager, *InventoryManager);
+    ShopManager =
+        std::make_unique<Shop::ShopManager>(*Products, *DataManager, *InventoryManager, ShopSettings);
     ShopManager->OnShopInitialized.AddListener(this, &GameApp::OnShopInitialized);
     ShopManager->OnShopFailedInitialize.AddListener(this, &GameApp::OnShopFailedInitialize);
     ShopManager->Initialize(*EconomyManager);

@@ -10,12 +10,14 @@
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryManager.h"
 #include "economy/SettingsManager.h"
+#include "economy/SpinWheelData.h"
 #include "economy/WalletManager.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Clock.h"
 #include "framework/Singleton.h"
 #include "framework/localization/BaseLocalizationSettings.h"
 #include "shop/ShopManager.h"
+#include "shop/ShopSettings.h"
 #include "tools/Event.h"
 
 #include <memory>
@@ -31,7 +33,8 @@ struct ProductSettings;
 // fixed order, and the rest of the game reaches them here. It owns them for the whole run.
 //
 // Start-up (OnInstanceAwake), in this order:
-//   1. the advert provider: always the mock one (the network provider is held, not started);
+//   1. the advert provider: the mock one (the network provider is held, not started), or for
+//      testers the network one over the advertising service;
 //   2. data (DataManager over the preference file of the player's data folder), its player data
 //      read ahead;
 //   3. settings (the audio manager follows their switches from here on);
@@ -55,16 +58,20 @@ public:
     Tools::Event<> OnGameAppReady;
 
     // Set before the object comes to life (the scene that makes it): the level catalogue, the shop
-    // catalogue, the daily reward list, the product's settings (web links), the advert providers
-    // (components of the same object) and the clock of the heart timer and daily rewards (the
-    // system's when not set).
+    // catalogue, the daily reward list, the wheel's slices, the product's settings (web links), the
+    // advert providers (components of the same object), the clock of the heart timer, daily rewards
+    // and wheel (the system's when not set), how the shop drives the sandbox store, and whether the
+    // network provider serves the adverts instead of the mock one (testers and tests).
     GameData* Catalogue = nullptr;
     const Shop::ShopProductsData* Products = nullptr;
     const DailyRewardsData* DailyRewards = nullptr;
+    const SpinWheelData* Wheel = nullptr;
     const ProductSettings* Links = nullptr;
     Engine::Handle<Ads::NetworkAdsProvider> NetworkAdsProvider;
     Engine::Handle<Ads::MockAdProvider> MockProvider;
     const Engine::IClock* Clock = nullptr;
+    Shop::ShopSettings ShopSettings;
+    bool UseNetworkAds = false;
 
     std::unique_ptr<Vantrel::DataManager> DataManager;
     std::unique_ptr<Vantrel::SettingsManager> SettingsManager;
@@ -76,8 +83,10 @@ public:
     std::unique_ptr<Shop::ShopManager> ShopManager;
     ProgressNotSavedNotice ProgressNotSaved;
 
-    // The advert provider in use (the mock one).
+    // The advert provider in use (the mock one unless UseNetworkAds).
     Ads::IAdsProvider* AdsProvider() const { return _adsProvider; }
+    // The clock the managers run on.
+    const Engine::IClock& ClockInUse() const { return Clock != nullptr ? *Clock : Engine::Clock::Current(); }
 
     Engine::PreferenceStore& Store() { return *_store; }
 

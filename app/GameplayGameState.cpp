@@ -9,7 +9,6 @@
 #include "economy/InventoryItem.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
-#include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/UIComboVisualizerPanel.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
@@ -25,8 +24,6 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
 
 namespace Vantrel
 {
@@ -37,8 +34,6 @@ using Gameplay::Visuals::GameplayManager;
 
 namespace
 {
-
-constexpr const char* NO_REWARD_MESSAGE = "Reward has not been granted, error occured";
 
 template <typename T> T* FetchPanel(UICanvasType canvas)
 {
@@ -67,15 +62,17 @@ GameApp& App()
     return *GameApp::Instance();
 }
 
-std::string Localized(const char* key)
-{
-    return Kestrum::LocalizationManager::Instance().GetLocalizedValue(key);
-}
-
 } // namespace
 
-GameplayGameState::GameplayGameState() = default;
-GameplayGameState::~GameplayGameState() = default;
+GameplayGameState::GameplayGameState()
+{
+    _adverts.OnFinished.AddListener(this, &GameplayGameState::ShowMessage);
+}
+
+GameplayGameState::~GameplayGameState()
+{
+    _adverts.OnFinished.RemoveListener(this, &GameplayGameState::ShowMessage);
+}
 
 void GameplayGameState::OnCoreSceneEnsured()
 {
@@ -137,7 +134,23 @@ void GameplayGameState::InitializeSubstateMachine()
     _stateBinder.UnbindAll();
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<GameplayGameDefaultSubState>();
+    _boosterShopState = std::make_unique<BoosterShopGameState>();
+    _coinShopState = std::make_unique<CoinShopGameState>();
+    _heartShopState = std::make_unique<HeartsShopGameState>();
+    _coinShopFromHeartShop = false;
+    _stateBinder.Bind(_boosterShopState->OnBoosterShopClosedClicked, this,
+                      &GameplayGameState::OnBoosterShopClosedClicked);
+    _stateBinder.Bind(_boosterShopState->OnCoinShopRequested, this,
+                      &GameplayGameState::OnBoosterShopCoinShopRequest);
+    _stateBinder.Bind(_coinShopState->OnShopClosedClicked, this, &GameplayGameState::OnShopClosedClicked);
+    _stateBinder.Bind(_heartShopState->OnCoinShopRequested, this,
+                      &GameplayGameState::OnHeartShopCoinShopRequested);
+    _stateBinder.Bind(_heartShopState->OnHearthShopClosedClicked, this,
+                      &GameplayGameState::OnHeartShopCloseClicked);
     _subStateMachine->RegisterState(_defaultState.get());
+    _subStateMachine->RegisterState(_boosterShopState.get());
+    _subStateMachine->RegisterState(_coinShopState.get());
+    _subStateMachine->RegisterState(_heartShopState.get());
     _subStateMachine->Start(_defaultState.get());
 }
 
@@ -200,8 +213,8 @@ void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
     }
     if (item->Amount <= 0)
     {
-        // The booster shop opens here once it exists.
-        ShowMessage(Localized(NO_BOOSTER_LEFT_KEY));
+        OpenShop();
+        _subStateMachine->TransitionToState<BoosterShopGameState>();
         return;
     }
     GameplayManager& manager = GameplayManager::Instance();
@@ -429,17 +442,58 @@ void GameplayGameState::OnQuitGameplay()
 
 bool GameplayGameState::HasHeartToPlay()
 {
-    const InventoryManager& inventory = *App().InventoryManager;
-    if (inventory.HasHearts())
+    if (App().InventoryManager->HasHearts())
     {
         return true;
     }
-    // The hearts shop opens here once it exists.
-    const int wait = static_cast<int>(std::ceil(
-        std::max(0.0f, InventoryManager::HEART_RESTORATION_TIME - inventory.GetTimeToHeartRestoration())));
-    ShowMessage(fmt::format(fmt::runtime(Localized(NO_HEARTS_LEFT_KEY)),
-                            fmt::format("{}:{:02}", wait / 60, wait % 60)));
+    OpenShop();
+    _subStateMachine->TransitionToState<HeartsShopGameState>();
     return false;
+}
+
+void GameplayGameState::OpenShop()
+{
+    GameplayManager::Instance().Freeze(&_freezes.Shop);
+}
+
+void GameplayGameState::CloseShops()
+{
+    _subStateMachine->TransitionToState<GameplayGameDefaultSubState>();
+    GameplayManager::Instance().Unfreeze(&_freezes.Shop);
+}
+
+void GameplayGameState::OnBoosterShopClosedClicked()
+{
+    CloseShops();
+}
+
+void GameplayGameState::OnHeartShopCloseClicked()
+{
+    CloseShops();
+}
+
+void GameplayGameState::OnBoosterShopCoinShopRequest()
+{
+    _coinShopFromHeartShop = false;
+    _subStateMachine->TransitionToState<CoinShopGameState>();
+}
+
+void GameplayGameState::OnHeartShopCoinShopRequested()
+{
+    _coinShopFromHeartShop = true;
+    _subStateMachine->TransitionToState<CoinShopGameState>();
+}
+
+// The coin shop goes back to the shop it was opened from.
+void GameplayGameState::OnShopClosedClicked()
+{
+    if (_coinShopFromHeartShop)
+    {
+        _coinShopFromHeartShop = false;
+        _subStateMachine->TransitionToState<HeartsShopGameState>();
+        return;
+    }
+    _subStateMachine->TransitionToState<BoosterShopGameState>();
 }
 
 void GameplayGameState::OnRestartRequested()
@@ -504,26 +558,7 @@ void GameplayGameState::ReleaseLoosePanel()
 
 void GameplayGameState::OnAdRequested()
 {
-    Ads::IAdsProvider* adverts = App().AdsProvider();
-    if (adverts == nullptr)
-    {
-        OnNoReward();
-        return;
-    }
-    adverts->ShowRewardedAd("", Ads::AdRewards::LEVEL_AFTER_WIN_REWARD,
-                            Ads::IAdsProvider::GrantRewardCallback(this, &GameplayGameState::OnGrantReward),
-                            Ads::IAdsProvider::NoRewardCallback(this, &GameplayGameState::OnNoReward));
-}
-
-void GameplayGameState::OnGrantReward(const Ads::AdReward& reward)
-{
-    reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
-    ShowMessage(fmt::format("You have been granted {0}", reward.ToString()));
-}
-
-void GameplayGameState::OnNoReward()
-{
-    ShowMessage(NO_REWARD_MESSAGE);
+    _adverts.Request(Ads::AdRewards::LEVEL_AFTER_WIN_REWARD);
 }
 
 void GameplayGameState::ShowMessage(const std::string& message)
@@ -550,6 +585,12 @@ void GameplayGameState::OnAdResultInfoClose()
 void GameplayGameState::OnStateWillLeave()
 {
     BaseVantrelState::OnStateWillLeave();
+    // A shop still open lets go of the store and its panels first.
+    if (_subStateMachine)
+    {
+        _subStateMachine->TransitionToState<GameplayGameDefaultSubState>();
+    }
+    _adverts.Detach();
     ReturnArmedBooster();
     _gameBinder.UnbindAll();
     _stateBinder.UnbindAll();

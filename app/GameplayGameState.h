@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/BaseVantrelState.h"
+#include "app/BoosterShopGameState.h"
+#include "app/CoinShopGameState.h"
 #include "app/GameplayGameDefaultSubState.h"
+#include "app/HeartsShopGameState.h"
+#include "app/RewardedAdFlow.h"
 #include "engine/core/Handle.h"
 #include "framework/StateMachine.h"
 #include "logic/EBoosterType.h"
@@ -10,11 +14,6 @@
 #include "tools/EventBinder.h"
 
 #include <memory>
-
-namespace Vantrel::Ads
-{
-class AdReward;
-}
 
 namespace Vantrel
 {
@@ -36,13 +35,17 @@ class UIWinPanel;
 //      display shown, StartGame();
 //   2. StartGame: a new level with its view, the display re-targeted to it, the level started;
 //      the goal panel freezes play until it closes;
-//   3. playing: pause, questions and messages freeze play while they are open (counted: play runs
-//      again when the last of them closes); boosters are paid from the inventory when armed;
+//   3. playing: pause, questions, messages and the shops freeze play while they are open (counted:
+//      play runs again when the last of them closes); boosters are paid from the inventory when
+//      armed; a booster of which none is left opens the booster shop;
 //   4. the end (OnGameEnd, once per level; quitting counts as a defeat): the score is stored
 //      (never lowered), a win pays coins by stars and unlocks the next level, a defeat takes a
 //      heart; the win or lose panel shows;
-//   5. from the panels: restart or next level go back to StartGame (a heart is needed), back tells
-//      the main-menu state that it is entered from a level and loads the main menu.
+//   5. from the panels: restart or next level go back to StartGame (a heart is needed: without one
+//      the hearts shop opens), back tells the main-menu state that it is entered from a level and
+//      loads the main menu; the win panel's advert pays 10 coins.
+// Sub-states: default (no shop) <-> booster shop <-> coin shop, and hearts shop <-> coin shop; the
+// coin shop's close goes back to the shop it was opened from, the other closes back to default.
 // The notice that progress cannot be saved, when due, shows as its message.
 // An armed booster that was not used is given back when its level ends, restarts or is left.
 class GameplayGameState final : public BaseVantrelState
@@ -50,9 +53,6 @@ class GameplayGameState final : public BaseVantrelState
 public:
     static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
     static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
-    // Shown until the hearts shop and the booster shop exist.
-    static constexpr const char* NO_HEARTS_LEFT_KEY = "ui_no_hearts_left";
-    static constexpr const char* NO_BOOSTER_LEFT_KEY = "ui_booster_none_left";
 
     GameplayGameState();
     ~GameplayGameState() override;
@@ -70,12 +70,15 @@ public:
     void OnRestartRequested();
     void OnNextLevelRequested();
     void OnAdRequested();
-    void OnGrantReward(const Ads::AdReward& reward);
-    void OnNoReward();
     void OnAdResultInfoClose();
     void OnWinPanelBack();
     void OnLoosePanelBack();
     void OnQuitGameplay();
+    void OnShopClosedClicked();
+    void OnBoosterShopCoinShopRequest();
+    void OnBoosterShopClosedClicked();
+    void OnHeartShopCoinShopRequested();
+    void OnHeartShopCloseClicked();
     void GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
     void ReleaseWinPanel();
     void ReleaseLoosePanel();
@@ -92,8 +95,11 @@ protected:
 
 private:
     void InitializeSubstateMachine();
-    // A level can be played on only with a heart; without one the player is told and stays.
+    // A level can be played on only with a heart; without one the hearts shop opens.
     bool HasHeartToPlay();
+    // Play is frozen while a shop is open; closing the last one lets it run.
+    void OpenShop();
+    void CloseShops();
     void ShowMessage(const std::string& message);
     void ReturnArmedBooster();
     void HidePausePanel();
@@ -111,6 +117,10 @@ private:
     Engine::Handle<UIGenericPopupPanel> _rewardedAdResultsInfo;
     std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
     std::unique_ptr<GameplayGameDefaultSubState> _defaultState;
+    std::unique_ptr<BoosterShopGameState> _boosterShopState;
+    std::unique_ptr<CoinShopGameState> _coinShopState;
+    std::unique_ptr<HeartsShopGameState> _heartShopState;
+    RewardedAdFlow _adverts;
     Engine::Handle<UIComboVisualizerPanel> _comboVisualizer;
     Tools::EventBinder _gameBinder;
     Tools::EventBinder _stateBinder;
@@ -121,9 +131,11 @@ private:
     {
         char Pause = 0;
         char Message = 0;
+        char Shop = 0;
     } _freezes;
     Gameplay::Logic::EBoosterType _armedBooster = Gameplay::Logic::EBoosterType::None;
     bool _gameEnded = false;
+    bool _coinShopFromHeartShop = false;
     bool _messageFreezes = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/MainMenuGameState.h"
 
 #include "ads/AdRewards.h"
+#include "ads/UIWaitForAdPanel.h"
 #include "app/GameApp.h"
 #include "audio/AudioManager.h"
 #include "economy/DailyRewardsData.h"
@@ -11,6 +12,7 @@
 #include "gameplay/GameplayManager.h"
 #include "ui/MapLevelView.h"
 #include "ui/MapRegionView.h"
+#include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
 #include "ui/UIMainMenuLevelsPanel.h"
@@ -19,8 +21,6 @@
 #include "ui/UIPlayerTopHud.h"
 #include "ui/UIPrivacyPolicyPanel.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
 
 namespace Vantrel
@@ -86,7 +86,7 @@ void MainMenuGameState::OnCoreSceneEnsured()
     _levelsPanel = FetchPanel<UIMainMenuLevelsPanel>();
     _playerTopHud = FetchPanel<UIPlayerTopHud>();
     _loadingScreen = FetchPanel<UILoadingScreenPanel>(UICanvasType::OverlayCanvas);
-    _dailyRewardsPanel = FetchDailyRewardsPanel();
+    _dailyRewardsPanel = FetchPanel<UIDailyRewardsPanel>();
     _dailyRewardResultPopup = FetchPanel<UIGenericPopupPanel>();
     _privacyPolicyPanel = FetchPanel<UIPrivacyPolicyPanel>();
 
@@ -122,28 +122,35 @@ void MainMenuGameState::InitializeSubstateMachine()
     _stateBinder.UnbindAll();
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<MainMenuDefaultSubstate>();
-    RegisterShopSubStates();
-    for (Kestrum::BaseState* state :
-         {static_cast<Kestrum::BaseState*>(_defaultState.get()), _coinShopState.get(),
-          _boosterShopState.get(), _spinWheelState.get(), _heartShopState.get()})
-    {
-        if (state != nullptr)
-        {
-            _subStateMachine->RegisterState(state);
-        }
-    }
+    _spinWheelState = std::make_unique<SpinWheelGameState>();
+    _coinShopState = std::make_unique<CoinShopGameState>();
+    _boosterShopState = std::make_unique<BoosterShopGameState>();
+    _heartShopState = std::make_unique<HeartsShopGameState>();
+    _coinShopFromBoosterShop = false;
+    _coinShopFromHeartShop = false;
+
+    _stateBinder.Bind(_coinShopState->OnShopClosedClicked, this, &MainMenuGameState::OnShopClosedClicked);
+    _stateBinder.Bind(_spinWheelState->OnSpinWheelClosedClicked, this,
+                      &MainMenuGameState::OnSpinWheelClosedClicked);
+    _stateBinder.Bind(_boosterShopState->OnBoosterShopClosedClicked, this,
+                      &MainMenuGameState::OnBoosterShopClosedClicked);
+    _stateBinder.Bind(_boosterShopState->OnCoinShopRequested, this,
+                      &MainMenuGameState::OnBoosterShopCoinShopRequest);
+    _stateBinder.Bind(_heartShopState->OnCoinShopRequested, this,
+                      &MainMenuGameState::OnHeartShopCoinShopRequested);
+    _stateBinder.Bind(_heartShopState->OnHearthShopClosedClicked, this,
+                      &MainMenuGameState::OnHeartShopCloseClicked);
+
+    _subStateMachine->RegisterState(_defaultState.get());
+    _subStateMachine->RegisterState(_coinShopState.get());
+    _subStateMachine->RegisterState(_boosterShopState.get());
+    _subStateMachine->RegisterState(_spinWheelState.get());
+    _subStateMachine->RegisterState(_heartShopState.get());
     _subStateMachine->Start(_defaultState.get());
 }
 
-void MainMenuGameState::RegisterShopSubStates()
-{
-    // No shop or wheel state is part of the game yet: every slot stays empty.
-    _coinShopState.reset();
-    _boosterShopState.reset();
-    _spinWheelState.reset();
-    _heartShopState.reset();
-}
-
+// The current sub-state is dropped without being left (its panels go with the menu scene's
+// panels or stay hidden for the next visit).
 void MainMenuGameState::UninitializeSubstateMachine()
 {
     _stateBinder.UnbindAll();
@@ -155,11 +162,11 @@ void MainMenuGameState::UninitializeSubstateMachine()
     _heartShopState.reset();
 }
 
-void MainMenuGameState::GoToSubState(Kestrum::BaseState* state, const char* name)
+template <typename TState> void MainMenuGameState::GoToSubState()
 {
     if (_subStateMachine != nullptr)
     {
-        _subStateMachine->TransitionToState(state, name);
+        _subStateMachine->TransitionToState<TState>();
     }
 }
 
@@ -204,6 +211,13 @@ void MainMenuGameState::BindPanels()
         Kestrum::BindOwned(_panelBinder, *hud, hud->OnAddHeartsButtonClicked, this,
                            &MainMenuGameState::OnAddHeartsButtonClicked);
     }
+    if (UIDailyRewardsPanel* daily = _dailyRewardsPanel.Get())
+    {
+        Kestrum::BindOwned(_panelBinder, *daily, daily->OnCloseButtonClicked, this,
+                           &MainMenuGameState::OnCloseDailyRewardsPanel);
+        Kestrum::BindOwned(_panelBinder, *daily, daily->ClaimRequested, this,
+                           &MainMenuGameState::OnDailyRewardClaimRequested);
+    }
     if (UIGenericPopupPanel* result = _dailyRewardResultPopup.Get())
     {
         result->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnCloseDailyResultPopup);
@@ -221,18 +235,6 @@ void MainMenuGameState::BindPanels()
     Kestrum::BindOwned(_panelBinder, App(), App().ProgressNotSaved.OnDue, this,
                        &MainMenuGameState::ShowProgressNotSavedNotice);
 }
-
-UIPanel* MainMenuGameState::FetchDailyRewardsPanel()
-{
-    return nullptr;
-}
-
-UIPanel* MainMenuGameState::FetchWaitForAdPanel()
-{
-    return nullptr;
-}
-
-void MainMenuGameState::RefreshDailyRewardsPanel() {}
 
 void MainMenuGameState::OnLevelsBackClicked()
 {
@@ -278,18 +280,9 @@ void MainMenuGameState::OnLevelClickedToPlay(GameRegionData* regionData, GameLev
 
 void MainMenuGameState::HandleRegionLevelClicked(MapLevelView* view)
 {
-    InventoryManager& inventory = *App().InventoryManager;
-    if (inventory.GetHearts() < 1)
+    if (App().InventoryManager->GetHearts() < 1)
     {
-        if (_heartShopState != nullptr)
-        {
-            GoToSubState(_heartShopState.get(), "HeartsShopGameState");
-            return;
-        }
-        const int wait = static_cast<int>(std::ceil(std::max(
-            0.0f, InventoryManager::HEART_RESTORATION_TIME - inventory.GetTimeToHeartRestoration())));
-        ShowMessage(fmt::format(fmt::runtime(Localized(NO_HEARTS_LEFT_KEY)),
-                                fmt::format("{}:{:02}", wait / 60, wait % 60)));
+        GoToSubState<HeartsShopGameState>();
         return;
     }
     if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
@@ -324,49 +317,49 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
 
 void MainMenuGameState::OnBoosterShopButtonClicked()
 {
-    GoToSubState(_boosterShopState.get(), "BoosterShopGameState");
+    GoToSubState<BoosterShopGameState>();
 }
 
 void MainMenuGameState::OnSpinWheelButtonClicked()
 {
-    GoToSubState(_spinWheelState.get(), "SpinWheelGameState");
+    GoToSubState<SpinWheelGameState>();
 }
 
 void MainMenuGameState::OnAddCoinButtonClicked()
 {
-    GoToSubState(_coinShopState.get(), "CoinShopGameState");
+    GoToSubState<CoinShopGameState>();
 }
 
 void MainMenuGameState::OnAddHeartsButtonClicked()
 {
-    GoToSubState(_heartShopState.get(), "HeartsShopGameState");
+    GoToSubState<HeartsShopGameState>();
 }
 
 void MainMenuGameState::OnSpinWheelClosedClicked()
 {
-    GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+    GoToSubState<MainMenuDefaultSubstate>();
 }
 
 void MainMenuGameState::OnBoosterShopClosedClicked()
 {
-    GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+    GoToSubState<MainMenuDefaultSubstate>();
 }
 
 void MainMenuGameState::OnHeartShopCloseClicked()
 {
-    GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+    GoToSubState<MainMenuDefaultSubstate>();
 }
 
 void MainMenuGameState::OnBoosterShopCoinShopRequest()
 {
     _coinShopFromBoosterShop = true;
-    GoToSubState(_coinShopState.get(), "CoinShopGameState");
+    GoToSubState<CoinShopGameState>();
 }
 
 void MainMenuGameState::OnHeartShopCoinShopRequested()
 {
     _coinShopFromHeartShop = true;
-    GoToSubState(_coinShopState.get(), "CoinShopGameState");
+    GoToSubState<CoinShopGameState>();
 }
 
 void MainMenuGameState::OnShopClosedClicked()
@@ -374,16 +367,16 @@ void MainMenuGameState::OnShopClosedClicked()
     if (_coinShopFromBoosterShop)
     {
         _coinShopFromBoosterShop = false;
-        GoToSubState(_boosterShopState.get(), "BoosterShopGameState");
+        GoToSubState<BoosterShopGameState>();
     }
     else if (_coinShopFromHeartShop)
     {
         _coinShopFromHeartShop = false;
-        GoToSubState(_heartShopState.get(), "HeartsShopGameState");
+        GoToSubState<HeartsShopGameState>();
     }
     else
     {
-        GoToSubState(_defaultState.get(), "MainMenuDefaultSubstate");
+        GoToSubState<MainMenuDefaultSubstate>();
     }
 }
 
@@ -393,7 +386,7 @@ void MainMenuGameState::OnAdRequestedFromLevelPanel()
     {
         previous->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
     }
-    _waitForAdPanel = FetchWaitForAdPanel();
+    _waitForAdPanel = FetchPanel<Ads::UIWaitForAdPanel>();
     _adResultsPanel = FetchPanel<UIGenericPopupPanel>();
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
@@ -461,14 +454,30 @@ void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
     DailyRewardsManager& rewards = *App().DailyRewardsManager;
     const bool ok = rewards.Claim(data);
     rewards.UpdateTime();
-    RefreshDailyRewardsPanel();
-    if (UIGenericPopupPanel* popup = _dailyRewardResultPopup.Get())
+    if (UIDailyRewardsPanel* daily = _dailyRewardsPanel.Get())
+    {
+        daily->RefreshRewards();
+    }
+    if (UIGenericPopupPanel* popup = DailyRewardResultPopup())
     {
         popup->SetMessage(
             ok ? fmt::format(fmt::runtime(DAILY_REWARD_CLAIMED_MESSAGE), Localized(data.TitleLocKey))
                : std::string(DAILY_REWARD_FAILED_MESSAGE));
         popup->Show();
     }
+}
+
+UIGenericPopupPanel* MainMenuGameState::DailyRewardResultPopup()
+{
+    if (!_dailyRewardResultPopup)
+    {
+        _dailyRewardResultPopup = FetchPanel<UIGenericPopupPanel>();
+        if (UIGenericPopupPanel* popup = _dailyRewardResultPopup.Get())
+        {
+            popup->OnCloseButtonClicked.AddListener(this, &MainMenuGameState::OnCloseDailyResultPopup);
+        }
+    }
+    return _dailyRewardResultPopup.Get();
 }
 
 void MainMenuGameState::OnCloseDailyResultPopup()

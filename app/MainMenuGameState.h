@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/BaseVantrelState.h"
+#include "app/BoosterShopGameState.h"
+#include "app/CoinShopGameState.h"
+#include "app/HeartsShopGameState.h"
 #include "app/MainMenuDefaultSubstate.h"
+#include "app/SpinWheelGameState.h"
 #include "engine/core/Handle.h"
 #include "framework/StateMachine.h"
 #include "tools/EventBinder.h"
@@ -12,18 +16,19 @@
 namespace Vantrel::Ads
 {
 class AdReward;
-}
+class UIWaitForAdPanel;
+} // namespace Vantrel::Ads
 
 namespace Vantrel
 {
 
 class GameLevelData;
 class MapLevelView;
+class UIDailyRewardsPanel;
 class UIGenericPopupPanel;
 class UILoadingScreenPanel;
 class UIMainMenuLevelsPanel;
 class UIMainMenuPanel;
-class UIPanel;
 class UIPlayerTopHud;
 class UIPrivacyPolicyPanel;
 struct DailyRewardData;
@@ -41,22 +46,22 @@ struct GameRegionData;
 //   2. on the map: a level clicked needs a heart (without one the hearts shop opens), then its
 //      detail panel shows; play hands the level to the gameplay manager, shows the loading screen
 //      and loads "Gameplay"; the buyable level is bought for coins (too few: the player is told);
-//      the detail panel's advert pays coins;
+//      the detail panel's advert pays coins; the bottom bar opens the booster shop, the wheel and
+//      the daily rewards (a claim is paid and said in the shared popup), the top bar's plus
+//      buttons the coin and the hearts shop;
 //   3. left (the gameplay scene came up): the sub-states and bindings dropped, the menu's own
 //      panels released (the top bar, the loading screen, the privacy and level panels are kept
 //      for the next visit), "MainMenu" unloaded.
 //
-// The shops and the wheel are sub-states of their own; the buttons that open them lead to the
-// slots below, which their states fill (RegisterShopSubStates). A request for an empty slot is
-// logged and changes nothing, as any transition to a state that is not registered.
+// Sub-states: idle <-> booster shop, spin wheel, coin shop, hearts shop, one at a time. The
+// booster and hearts shops' more-coins buttons open the coin shop, whose close goes back to the
+// shop it came from; every other close goes back to idle.
 class MainMenuGameState final : public BaseVantrelState
 {
 public:
     static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
     static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
-    // Shown when a level is clicked without a heart while the hearts shop is not registered.
-    static constexpr const char* NO_HEARTS_LEFT_KEY = "ui_no_hearts_left";
     static constexpr const char* AD_GRANTED_SUFFIX = " has been granted";
     static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
     static constexpr const char* DAILY_REWARD_CLAIMED_MESSAGE = "You've claimed {0} reward.";
@@ -110,22 +115,12 @@ protected:
 
 private:
     void InitializeSubstateMachine();
-    // The registration point of the shops' and the wheel's sub-states: each is made here and
-    // its events bound through _stateBinder (coin shop OnShopClosedClicked; spin wheel
-    // OnSpinWheelClosedClicked; booster shop OnBoosterShopClosedClicked and OnCoinShopRequested;
-    // hearts shop OnCoinShopRequested and OnHearthShopClosedClicked); a slot stays empty while its
-    // state is not part of the game.
-    void RegisterShopSubStates();
     void UninitializeSubstateMachine();
-    void GoToSubState(Kestrum::BaseState* state, const char* name);
+    template <typename TState> void GoToSubState();
     void BindPanels();
-    // The panels that the store and the daily rewards bring, fetched and bound here once their
-    // templates exist: the daily rewards panel (its OnCloseButtonClicked and ClaimRequested) and
-    // the wait panel of an advert. Absent until then, as a panel without template is.
-    UIPanel* FetchDailyRewardsPanel();
-    UIPanel* FetchWaitForAdPanel();
-    // The daily rewards panel shows the streak anew after a claim.
-    void RefreshDailyRewardsPanel();
+    // The shared popup as the daily-reward result: fetched again (and bound) when another flow
+    // has released it since the menu was entered.
+    UIGenericPopupPanel* DailyRewardResultPopup();
     void ShowMessage(const std::string& message);
     void OnMessageClosed();
     void ShowProgressNotSavedNotice();
@@ -134,16 +129,16 @@ private:
     Engine::Handle<UIMainMenuLevelsPanel> _levelsPanel;
     Engine::Handle<UIPlayerTopHud> _playerTopHud;
     Engine::Handle<UILoadingScreenPanel> _loadingScreen;
-    Engine::Handle<UIPanel> _waitForAdPanel;
+    Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     Engine::Handle<UIGenericPopupPanel> _adResultsPanel;
     bool _willShowFromGameplay = false;
     std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
-    std::unique_ptr<Kestrum::BaseState> _coinShopState;
-    std::unique_ptr<Kestrum::BaseState> _boosterShopState;
-    std::unique_ptr<Kestrum::BaseState> _heartShopState;
+    std::unique_ptr<CoinShopGameState> _coinShopState;
+    std::unique_ptr<BoosterShopGameState> _boosterShopState;
+    std::unique_ptr<HeartsShopGameState> _heartShopState;
     std::unique_ptr<MainMenuDefaultSubstate> _defaultState;
-    std::unique_ptr<Kestrum::BaseState> _spinWheelState;
-    Engine::Handle<UIPanel> _dailyRewardsPanel;
+    std::unique_ptr<SpinWheelGameState> _spinWheelState;
+    Engine::Handle<UIDailyRewardsPanel> _dailyRewardsPanel;
     Engine::Handle<UIGenericPopupPanel> _dailyRewardResultPopup;
     Engine::Handle<UIPrivacyPolicyPanel> _privacyPolicyPanel;
     bool _coinShopFromBoosterShop = false;

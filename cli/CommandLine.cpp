@@ -24,7 +24,8 @@ struct CommandUsage
 };
 
 constexpr std::string_view GAME_USAGE =
-    "  match3 [--content DIR] [--player-data DIR] [--timings]   the game in its window\n";
+    "  match3 [--content DIR] [--player-data DIR] [--fail-purchases REASON] [--timings]\n"
+    "                                                    the game in its window\n";
 
 constexpr CommandUsage COMMANDS[] = {
     {"validate", "  match3 validate [--content DIR]\n"},
@@ -44,7 +45,9 @@ constexpr std::string_view NOTES =
     "working folder, else the content folder next to the executable.\n"
     "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
     "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
-    "cores, --output docs/difficulty.md.\n";
+    "cores, --output docs/difficulty.md.\n"
+    "--fail-purchases makes every purchase of the run fail, for testers: cancelled, declined,\n"
+    "unavailable, pending, offline or unknown.\n";
 
 bool IsHelp(const std::string& arg)
 {

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/ContentFolder.h"
+#include "cli/PurchaseFailureOption.h"
 #include "cli/StartTime.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/services/Application.h"
@@ -18,7 +19,13 @@ namespace Vantrel::Cli
 
 int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
 {
-    const Arguments arguments = Arguments::Parse(args, {"content", "player-data"}, {"timings"}, 0);
+    const Arguments arguments =
+        Arguments::Parse(args, {"content", "player-data", "fail-purchases"}, {"timings"}, 0);
+    Scenes::SceneOptions options;
+    if (const auto reason = arguments.Get("fail-purchases"))
+    {
+        options.Shop.FailPurchases = ParsePurchaseFailure(*reason);
+    }
     const std::filesystem::path contentFolder = ContentFolder::Resolve(arguments.Get("content"));
     if (const auto playerData = arguments.Get("player-data"))
     {
@@ -39,7 +46,7 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     }
     Engine::World& world = host->GetWorld();
-    Scenes::RegisterGameScenes(world, *content);
+    Scenes::RegisterGameScenes(world, *content, options);
     world.Scenes().LoadSceneAsync("Intro");
 
     const bool timings = arguments.Has("timings");

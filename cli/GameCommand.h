@@ -7,11 +7,12 @@
 namespace Vantrel::Cli
 {
 
-// `match3 [--content DIR] [--player-data DIR] [--timings]`: the game in its window, from the
-// scene "Intro", until the window is closed. With no display it says so in one line (and how to
-// run without a window) instead of opening one. --player-data plays on another store than the
-// player's own; --timings prints how long the first frame and the first playable level took
-// from the start of the process.
+// `match3 [--content DIR] [--player-data DIR] [--fail-purchases REASON] [--timings]`: the game in
+// its window, from the scene "Intro", until the window is closed. With no display it says so in
+// one line (and how to run without a window) instead of opening one. --player-data plays on
+// another store than the player's own; --fail-purchases makes every purchase fail with the reason
+// (testers); --timings prints how long the first frame and the first playable level took from
+// the start of the process.
 class GameCommand
 {
 public:

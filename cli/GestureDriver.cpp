@@ -4,6 +4,7 @@
 #include "gameplay/GameplayManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
+#include "shop/UIBoosterShopPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UIManager.h"
 #include "view/BoardView.h"
@@ -99,7 +100,8 @@ void GestureDriver::Begin(const Gesture& gesture)
 }
 
 // The button a player would press first to close a panel over the board: the goal panel at the
-// start (a tap on it), a message (its OK button); nullptr when none is up.
+// start (a tap on it), a message (its OK button), the booster shop that a booster none of which
+// is held opens (its close: the booster is not bought); nullptr when none is up.
 const Engine::GameObject* GestureDriver::PanelToClose()
 {
     UIManager* ui = UIManager::Instance();
@@ -111,6 +113,11 @@ const Engine::GameObject* GestureDriver::PanelToClose()
         message != nullptr && message->IsVisible && message->OkButton() != nullptr)
     {
         return message->OkButton()->GetGameObject();
+    }
+    if (const auto* shop = ui->CheckForInstantiated<Shop::UIBoosterShopPanel>();
+        shop != nullptr && shop->IsVisible && shop->Refs().CloseButton)
+    {
+        return shop->Refs().CloseButton->GetGameObject();
     }
     if (const auto* goals = ui->CheckForInstantiated<UIGameplayGoalInfoPanel>();
         goals != nullptr && goals->IsVisible && goals->Refs().GlobalButton)

@@ -79,8 +79,15 @@ bool DailyRewardsManager::Claim(const DailyRewardData& data)
                                    day + 1);
         return false;
     }
+    // One durable change: the claim is written first and the grant's own save flushes both, so
+    // a crash leaves the day either claimed and granted or neither (never granted twice).
+    Inventory().WriteDailyRewardClaim(day);
     ClaimLogic(data);
-    Inventory().StoreDailyRewardClaim(day);
+    if (data.RewardType == EDailyRewardType::Invalid)
+    {
+        // Nothing granted, nothing flushed yet.
+        Inventory().StoreData();
+    }
     UpdateTime();
     return true;
 }

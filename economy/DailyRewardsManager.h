@@ -49,9 +49,9 @@ public:
     // The day the next claim is for: the last claimed day + 1.
     int GetNextDayIndex() const;
 
-    // Claims the next day, which must be `data` (the panel's view of it): grants it, then
-    // records "last claimed day + 1" with the moment. False, with nothing changed, when that
-    // day is not claimable now or `data` is not its reward.
+    // Claims the next day, which must be `data` (the panel's view of it): records "last claimed
+    // day + 1" with the moment and grants it, both reaching the store in one flush. False, with
+    // nothing changed, when that day is not claimable now or `data` is not its reward.
     bool Claim(const DailyRewardData& data);
     // Grants the reward: coins into the wallet, one booster, or one heart (at most five held).
     void ClaimLogic(const DailyRewardData& data);

@@ -154,12 +154,22 @@ int InventoryManager::GetLastClaimedIndex() const
 
 void InventoryManager::StoreDailyRewardClaim(int index)
 {
+    WriteDailyRewardClaim(index);
+    StoreData();
+}
+
+void InventoryManager::WriteDailyRewardClaim(int index)
+{
     InventoryData& data = Data();
     const Engine::TimePoint now = _clock.UtcNow();
     Engine::Log::MessageFormat("Saving last daily reward Date {0}, index {1}", FormatMoment(now), index);
     data.LastDailyRewardClaimDate = Engine::ToOADate(now);
     data.LastDailyRewardClaimIndex = index;
-    StoreData();
+    if (!_dataManager)
+    {
+        throw std::logic_error("InventoryManager.WriteDailyRewardClaim before Initialize");
+    }
+    _dataManager->StoreStringData(_storageFileKey, EncodeRecord(data));
 }
 
 void InventoryManager::ResetDailyRewardClaim()

@@ -66,6 +66,9 @@ public:
     Engine::TimePoint GetLastClaimDate() const;
     int GetLastClaimedIndex() const;
     void StoreDailyRewardClaim(int index);
+    // The same claim written to the store without flushing: the grant that follows flushes it
+    // together with what it grants, in one durable change.
+    void WriteDailyRewardClaim(int index);
     void ResetDailyRewardClaim();
 
     Engine::TimePoint GetLastWheelSpinDate() const;

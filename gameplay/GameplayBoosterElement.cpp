@@ -1,8 +1,8 @@
 #include "gameplay/GameplayBoosterElement.h"
 
+#include "economy/BoosterVisualData.h"
 #include "economy/InventoryItem.h"
 #include "engine/services/Log.h"
-#include "gameplay/BoosterVisualData.h"
 
 namespace Vantrel
 {

@@ -1,8 +1,8 @@
 #include "gameplay/UIUseBoosterPanel.h"
 
+#include "economy/BoosterVisualData.h"
 #include "engine/core/GameObject.h"
 #include "framework/localization/LocalizationManager.h"
-#include "gameplay/BoosterVisualData.h"
 
 namespace Vantrel
 {

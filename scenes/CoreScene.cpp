@@ -5,6 +5,7 @@
 #include "framework/SceneManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PanelTemplates.h"
+#include "shop/SandboxPurchaseConfirmation.h"
 #include "ui/UIManager.h"
 
 namespace Vantrel::Scenes
@@ -35,16 +36,21 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     app->Catalogue = content.Catalogue.get();
     app->Products = &content.Products;
     app->DailyRewards = &content.DailyRewards;
+    app->Wheel = &content.Wheel;
     app->Links = &content.Settings;
     app->NetworkAdsProvider = appObject->AddComponent<Ads::NetworkAdsProvider>();
     app->MockProvider = appObject->AddComponent<Ads::MockAdProvider>();
     app->Clock = options.Clock;
+    app->ShopSettings = options.Shop;
+    app->UseNetworkAds = options.NetworkAdverts;
     appObject->SetActive(true);
 
     Engine::GameObject::Create("SceneManager", core->GetTransform())->AddComponent<Kestrum::SceneManager>();
 
     Engine::GameObject* ui = Engine::GameObject::Create("UIManager", core->GetTransform());
     auto* manager = ui->AddComponent<UIManager>();
+    // The sandbox store asks the player through its dialog.
+    ui->AddComponent<Shop::SandboxPurchaseConfirmation>();
     manager->SetCanvas(UICanvasType::GameplayCanvas, MakeCanvas("GameplayCanvas", 0, ui->GetTransform()));
     manager->SetCanvas(UICanvasType::MainCanvas, MakeCanvas("MainCanvas", 10, ui->GetTransform()));
     manager->SetCanvas(UICanvasType::OverlayCanvas, MakeCanvas("OverlayCanvas", 20, ui->GetTransform()));
@@ -59,6 +65,8 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
                         {app->ProgressManager.get(), app->InventoryManager.get(), app->SettingsManager.get(),
                          app->EconomyManager.get(), app->DailyRewardsManager.get()},
                         app->Links};
+    context.Shop = app->ShopManager.get();
+    context.Wheel = &content.Wheel;
     app->GameDataManager->CommonRegionData = BuildMapTemplates(templates->GetTransform(), context);
     for (const PanelTemplate& entry : PanelTemplates())
     {

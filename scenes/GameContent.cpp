@@ -23,6 +23,7 @@ std::unique_ptr<GameContent> GameContent::Load(const std::filesystem::path& fold
     }
     content->Products = Shop::ShopProductsData::Load(folder);
     content->DailyRewards = DailyRewardsData::Load(folder);
+    content->Wheel = SpinWheelData::Load(folder);
     content->Settings = ProductSettings::Load(folder);
     content->Boosters.HammerBoosterIcon = "art/ui/booster_hammer.svg";
     content->Boosters.BlockSwapBoosterIcon = "art/ui/booster_blockswap.svg";

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "economy/BoosterVisualData.h"
 #include "economy/DailyRewardsData.h"
 #include "economy/GameData.h"
 #include "economy/ProductSettings.h"
-#include "gameplay/BoosterVisualData.h"
+#include "economy/SpinWheelData.h"
 #include "logic/content/BlockLibrary.h"
 #include "shop/ShopProductsData.h"
 
@@ -14,8 +15,8 @@ namespace Vantrel::Scenes
 {
 
 // The game's read-only data, loaded before the first scene (as a phone build reads its packed
-// data): the block kinds, the level catalogue, the shop catalogue, the daily rewards, the
-// product's settings and the booster pictures. It outlives every scene.
+// data): the block kinds, the level catalogue, the shop catalogue, the daily rewards, the wheel's
+// slices, the product's settings and the booster pictures. It outlives every scene.
 struct GameContent
 {
     std::filesystem::path Folder;
@@ -23,6 +24,7 @@ struct GameContent
     std::unique_ptr<GameData> Catalogue;
     Shop::ShopProductsData Products;
     DailyRewardsData DailyRewards;
+    SpinWheelData Wheel;
     ProductSettings Settings;
     BoosterVisualData Boosters;
 

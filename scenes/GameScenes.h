@@ -12,14 +12,22 @@
 #include "engine/core/World.h"
 #include "engine/services/Clock.h"
 #include "scenes/GameContent.h"
+#include "shop/ShopSettings.h"
 
 namespace Vantrel::Scenes
 {
 
-// Scene settings the run may change (tests inject the heart clock).
+// Scene settings the run may change: the clock (tests inject the heart, daily-reward and wheel
+// clock), how the shop drives the sandbox store (testers make purchases fail), and the network
+// advert provider over the advertising service instead of the mock one.
 struct SceneOptions
 {
+    SceneOptions() = default;
+    SceneOptions(const Engine::IClock* clock) : Clock(clock) {}
+
     const Engine::IClock* Clock = nullptr;
+    Shop::ShopSettings Shop;
+    bool NetworkAdverts = false;
 };
 
 // Registers the scenes with the world; the content and options must outlive it.

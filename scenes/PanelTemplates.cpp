@@ -7,7 +7,7 @@ namespace Vantrel::Scenes
 
 std::span<const PanelTemplate> PanelTemplates()
 {
-    static constexpr std::array<PanelTemplate, 18> TEMPLATES{{
+    static constexpr std::array<PanelTemplate, 27> TEMPLATES{{
         {"UIGenericPopupPanel", &BuildUIGenericPopupPanel},
         {"UIGenericDecisionPopupPanel", &BuildUIGenericDecisionPopupPanel},
         {"UILoadingScreenPanel", &BuildUILoadingScreenPanel},
@@ -26,6 +26,15 @@ std::span<const PanelTemplate> PanelTemplates()
         {"UIPlayerTopHud", &BuildUIPlayerTopHud},
         {"UISettingsPanel", &BuildUISettingsPanel},
         {"UIPrivacyPolicyPanel", &BuildUIPrivacyPolicyPanel},
+        {"UIWaitForAdPanel", &BuildUIWaitForAdPanel},
+        {"UIShopTransactionWaitingPanel", &BuildUIShopTransactionWaitingPanel},
+        {"UIShopTransactionResultPanel", &BuildUIShopTransactionResultPanel},
+        {"UIPurchaseConfirmationPanel", &BuildUIPurchaseConfirmationPanel},
+        {"UICoinShopPanel", &BuildUICoinShopPanel},
+        {"UIBoosterShopPanel", &BuildUIBoosterShopPanel},
+        {"UIHeartShopPanel", &BuildUIHeartShopPanel},
+        {"UIDailyRewardsPanel", &BuildUIDailyRewardsPanel},
+        {"UISpinWheelPanel", &BuildUISpinWheelPanel},
     }};
     return TEMPLATES;
 }

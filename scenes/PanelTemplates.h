@@ -13,9 +13,17 @@
 
 namespace Vantrel
 {
+class DailyRewardsManager;
 class InventoryManager;
+class SpinWheelData;
+class WalletManager;
 struct BoosterVisualData;
 } // namespace Vantrel
+
+namespace Vantrel::Shop
+{
+class ShopManager;
+}
 
 namespace Vantrel::Scenes
 {
@@ -27,6 +35,8 @@ struct TemplateContext
     InventoryManager* Inventory = nullptr;
     const BoosterVisualData* Boosters = nullptr;
     AppServices Services;
+    Shop::ShopManager* Shop = nullptr;
+    const SpinWheelData* Wheel = nullptr;
 };
 
 using PanelBuilder = UIPanel* (*)(Engine::Transform* parent, const TemplateContext& context);
@@ -62,5 +72,14 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
 // The map's view templates, a region piece and a level marker, built under parent (kept
 // inactive there); the catalogue's common region data links to them.
 CommonGameRegionData BuildMapTemplates(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIWaitForAdPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIShopTransactionWaitingPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIShopTransactionResultPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIBoosterShopPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUIDailyRewardsPanel(Engine::Transform* parent, const TemplateContext& context);
+UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel::Scenes

@@ -121,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{
             "NegativeDepth", {"difficulty", "--depth", "-1"}, "--depth must be a whole number of at least 0"},
         BadCommandLine{"BotOfDifficulty", {"difficulty", "--bot", "greedy"}, "unknown option --bot"},
+        BadCommandLine{"UnknownPurchaseFailure",
+                       {"--fail-purchases", "sometimes"},
+                       "--fail-purchases takes cancelled|declined|unavailable|pending|offline|unknown"},
         BadCommandLine{"OutputWithoutMarkdown",
                        {"difficulty", "--output", "x.md"},
                        "--output names the file that --markdown writes"}),

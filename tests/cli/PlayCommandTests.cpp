@@ -138,6 +138,25 @@ TEST_F(PlayCommandTest, PlayingThroughTheViewEndsAsTheReplayDoes)
         EXPECT_EQ(Lines(play.Out).size(), 1u) << "only the final line";
     }
 }
+
+// A booster of which none is held opens the booster shop, which the run closes as a player would;
+// play then goes on with the gestures after it, as if the booster had not been asked for.
+TEST_F(PlayCommandTest, ABoosterNoneOfWhichIsHeldOpensTheShopAndPlayGoesOnWhenItCloses)
+{
+    const std::string moves = BotScript("level_01", 4, 4);
+    const std::size_t firstLine = moves.find('\n') + 1;
+    const std::string withBooster =
+        moves.substr(0, firstLine) + "booster spikebomb\n" + moves.substr(firstLine);
+    const Result replay = Run(
+        {"replay", "--content", Content(), "level_01", "--seed", "4", "--script", Write("moves.txt", moves)});
+    ASSERT_EQ(replay.Code, 0) << replay.Err;
+    const Result play = Run({"play", "level_01", "--content", Content(), "--seed", "4", "--player-data",
+                             PlayerData("store_none"), "--headless", "--frames", "20000", "--script",
+                             Write("booster.txt", withBooster)});
+    ASSERT_EQ(play.Code, 0) << play.Err;
+    EXPECT_EQ(FinalLine(play.Out), FinalLine(replay.Out));
+    EXPECT_EQ(FinalLine(play.Out)["moves"].get<int>(), Moves("level_01") - 4);
+}
 } // namespace
 
 namespace

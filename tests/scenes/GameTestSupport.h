@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -80,10 +81,11 @@ class GameRun
 {
 public:
     GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
-            int height = 960)
+            int height = 960, Vantrel::Scenes::SceneOptions options = {})
         : Host(std::make_unique<Engine::HeadlessHost>(width, height))
     {
-        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, {&clock});
+        options.Clock = &clock;
+        Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, options);
         Vantrel::Gameplay::Visuals::GameplayManager::Instance().Seed = 7;
     }
 
@@ -341,6 +343,14 @@ inline bool MakeMove(GameRun& run)
         }
     }
     return false;
+}
+
+// A pointer click on a button, which must be on screen.
+inline void ClickButton(GameRun& run, Engine::Button* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
+    run.Host->Tap(*button->GetGameObject());
 }
 
 // A tap on a cell of the board, played out.

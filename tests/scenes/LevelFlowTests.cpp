@@ -3,6 +3,7 @@
 
 #include "GameTestSupport.h"
 #include "ads/AdRewards.h"
+#include "ads/UIWaitForAdPanel.h"
 #include "audio/AudioManager.h"
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
@@ -13,6 +14,8 @@
 #include "gameplay/UIUseBoosterPanel.h"
 #include "gameplay/UIWinPanel.h"
 #include "logic/GameStatus.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 
@@ -312,7 +315,7 @@ TEST_F(LevelFlow, TheEndPanelsShowTheStarsOfTheGameJustPlayed)
     EXPECT_FALSE(gold[2]->ActiveSelf());
 }
 
-TEST_F(LevelFlow, ABoosterWithNoneLeftDoesNotArmAndSaysSo)
+TEST_F(LevelFlow, ABoosterWithNoneLeftOpensTheBoosterShopAndFreezesPlayUntilItCloses)
 {
     Start();
     DismissGoals();
@@ -324,13 +327,17 @@ TEST_F(LevelFlow, ABoosterWithNoneLeftDoesNotArmAndSaysSo)
     Click(button->Button.Get());
     EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
     EXPECT_FALSE(Hud().IsInBoosterUsage());
-    UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
-    ASSERT_TRUE(message->IsVisible);
-    EXPECT_EQ(message->MessageText()->GetText(), "You have none of this booster left.");
+    Shop::UIBoosterShopPanel* shop = Panel<Shop::UIBoosterShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsVisible);
+    EXPECT_NE(dynamic_cast<BoosterShopGameState*>(GameplayState()->SubStateMachine()->CurrentState()),
+              nullptr);
     EXPECT_TRUE(Manager().IsFrozen());
-    ClickNamed(message, "Ok");
-    EXPECT_FALSE(message->IsVisible);
+    Click(shop->Refs().CloseButton.Get());
+    EXPECT_FALSE(shop->IsVisible);
     EXPECT_FALSE(Manager().IsFrozen());
+    EXPECT_NE(dynamic_cast<GameplayGameDefaultSubState*>(GameplayState()->SubStateMachine()->CurrentState()),
+              nullptr);
 }
 
 TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
@@ -380,7 +387,7 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
     EXPECT_EQ(hammer->Amount, 2);
 }
 
-TEST_F(LevelFlow, WithNoHeartLeftRestartDoesNotPlayOn)
+TEST_F(LevelFlow, WithNoHeartLeftRestartOpensTheHeartsShopInstead)
 {
     LoseAfterFirstMove(Level(0));
     Start();
@@ -392,15 +399,24 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartDoesNotPlayOn)
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
     EXPECT_EQ(Manager().GameInstance.get(), lost);
     EXPECT_TRUE(Panel<UILoosePanel>()->IsVisible);
-    UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
-    ASSERT_TRUE(message->IsVisible);
+    Shop::UIHeartShopPanel* shop = Panel<Shop::UIHeartShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsVisible);
     // The heart clock runs from the defeat on.
-    const int wait = static_cast<int>(std::ceil(InventoryManager::HEART_RESTORATION_TIME -
-                                                App().InventoryManager->GetTimeToHeartRestoration()));
-    EXPECT_EQ(message->MessageText()->GetText(),
-              "No hearts left! The next heart comes in " + std::to_string(wait / 60) + ":" +
-                  (wait % 60 < 10 ? "0" : "") + std::to_string(wait % 60) + ".");
+    Run->Host->StepSeconds(1.1f);
+    const int wait = static_cast<int>(InventoryManager::HEART_RESTORATION_TIME -
+                                      App().InventoryManager->GetTimeToHeartRestoration());
+    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "00:0" + std::to_string(wait / 60) + ":" +
+                                                           (wait % 60 < 10 ? "0" : "") +
+                                                           std::to_string(wait % 60));
     EXPECT_GT(wait, 290);
+
+    // Closed: the level panel is back; with a heart bought, restart plays.
+    Click(shop->Refs().CloseButton.Get());
+    EXPECT_FALSE(Panel<Shop::UIHeartShopPanel>() != nullptr && Panel<Shop::UIHeartShopPanel>()->IsVisible);
+    App().InventoryManager->ModifyHearts(1);
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    EXPECT_NE(Manager().GameInstance.get(), lost);
 }
 
 TEST_F(LevelFlow, TheGoalPanelClosesByItselfAfterItsTimeEachTimeItIsShown)
@@ -489,7 +505,12 @@ TEST_F(LevelFlow, TheAdvertAfterAWinPaysItsCoinsOnceAndSaysSo)
     UIWinPanel* win = Panel<UIWinPanel>();
     Click(win->Refs().AdButton.Get());
     EXPECT_FALSE(win->Refs().AdButton->GetGameObject()->ActiveSelf());
+    // The wait panel covers the screen while the advert is under way.
+    ASSERT_NE(Panel<Ads::UIWaitForAdPanel>(), nullptr);
+    EXPECT_TRUE(Panel<Ads::UIWaitForAdPanel>()->IsVisible);
+    EXPECT_EQ(Panel<Ads::UIWaitForAdPanel>()->Text()->GetText(), "Loading the video, please wait...");
     Run->Host->StepSeconds(1.2f);
+    EXPECT_FALSE(Panel<Ads::UIWaitForAdPanel>()->IsVisible);
     EXPECT_EQ(Coins(), coins + Ads::AdRewards::LEVEL_AFTER_WIN_REWARD.Amount);
     UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
     ASSERT_TRUE(message->IsVisible);

@@ -342,15 +342,16 @@ TEST_F(MapTest, TheLevelPanelShowsNumberStarsDescriptionAndGoalsAndOneAdvertPerO
     };
     EXPECT_EQ(shownGoals(), goals);
     // The advert for coins is offered once per opening.
+    // The wait panel covers the screen until the advert's answer.
     ASSERT_TRUE(Run->Press(panel->Refs().MoreCoins.Get()));
     EXPECT_FALSE(panel->Refs().MoreCoins->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Run->Press(panel->Refs().CloseButton.Get()));
+    Run->Host->StepSeconds(1.5f);
+    UIGenericPopupPanel* result = Panel<UIGenericPopupPanel>();
+    ASSERT_TRUE(result != nullptr && result->IsVisible);
+    Run->Press(result->OkButton());
     ASSERT_TRUE(Run->Press(panel->Refs().CloseButton.Get()));
     EXPECT_FALSE(panel->IsVisible);
-    Run->Host->StepSeconds(1.5f); // the advert's answer
-    if (UIGenericPopupPanel* result = Panel<UIGenericPopupPanel>(); result != nullptr && result->IsVisible)
-    {
-        Run->Press(result->OkButton());
-    }
 
     // Another level reuses the goal views and shows as many as it has.
     MapLevelView* first = GameRun::Marker(1);

@@ -1,10 +1,9 @@
 // The main menu in the running game, through the pointer as a player uses it: the privacy gate,
 // the way into a level and back, the settings (switches, languages, the reset), the advert of
-// the level panel, the notice of a store that cannot be written, and the buttons that lead to
-// the shops and the wheel.
+// the level panel and the notice of a store that cannot be written. The shops, the wheel and the
+// daily rewards of the menu have tests of their own.
 
 #include "GameTestSupport.h"
-#include "app/MainMenuDefaultSubstate.h"
 #include "app/MainMenuGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/DataManager.h"
@@ -185,24 +184,6 @@ TEST_F(MenuFlow, TheMenuEnteredFromALevelShowsTheMapEvenIfThePolicyWasNeverAccep
     EXPECT_TRUE(Panel<UIPlayerTopHud>()->IsVisible);
 }
 
-TEST_F(MenuFlow, WithoutAHeartALevelOfTheMapDoesNotOpenAndThePlayerIsToldWhenTheNextComes)
-{
-    Run = std::make_unique<GameRun>(*Content, Clock);
-    ASSERT_TRUE(Run->OpenMap());
-    App().InventoryManager->ModifyHearts(-InventoryData::HEARTS_MAX);
-    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
-    EXPECT_FALSE(Panel<UIMapLevelPanel>()->IsVisible);
-    const UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
-    ASSERT_TRUE(message->IsVisible);
-    EXPECT_EQ(message->MessageText()->GetText(), "No hearts left! The next heart comes in 5:00.");
-    EXPECT_EQ(Menu().SubStateMachine()->CurrentState()->ParentMachine, Menu().SubStateMachine());
-
-    App().InventoryManager->ModifyHearts(1);
-    Run->Press(message->OkButton());
-    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
-    EXPECT_TRUE(Panel<UIMapLevelPanel>()->IsVisible);
-}
-
 TEST_F(MenuFlow, TheMusicAndSoundSwitchesPersistAcrossARestartAndSilenceTheirSources)
 {
     Restart();
@@ -366,27 +347,6 @@ TEST_F(MenuFlow, TheLevelPanelsAdvertPaysItsCoinsAndClosingItsMessageLetsThePopu
     ASSERT_TRUE(Run->Press(result->OkButton()));
     Run->Host->Step();
     EXPECT_EQ(Panel<UIGenericPopupPanel>(), nullptr);
-}
-
-TEST_F(MenuFlow, TheButtonsOfTheShopsAndTheWheelLeadNowhereWhileTheirStatesAreMissing)
-{
-    Run = std::make_unique<GameRun>(*Content, Clock);
-    ASSERT_TRUE(Run->OpenMap());
-    const Kestrum::StateMachine& machine = *Menu().SubStateMachine();
-    ASSERT_NE(dynamic_cast<MainMenuDefaultSubstate*>(machine.CurrentState()), nullptr);
-    const UIMainMenuLevelsPanel& map = *Panel<UIMainMenuLevelsPanel>();
-    const UIPlayerTopHud& hud = *Panel<UIPlayerTopHud>();
-    for (Engine::Button* button : {map.Refs().BoosterShopButton.Get(), map.Refs().DailySpinButton.Get(),
-                                   hud.Refs().CoinAddButton.Get(), hud.Refs().HeartsAddButton.Get()})
-    {
-        ASSERT_TRUE(Run->Press(button));
-        EXPECT_NE(dynamic_cast<MainMenuDefaultSubstate*>(machine.CurrentState()), nullptr);
-    }
-    for (const char* state :
-         {"BoosterShopGameState", "SpinWheelGameState", "CoinShopGameState", "HeartsShopGameState"})
-    {
-        EXPECT_TRUE(Log.Contains(std::string("Could not make transition to ") + state)) << state;
-    }
 }
 
 TEST_F(MenuFlow, AStoreThatCannotBeWrittenIsToldOnceOnTheMenu)

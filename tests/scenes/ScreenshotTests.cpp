@@ -3,6 +3,8 @@
 // Each shot also checks that every text shown fits its box.
 
 #include "GameTestSupport.h"
+#include "app/SpinWheelGameState.h"
+#include "economy/DailyRewardsManager.h"
 #include "economy/InventoryItem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
@@ -14,8 +16,16 @@
 #include "gameplay/UIGameplayPausePanel.h"
 #include "gameplay/UILoosePanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "shop/SandboxPurchaseConfirmation.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UICoinShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
+#include "shop/UIPurchaseConfirmationPanel.h"
+#include "ui/UIDailyRewardsPanel.h"
+#include "ui/UIGenericPopupPanel.h"
 #include "ui/UILevelLockedPanel.h"
 #include "ui/UISettingsPanel.h"
+#include "ui/UISpinWheelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +206,74 @@ TEST_P(Screens, MenuScreens)
     Save("settings");
     ASSERT_TRUE(Run->Press(Panel<UISettingsPanel>()->Refs().PrivacyPolicyButton.Get()));
     Save("privacy");
+}
+
+TEST_P(Screens, ShopsAndTheStoresConfirmation)
+{
+    LoseAfterFirstMove(Level(0));
+    Start();
+    DismissGoals();
+    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    hammer->ModifyAmount(-hammer->Amount);
+    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(2);
+    Click(Panel<UIGameplayHudPanel>()
+              ->Refs()
+              .InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)
+              ->Button.Get());
+    Run->Host->StepSeconds(0.3f);
+    Save("booster_shop");
+    Click(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get());
+    Run->Host->StepSeconds(0.3f);
+    Save("coin_shop");
+    Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
+    ASSERT_FALSE(coins->SpawnedProductViews().empty());
+    Click(coins->SpawnedProductViews()[1]->PurchaseButton.Get());
+    Run->Host->Step(3);
+    Save("store_confirmation");
+    Click(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().CancelButton.Get());
+    Run->Host->Step(3);
+    Save("purchase_failed");
+}
+
+TEST_P(Screens, HeartShopDailyRewardsAndTheWheel)
+{
+    LoseAfterFirstMove(Level(0));
+    Start();
+    App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
+    DismissGoals();
+    MakeMove(*Run);
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    Run->Host->StepSeconds(2.3f);
+    Save("heart_shop");
+    Click(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get());
+    Click(Panel<UILoosePanel>()->Refs().BackButton.Get());
+
+    // The menu's panels, as the main menu shows them.
+    App().DailyRewardsManager->Claim(App().DailyRewards->Rewards[0]);
+    Clock.Advance(Engine::TimeSpan(25 * 3600.0));
+    UIDailyRewardsPanel* daily =
+        UIManager::Instance()->GetPanel<UIDailyRewardsPanel>(UICanvasType::MainCanvas);
+    daily->Show();
+    Run->Host->StepSeconds(0.3f);
+    Save("daily_rewards");
+    daily->Hide();
+
+    // The same slice in every shot.
+    Engine::Random::Shared().Seed(3);
+    Kestrum::StateMachine host;
+    SpinWheelGameState wheel;
+    host.RegisterState(&wheel);
+    host.Start(&wheel);
+    Run->Host->StepSeconds(0.3f);
+    Save("wheel");
+    Run->Host->Step();
+    Click(Panel<UISpinWheelPanel>()->Refs().SpinButton.Get());
+    Run->Host->StepSeconds(1.0f);
+    Save("wheel_spinning");
+    Run->Host->StepSeconds(4.0f);
+    Save("wheel_prize");
+    Click(Panel<UIGenericPopupPanel>()->OkButton());
+    Save("wheel_out_of_spins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/IRequiredReferences.h"
 #include "scenes/PanelTemplates.h"
+#include "shop/ShopManager.h"
 #include "ui/MapLevelView.h"
 #include "ui/MapRegionView.h"
 
@@ -50,6 +51,7 @@ struct Managers
     InventoryManager Inventory{Clock};
     WalletManager Wallet;
     DailyRewardsManager DailyRewards{Content->DailyRewards, Clock};
+    Shop::ShopManager Shop{Content->Products, Data, Inventory};
 
     Managers()
     {
@@ -70,6 +72,8 @@ struct Managers
                             &Catalogue,
                             {&Progress, &Inventory, &Settings, &Wallet, &DailyRewards},
                             &Content->Settings};
+        context.Shop = &Shop;
+        context.Wheel = &Content->Wheel;
         return context;
     }
 };

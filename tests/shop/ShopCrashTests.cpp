@@ -2,6 +2,7 @@
 // and the store's finishing of the transaction: the next start grants the purchase exactly
 // once, and a later start never again.
 
+#include "KillingAtGrantStore.h"
 #include "ShopTestSupport.h"
 #include "engine/services/Log.h"
 
@@ -17,48 +18,6 @@ using namespace Engine::Purchasing;
 
 namespace
 {
-
-// Passes the store's calls on to the shop; kills the process when the store asks for a grant.
-class KillingAtGrantStore final : public IPurchasingService, public IPurchaseListener
-{
-public:
-    explicit KillingAtGrantStore(SandboxPurchasingService& store) : _store(store) {}
-
-    bool Initialize(IPurchaseListener& listener, const PurchasingConfiguration& configuration) override
-    {
-        _shop = &listener;
-        return _store.Initialize(*this, configuration);
-    }
-    bool IsInitialized() const override { return _store.IsInitialized(); }
-    bool IsInitializing() const override { return _store.IsInitializing(); }
-    void DetachListener(const IPurchaseListener& listener) override
-    {
-        if (&listener == _shop)
-        {
-            _store.DetachListener(*this);
-        }
-    }
-
-    void OnInitialized(IPurchaseController& controller, IPurchaseExtensions& extensions) override
-    {
-        _shop->OnInitialized(controller, extensions);
-    }
-    void OnInitializeFailed(InitializationFailure reason) override { _shop->OnInitializeFailed(reason); }
-    PurchaseAnswer ProcessPurchase(const PurchaseEvent&) override
-    {
-        // Paid and kept as pending by the store, not granted yet.
-        ::raise(SIGKILL);
-        return PurchaseAnswer::Pending;
-    }
-    void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override
-    {
-        _shop->OnPurchaseFailed(product, reason);
-    }
-
-private:
-    SandboxPurchasingService& _store;
-    IPurchaseListener* _shop = nullptr;
-};
 
 // Kills the process when the coins have been granted and flushed, before the store has heard
 // the answer.

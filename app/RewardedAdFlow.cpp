@@ -1,0 +1,79 @@
+#include "app/RewardedAdFlow.h"
+
+#include "ads/AdReward.h"
+#include "ads/UIWaitForAdPanel.h"
+#include "app/GameApp.h"
+#include "ui/UIManager.h"
+
+#include <fmt/format.h>
+
+namespace Vantrel
+{
+
+void RewardedAdFlow::Request(const Ads::AdReward& reward)
+{
+    if (_underWay)
+    {
+        return;
+    }
+    _underWay = true;
+    _detached = false;
+    UIManager* manager = UIManager::Instance();
+    _waitForAdPanel =
+        manager != nullptr ? manager->GetPanel<Ads::UIWaitForAdPanel>(UICanvasType::MainCanvas) : nullptr;
+    if (Ads::UIWaitForAdPanel* wait = _waitForAdPanel.Get())
+    {
+        wait->Show();
+    }
+    GameApp* app = GameApp::Instance();
+    Ads::IAdsProvider* adverts = app != nullptr ? app->AdsProvider() : nullptr;
+    if (adverts == nullptr)
+    {
+        OnNoReward();
+        return;
+    }
+    adverts->ShowRewardedAd("", reward,
+                            Ads::IAdsProvider::GrantRewardCallback(this, &RewardedAdFlow::OnGrantReward),
+                            Ads::IAdsProvider::NoRewardCallback(this, &RewardedAdFlow::OnNoReward));
+}
+
+void RewardedAdFlow::Detach()
+{
+    _detached = true;
+    HideWaitPanel();
+}
+
+void RewardedAdFlow::OnGrantReward(const Ads::AdReward& reward)
+{
+    _underWay = false;
+    if (GameApp* app = GameApp::Instance())
+    {
+        reward.ExecuteOnAdSuccess(*app->EconomyManager, *app->InventoryManager);
+    }
+    HideWaitPanel();
+    if (!_detached)
+    {
+        OnFinished.Invoke(fmt::format(fmt::runtime(_granted), reward.ToString()));
+    }
+}
+
+void RewardedAdFlow::OnNoReward()
+{
+    _underWay = false;
+    HideWaitPanel();
+    if (!_detached)
+    {
+        OnFinished.Invoke(_notGranted);
+    }
+}
+
+void RewardedAdFlow::HideWaitPanel()
+{
+    if (Ads::UIWaitForAdPanel* wait = _waitForAdPanel.Get())
+    {
+        wait->Hide();
+    }
+    _waitForAdPanel.Reset();
+}
+
+} // namespace Vantrel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "tools/Event.h"
+
+#include <string>
+
+namespace Vantrel::Ads
+{
+class AdReward;
+class UIWaitForAdPanel;
+} // namespace Vantrel::Ads
+
+namespace Vantrel
+{
+
+// A rewarded advert as a screen asks for one (the coin and heart shops, the win panel, the level
+// panel): the wait-for-advert panel covers the screen while the active provider works; when it
+// answers, a reward earned is granted first, then the panel gives way and OnFinished carries the
+// message to show (what was granted, or that nothing was). The panel is shared with other
+// screens: it is hidden, never released. One advert at a time; a request while one is under way
+// is ignored.
+class RewardedAdFlow
+{
+public:
+    static constexpr const char* GRANTED_MESSAGE = "You have been granted {0}";
+    static constexpr const char* NOT_GRANTED_MESSAGE = "Reward has not been granted, error occured";
+
+    // {0} of `granted` is the reward's text.
+    explicit RewardedAdFlow(std::string granted = GRANTED_MESSAGE,
+                            std::string notGranted = NOT_GRANTED_MESSAGE)
+        : _granted(std::move(granted)), _notGranted(std::move(notGranted))
+    {
+    }
+    RewardedAdFlow(const RewardedAdFlow&) = delete;
+    RewardedAdFlow& operator=(const RewardedAdFlow&) = delete;
+
+    Tools::Event<const std::string&> OnFinished;
+
+    // Shows the wait panel and asks the provider for the advert with the reward (which must
+    // outlive the request); without a provider the answer is "no reward" at once.
+    void Request(const Ads::AdReward& reward);
+    bool IsUnderWay() const { return _underWay; }
+    // The screen goes: a late answer still grants what was earned but shows nothing.
+    void Detach();
+
+    void OnGrantReward(const Ads::AdReward& reward);
+    void OnNoReward();
+
+private:
+    void HideWaitPanel();
+
+    std::string _granted;
+    std::string _notGranted;
+    Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
+    bool _underWay = false;
+    bool _detached = false;
+};
+
+} // namespace Vantrel

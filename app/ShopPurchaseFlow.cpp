@@ -1,0 +1,103 @@
+#include "app/ShopPurchaseFlow.h"
+
+#include "app/GameApp.h"
+#include "shop/ShopManager.h"
+#include "shop/UIShopTransactionResultPanel.h"
+#include "shop/UIShopTransactionWaitingPanel.h"
+#include "ui/UIManager.h"
+
+namespace Vantrel
+{
+
+using Shop::UIShopTransactionResultPanel;
+
+void ShopPurchaseFlow::Begin()
+{
+    End();
+    if (UIManager* manager = UIManager::Instance())
+    {
+        _transactionWaitingPanel =
+            manager->GetPanel<Shop::UIShopTransactionWaitingPanel>(UICanvasType::MainCanvas);
+        _transactionResultPanel = manager->GetPanel<UIShopTransactionResultPanel>(UICanvasType::MainCanvas);
+    }
+    if (UIShopTransactionResultPanel* result = _transactionResultPanel.Get())
+    {
+        _panels.Bind(result, result->OnCloseButtonClicked, this,
+                     &ShopPurchaseFlow::OnTransactionResultPanelCloseClicked);
+    }
+    if (GameApp* app = GameApp::Instance(); app != nullptr && app->ShopManager)
+    {
+        // Bound through the application root, which owns the store manager and may go first.
+        _store.Bind(app, app->ShopManager->OnProductPurchaseCompleted, this,
+                    &ShopPurchaseFlow::OnProductPurchaseCompleted);
+        _store.Bind(app, app->ShopManager->OnProductPurchaseFailed, this,
+                    &ShopPurchaseFlow::OnProductPurchaseFailed);
+    }
+}
+
+void ShopPurchaseFlow::End()
+{
+    _panels.UnbindAll();
+    _store.UnbindAll();
+    if (UIShopTransactionResultPanel* result = _transactionResultPanel.Get())
+    {
+        result->Hide();
+    }
+    if (Shop::UIShopTransactionWaitingPanel* waiting = _transactionWaitingPanel.Get())
+    {
+        waiting->Hide();
+    }
+    _transactionResultPanel.Reset();
+    _transactionWaitingPanel.Reset();
+}
+
+void ShopPurchaseFlow::Request(const Shop::ShopProductDefinition& product, CurrencyType currency)
+{
+    if (Shop::UIShopTransactionWaitingPanel* waiting = _transactionWaitingPanel.Get())
+    {
+        waiting->Show();
+    }
+    GameApp* app = GameApp::Instance();
+    if (app == nullptr || !app->ShopManager)
+    {
+        ShowResult(false, &product);
+        return;
+    }
+    app->ShopManager->RequestProductPurchase(product, currency);
+}
+
+void ShopPurchaseFlow::OnProductPurchaseCompleted(const Engine::Purchasing::Product& purchasedProduct)
+{
+    ShowResult(true, GameApp::Instance()->ShopManager->GetProductDefinition(purchasedProduct));
+}
+
+void ShopPurchaseFlow::OnProductPurchaseFailed(const Engine::Purchasing::Product& product,
+                                               Engine::Purchasing::PurchaseFailure)
+{
+    ShowResult(false, GameApp::Instance()->ShopManager->GetProductDefinition(product));
+}
+
+void ShopPurchaseFlow::ShowResult(bool success, const Shop::ShopProductDefinition* product)
+{
+    if (Shop::UIShopTransactionWaitingPanel* waiting = _transactionWaitingPanel.Get())
+    {
+        waiting->Hide();
+    }
+    if (UIShopTransactionResultPanel* result = _transactionResultPanel.Get())
+    {
+        result->SetResults(success ? UIShopTransactionResultPanel::ETransactionResultsPanelMode::Success
+                                   : UIShopTransactionResultPanel::ETransactionResultsPanelMode::Failure,
+                           product);
+        result->Show();
+    }
+}
+
+void ShopPurchaseFlow::OnTransactionResultPanelCloseClicked()
+{
+    if (UIShopTransactionResultPanel* result = _transactionResultPanel.Get())
+    {
+        result->Hide();
+    }
+}
+
+} // namespace Vantrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "economy/CurrencyType.h"
+#include "engine/core/Handle.h"
+#include "engine/purchasing/PurchasingFailures.h"
+#include "ui/ObjectEventBinder.h"
+
+namespace Engine::Purchasing
+{
+class Product;
+}
+
+namespace Vantrel::Shop
+{
+struct ShopProductDefinition;
+class UIShopTransactionResultPanel;
+class UIShopTransactionWaitingPanel;
+} // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// A purchase as the coin and booster shops run it, while the shop is open (Begin to End):
+//   1. Request: the waiting panel covers the shop, then the store manager is asked;
+//   2. the store manager reports completed or failed (at once for a booster bought for coins, in
+//      a later frame for real money, also when the purchase could not start): the waiting panel
+//      gives way and the result panel says "Success" or "Failure";
+//   3. the result panel's close hides it.
+// Both panels are shared between the shops: hidden, never released.
+class ShopPurchaseFlow
+{
+public:
+    ShopPurchaseFlow() = default;
+    ShopPurchaseFlow(const ShopPurchaseFlow&) = delete;
+    ShopPurchaseFlow& operator=(const ShopPurchaseFlow&) = delete;
+
+    // Takes the panels from the UI manager and listens to them and to the store manager.
+    void Begin();
+    // Stops listening and hides both panels.
+    void End();
+
+    void Request(const Shop::ShopProductDefinition& product, CurrencyType currency);
+
+    void OnProductPurchaseCompleted(const Engine::Purchasing::Product& purchasedProduct);
+    void OnProductPurchaseFailed(const Engine::Purchasing::Product& product,
+                                 Engine::Purchasing::PurchaseFailure reason);
+    void OnTransactionResultPanelCloseClicked();
+
+private:
+    void ShowResult(bool success, const Shop::ShopProductDefinition* product);
+
+    Engine::Handle<Shop::UIShopTransactionWaitingPanel> _transactionWaitingPanel;
+    Engine::Handle<Shop::UIShopTransactionResultPanel> _transactionResultPanel;
+    ObjectEventBinder _panels;
+    ObjectEventBinder _store;
+};
+
+} // namespace Vantrel

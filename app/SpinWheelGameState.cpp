@@ -1,0 +1,120 @@
+#include "app/SpinWheelGameState.h"
+
+#include "app/GameApp.h"
+#include "framework/localization/LocalizationManager.h"
+#include "ui/UIManager.h"
+#include "ui/UISpinWheelPanel.h"
+
+namespace Vantrel
+{
+
+SpinWheelGameState::SpinWheelGameState() = default;
+SpinWheelGameState::~SpinWheelGameState() = default;
+
+void SpinWheelGameState::OnStateEntered()
+{
+    GameApp* app = GameApp::Instance();
+    if (app == nullptr || app->Wheel == nullptr)
+    {
+        return;
+    }
+    if (!_wheel)
+    {
+        _wheel = std::make_unique<SpinWheel>(*app->Wheel, *app->InventoryManager, *app->EconomyManager,
+                                             app->ClockInUse());
+    }
+    _wheel->Enter();
+    UIManager* manager = UIManager::Instance();
+    _spinWheelPanel =
+        manager != nullptr ? manager->GetPanel<UISpinWheelPanel>(UICanvasType::MainCanvas) : nullptr;
+    UISpinWheelPanel* panel = _spinWheelPanel.Get();
+    if (panel == nullptr)
+    {
+        return;
+    }
+    panel->Setup(_wheel->CostProvider());
+    _binder.Bind(panel, panel->OnCloseButtonClicked, this, &SpinWheelGameState::OnSpinWheelPanelClosed);
+    _binder.Bind(panel, panel->OnSpinButtonClicked, this, &SpinWheelGameState::OnSpinRequested);
+    _binder.Bind(panel, panel->OnSpinFinished, this, &SpinWheelGameState::OnSpinFinished);
+    _binder.Bind(panel, panel->OnSpinBuyRequested, this, &SpinWheelGameState::OnSpinBuyRequested);
+    ShowAllowed();
+    panel->Show();
+    _popup.Begin();
+}
+
+void SpinWheelGameState::ShowAllowed()
+{
+    if (UISpinWheelPanel* panel = _spinWheelPanel.Get())
+    {
+        panel->SetWheelSpinAllowed(_wheel->IsSpinAllowed());
+    }
+}
+
+void SpinWheelGameState::OnSpinBuyRequested()
+{
+    if (!_wheel)
+    {
+        return;
+    }
+    switch (_wheel->BuySpin())
+    {
+    case WheelSpinPurchaseResult::Bought:
+        ShowAllowed();
+        return;
+    case WheelSpinPurchaseResult::NotEnoughCoins:
+        _popup.Show(
+            Kestrum::LocalizationManager::Instance().GetLocalizedValue(SpinWheel::NOT_ENOUGH_COINS_KEY));
+        return;
+    case WheelSpinPurchaseResult::SpinAlreadyBought:
+        ShowAllowed();
+        return;
+    }
+}
+
+void SpinWheelGameState::OnSpinRequested()
+{
+    UISpinWheelPanel* panel = _spinWheelPanel.Get();
+    if (!_wheel || panel == nullptr)
+    {
+        return;
+    }
+    const std::optional<int> index = _wheel->Spin();
+    if (!index)
+    {
+        // Not allowed after all: the panel shows what it offers instead.
+        ShowAllowed();
+        return;
+    }
+    panel->SpinTo(_wheel->SliceAngle(*index));
+}
+
+void SpinWheelGameState::OnSpinFinished()
+{
+    if (!_wheel)
+    {
+        return;
+    }
+    const std::optional<std::string> message = _wheel->FinishSpin();
+    ShowAllowed();
+    if (message)
+    {
+        _popup.Show(*message);
+    }
+}
+
+void SpinWheelGameState::OnStateWillLeave()
+{
+    _binder.UnbindAll();
+    _popup.End();
+    if (UISpinWheelPanel* panel = _spinWheelPanel.Get())
+    {
+        panel->Hide();
+        if (UIManager* manager = UIManager::Instance())
+        {
+            manager->ReleasePanel(panel);
+        }
+    }
+    _spinWheelPanel.Reset();
+}
+
+} // namespace Vantrel

@@ -1,0 +1,19 @@
+#include "shop/UIShopTransactionWaitingPanel.h"
+
+#include "scenes/ShopParts.h"
+#include "scenes/UiParts.h"
+
+namespace Vantrel::Scenes
+{
+
+UIPanel* BuildUIShopTransactionWaitingPanel(Engine::Transform* parent, const TemplateContext&)
+{
+    Engine::GameObject* root =
+        WaitingWindow(
+            "UIShopTransactionWaitingPanel",
+            Label("Text", Shop::UIShopTransactionWaitingPanel::WAIT_TEXT_LOC_KEY, Theme::Body, 0, 0))
+            .Build(parent);
+    return root->AddComponent<Shop::UIShopTransactionWaitingPanel>();
+}
+
+} // namespace Vantrel::Scenes

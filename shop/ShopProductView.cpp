@@ -1,0 +1,115 @@
+#include "shop/ShopProductView.h"
+
+#include "economy/BoosterVisualData.h"
+#include "economy/InventoryItem.h"
+
+#include <fmt/format.h>
+
+namespace Vantrel::Shop
+{
+
+ShopProductView::ShopProductView(const ShopProductView& other)
+    : Engine::Component(other), PriceText(other.PriceText), TitleText(other.TitleText),
+      DescriptionText(other.DescriptionText), CurrentAmountText(other.CurrentAmountText),
+      NoAmountImage(other.NoAmountImage), AmountImage(other.AmountImage), ItemImage(other.ItemImage),
+      PurchaseButton(other.PurchaseButton), VisualData(other.VisualData)
+{
+}
+
+ShopProductView::~ShopProductView() = default;
+
+void ShopProductView::Initialize(const ShopProductDefinition& productDefinition,
+                                 const Engine::Purchasing::Product& product,
+                                 InventoryItem* existingInventoryItem,
+                                 Gameplay::Logic::EBoosterType boosterType, bool checkRealCurrency,
+                                 const ShopProductsData& catalogue)
+{
+    _productDefinition = &productDefinition;
+    _product = &product;
+    _existingInventoryItem = existingInventoryItem;
+    _itemBinder.UnbindAll();
+    if (existingInventoryItem != nullptr)
+    {
+        _itemBinder.Bind(existingInventoryItem->OnAmountChanged, this,
+                         &ShopProductView::OnItemInventoryChanged);
+    }
+    const Engine::Purchasing::ProductMetadata& texts = product.Metadata();
+    if (Engine::Text* price = PriceText.Get())
+    {
+        const VirtualCurrencyPrices* coins =
+            checkRealCurrency ? catalogue.GetVirtualPriceFor(productDefinition.Id) : nullptr;
+        price->SetText(coins != nullptr ? std::to_string(coins->Price) : texts.PriceText);
+    }
+    if (Engine::Text* title = TitleText.Get())
+    {
+        title->SetText(texts.Title);
+    }
+    if (Engine::Text* description = DescriptionText.Get())
+    {
+        description->SetText(texts.Description);
+    }
+    OnItemInventoryChanged();
+    if (Engine::Image* picture = ItemImage.Get();
+        picture != nullptr && productDefinition.ShopType == ShopType::BoosterShop && VisualData != nullptr)
+    {
+        picture->SetSprite(VisualData->GetIconForBooster(boosterType));
+    }
+    _buttons.UnbindAll();
+    _buttons.BindClick(PurchaseButton.Get(), this, &ShopProductView::OnBuyClick);
+}
+
+void ShopProductView::OnItemInventoryChanged()
+{
+    Engine::Text* amountText = CurrentAmountText.Get();
+    if (amountText == nullptr || _existingInventoryItem == nullptr)
+    {
+        return;
+    }
+    const int amount = _existingInventoryItem->Amount;
+    if (Engine::GameObject* none = NoAmountImage.Get())
+    {
+        none->SetActive(amount == 0);
+    }
+    if (Engine::GameObject* some = AmountImage.Get())
+    {
+        some->SetActive(amount != 0);
+    }
+    amountText->SetText(amount == 0 ? std::string("0") : fmt::format("x{0}", amount));
+}
+
+void ShopProductView::OnBuyClick()
+{
+    if (_productDefinition != nullptr)
+    {
+        OnBuyProductClicked.Invoke(*_productDefinition);
+    }
+}
+
+void ShopProductView::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(PriceText, "PriceText", missing);
+    Kestrum::RequireReference(TitleText, "TitleText", missing);
+    Kestrum::RequireReference(DescriptionText, "DescriptionText", missing);
+    Kestrum::RequireReference(ItemImage, "ItemImage", missing);
+    Kestrum::RequireReference(PurchaseButton, "PurchaseButton", missing);
+}
+
+void ShopProductView::OnCloned(const Engine::CloneMap& map)
+{
+    PriceText = map.Map(PriceText);
+    TitleText = map.Map(TitleText);
+    DescriptionText = map.Map(DescriptionText);
+    CurrentAmountText = map.Map(CurrentAmountText);
+    NoAmountImage = map.Map(NoAmountImage);
+    AmountImage = map.Map(AmountImage);
+    ItemImage = map.Map(ItemImage);
+    PurchaseButton = map.Map(PurchaseButton);
+}
+
+void ShopProductView::OnDestroy()
+{
+    _itemBinder.UnbindAll();
+    _buttons.UnbindAll();
+}
+
+} // namespace Vantrel::Shop

@@ -1,0 +1,209 @@
+#include "shop/UIHeartShopPanel.h"
+
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "shop/HeartPackOffer.h"
+#include "tools/ClockText.h"
+#include "ui/UIGenericPopupPanel.h"
+#include "ui/UIManager.h"
+
+namespace Vantrel::Shop
+{
+
+namespace
+{
+std::string Localized(const char* key)
+{
+    return Kestrum::LocalizationManager::Instance().GetLocalizedValue(key);
+}
+} // namespace
+
+UIHeartShopPanel::UIHeartShopPanel(const UIHeartShopPanel& other)
+    : UIPanel(other), Inventory(other.Inventory), Wallet(other.Wallet), _refs(other._refs)
+{
+}
+
+UIHeartShopPanel::~UIHeartShopPanel() = default;
+
+void UIHeartShopPanel::Initialize()
+{
+    UIPanel::Initialize();
+    _buttons.UnbindAll();
+    _buttons.BindClick(_refs.CloseButton.Get(), this, &UIHeartShopPanel::HandleOnCloseButtonClicked);
+    _buttons.BindClick(_refs.MoreCoinsButton.Get(), this, &UIHeartShopPanel::HandleOnMoreCoinsButtonClicked);
+    _buttons.BindClick(_refs.RequestAdButton.Get(), this, &UIHeartShopPanel::OnRequestAddButtonClicked);
+    _buttons.BindClick(_refs.BuyHeartsPack.Get(), this, &UIHeartShopPanel::OnBuyHeartPackClicked);
+    _updateTimer = true;
+    UpdateTimeText();
+    _managers.UnbindAll();
+    if (Inventory != nullptr)
+    {
+        _managers.Bind(Inventory->OnHeartsChanged, this, &UIHeartShopPanel::OnHeartsChanged);
+    }
+    OnHeartsChanged();
+    if (Wallet != nullptr)
+    {
+        _managers.Bind(Wallet->OnCoinsAmountChanged, this, &UIHeartShopPanel::OnCoinsAmountChanged);
+        OnCoinsAmountChanged(Wallet->GetCoins());
+    }
+}
+
+void UIHeartShopPanel::Uninitialize()
+{
+    StopListening();
+    _updateTimer = false;
+    UIPanel::Uninitialize();
+}
+
+void UIHeartShopPanel::OnLocalizationChanged()
+{
+    if (Engine::Text* header = _refs.HeaderText.Get())
+    {
+        header->SetText(Localized(HEADER_KEY));
+    }
+}
+
+void UIHeartShopPanel::Update(float deltaTime)
+{
+    _counter += deltaTime;
+    if (_counter >= 1.0f && _updateTimer)
+    {
+        _counter = 0.0f;
+        UpdateTimeText();
+    }
+}
+
+void UIHeartShopPanel::UpdateTimeText()
+{
+    Engine::Text* text = _refs.MoreLifesInText.Get();
+    if (text == nullptr || Inventory == nullptr)
+    {
+        return;
+    }
+    text->SetText(Tools::HoursMinutesSeconds(InventoryManager::HEART_RESTORATION_TIME -
+                                             Inventory->GetTimeToHeartRestoration()));
+}
+
+void UIHeartShopPanel::OnHeartsChanged()
+{
+    if (Inventory == nullptr)
+    {
+        return;
+    }
+    if (ShopTimerHeartsView* hearts = _refs.HeartsView.Get())
+    {
+        hearts->SetHearts(Inventory->GetHearts());
+    }
+    const bool onSale = HeartPackOffer::IsOnSale(*Inventory);
+    if (Engine::Button* pack = _refs.BuyHeartsPack.Get())
+    {
+        pack->GetGameObject()->SetActive(onSale);
+    }
+    if (Engine::GameObject* full = _refs.HeartsFullNote.Get())
+    {
+        full->SetActive(!onSale);
+    }
+    UpdateTimeText();
+}
+
+void UIHeartShopPanel::OnCoinsAmountChanged(int amount)
+{
+    if (Engine::Text* coins = _refs.CoinsText.Get())
+    {
+        coins->SetText(std::to_string(amount));
+    }
+}
+
+void UIHeartShopPanel::OnBuyHeartPackClicked()
+{
+    if (Inventory == nullptr || Wallet == nullptr)
+    {
+        return;
+    }
+    // The pack is not offered while the hearts are full; a click that comes anyway does nothing.
+    const char* key = nullptr;
+    switch (HeartPackOffer::Buy(*Inventory, *Wallet))
+    {
+    case HeartPackPurchaseResult::Bought:
+        key = PACK_BOUGHT_KEY;
+        break;
+    case HeartPackPurchaseResult::NotEnoughCoins:
+        key = NOT_ENOUGH_CASH;
+        break;
+    case HeartPackPurchaseResult::HeartsFull:
+        return;
+    }
+    ClosePopup();
+    UIManager* manager = UIManager::Instance();
+    UIGenericPopupPanel* popup =
+        manager != nullptr ? manager->GetPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas) : nullptr;
+    if (popup == nullptr)
+    {
+        return;
+    }
+    _genericPopup = popup;
+    popup->SetMessage(Localized(key));
+    _popupBinder.Bind(popup, popup->OnCloseButtonClicked, this,
+                      &UIHeartShopPanel::OnNotEnoughCashPopupClosed);
+    popup->Show();
+}
+
+// The popup is shared: it is hidden, never released, so that other holders keep it.
+void UIHeartShopPanel::OnNotEnoughCashPopupClosed()
+{
+    ClosePopup();
+}
+
+void UIHeartShopPanel::ClosePopup()
+{
+    _popupBinder.UnbindAll();
+    if (UIGenericPopupPanel* popup = _genericPopup.Get())
+    {
+        popup->Hide();
+    }
+    _genericPopup.Reset();
+}
+
+void UIHeartShopPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
+    Kestrum::RequireReference(_refs.MoreCoinsButton, "MoreCoinsButton", missing);
+    Kestrum::RequireReference(_refs.BuyHeartsPack, "BuyHeartsPack", missing);
+    Kestrum::RequireReference(_refs.RequestAdButton, "RequestAdButton", missing);
+    Kestrum::RequireReference(_refs.MoreLifesInText, "MoreLifesInText", missing);
+    Kestrum::RequireReference(_refs.CoinsText, "CoinsText", missing);
+    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
+    Kestrum::RequireReference(_refs.HeartsView, "HeartsView", missing);
+    Kestrum::RequireReference(_refs.HeartsFullNote, "HeartsFullNote", missing);
+    Kestrum::RequireReference(Inventory, "Inventory", missing);
+    Kestrum::RequireReference(Wallet, "Wallet", missing);
+}
+
+void UIHeartShopPanel::OnCloned(const Engine::CloneMap& map)
+{
+    _refs.CloseButton = map.Map(_refs.CloseButton);
+    _refs.MoreCoinsButton = map.Map(_refs.MoreCoinsButton);
+    _refs.BuyHeartsPack = map.Map(_refs.BuyHeartsPack);
+    _refs.RequestAdButton = map.Map(_refs.RequestAdButton);
+    _refs.MoreLifesInText = map.Map(_refs.MoreLifesInText);
+    _refs.CoinsText = map.Map(_refs.CoinsText);
+    _refs.HeaderText = map.Map(_refs.HeaderText);
+    _refs.HeartsView = map.Map(_refs.HeartsView);
+    _refs.HeartsFullNote = map.Map(_refs.HeartsFullNote);
+}
+
+void UIHeartShopPanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    StopListening();
+}
+
+void UIHeartShopPanel::StopListening()
+{
+    _buttons.UnbindAll();
+    _managers.UnbindAll();
+    _popupBinder.UnbindAll();
+}
+
+} // namespace Vantrel::Shop

@@ -1,0 +1,126 @@
+#include "shop/UIProductShopPanel.h"
+
+#include "economy/WalletManager.h"
+#include "framework/localization/LocalizationManager.h"
+
+namespace Vantrel::Shop
+{
+
+UIProductShopPanel::UIProductShopPanel(const UIProductShopPanel& other)
+    : UIPanel(other), Kestrum::IRequiredReferences(other), Wallet(other.Wallet), Shop(other.Shop),
+      _refs(other._refs)
+{
+}
+
+UIProductShopPanel::~UIProductShopPanel() = default;
+
+void UIProductShopPanel::Initialize()
+{
+    UIPanel::Initialize();
+    StopListening();
+    _buttons.BindClick(_refs.CloseButton.Get(), this, &UIProductShopPanel::HandleCloseButtonClicked);
+    BindButtons(_buttons);
+    if (Wallet != nullptr)
+    {
+        _wallet.Bind(Wallet->OnCoinsAmountChanged, this, &UIProductShopPanel::OnCoinsAmountChanged);
+        OnCoinsAmountChanged(Wallet->GetCoins());
+    }
+    if (Shop != nullptr)
+    {
+        Shop->RefreshProducts();
+    }
+    ClearProducts();
+    SpawnProducts();
+}
+
+void UIProductShopPanel::Uninitialize()
+{
+    UIPanel::Uninitialize();
+    StopListening();
+}
+
+void UIProductShopPanel::OnLocalizationChanged()
+{
+    if (Engine::Text* header = _refs.HeaderText.Get())
+    {
+        header->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(HeaderKey()));
+    }
+}
+
+void UIProductShopPanel::OnCoinsAmountChanged(int coins)
+{
+    if (Engine::Text* text = _refs.CoinText.Get())
+    {
+        text->SetText(std::to_string(coins));
+    }
+}
+
+void UIProductShopPanel::SpawnProducts()
+{
+    ShopProductView* prefab = _refs.ProductPrefab.Get();
+    if (Shop == nullptr || prefab == nullptr)
+    {
+        return;
+    }
+    for (const ShopProductMapping& entry : Shop->ProductsMapping())
+    {
+        if (entry.Definition == nullptr)
+        {
+            continue;
+        }
+        ShopProductView* view = Engine::GameObject::Instantiate(*prefab, _refs.ProductsContentParent.Get());
+        if (!SetupView(*view, entry, _spawnedProductViews.size()))
+        {
+            Engine::GameObject::Destroy(view->GetGameObject());
+            continue;
+        }
+        view->GetGameObject()->SetActive(true);
+        _spawnedProductViews.emplace_back(view);
+    }
+}
+
+void UIProductShopPanel::ClearProducts()
+{
+    for (const auto& view : _spawnedProductViews)
+    {
+        if (ShopProductView* product = view.Get())
+        {
+            Engine::GameObject::Destroy(product->GetGameObject());
+        }
+    }
+    _spawnedProductViews.clear();
+}
+
+void UIProductShopPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
+    Kestrum::RequireReference(_refs.CoinText, "CoinText", missing);
+    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
+    Kestrum::RequireReference(_refs.ProductsContentParent, "ProductsContentParent", missing);
+    Kestrum::RequireReference(_refs.ProductPrefab, "ProductPrefab", missing);
+    Kestrum::RequireReference(Wallet, "Wallet", missing);
+    Kestrum::RequireReference(Shop, "Shop", missing);
+}
+
+void UIProductShopPanel::OnCloned(const Engine::CloneMap& map)
+{
+    _refs.CloseButton = map.Map(_refs.CloseButton);
+    _refs.CoinText = map.Map(_refs.CoinText);
+    _refs.HeaderText = map.Map(_refs.HeaderText);
+    _refs.ProductsContentParent = map.Map(_refs.ProductsContentParent);
+    _refs.ProductPrefab = map.Map(_refs.ProductPrefab);
+}
+
+void UIProductShopPanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    StopListening();
+}
+
+void UIProductShopPanel::StopListening()
+{
+    _buttons.UnbindAll();
+    _wallet.UnbindAll();
+}
+
+} // namespace Vantrel::Shop

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/IRequiredReferences.h"
+#include "tools/Event.h"
+#include "ui/ObjectEventBinder.h"
+#include "ui/UIPanel.h"
+
+namespace Vantrel::Shop
+{
+
+struct ShopProductDefinition;
+
+// The outcome of a purchase: "Success" or "Failure", with a line saying what that means for the
+// player (granted; or nothing charged and nothing granted). The reason of a failure is not shown.
+class UIShopTransactionResultPanel final : public UIPanel, public Kestrum::IRequiredReferences
+{
+public:
+    enum class ETransactionResultsPanelMode
+    {
+        Success = 0,
+        Failure = 1
+    };
+
+    static constexpr const char* HEADER_KEY = "ui_shop_result_header";
+    static constexpr const char* SUCCESS_DETAIL_KEY = "ui_shop_result_success";
+    static constexpr const char* FAILURE_DETAIL_KEY = "ui_shop_result_failure";
+
+    struct References
+    {
+        Engine::Handle<Engine::Button> CloseButton;
+        Engine::Handle<Engine::Text> Text;
+        Engine::Handle<Engine::Text> HeaderText;
+        Engine::Handle<Engine::Text> DetailText;
+        Engine::Handle<Engine::GameObject> SuccessIcon;
+        Engine::Handle<Engine::GameObject> FailureIcon;
+    };
+
+    UIShopTransactionResultPanel() = default;
+    // A copy starts without listeners, linked to its own parts.
+    UIShopTransactionResultPanel(const UIShopTransactionResultPanel& other)
+        : UIPanel(other), _refs(other._refs)
+    {
+    }
+
+    Tools::Event<> OnCloseButtonClicked;
+
+    void SetReferences(const References& references) { _refs = references; }
+    const References& Refs() const { return _refs; }
+
+    void Initialize() override;
+    void Uninitialize() override;
+    void OnLocalizationChanged() override;
+
+    void SetResults(ETransactionResultsPanelMode mode, const ShopProductDefinition* prodDef);
+    ETransactionResultsPanelMode Mode() const { return _mode; }
+    void OnCloseClicked() { OnCloseButtonClicked.Invoke(); }
+
+    void MissingReferences(std::vector<std::string>& missing) const override;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+    void OnDestroy() override;
+
+private:
+    References _refs;
+    ObjectEventBinder _buttons;
+    ETransactionResultsPanelMode _mode = ETransactionResultsPanelMode::Success;
+};
+
+} // namespace Vantrel::Shop

@@ -1,0 +1,256 @@
+// The shops of the main menu through real clicks: each opened from its button of the map or the
+// top bar and closed back to the map, the coin shop going back to the shop it came from, a
+// booster and a coin pack bought from the menu, the hearts shop when a level is chosen without a
+// heart, and the messages of the level panel's advert and a daily claim sharing one popup.
+
+#include "GameTestSupport.h"
+#include "ads/UIWaitForAdPanel.h"
+#include "app/MainMenuDefaultSubstate.h"
+#include "app/MainMenuGameState.h"
+#include "economy/InventoryItem.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UICoinShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
+#include "shop/UIPurchaseConfirmationPanel.h"
+#include "shop/UIShopTransactionResultPanel.h"
+#include "ui/UIDailyRewardsPanel.h"
+#include "ui/UIGenericPopupPanel.h"
+#include "ui/UIPlayerTopHud.h"
+#include "ui/UISpinWheelPanel.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace GameTests;
+using namespace Vantrel;
+using Vantrel::Gameplay::Logic::EBoosterType;
+
+namespace
+{
+
+struct MenuShops : ::testing::Test
+{
+    MenuShops()
+    {
+        Engine::Application::SetDataPath(ContentFolder());
+        Engine::Application::SetPersistentDataPath(Folder.Path());
+        Run = std::make_unique<GameRun>(*Content, Clock);
+        EXPECT_TRUE(Run->OpenMap());
+    }
+
+    void Click(Engine::Button* button) { ClickButton(*Run, button); }
+    static bool Shown(const UIPanel* panel) { return panel != nullptr && panel->IsVisible; }
+
+    static MainMenuGameState& Menu() { return *GameStateManager::Instance().GetState<MainMenuGameState>(); }
+    static Kestrum::BaseState* SubState() { return Menu().SubStateMachine()->CurrentState(); }
+    template <typename TState> static bool In() { return dynamic_cast<TState*>(SubState()) != nullptr; }
+    static const UIMainMenuLevelsPanel& Map() { return *Panel<UIMainMenuLevelsPanel>(); }
+    static const UIPlayerTopHud& TopBar() { return *Panel<UIPlayerTopHud>(); }
+
+    int Coins() { return App().EconomyManager->GetCoins(); }
+    int Hearts() { return App().InventoryManager->GetHearts(); }
+    void SetCoins(int coins) { App().EconomyManager->ModifyCoins(coins - Coins()); }
+    InventoryItem& Booster(EBoosterType type)
+    {
+        return *App().InventoryManager->GetExistingInventoryBoosterItem(type);
+    }
+    Shop::UIShopTransactionResultPanel* Result() { return Panel<Shop::UIShopTransactionResultPanel>(); }
+    UIGenericPopupPanel* Popup() { return Panel<UIGenericPopupPanel>(); }
+
+    template <typename TPanel> Shop::ShopProductView* ProductView(TPanel& shop, const std::string& id)
+    {
+        for (const auto& view : shop.SpawnedProductViews())
+        {
+            if (view && view->Definition() != nullptr && view->Definition()->Id == id)
+            {
+                return view.Get();
+            }
+        }
+        ADD_FAILURE() << id << " is not in the shop";
+        return nullptr;
+    }
+
+    Engine::ScopedLogCapture Log;
+    TempFolder Folder;
+    Engine::ManualClock Clock;
+    std::unique_ptr<Scenes::GameContent> Content = Scenes::GameContent::Load(ContentFolder());
+    std::unique_ptr<GameRun> Run;
+};
+
+} // namespace
+
+TEST_F(MenuShops, EachShopAndTheWheelOpensFromItsButtonAndClosesBackToTheMap)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<Engine::Button*()> Opener;
+        std::function<bool()> InState;
+        std::function<UIPanel*()> Shown;
+        std::function<Engine::Button*()> Close;
+    };
+    const std::vector<Case> cases{
+        {"booster shop", [] { return Map().Refs().BoosterShopButton.Get(); }, In<BoosterShopGameState>,
+         [] { return Panel<Shop::UIBoosterShopPanel>(); },
+         [] { return Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get(); }},
+        {"coin shop", [] { return TopBar().Refs().CoinAddButton.Get(); }, In<CoinShopGameState>,
+         [] { return Panel<Shop::UICoinShopPanel>(); },
+         [] { return Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get(); }},
+        {"hearts shop", [] { return TopBar().Refs().HeartsAddButton.Get(); }, In<HeartsShopGameState>,
+         [] { return Panel<Shop::UIHeartShopPanel>(); },
+         [] { return Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get(); }},
+        {"spin wheel", [] { return Map().Refs().DailySpinButton.Get(); }, In<SpinWheelGameState>,
+         [] { return Panel<UISpinWheelPanel>(); },
+         [] { return Panel<UISpinWheelPanel>()->Refs().CloseButton.Get(); }},
+    };
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        for (const Case& entry : cases)
+        {
+            SCOPED_TRACE(std::string(entry.Name) + " visit " + std::to_string(visit));
+            ASSERT_TRUE(In<MainMenuDefaultSubstate>());
+            Click(entry.Opener());
+            EXPECT_TRUE(entry.InState());
+            ASSERT_TRUE(Shown(entry.Shown()));
+            Run->Host->StepSeconds(0.3f);
+            Click(entry.Close());
+            EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+            EXPECT_FALSE(Shown(entry.Shown()));
+            EXPECT_TRUE(Map().IsVisible);
+            EXPECT_TRUE(TopBar().IsVisible);
+        }
+    }
+    EXPECT_FALSE(Log.Contains("Could not make transition"));
+}
+
+TEST_F(MenuShops, TheCoinShopGoesBackToTheShopItWasOpenedFrom)
+{
+    Click(Map().Refs().BoosterShopButton.Get());
+    Click(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get());
+    EXPECT_TRUE(In<CoinShopGameState>());
+    EXPECT_TRUE(Shown(Panel<Shop::UICoinShopPanel>()));
+    EXPECT_FALSE(Shown(Panel<Shop::UIBoosterShopPanel>()));
+    Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
+    EXPECT_TRUE(In<BoosterShopGameState>());
+    EXPECT_TRUE(Shown(Panel<Shop::UIBoosterShopPanel>()));
+    Click(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+
+    Click(TopBar().Refs().HeartsAddButton.Get());
+    Click(Panel<Shop::UIHeartShopPanel>()->Refs().MoreCoinsButton.Get());
+    EXPECT_TRUE(In<CoinShopGameState>());
+    Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
+    EXPECT_TRUE(In<HeartsShopGameState>());
+    EXPECT_TRUE(Shown(Panel<Shop::UIHeartShopPanel>()));
+    Click(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+
+    // Opened from the top bar after both: back to the map, not to a shop remembered before.
+    Click(TopBar().Refs().CoinAddButton.Get());
+    Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+    EXPECT_FALSE(Shown(Panel<Shop::UIBoosterShopPanel>()));
+    EXPECT_FALSE(Shown(Panel<Shop::UIHeartShopPanel>()));
+}
+
+TEST_F(MenuShops, ABoosterBoughtInTheMenusShopTakesItsPriceAndAddsOneAndTheTopBarFollows)
+{
+    InventoryItem& hammer = Booster(EBoosterType::Hammer);
+    hammer.ModifyAmount(-hammer.Amount);
+    Click(Map().Refs().BoosterShopButton.Get());
+    Shop::UIBoosterShopPanel& shop = *Panel<Shop::UIBoosterShopPanel>();
+    Shop::ShopProductView* view = ProductView(shop, "booster_hammer");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->CurrentAmountText->GetText(), "0");
+
+    SetCoins(499);
+    Click(view->PurchaseButton.Get());
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Failure");
+    EXPECT_EQ(Coins(), 499);
+    EXPECT_EQ(hammer.Amount, 0);
+    Click(Result()->Refs().CloseButton.Get());
+
+    SetCoins(1200);
+    Click(view->PurchaseButton.Get());
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_EQ(hammer.Amount, 1);
+    EXPECT_EQ(view->CurrentAmountText->GetText(), "x1");
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), "700");
+    EXPECT_EQ(TopBar().Refs().CoinAmountText->GetText(), "700");
+    Click(Result()->Refs().CloseButton.Get());
+    Click(shop.Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+}
+
+TEST_F(MenuShops, ACoinPackBoughtFromTheTopBarsCoinShopPaysOnceThroughTheStoresDialog)
+{
+    Click(TopBar().Refs().CoinAddButton.Get());
+    Shop::UICoinShopPanel& shop = *Panel<Shop::UICoinShopPanel>();
+    const int before = Coins();
+    Click(ProductView(shop, "coins_1000")->PurchaseButton.Get());
+    Run->Host->Step(3);
+    Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
+    ASSERT_TRUE(Shown(dialog));
+    Click(dialog->Refs().ConfirmButton.Get());
+    Run->Host->Step(5);
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
+    EXPECT_EQ(Coins(), before + 1000);
+    EXPECT_EQ(TopBar().Refs().CoinAmountText->GetText(), std::to_string(before + 1000));
+    Click(Result()->Refs().CloseButton.Get());
+    Run->Host->Step(5);
+    EXPECT_EQ(Coins(), before + 1000);
+    Click(shop.Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+}
+
+TEST_F(MenuShops, ALevelChosenWithoutAHeartOpensTheHeartsShopAndWithOneItsPanel)
+{
+    App().InventoryManager->ModifyHearts(-InventoryData::HEARTS_MAX);
+    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
+    EXPECT_FALSE(Panel<UIMapLevelPanel>()->IsVisible);
+    EXPECT_TRUE(In<HeartsShopGameState>());
+    Shop::UIHeartShopPanel* shop = Panel<Shop::UIHeartShopPanel>();
+    ASSERT_TRUE(Shown(shop));
+
+    // Three hearts for an advert, then back to the map and into the level's panel.
+    Click(shop->Refs().RequestAdButton.Get());
+    EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Hearts(), 3);
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You have been granted 3 Hearts");
+    Click(Popup()->OkButton());
+    Click(shop->Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
+    EXPECT_TRUE(Panel<UIMapLevelPanel>()->IsVisible);
+}
+
+// The advert's message lets the shared popup go when closed; a daily claim after it still says
+// what it paid.
+TEST_F(MenuShops, ADailyClaimAfterTheLevelPanelsAdvertStillSaysWhatItPaid)
+{
+    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
+    ASSERT_TRUE(Run->Press(Panel<UIMapLevelPanel>()->Refs().MoreCoins.Get()));
+    Run->Host->StepSeconds(1.2f);
+    ASSERT_TRUE(Shown(Popup()));
+    ASSERT_TRUE(Run->Press(Popup()->OkButton()));
+    Run->Host->Step();
+    Run->Press(Panel<UIMapLevelPanel>()->Refs().CloseButton.Get());
+
+    Click(Map().Refs().DailyRewardButton.Get());
+    UIDailyRewardsPanel* daily = Panel<UIDailyRewardsPanel>();
+    ASSERT_TRUE(Shown(daily));
+    Run->Host->Step();
+    const int coins = Coins();
+    Click(daily->RewardViews()[0]->ClaimButton.Get());
+    EXPECT_EQ(Coins(), coins + 10);
+    ASSERT_TRUE(Shown(Popup()));
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+    Click(Popup()->OkButton());
+    EXPECT_FALSE(Shown(Popup()));
+    EXPECT_TRUE(Shown(daily));
+}

@@ -1,0 +1,465 @@
+// The shops as a player meets them inside a level, through real clicks: the booster shop for a
+// booster none of which is left, the coin shop from it (real money through the sandbox store and
+// its confirmation dialog, coins for an advert), the hearts shop when no heart is left.
+
+#include "GameTestSupport.h"
+#include "ads/AdRewards.h"
+#include "ads/UIWaitForAdPanel.h"
+#include "economy/InventoryItem.h"
+#include "engine/ads/SimulatedAdsSdk.h"
+#include "engine/purchasing/PurchasingService.h"
+#include "engine/purchasing/SandboxPurchasingService.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "gameplay/UILoosePanel.h"
+#include "gameplay/UIWinPanel.h"
+#include "shop/ShopManager.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UICoinShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
+#include "shop/UIPurchaseConfirmationPanel.h"
+#include "shop/UIShopTransactionResultPanel.h"
+#include "shop/UIShopTransactionWaitingPanel.h"
+#include "tests/shop/KillingAtGrantStore.h"
+#include "ui/UIGenericPopupPanel.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace GameTests;
+using namespace Vantrel;
+using Vantrel::Gameplay::Logic::EBoosterType;
+using Vantrel::Shop::ShopProductView;
+
+namespace
+{
+
+using ResultMode = Shop::UIShopTransactionResultPanel::ETransactionResultsPanelMode;
+
+struct ShopFlow : ::testing::Test
+{
+    ShopFlow()
+    {
+        Engine::Application::SetDataPath(ContentFolder());
+        Engine::Application::SetPersistentDataPath(Folder.Path());
+    }
+
+    void Start(Scenes::SceneOptions options = {})
+    {
+        Run = std::make_unique<GameRun>(*Content, Clock, 540, 960, options);
+        Begin();
+    }
+
+    // The game comes up and the player goes through the map into the first level, the goals
+    // dismissed.
+    void Begin()
+    {
+        ASSERT_TRUE(Run->StartAtLevel(1));
+        Click(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
+        Run->Host->StepSeconds(0.5f);
+        Settle(*Run);
+    }
+
+    void Click(Engine::Button* button) { ClickButton(*Run, button); }
+
+    void ClickOk() { Click(Panel<UIGenericPopupPanel>()->OkButton()); }
+
+    static bool Shown(const UIPanel* panel) { return panel != nullptr && panel->IsVisible; }
+
+    InventoryItem& Booster(EBoosterType type)
+    {
+        return *App().InventoryManager->GetExistingInventoryBoosterItem(type);
+    }
+
+    // A press on a booster of which none is left opens the booster shop.
+    Shop::UIBoosterShopPanel& OpenBoosterShop()
+    {
+        InventoryItem& hammer = Booster(EBoosterType::Hammer);
+        hammer.ModifyAmount(-hammer.Amount);
+        Click(Panel<UIGameplayHudPanel>()
+                  ->Refs()
+                  .InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)
+                  ->Button.Get());
+        Shop::UIBoosterShopPanel* shop = Panel<Shop::UIBoosterShopPanel>();
+        EXPECT_TRUE(Shown(shop));
+        return *shop;
+    }
+
+    Shop::UICoinShopPanel& OpenCoinShop()
+    {
+        Click(OpenBoosterShop().MoreCoinsButton.Get());
+        Shop::UICoinShopPanel* shop = Panel<Shop::UICoinShopPanel>();
+        EXPECT_TRUE(Shown(shop));
+        return *shop;
+    }
+
+    template <typename TPanel> ShopProductView* ProductView(TPanel& shop, const std::string& id)
+    {
+        for (const auto& view : shop.SpawnedProductViews())
+        {
+            if (view && view->Definition() != nullptr && view->Definition()->Id == id)
+            {
+                return view.Get();
+            }
+        }
+        ADD_FAILURE() << id << " is not in the shop";
+        return nullptr;
+    }
+
+    Engine::Purchasing::SandboxPurchasingService& Store()
+    {
+        return Run->Host->GetWorld().Service<Engine::Purchasing::SandboxPurchasingService>();
+    }
+
+    Shop::UIShopTransactionResultPanel* Result() { return Panel<Shop::UIShopTransactionResultPanel>(); }
+    bool Waiting() { return Shown(Panel<Shop::UIShopTransactionWaitingPanel>()); }
+    int Coins() { return App().EconomyManager->GetCoins(); }
+    int Hearts() { return App().InventoryManager->GetHearts(); }
+    void SetCoins(int coins) { App().EconomyManager->ModifyCoins(coins - Coins()); }
+    std::string Message() { return Panel<UIGenericPopupPanel>()->MessageText()->GetText(); }
+
+    Engine::ScopedLogCapture Log;
+    TempFolder Folder;
+    Engine::ManualClock Clock;
+    std::unique_ptr<Scenes::GameContent> Content = Scenes::GameContent::Load(ContentFolder());
+    std::unique_ptr<GameRun> Run;
+};
+
+} // namespace
+
+TEST_F(ShopFlow, TheBoosterShopListsTheStoresBoostersWithTheirCoinPricesAndCounts)
+{
+    Start();
+    Booster(EBoosterType::BlockSwap).ModifyAmount(3 - Booster(EBoosterType::BlockSwap).Amount);
+    Shop::UIBoosterShopPanel& shop = OpenBoosterShop();
+    std::vector<std::string> listed;
+    for (const auto& view : shop.SpawnedProductViews())
+    {
+        listed.push_back(view->Definition()->Id + " " + view->PriceText->GetText() + " " +
+                         view->CurrentAmountText->GetText());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"booster_hammer 500 0", "booster_spikebomb 900 0",
+                                                "booster_blockswap 700 x3", "booster_blockcolor 1200 0"}));
+    ShopProductView* hammer = ProductView(shop, "booster_hammer");
+    EXPECT_TRUE(hammer->NoAmountImage->ActiveSelf());
+    EXPECT_FALSE(hammer->AmountImage->ActiveSelf());
+    EXPECT_EQ(hammer->TitleText->GetText(), "Hammer");
+    EXPECT_EQ(hammer->ItemImage->Sprite(), Content->Boosters.HammerBoosterIcon);
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(Coins()));
+}
+
+TEST_F(ShopFlow, ABoosterBoughtForCoinsTakesThePriceAndAddsOneAndIsRefusedWithTooFewCoins)
+{
+    Start();
+    Shop::UIBoosterShopPanel& shop = OpenBoosterShop();
+    ShopProductView* hammer = ProductView(shop, "booster_hammer");
+    GameplayBoosterElement* hudButton =
+        Panel<UIGameplayHudPanel>()->Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
+
+    SetCoins(499);
+    Click(hammer->PurchaseButton.Get());
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Mode(), ResultMode::Failure);
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Failure");
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(Coins(), 499);
+    EXPECT_EQ(Booster(EBoosterType::Hammer).Amount, 0);
+    Click(Result()->Refs().CloseButton.Get());
+    EXPECT_FALSE(Shown(Result()));
+
+    SetCoins(500);
+    Click(hammer->PurchaseButton.Get());
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Booster(EBoosterType::Hammer).Amount, 1);
+    EXPECT_EQ(hammer->CurrentAmountText->GetText(), "x1");
+    EXPECT_TRUE(hammer->AmountImage->ActiveSelf());
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), "0");
+    EXPECT_EQ(hudButton->AmountText->GetText(), "x1");
+    Click(Result()->Refs().CloseButton.Get());
+
+    // Back in the level, the bought hammer arms.
+    Click(shop.Refs().CloseButton.Get());
+    EXPECT_FALSE(Manager().IsFrozen());
+    Click(hudButton->Button.Get());
+    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+}
+
+TEST_F(ShopFlow, TheCoinShopOpenedFromTheBoosterShopGoesBackToIt)
+{
+    Start();
+    Shop::UICoinShopPanel& coins = OpenCoinShop();
+    EXPECT_FALSE(Shown(Panel<Shop::UIBoosterShopPanel>()));
+    EXPECT_TRUE(Manager().IsFrozen());
+    // The store's coin packs in the store's order, with its prices.
+    std::vector<std::string> listed;
+    for (const auto& view : coins.SpawnedProductViews())
+    {
+        listed.push_back(view->Definition()->Id + " " + view->PriceText->GetText());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"coins_1000 $0.99", "coins_2500 $1.99", "coins_6000 $4.99",
+                                                "coins_13000 $9.99"}));
+    Click(coins.Refs().CloseButton.Get());
+    EXPECT_TRUE(Shown(Panel<Shop::UIBoosterShopPanel>()));
+    EXPECT_TRUE(Manager().IsFrozen());
+    Click(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get());
+    EXPECT_FALSE(Manager().IsFrozen());
+}
+
+TEST_F(ShopFlow, ACoinPackBoughtThroughTheStoresConfirmationDialogPaysItsCoinsOnce)
+{
+    Start();
+    const int before = Coins();
+    Shop::UICoinShopPanel& shop = OpenCoinShop();
+    Click(ProductView(shop, "coins_1000")->PurchaseButton.Get());
+    EXPECT_TRUE(Waiting());
+
+    // The store asks in the next frame: product, price, and that nothing is charged.
+    Run->Host->Step();
+    Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
+    ASSERT_TRUE(Shown(dialog));
+    EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Pouch of Coins");
+    EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$0.99");
+    ASSERT_NE(Store().AwaitingConfirmation(), nullptr);
+    EXPECT_EQ(Store().AwaitingConfirmation()->Id(), "coins_1000");
+    EXPECT_EQ(Coins(), before);
+
+    Click(dialog->Refs().ConfirmButton.Get());
+    EXPECT_FALSE(Shown(dialog));
+    Run->Host->Step(3);
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(Coins(), before + 1000);
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(before + 1000));
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    Run->Host->StepSeconds(1.0f);
+    EXPECT_EQ(Coins(), before + 1000);
+}
+
+TEST_F(ShopFlow, ACancelledAFailedAndAnUnavailablePurchasePayNothingAndSaySo)
+{
+    enum class Way
+    {
+        Cancelled,
+        FailedOnDemand,
+        NotOnSale
+    };
+    for (const Way way : {Way::Cancelled, Way::FailedOnDemand, Way::NotOnSale})
+    {
+        SCOPED_TRACE(static_cast<int>(way));
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Scenes::SceneOptions options;
+        if (way == Way::FailedOnDemand)
+        {
+            options.Shop.FailPurchases = Engine::Purchasing::PurchaseFailure::PaymentDeclined;
+        }
+        Start(options);
+        if (way == Way::NotOnSale)
+        {
+            Store().Settings().UnavailableProducts = {"coins_2500"};
+        }
+        const int before = Coins();
+        Shop::UICoinShopPanel& shop = OpenCoinShop();
+        Click(ProductView(shop, "coins_2500")->PurchaseButton.Get());
+        Run->Host->Step();
+        if (way != Way::NotOnSale)
+        {
+            Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
+            ASSERT_TRUE(Shown(dialog));
+            Click(way == Way::Cancelled ? dialog->Refs().CancelButton.Get()
+                                        : dialog->Refs().ConfirmButton.Get());
+            Run->Host->Step(3);
+        }
+        // The waiting panel gives way to the result, which says the purchase failed.
+        EXPECT_FALSE(Waiting());
+        ASSERT_TRUE(Shown(Result()));
+        EXPECT_EQ(Result()->Refs().Text->GetText(), "Failure");
+        EXPECT_EQ(Result()->Refs().DetailText->GetText(),
+                  "The purchase did not go through. Nothing was charged and nothing added.");
+        Run->Host->StepSeconds(1.0f);
+        EXPECT_EQ(Coins(), before);
+        EXPECT_TRUE(Store().PendingPurchases().empty());
+        Click(Result()->Refs().CloseButton.Get());
+        EXPECT_FALSE(Shown(Result()));
+        EXPECT_TRUE(Shown(&shop));
+        Run.reset();
+    }
+}
+
+TEST_F(ShopFlow, TheCoinShopsAdvertCoversTheShopThenPays300CoinsAndSaysSo)
+{
+    Start();
+    const int before = Coins();
+    Shop::UICoinShopPanel& shop = OpenCoinShop();
+    Click(shop.CoinsFromAdsButton.Get());
+    EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+    Run->Host->StepSeconds(0.5f);
+    EXPECT_EQ(Coins(), before);
+    Run->Host->StepSeconds(0.6f);
+    EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+    EXPECT_EQ(Coins(), before + Ads::AdRewards::SHOP_COIN_REWARD.Amount);
+    ASSERT_TRUE(Shown(Panel<UIGenericPopupPanel>()));
+    EXPECT_EQ(Message(), "You have been granted 300Coins");
+    ClickOk();
+    EXPECT_FALSE(Shown(Panel<UIGenericPopupPanel>()));
+    EXPECT_TRUE(Shown(&shop));
+}
+
+TEST_F(ShopFlow, LeavingAShopHidesTheSharedPanelsAndKeepsThemForTheOtherScreens)
+{
+    Start();
+    UIGenericPopupPanel* popup =
+        UIManager::Instance()->GetPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
+    Shop::UICoinShopPanel& shop = OpenCoinShop();
+    Click(shop.CoinsFromAdsButton.Get());
+    Ads::UIWaitForAdPanel* wait = Panel<Ads::UIWaitForAdPanel>();
+    Run->Host->StepSeconds(1.1f);
+    ClickOk();
+    Click(shop.Refs().CloseButton.Get());
+    Run->Host->Step();
+    // The popup and the wait panel are the same live objects; the coin shop's own panel went.
+    EXPECT_EQ(Panel<UIGenericPopupPanel>(), popup);
+    EXPECT_EQ(Panel<Ads::UIWaitForAdPanel>(), wait);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_EQ(Panel<Shop::UICoinShopPanel>(), nullptr);
+}
+
+TEST_F(ShopFlow, AdvertsFromTheNetworkPayOnRewardedAndNotOnAnEarlyCloseOrALoadFailure)
+{
+    enum class Outcome
+    {
+        Rewarded,
+        ClosedEarly,
+        FailedToLoad
+    };
+    for (const Outcome outcome : {Outcome::Rewarded, Outcome::ClosedEarly, Outcome::FailedToLoad})
+    {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Scenes::SceneOptions options;
+        options.NetworkAdverts = true;
+        Run = std::make_unique<GameRun>(*Content, Clock, 540, 960, options);
+        Engine::Ads::SimulatedAdsSdk& sdk = Run->Host->GetWorld().Service<Engine::Ads::SimulatedAdsSdk>();
+        sdk.Settings().Skip = outcome == Outcome::ClosedEarly;
+        sdk.Settings().LoadResult = outcome == Outcome::FailedToLoad
+                                        ? Engine::Ads::SimulatedLoadResult::NoFill
+                                        : Engine::Ads::SimulatedLoadResult::Fill;
+        Begin();
+        const int before = Coins();
+        Shop::UICoinShopPanel& shop = OpenCoinShop();
+        Click(shop.CoinsFromAdsButton.Get());
+        EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+        Run->Host->StepSeconds(8.0f);
+        EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+        ASSERT_TRUE(Shown(Panel<UIGenericPopupPanel>()));
+        if (outcome == Outcome::Rewarded)
+        {
+            EXPECT_EQ(Coins(), before + Ads::AdRewards::SHOP_COIN_REWARD.Amount);
+            EXPECT_EQ(Message(), "You have been granted 300Coins");
+        }
+        else
+        {
+            EXPECT_EQ(Coins(), before);
+            EXPECT_EQ(Message(), "Reward has not been granted, error occured");
+        }
+        Run.reset();
+    }
+}
+
+TEST_F(ShopFlow, WithNoHeartTheHeartsShopSellsThePackAndGivesHeartsForAnAdvert)
+{
+    LoseAfterFirstMove(Content->Catalogue->Regions[0].Levels[0]);
+    Start();
+    App().InventoryManager->ModifyHearts(1 - Hearts());
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_EQ(Hearts(), 0);
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    Shop::UIHeartShopPanel* shop = Panel<Shop::UIHeartShopPanel>();
+    ASSERT_TRUE(Shown(shop));
+    const auto& refs = shop->Refs();
+    EXPECT_FALSE(refs.HeartsView->Hearts[0]->ActiveSelf());
+    EXPECT_TRUE(refs.HeartsView->GrayHearts[0]->ActiveSelf());
+    EXPECT_TRUE(refs.BuyHeartsPack->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(refs.HeartsFullNote->ActiveSelf());
+
+    // The advert: three hearts.
+    Click(refs.RequestAdButton.Get());
+    EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
+    EXPECT_EQ(Hearts(), 3);
+    EXPECT_EQ(Message(), "You have been granted 3 Hearts");
+    EXPECT_TRUE(refs.HeartsView->Hearts[2]->ActiveSelf());
+    EXPECT_FALSE(refs.HeartsView->Hearts[3]->ActiveSelf());
+    ClickOk();
+
+    // The pack: too few coins says so; enough fills the hearts and is then no longer offered.
+    SetCoins(InventoryManager::HACK_HeartPackPrice - 1);
+    Click(refs.BuyHeartsPack.Get());
+    EXPECT_EQ(Message(), "Not enough coins!");
+    EXPECT_EQ(Hearts(), 3);
+    ClickOk();
+    SetCoins(InventoryManager::HACK_HeartPackPrice);
+    Click(refs.BuyHeartsPack.Get());
+    EXPECT_EQ(Message(), "Your hearts are full again!");
+    EXPECT_EQ(Hearts(), 5);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(refs.CoinsText->GetText(), "0");
+    EXPECT_FALSE(refs.BuyHeartsPack->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(refs.HeartsFullNote->ActiveSelf());
+    ClickOk();
+    EXPECT_FALSE(Shown(Panel<UIGenericPopupPanel>()));
+
+    // More coins, and back.
+    Click(refs.MoreCoinsButton.Get());
+    EXPECT_TRUE(Shown(Panel<Shop::UICoinShopPanel>()));
+    Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
+    shop = Panel<Shop::UIHeartShopPanel>();
+    ASSERT_TRUE(Shown(shop));
+    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "00:05:00");
+    Click(shop->Refs().CloseButton.Get());
+    EXPECT_FALSE(Shown(Panel<Shop::UIHeartShopPanel>()));
+    const auto* lost = Manager().GameInstance.get();
+    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    EXPECT_NE(Manager().GameInstance.get(), lost);
+}
+
+TEST_F(ShopFlow, ACoinPackConfirmedAndPaidButCutOffByACrashBeforeTheGrantIsGrantedOnceAtTheNextStart)
+{
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        // The child buys through the dialog and dies when the store asks for the grant.
+        Run = std::make_unique<GameRun>(*Content, Clock);
+        Engine::Purchasing::SandboxPurchasingService& sandbox = Store();
+        sandbox.Settings().PendingPurchasesFile = Folder.Path() / Shop::ShopSettings::PENDING_PURCHASES_FILE;
+        ShopTests::KillingAtGrantStore killing(sandbox);
+        const Engine::Purchasing::ScopedPurchasingService installed(killing);
+        Begin();
+        Click(ProductView(OpenCoinShop(), "coins_1000")->PurchaseButton.Get());
+        Run->Host->Step();
+        Click(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().ConfirmButton.Get());
+        Run->Host->Step(5);
+        ::_exit(5); // never killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child ended with status " << status;
+
+    const int paid = WalletManager::MINIMUM_COINS_AT_START + 1000;
+    Start();
+    EXPECT_EQ(Coins(), paid);
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    Run.reset();
+    Start();
+    EXPECT_EQ(Coins(), paid);
+}

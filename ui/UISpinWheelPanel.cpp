@@ -1,0 +1,315 @@
+#include "ui/UISpinWheelPanel.h"
+
+#include "economy/WalletManager.h"
+#include "economy/WheelSpinCostProvider.h"
+#include "engine/services/Log.h"
+#include "framework/localization/LocalizationManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vantrel
+{
+
+namespace
+{
+// a - b taken into -180..180 degrees.
+float ShortestTurn(float from, float to)
+{
+    float delta = std::fmod(to - from, 360.0f);
+    if (delta > 180.0f)
+    {
+        delta -= 360.0f;
+    }
+    else if (delta < -180.0f)
+    {
+        delta += 360.0f;
+    }
+    return delta;
+}
+} // namespace
+
+UISpinWheelPanel::UISpinWheelPanel(const UISpinWheelPanel& other)
+    : UIPanel(other), Wallet(other.Wallet), _refs(other._refs)
+{
+}
+
+UISpinWheelPanel::~UISpinWheelPanel() = default;
+
+void UISpinWheelPanel::Initialize()
+{
+    UIPanel::Initialize();
+    _buttons.UnbindAll();
+    _buttons.BindClick(_refs.CloseButton.Get(), this, &UISpinWheelPanel::HandleCloseButtonClicked);
+    _buttons.BindClick(_refs.NoButton.Get(), this, &UISpinWheelPanel::HandleCloseButtonClicked);
+    _buttons.BindClick(_refs.SpinButton.Get(), this, &UISpinWheelPanel::HandleSpinButtonClicked);
+    _buttons.BindClick(_refs.BuySpinButton.Get(), this, &UISpinWheelPanel::HandleBuySpinButtonClicked);
+    _managers.UnbindAll();
+    if (Wallet != nullptr)
+    {
+        _managers.Bind(Wallet->OnCoinsAmountChanged, this, &UISpinWheelPanel::OnCoinsAmountChanged);
+        OnCoinsAmountChanged(Wallet->GetCoins());
+    }
+    HandleLanguageChanged();
+}
+
+void UISpinWheelPanel::Uninitialize()
+{
+    UIPanel::Uninitialize();
+    StopListening();
+    ResetWheel();
+}
+
+void UISpinWheelPanel::Hide()
+{
+    UIPanel::Hide();
+    ResetWheel();
+}
+
+void UISpinWheelPanel::HandleLanguageChanged()
+{
+    const Kestrum::LocalizationManager& texts = Kestrum::LocalizationManager::Instance();
+    const std::pair<const Engine::Handle<Engine::Text>*, const char*> labels[] = {
+        {&_refs.TitleText, TITLE_TEXT_KEY},
+        {&_refs.DescriptionText, SPIN_DESCRIPTION_KEY},
+        {&_refs.EscapeButtonText, SPIN_CANCEL_KEY},
+        {&_refs.BuySpinsText, BUY_SPIN_KEY},
+        {&_refs.OutOfSpinsDescText, OUT_OF_SPINS_KEY},
+        {&_refs.OutOfSpinsTitle, OUT_OF_SPINS_TITLE_KEY},
+        {&_refs.PriceText, PRICE_KEY},
+        {&_refs.SpinButtonText, SPIN_BUTTON_KEY},
+    };
+    for (const auto& [label, key] : labels)
+    {
+        if (Engine::Text* text = label->Get())
+        {
+            text->SetText(texts.GetLocalizedValue(key));
+        }
+    }
+}
+
+void UISpinWheelPanel::Setup(const WheelSpinCostProvider& costProvider)
+{
+    _costProvider = &costProvider;
+    ShowPrice();
+}
+
+void UISpinWheelPanel::ShowPrice()
+{
+    if (Engine::Text* amount = _refs.BuySpinAmount.Get(); amount != nullptr && _costProvider != nullptr)
+    {
+        amount->SetText(std::to_string(_costProvider->GetSpinCost()));
+    }
+}
+
+void UISpinWheelPanel::HandleSpinButtonClicked()
+{
+    for (const auto* button : {&_refs.SpinButton, &_refs.NoButton})
+    {
+        if (Engine::Button* control = button->Get())
+        {
+            control->GetGameObject()->SetActive(false);
+        }
+    }
+    // The prize is granted while the spin is asked for, before the wheel starts.
+    _holdBalance = true;
+    OnSpinButtonClicked.Invoke();
+    if (!_isSpinning)
+    {
+        ReleaseBalance();
+    }
+}
+
+void UISpinWheelPanel::HandleBuySpinButtonClicked()
+{
+    OnSpinBuyRequested.Invoke();
+    ShowPrice();
+}
+
+void UISpinWheelPanel::SetWheelSpinAllowed(bool wheelSpinAllowed)
+{
+    _wheelSpinAllowed = wheelSpinAllowed;
+    HandleObjectActivation();
+}
+
+void UISpinWheelPanel::HandleObjectActivation()
+{
+    for (const auto& object : _refs.SpinObjects)
+    {
+        if (Engine::GameObject* shown = object.Get())
+        {
+            shown->SetActive(_wheelSpinAllowed);
+            Engine::Log::Message(std::string("Setting spin objects active to ") +
+                                 (_wheelSpinAllowed ? "True" : "False"));
+        }
+    }
+    for (const auto& object : _refs.NoSpinObjects)
+    {
+        if (Engine::GameObject* shown = object.Get())
+        {
+            shown->SetActive(!_wheelSpinAllowed);
+            Engine::Log::Message(std::string("Setting spin objects active to ") +
+                                 (!_wheelSpinAllowed ? "True" : "False"));
+        }
+    }
+}
+
+void UISpinWheelPanel::SpinTo(float centerOfChoosenSlice)
+{
+    _targetAngle = centerOfChoosenSlice;
+    _toTargetAngleTime = 0.0f;
+    _afterDelayTime = 0.0f;
+    _rotationSpeed = 0.0f;
+    _decelerate = false;
+    _isSpinning = true;
+    if (Engine::Transform* wheel = _refs.WheelTransform.Get())
+    {
+        wheel->SetLocalRotation(0.0f);
+    }
+}
+
+void UISpinWheelPanel::Update(float deltaTime)
+{
+    Engine::Transform* wheel = _refs.WheelTransform.Get();
+    if (!_isSpinning || wheel == nullptr)
+    {
+        return;
+    }
+    if (!_decelerate)
+    {
+        _rotationSpeed =
+            std::clamp(_rotationSpeed + deltaTime * ACCELERATION_FACTOR, 0.0f, MAX_ROTATION_SPEED);
+        wheel->SetLocalRotation(std::fmod(wheel->LocalRotation() + _rotationSpeed, 360.0f));
+        if (_rotationSpeed >= MAX_ROTATION_SPEED)
+        {
+            _decelerate = true;
+        }
+        return;
+    }
+    if (_rotationSpeed >= MAX_ROTATION_SPEED * 0.25f)
+    {
+        _rotationSpeed =
+            std::clamp(_rotationSpeed - deltaTime * ACCELERATION_FACTOR, 0.0f, MAX_ROTATION_SPEED);
+        wheel->SetLocalRotation(std::fmod(wheel->LocalRotation() + _rotationSpeed, 360.0f));
+        return;
+    }
+    if (_toTargetAngleTime < 1.0f)
+    {
+        _toTargetAngleTime += deltaTime;
+        const float current = wheel->LocalRotation();
+        const float step = std::clamp(_toTargetAngleTime, 0.0f, 1.0f);
+        wheel->SetLocalRotation(current + ShortestTurn(current, _targetAngle) * step);
+        return;
+    }
+    wheel->SetLocalRotation(_targetAngle);
+    _afterDelayTime += deltaTime;
+    if (_afterDelayTime >= 1.0f)
+    {
+        _isSpinning = false;
+        ReleaseBalance();
+        OnSpinFinished.Invoke();
+    }
+}
+
+float UISpinWheelPanel::WheelAngle() const
+{
+    const Engine::Transform* wheel = _refs.WheelTransform.Get();
+    return wheel != nullptr ? wheel->LocalRotation() : 0.0f;
+}
+
+void UISpinWheelPanel::ResetWheel()
+{
+    _isSpinning = false;
+    ReleaseBalance();
+    if (Engine::Transform* wheel = _refs.WheelTransform.Get())
+    {
+        wheel->SetLocalRotation(0.0f);
+    }
+}
+
+// While the wheel turns the balance waits: a prize of coins is granted at the draw and must not
+// show before the wheel stops on it.
+void UISpinWheelPanel::ReleaseBalance()
+{
+    if (_holdBalance)
+    {
+        _holdBalance = false;
+        OnCoinsAmountChanged(_coins);
+    }
+}
+
+void UISpinWheelPanel::OnCoinsAmountChanged(int coins)
+{
+    _coins = coins;
+    if (_holdBalance)
+    {
+        return;
+    }
+    if (Engine::Text* text = _refs.CoinText.Get())
+    {
+        text->SetText(std::to_string(coins));
+    }
+}
+
+void UISpinWheelPanel::MissingReferences(std::vector<std::string>& missing) const
+{
+    if (_refs.SpinObjects.empty() || _refs.NoSpinObjects.empty())
+    {
+        missing.emplace_back("SpinObjects and NoSpinObjects");
+    }
+    Kestrum::RequireReference(_refs.WheelTransform, "WheelTransform", missing);
+    Kestrum::RequireReference(_refs.SpinButton, "SpinButton", missing);
+    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
+    Kestrum::RequireReference(_refs.NoButton, "NoButton", missing);
+    Kestrum::RequireReference(_refs.BuySpinButton, "BuySpinButton", missing);
+    Kestrum::RequireReference(_refs.BuySpinAmount, "BuySpinAmount", missing);
+    Kestrum::RequireReference(_refs.CoinText, "CoinText", missing);
+    Kestrum::RequireReference(_refs.TitleText, "TitleText", missing);
+    Kestrum::RequireReference(_refs.DescriptionText, "DescriptionText", missing);
+    Kestrum::RequireReference(_refs.EscapeButtonText, "EscapeButtonText", missing);
+    Kestrum::RequireReference(_refs.BuySpinsText, "BuySpinsText", missing);
+    Kestrum::RequireReference(_refs.OutOfSpinsDescText, "OutOfSpinsDescText", missing);
+    Kestrum::RequireReference(_refs.OutOfSpinsTitle, "OutOfSpinsTitle", missing);
+    Kestrum::RequireReference(_refs.SpinButtonText, "SpinButtonText", missing);
+    Kestrum::RequireReference(_refs.PriceText, "PriceText", missing);
+    Kestrum::RequireReference(Wallet, "Wallet", missing);
+}
+
+void UISpinWheelPanel::OnCloned(const Engine::CloneMap& map)
+{
+    for (auto& object : _refs.SpinObjects)
+    {
+        object = map.Map(object);
+    }
+    for (auto& object : _refs.NoSpinObjects)
+    {
+        object = map.Map(object);
+    }
+    for (Engine::Handle<Engine::Text>* text :
+         {&_refs.BuySpinAmount, &_refs.CoinText, &_refs.TitleText, &_refs.DescriptionText,
+          &_refs.EscapeButtonText, &_refs.BuySpinsText, &_refs.OutOfSpinsDescText, &_refs.OutOfSpinsTitle,
+          &_refs.SpinButtonText, &_refs.PriceText})
+    {
+        *text = map.Map(*text);
+    }
+    for (Engine::Handle<Engine::Button>* button :
+         {&_refs.SpinButton, &_refs.CloseButton, &_refs.NoButton, &_refs.BuySpinButton})
+    {
+        *button = map.Map(*button);
+    }
+    _refs.WheelTransform = map.Map(_refs.WheelTransform);
+}
+
+void UISpinWheelPanel::OnDestroy()
+{
+    UIPanel::OnDestroy();
+    StopListening();
+}
+
+void UISpinWheelPanel::StopListening()
+{
+    _buttons.UnbindAll();
+    _managers.UnbindAll();
+}
+
+} // namespace Vantrel
