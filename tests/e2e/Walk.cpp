@@ -1,19 +1,33 @@
 #include "Walk.h"
 
 #include "ReluctantPlayer.h"
+#include "app/MainMenuGameState.h"
+#include "app/SpinWheelGameState.h"
 #include "cli/ABot.h"
 #include "cli/BotPlayer.h"
 #include "cli/GestureDriver.h"
 #include "economy/InventoryManager.h"
+#include "economy/SpinWheel.h"
 #include "economy/WalletManager.h"
+#include "framework/StateMachine.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UILoosePanel.h"
+#include "gameplay/UIUseBoosterPanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UICoinShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
+#include "shop/UIPurchaseConfirmationPanel.h"
+#include "shop/UIShopTransactionResultPanel.h"
 #include "ui/LanguageButton.h"
 #include "ui/LevelStarsHandler.h"
+#include "ui/UIDailyRewardsPanel.h"
+#include "ui/UIGenericPopupPanel.h"
 #include "ui/UIPlayerTopHud.h"
 #include "ui/UISettingsPanel.h"
+#include "ui/UISpinWheelPanel.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,6 +36,7 @@ namespace EndToEnd
 {
 
 using namespace Vantrel;
+using Gameplay::Logic::EBoosterType;
 using GameTests::App;
 using GameTests::Manager;
 using GameTests::Panel;
@@ -44,6 +59,30 @@ bool Shown(const UIPanel* panel)
 GameLevelData& MeadowLevel(Scenes::GameContent& content, int number)
 {
     return content.Catalogue->Regions[0].Levels[static_cast<std::size_t>(number - 1)];
+}
+
+// The product of a shop's list with that id, or nullptr.
+template <typename TShop> Shop::ShopProductView* Product(const TShop& shop, const std::string& id)
+{
+    for (const auto& view : shop.SpawnedProductViews())
+    {
+        if (view && view->Definition() != nullptr && view->Definition()->Id == id)
+        {
+            return view.Get();
+        }
+    }
+    return nullptr;
+}
+
+std::string Message()
+{
+    const UIGenericPopupPanel* popup = Panel<UIGenericPopupPanel>();
+    return popup != nullptr && popup->IsVisible ? popup->MessageText()->GetText() : std::string();
+}
+
+int Coins()
+{
+    return App().EconomyManager->GetCoins();
 }
 
 int GoldStars(const MapLevelView& marker)
@@ -76,8 +115,9 @@ Walk::~Walk()
 
 void Walk::Run()
 {
-    for (void (Walk::*step)() : {&Walk::FirstStart, &Walk::WinLevelOne, &Walk::LoseLevelTwo,
-                                 &Walk::SwitchToGerman, &Walk::StartAgain})
+    for (void (Walk::*step)() : {&Walk::FirstStart, &Walk::WinLevelOne, &Walk::BuyCoinPack, &Walk::BuyHammers,
+                                 &Walk::LoseLevelTwo, &Walk::RefillHearts, &Walk::ClaimDailyReward,
+                                 &Walk::SpinTheWheel, &Walk::SwitchToGerman, &Walk::StartAgain})
     {
         (this->*step)();
         if (::testing::Test::HasFatalFailure())
@@ -237,6 +277,20 @@ bool Walk::PlayUntilEnd(const std::function<void()>& beforeFrame, const std::str
     return false;
 }
 
+bool Walk::TapCell(int x, int y)
+{
+    if (!Cli::GestureDriver::IsAtRest())
+    {
+        return false;
+    }
+    Engine::IHost& host = _screen->Host();
+    host.Press(Cli::GestureDriver::CellScreenPoint(x, y));
+    Frame();
+    host.Release();
+    Frame();
+    return WaitFor([] { return Cli::GestureDriver::IsAtRest(); }, 600);
+}
+
 void Walk::Shot(const std::string& name)
 {
     const std::filesystem::path path = _shotFolder / fmt::format("{:02}_{}.png", _shots.size() + 1, name);
@@ -253,6 +307,8 @@ Walk::Holdings Walk::Held() const
     {
         held.Boosters[static_cast<int>(item.BoosterType)] = item.Amount;
     }
+    held.DailyRewardClaimed = App().InventoryManager->GetLastClaimedIndex();
+    held.LastWheelSpin = App().InventoryManager->GetLastWheelSpinDate();
     for (const GameRegionData& region : _content->Catalogue->Regions)
     {
         for (const GameLevelData& level : region.Levels)
@@ -326,6 +382,68 @@ void Walk::WinLevelOne()
     Shot("map_level_1_won");
 }
 
+void Walk::BuyCoinPack()
+{
+    ASSERT_TRUE(Tap(Panel<UIPlayerTopHud>()->Refs().CoinAddButton.Get()));
+    const Shop::UICoinShopPanel* shop = Panel<Shop::UICoinShopPanel>();
+    ASSERT_TRUE(Shown(shop));
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("coin_shop");
+    // A pack big enough that what is spent later leaves the balance above the floor every start
+    // raises it to, so that the next start shows the balance as it was.
+    Shop::ShopProductView* pack = Product(*shop, "coins_6000");
+    ASSERT_NE(pack, nullptr);
+    const int coins = Coins();
+    ASSERT_TRUE(Tap(pack->PurchaseButton.Get()));
+    // The sandbox store asks with its own dialog: nothing is paid before it is confirmed.
+    ASSERT_TRUE(WaitFor([] { return Shown(Panel<Shop::UIPurchaseConfirmationPanel>()); }));
+    EXPECT_EQ(Coins(), coins);
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("store_dialog");
+    ASSERT_TRUE(Tap(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().ConfirmButton.Get()));
+    ASSERT_TRUE(WaitFor([] { return Shown(Panel<Shop::UIShopTransactionResultPanel>()); }));
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("coin_pack_bought");
+    EXPECT_EQ(Coins(), coins + 6000);
+    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(), std::to_string(coins + 6000));
+    ASSERT_TRUE(Tap(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
+    ASSERT_TRUE(Tap(shop->Refs().CloseButton.Get()));
+    ASSERT_TRUE(WaitForMap());
+    EXPECT_EQ(Coins(), coins + 6000) << "a pack is paid once";
+}
+
+// Two hammers from the booster shop of the map, paid in coins.
+void Walk::BuyHammers()
+{
+    ASSERT_TRUE(Tap(Panel<UIMainMenuLevelsPanel>()->Refs().BoosterShopButton.Get()));
+    const Shop::UIBoosterShopPanel* shop = Panel<Shop::UIBoosterShopPanel>();
+    ASSERT_TRUE(Shown(shop));
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("booster_shop");
+    Shop::ShopProductView* hammer = Product(*shop, "booster_hammer");
+    ASSERT_NE(hammer, nullptr);
+    const int price = std::stoi(hammer->PriceText->GetText());
+    const int coins = Coins();
+    const int held = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount;
+    for (int bought = 1; bought <= 2; ++bought)
+    {
+        ASSERT_TRUE(Tap(hammer->PurchaseButton.Get()));
+        ASSERT_TRUE(WaitFor([] { return Shown(Panel<Shop::UIShopTransactionResultPanel>()); }));
+        if (bought == 2)
+        {
+            Frames(PANEL_SHOWN_FRAMES);
+            Shot("hammers_bought");
+        }
+        ASSERT_TRUE(Tap(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
+    }
+    EXPECT_EQ(Coins(), coins - 2 * price);
+    EXPECT_EQ(App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount,
+              held + 2);
+    EXPECT_EQ(hammer->CurrentAmountText->GetText(), "x" + std::to_string(held + 2));
+    ASSERT_TRUE(Tap(shop->Refs().CloseButton.Get()));
+    ASSERT_TRUE(WaitForMap());
+}
+
 void Walk::LoseLevelTwo()
 {
     ASSERT_TRUE(TapMarker(2));
@@ -336,6 +454,29 @@ void Walk::LoseLevelTwo()
     ASSERT_TRUE(WaitFor([] { return Manager().IsLevelRunning(); }));
 
     const int hearts = App().InventoryManager->GetHearts();
+
+    // The goals dismissed with a tap, then a hammer bought in the shop used on the board.
+    ASSERT_TRUE(WaitFor([] { return Shown(Panel<UIGameplayGoalInfoPanel>()); }));
+    ASSERT_TRUE(Tap(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get()));
+    ASSERT_TRUE(
+        WaitFor([] { return !Shown(Panel<UIGameplayGoalInfoPanel>()) && Cli::GestureDriver::IsAtRest(); }));
+    InventoryItem& hammers = *App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    const int hammersHeld = hammers.Amount;
+    ASSERT_TRUE(Tap(Panel<UIGameplayHudPanel>()
+                        ->Refs()
+                        .InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)
+                        ->Button.Get()));
+    ASSERT_EQ(GameTests::GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+    ASSERT_TRUE(WaitFor([] { return Shown(Panel<UIUseBoosterPanel>()); }));
+    Frames(PANEL_SHOWN_FRAMES / 2);
+    Shot("hammer_armed");
+    const int score = Manager().GameInstance->Status->Score();
+    ASSERT_TRUE(TapCell(4, 4));
+    EXPECT_EQ(GameTests::GameplayState()->ArmedBooster(), EBoosterType::None) << "the hammer is used";
+    EXPECT_EQ(hammers.Amount, hammersHeld - 1);
+    EXPECT_GT(Manager().GameInstance->Status->Score(), score) << "the hammer breaks a block";
+    EXPECT_FALSE(Shown(Panel<UIUseBoosterPanel>()));
+
     ReluctantPlayer reluctant;
     Cli::GestureDriver driver(_screen->Host(), {}, [&reluctant] { return reluctant.Next(); });
     ASSERT_TRUE(PlayUntilEnd([&driver] { driver.BeforeFrame(); }, "level_2_playing"));
@@ -349,6 +490,103 @@ void Walk::LoseLevelTwo()
     EXPECT_TRUE(GameTests::GameRun::Marker(2)->IsAvailable());
     EXPECT_EQ(GoldStars(*GameTests::GameRun::Marker(2)), 0);
     Shot("map_after_defeat");
+}
+
+// The hearts shop from the top bar: the hearts refilled for coins.
+void Walk::RefillHearts()
+{
+    ASSERT_LT(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
+    ASSERT_TRUE(Tap(Panel<UIPlayerTopHud>()->Refs().HeartsAddButton.Get()));
+    const Shop::UIHeartShopPanel* shop = Panel<Shop::UIHeartShopPanel>();
+    ASSERT_TRUE(Shown(shop));
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("hearts_shop");
+    const int coins = Coins();
+    ASSERT_TRUE(Tap(shop->Refs().BuyHeartsPack.Get()));
+    ASSERT_FALSE(Message().empty());
+    EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
+    EXPECT_EQ(Coins(), coins - InventoryManager::HACK_HeartPackPrice);
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("hearts_refilled");
+    ASSERT_TRUE(Tap(Panel<UIGenericPopupPanel>()->OkButton()));
+    ASSERT_TRUE(Tap(shop->Refs().CloseButton.Get()));
+    ASSERT_TRUE(WaitForMap());
+}
+
+void Walk::ClaimDailyReward()
+{
+    ASSERT_TRUE(Tap(Panel<UIMainMenuLevelsPanel>()->Refs().DailyRewardButton.Get()));
+    const UIDailyRewardsPanel* daily = Panel<UIDailyRewardsPanel>();
+    ASSERT_TRUE(Shown(daily));
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("daily_rewards");
+    ASSERT_FALSE(daily->RewardViews().empty());
+    const UIDailyRewardView& first = *daily->RewardViews().front();
+    const int coins = Coins();
+    ASSERT_TRUE(Tap(first.ClaimButton.Get()));
+    EXPECT_GT(Coins(), coins) << "the first day pays coins";
+    EXPECT_EQ(App().InventoryManager->GetLastClaimedIndex(), 0);
+    EXPECT_FALSE(Message().empty());
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("daily_reward_claimed");
+    ASSERT_TRUE(Tap(Panel<UIGenericPopupPanel>()->OkButton()));
+    EXPECT_FALSE(first.ClaimButton->GetGameObject()->ActiveSelf()) << "a day is claimed once";
+    ASSERT_TRUE(Tap(daily->Refs().CloseButton.Get()));
+    ASSERT_TRUE(WaitForMap());
+}
+
+// The day's free spin: the prize drawn is what the player gets, announced when the wheel stops.
+void Walk::SpinTheWheel()
+{
+    ASSERT_TRUE(Tap(Panel<UIMainMenuLevelsPanel>()->Refs().DailySpinButton.Get()));
+    const UISpinWheelPanel* wheel = Panel<UISpinWheelPanel>();
+    ASSERT_TRUE(Shown(wheel));
+    Frames(PANEL_SHOWN_FRAMES);
+    Shot("wheel");
+    const Holdings before = Held();
+    ASSERT_TRUE(Tap(wheel->Refs().SpinButton.Get()));
+    ASSERT_TRUE(wheel->IsSpinning());
+    Frames(60);
+    Shot("wheel_spinning");
+    ASSERT_TRUE(WaitFor([wheel] { return !wheel->IsSpinning() && !Message().empty(); }, 1200));
+    const auto* state = dynamic_cast<SpinWheelGameState*>(
+        GameStateManager::Instance().GetState<MainMenuGameState>()->SubStateMachine()->CurrentState());
+    ASSERT_NE(state, nullptr);
+    const SpinWheelSlice& prize =
+        App().Wheel->Slices.at(static_cast<std::size_t>(state->Wheel()->GetChosenIndex()));
+    EXPECT_EQ(Message(), SpinWheel::GetPrizeMessage(prize));
+    Holdings expected = before;
+    const auto booster = [&expected](EBoosterType type) { ++expected.Boosters[static_cast<int>(type)]; };
+    switch (prize.Prize)
+    {
+    case SpinWheelRewardType::None:
+        break;
+    case SpinWheelRewardType::Coins:
+        expected.Coins += prize.Amount;
+        break;
+    case SpinWheelRewardType::Hammer:
+        booster(EBoosterType::Hammer);
+        break;
+    case SpinWheelRewardType::BlockSwap:
+        booster(EBoosterType::BlockSwap);
+        break;
+    case SpinWheelRewardType::SpikeBomb:
+        booster(EBoosterType::SpikeBomb);
+        break;
+    case SpinWheelRewardType::BlockColor:
+        booster(EBoosterType::BlockColor);
+        break;
+    }
+    Holdings after = Held();
+    EXPECT_NE(after.LastWheelSpin, before.LastWheelSpin) << "the spin is recorded";
+    after.LastWheelSpin = before.LastWheelSpin;
+    EXPECT_EQ(after.Coins, expected.Coins);
+    EXPECT_EQ(after.Boosters, expected.Boosters);
+    Shot("wheel_prize");
+    ASSERT_TRUE(Tap(Panel<UIGenericPopupPanel>()->OkButton()));
+    EXPECT_FALSE(wheel->Refs().SpinButton->GetGameObject()->ActiveInHierarchy()) << "one free spin a day";
+    ASSERT_TRUE(Tap(wheel->Refs().CloseButton.Get()));
+    ASSERT_TRUE(WaitForMap());
 }
 
 void Walk::SwitchToGerman()
@@ -380,6 +618,7 @@ void Walk::SwitchToGerman()
     ASSERT_TRUE(WaitFor([settings] { return !settings->IsVisible; }));
     Shot("title_german");
     _beforeRestart = Held();
+    ASSERT_GT(_beforeRestart.Coins, WalletManager::MINIMUM_COINS_AT_START);
 }
 
 void Walk::StartAgain()
@@ -402,6 +641,9 @@ void Walk::StartAgain()
     EXPECT_EQ(held.Hearts, _beforeRestart.Hearts);
     EXPECT_EQ(held.Boosters, _beforeRestart.Boosters);
     EXPECT_EQ(held.Stars, _beforeRestart.Stars);
+    EXPECT_EQ(held.DailyRewardClaimed, _beforeRestart.DailyRewardClaimed);
+    EXPECT_EQ(held.LastWheelSpin, _beforeRestart.LastWheelSpin);
+    EXPECT_GT(held.Boosters.at(static_cast<int>(EBoosterType::Hammer)), 0) << "a hammer bought is kept";
 
     ASSERT_TRUE(Tap(Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get()));
     ASSERT_TRUE(WaitForMap());

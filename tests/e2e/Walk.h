@@ -2,8 +2,10 @@
 
 // A player's first sessions with the game, walked through its real panels by pointer on a fresh
 // player store: the first start and the privacy notice, the map, level 1 won by the greedy bot's
-// drags, the stars on the map and level 2 open, level 2 lost by a player who plays against its
-// goals (a heart taken), the language switched to German, then a new start of the game on the
+// drags, the stars on the map and level 2 open, a coin pack bought through the sandbox store's
+// dialog, hammers bought for coins, level 2 with a hammer used and lost by a player who plays
+// against its goals (a heart taken), the hearts refilled in the hearts shop, the day's reward
+// claimed, the wheel spun, the language switched to German, then a new start of the game on the
 // same store with everything kept. Buttons are pressed at their point on the screen as the live
 // interface tree places them; every screen passed is saved as NN_name.png into a folder.
 
@@ -55,6 +57,8 @@ private:
         int Hearts = 0;
         std::map<int, int> Boosters;      // by booster type
         std::map<std::string, int> Stars; // by level id, of the levels with a result
+        int DailyRewardClaimed = -1;      // the index of the last day claimed
+        Engine::TimePoint LastWheelSpin{};
         bool operator==(const Holdings&) const = default;
     };
 
@@ -62,7 +66,12 @@ private:
     void Stop();
     void FirstStart();
     void WinLevelOne();
+    void BuyCoinPack();
+    void BuyHammers();
     void LoseLevelTwo();
+    void RefillHearts();
+    void ClaimDailyReward();
+    void SpinTheWheel();
     void SwitchToGerman();
     void StartAgain();
 
@@ -81,6 +90,8 @@ private:
     bool WaitForMap();
     // Plays the level on the screen with a gesture source until it ends (its end panel shown).
     bool PlayUntilEnd(const std::function<void()>& beforeFrame, const std::string& shotWhilePlaying);
+    // A tap at a cell of the board of the gameplay screen, and frames until the board is at rest.
+    bool TapCell(int x, int y);
     void Shot(const std::string& name);
     Holdings Held() const;
 
