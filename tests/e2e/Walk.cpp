@@ -48,8 +48,10 @@ constexpr std::uint64_t BOARD_SEED = 7;
 constexpr std::uint64_t BOT_SEED = 11;
 // A level played by a bot ends well within this (level 1 takes about 1700 frames).
 constexpr int MAX_LEVEL_FRAMES = 20000;
-// Time for a panel's entrance (its animation) before its screenshot.
-constexpr int PANEL_SHOWN_FRAMES = 60;
+// Time for a panel's entrance (a quarter second's fade) before its screenshot, and for the
+// end of a level's panel to count up its stars.
+constexpr int PANEL_SHOWN_FRAMES = 30;
+constexpr int END_PANEL_SHOWN_FRAMES = 90;
 
 bool Shown(const UIPanel* panel)
 {
@@ -363,7 +365,7 @@ void Walk::WinLevelOne()
     Cli::BotPlayer bot(_screen->Host(), Cli::BotOptions(Cli::EBotKind::Greedy), BOT_SEED);
     ASSERT_TRUE(PlayUntilEnd([&bot] { bot.BeforeFrame(); }, "level_1_playing"));
     ASSERT_TRUE(Shown(Panel<UIWinPanel>())) << "the greedy bot wins level 1";
-    Frames(PANEL_SHOWN_FRAMES * 2);
+    Frames(END_PANEL_SHOWN_FRAMES);
     Shot("level_1_won");
 
     const GameLevelData& level = MeadowLevel(*_content, 1);
@@ -481,7 +483,7 @@ void Walk::LoseLevelTwo()
     Cli::GestureDriver driver(_screen->Host(), {}, [&reluctant] { return reluctant.Next(); });
     ASSERT_TRUE(PlayUntilEnd([&driver] { driver.BeforeFrame(); }, "level_2_playing"));
     ASSERT_TRUE(Shown(Panel<UILoosePanel>())) << "a player against the goals loses level 2";
-    Frames(PANEL_SHOWN_FRAMES * 2);
+    Frames(END_PANEL_SHOWN_FRAMES);
     Shot("level_2_lost");
     EXPECT_EQ(App().InventoryManager->GetHearts(), hearts - 1) << "a defeat takes a heart";
 
