@@ -186,6 +186,7 @@ GameViewParts GameViewBuilder::Build(const Logic::GameLevelLogicDefinition& leve
         Sprite(surface, settings.Surface, area.Size(), BACKGROUND_COLOR);
     }
     const Engine::Rect framed = Grow(cells, FRAME_MARGIN);
+    parts.Board->BlockArea = framed;
     GameObject* frameObject =
         Child("Frame", board->GetTransform(), {framed.Center().x, framed.Center().y, FRAME_DEPTH});
     Engine::SpriteRenderer* frame = Sprite(frameObject, BoardArt::FRAME, framed.Size(), FRAME_COLOR);

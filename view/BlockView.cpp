@@ -47,6 +47,7 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
     {
         animator->Rebind();
     }
+    SetClipArea(boardView.WorldBlockArea());
     SetHintMarker(false);
     SetSelected(false);
     RefreshSprite();
@@ -57,6 +58,17 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
                              block.Position().Layer == Logic::ELayerID::Main);
     }
     EngineAnimator.emplace(*this);
+}
+
+void BlockView::SetClipArea(const std::optional<Engine::Rect>& area)
+{
+    for (Engine::SpriteRenderer* renderer : {Image.Get(), Shadow.Get()})
+    {
+        if (renderer != nullptr)
+        {
+            renderer->ClipArea = area;
+        }
+    }
 }
 
 void BlockView::Update(float deltaTime)

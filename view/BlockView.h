@@ -56,6 +56,8 @@ public:
     // The engine animator's speed the view was made with.
     float BaseAnimatorSpeed() const { return _baseAnimatorSpeed; }
 
+    // Draws the block's picture and shadow only inside `area` (world space); none: everywhere.
+    void SetClipArea(const std::optional<Engine::Rect>& area);
     void SetHintMarker(bool shown);
     void SetSelected(bool selected);
 

@@ -141,8 +141,21 @@ BlockView* BoardView::SpawnBlockVisual(Logic::Block& block)
     return view;
 }
 
+std::optional<Engine::Rect> BoardView::WorldBlockArea() const
+{
+    if (!BlockArea)
+    {
+        return std::nullopt;
+    }
+    const Engine::Vector2 a = GetTransform()->TransformPoint(BlockArea->Min());
+    const Engine::Vector2 b = GetTransform()->TransformPoint(BlockArea->Max());
+    const Engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return Engine::Rect{low.x, low.y, std::max(a.x, b.x) - low.x, std::max(a.y, b.y) - low.y};
+}
+
 void BoardView::LeaveBlockViews(BlockView* view)
 {
+    view->SetClipArea(std::nullopt);
     const auto it = std::find_if(BlockViews.begin(), BlockViews.end(),
                                  [view](const Engine::Handle<BlockView>& h) { return h.Target() == view; });
     if (it != BlockViews.end())

@@ -11,6 +11,7 @@
 #include "view/ICellLockBoard.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Vantrel::Gameplay::Logic
@@ -59,6 +60,9 @@ public:
     // Editor links: the three layer views by ELayerID, the parent of the background tiles.
     std::array<Engine::Handle<LayerView>, 3> Layers;
     Engine::Handle<Engine::Transform> Background;
+    // Where the blocks on the board are seen (board space: the inside of the frame); a block in a
+    // spawner beyond it is hidden until it slides in. Blocks leaving the board fly unclipped.
+    std::optional<Engine::Rect> BlockArea;
 
     // The live block views (views flying away are no longer in it).
     std::vector<Engine::Handle<BlockView>> BlockViews;
@@ -71,6 +75,8 @@ public:
     void SetHudPanel(IGoalWidgetProvider* hudPanel) { _hudPanel = hudPanel; }
 
     LayerView* GetLayer(Logic::ELayerID id) const;
+    // BlockArea in world space.
+    std::optional<Engine::Rect> WorldBlockArea() const;
     BlockView* GetBlockView(const Logic::Block* block) const;
     BlockView* SpawnBlockVisual(Logic::Block& block);
     bool TryCollectBlock(BlockView* blockView, const Logic::BlockDefinition* definition);

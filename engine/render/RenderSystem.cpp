@@ -11,6 +11,19 @@
 namespace Engine
 {
 
+namespace
+{
+// The screen rectangle that holds a world rectangle (the camera does not turn).
+Rect ScreenRect(const Rect& world, const Matrix2D& worldToScreen)
+{
+    const Vector2 a = worldToScreen.TransformPoint(world.Min());
+    const Vector2 b = worldToScreen.TransformPoint(world.Max());
+    const float left = std::min(a.x, b.x);
+    const float top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x, b.x) - left, std::max(a.y, b.y) - top};
+}
+} // namespace
+
 RenderSystem::RenderSystem(World& world) : _world(world)
 {
     _renderers.reserve(512);
@@ -112,10 +125,18 @@ void RenderSystem::Render(Graphics& graphics)
                   });
         for (Renderer* renderer : _sorted)
         {
-            if (!renderer->IsDestroyed())
+            if (renderer->IsDestroyed())
+            {
+                continue;
+            }
+            if (!renderer->ClipArea)
             {
                 renderer->Render(graphics, worldToScreen);
+                continue;
             }
+            graphics.SetClip(ScreenRect(*renderer->ClipArea, worldToScreen));
+            renderer->Render(graphics, worldToScreen);
+            graphics.SetClip(std::nullopt);
         }
     }
     for (Canvas* canvas : SortedCanvases())

@@ -59,6 +59,33 @@ Vector2 Text::RenderedSize() const
 
 namespace
 {
+// The width in pixels of the widest word of the text (words part at spaces and line breaks).
+int WidestWord(TTF_Font* font, const std::string& text)
+{
+    if (font == nullptr)
+    {
+        return 0;
+    }
+    int widest = 0;
+    std::size_t start = 0;
+    std::string word;
+    while (start < text.size())
+    {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start)
+        {
+            word.assign(text, start, end - start);
+            int width = 0;
+            if (TTF_SizeUTF8(font, word.c_str(), &width, nullptr) == 0)
+            {
+                widest = std::max(widest, width);
+            }
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
 int WrappedAlign(TextAnchor anchor)
 {
     switch (anchor)
@@ -104,15 +131,18 @@ void Text::Draw(Graphics& graphics, float canvasScale)
         {
             const float maxW = r.width * canvasScale + 1.0f;
             const float maxH = r.height * canvasScale + 1.0f;
-            for (int attempt = 0; attempt < 6 && _texture && pixels > minPixels; ++attempt)
+            for (int attempt = 0; attempt < 8 && _texture && pixels > minPixels; ++attempt)
             {
                 const float w = static_cast<float>(_texture->Width());
                 const float h = static_cast<float>(_texture->Height());
-                if ((Wrap || w <= maxW) && h <= maxH)
+                // Wrapped, a size fits only when no word has to be broken across lines.
+                const float word =
+                    Wrap ? static_cast<float>(WidestWord(graphics.GetFont(_font, pixels), _text)) : 0.0f;
+                if ((Wrap ? word <= maxW : w <= maxW) && h <= maxH)
                 {
                     break;
                 }
-                const float ratio = std::min(Wrap ? 1.0f : maxW / w, maxH / h);
+                const float ratio = std::min(Wrap ? (word > maxW ? maxW / word : 1.0f) : maxW / w, maxH / h);
                 const int next = std::max(minPixels, std::min(pixels - 1, static_cast<int>(pixels * ratio)));
                 pixels = next;
                 _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);

@@ -227,6 +227,17 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     EXPECT_LT(text->RenderedPixelSize(), 40);
     EXPECT_GE(text->RenderedPixelSize(), 5);
 
+    // Wrapped, it shrinks until no word is broken across lines: a long word in a narrow box
+    // is one line, narrower than the box.
+    label->GetRectTransform()->Place({0.5f, 0.5f}, {300, 200});
+    text->Wrap = true;
+    text->SetFontSize(80);
+    text->SetText("Akzeptieren");
+    host.Render();
+    EXPECT_LT(text->RenderedPixelSize(), 40);
+    EXPECT_LE(text->RenderedSize().x, 150.0f + 1.0f);
+    EXPECT_LT(text->RenderedSize().y, static_cast<float>(text->RenderedPixelSize()) * 1.6f);
+
     // An unknown font is logged once and draws nothing.
     ScopedLogCapture log;
     text->SetFont("NoSuchFont");
@@ -431,4 +442,39 @@ TEST(RenderScene, GraphicsWhollyOutsideAMaskAreNotDrawn)
     EXPECT_GT(inside->RenderedPixelSize(), 0);
     EXPECT_GT(edge->RenderedPixelSize(), 0);
     EXPECT_EQ(outside->RenderedPixelSize(), 0);
+}
+
+// A board's blocks slide in from spawners beyond its frame: a sprite with a clip area is drawn
+// only inside it, and the clip ends with that sprite.
+TEST(RenderScene, ASpriteWithAClipAreaIsDrawnOnlyInsideIt)
+{
+    HeadlessHost host;
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->OrthographicSize = 4.0f;
+    camera->Background = Color::Black();
+    const auto square = [](const char* name, Vector3 at, Color tint)
+    {
+        GameObject* object = GameObject::Create(name);
+        object->GetTransform()->SetLocalPosition(at);
+        auto* sprite = object->AddComponent<SpriteRenderer>();
+        sprite->Size = {2.0f, 2.0f};
+        sprite->Tint = tint;
+        return sprite;
+    };
+    const Color red = Color::FromHex(0xe04848);
+    const Color blue = Color::FromHex(0x4868e0);
+    SpriteRenderer* clipped = square("Clipped", {0.0f, 0.0f, 0.0f}, red);
+    clipped->ClipArea = Rect{-1.0f, -1.0f, 2.0f, 1.0f}; // the lower half only
+    square("Later", {0.0f, 2.5f, -1.0f}, blue);         // drawn after, above it
+    host.Render();
+
+    const auto pixel = [&](Vector2 world)
+    {
+        const Vector2 at = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+        return host.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_TRUE(Near(pixel({0.0f, -0.5f}), red));
+    EXPECT_TRUE(Near(pixel({0.0f, 0.5f}), Color::Black()));
+    EXPECT_TRUE(Near(pixel({0.0f, 2.5f}), blue));
 }

@@ -133,9 +133,14 @@ TEST_F(BoardViewTest, RemovedBlocksFlyToTheirGoalOrAreThrownOff)
     }
     ASSERT_NE(red, nullptr);
     ASSERT_NE(blue, nullptr);
+    // On the board a block is drawn inside the frame only (it slid in from under the rim); on
+    // its way off the board nothing clips it.
+    ASSERT_TRUE(board().WorldBlockArea().has_value());
+    EXPECT_EQ(red->Image->ClipArea, board().WorldBlockArea());
     game->Player->SetBooster(Logic::EBoosterType::Hammer);
     EXPECT_TRUE(game->Player->Input->Tap(red->Block()->Position()));
     EXPECT_EQ(board().GetBlockView(red->Block()), nullptr); // left BlockViews at once
+    EXPECT_FALSE(red->Image->ClipArea.has_value());
     auto* marker = dynamic_cast<View::GoalMarker*>(
         parts.Goals->GetConditionWidget(level->LogicData.VictoryConditions.Conditions[1]));
     ASSERT_NE(marker, nullptr);
