@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/GameStateManager.h"
+#include "app/GameplayGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "engine/services/Application.h"
@@ -18,7 +20,7 @@ BaseLocalizationSettings GameApp::_localizationSettings;
 GameApp::GameApp(const GameApp& other)
     : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
       DailyRewards(other.DailyRewards), Wheel(other.Wheel), Links(other.Links), Clock(other.Clock),
-      ShopSettings(other.ShopSettings), UseNetworkAds(other.UseNetworkAds)
+      ShopSettings(other.ShopSettings), UseNetworkAds(other.UseNetworkAds), StoreOpened(other.StoreOpened)
 {
 }
 
@@ -48,6 +50,10 @@ void GameApp::OnInstanceAwake()
 
     _store = Engine::PreferenceStore::Open(
         Engine::Application::PersistentDataPath() / Engine::PreferenceStore::FILE_NAME, clock);
+    if (StoreOpened)
+    {
+        StoreOpened(*_store);
+    }
     DataManager = std::make_unique<Vantrel::DataManager>(*_store);
     DataManager->Initialize();
     DataManager->LoadPlayerData();
@@ -127,6 +133,11 @@ void GameApp::OnDestroy()
         return;
     }
     ProgressNotSaved.Stop();
+    // Closing during a level leaves it first: a booster armed there and not used comes back.
+    if (GameplayGameState* gameplay = GameStateManager::Instance().GetState<GameplayGameState>())
+    {
+        gameplay->OnApplicationClosing(*InventoryManager);
+    }
     ShopManager->OnShopInitialized.RemoveListener(this, &GameApp::OnShopInitialized);
     ShopManager->OnShopFailedInitialize.RemoveListener(this, &GameApp::OnShopFailedInitialize);
     Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);

@@ -45,9 +45,10 @@ struct ProductSettings;
 //   8. daily rewards;
 //   9.-10. the store, whose answer (later) raises OnGameAppReady; nothing waits for it.
 // While running it drives the heart clock every frame (not while the application is paused) and
-// hands pause and resume to the inventory; when it is destroyed (the application closes) the
-// moment of closing is recorded for the heart clock. From the end of start-up it watches whether
-// the player's store takes the saves (ProgressNotSaved), for the screens to tell the player once.
+// hands pause and resume to the inventory; when it is destroyed (the application closes) a level
+// being played gives back a booster armed and not used, and the moment of closing is recorded for
+// the heart clock. From the end of start-up it watches whether the player's store takes the saves
+// (ProgressNotSaved), for the screens to tell the player once.
 class GameApp final : public Singleton<GameApp>
 {
 public:
@@ -72,6 +73,8 @@ public:
     const Engine::IClock* Clock = nullptr;
     Shop::ShopSettings ShopSettings;
     bool UseNetworkAds = false;
+    // Called with the player's store as soon as it is opened, before anything is read or flushed.
+    Tools::Callback<Engine::PreferenceStore&> StoreOpened;
 
     std::unique_ptr<Vantrel::DataManager> DataManager;
     std::unique_ptr<Vantrel::SettingsManager> SettingsManager;

@@ -27,7 +27,11 @@ public:
     void RegisterStates();
 
     template <typename T> T* GoToState() { return _stateMachine->TransitionToState<T>(); }
-    template <typename T> T* GetState() const { return _stateMachine->GetState<T>(); }
+    // The registered state of that type; nullptr before the states are registered.
+    template <typename T> T* GetState() const
+    {
+        return _stateMachine ? _stateMachine->GetState<T>() : nullptr;
+    }
     Kestrum::BaseState* CurrentState() const
     {
         return _stateMachine ? _stateMachine->CurrentState() : nullptr;

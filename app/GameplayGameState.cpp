@@ -250,6 +250,15 @@ void GameplayGameState::OnBoosterUsed(EBoosterType booster)
     }
 }
 
+void GameplayGameState::OnApplicationClosing(InventoryManager& inventory)
+{
+    if (_armedBooster != EBoosterType::None)
+    {
+        inventory.AddItem(_armedBooster);
+        _armedBooster = EBoosterType::None;
+    }
+}
+
 void GameplayGameState::ReturnArmedBooster()
 {
     if (_armedBooster != EBoosterType::None)

@@ -19,6 +19,7 @@ namespace Vantrel
 {
 
 class InventoryItem;
+class InventoryManager;
 class MainMenuGameState;
 class UIComboVisualizerPanel;
 class UIGameplayGoalInfoPanel;
@@ -47,7 +48,8 @@ class UIWinPanel;
 // Sub-states: default (no shop) <-> booster shop <-> coin shop, and hearts shop <-> coin shop; the
 // coin shop's close goes back to the shop it was opened from, the other closes back to default.
 // The notice that progress cannot be saved, when due, shows as its message.
-// An armed booster that was not used is given back when its level ends, restarts or is left.
+// An armed booster that was not used is given back when its level ends, restarts or is left, and
+// when the application closes during the level.
 class GameplayGameState final : public BaseVantrelState
 {
 public:
@@ -79,6 +81,9 @@ public:
     void OnBoosterShopClosedClicked();
     void OnHeartShopCoinShopRequested();
     void OnHeartShopCloseClicked();
+    // The application closes during the level (GameApp, as it goes, hands over its inventory): an
+    // armed booster comes back.
+    void OnApplicationClosing(InventoryManager& inventory);
     void GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
     void ReleaseWinPanel();
     void ReleaseLoosePanel();

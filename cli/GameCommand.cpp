@@ -3,15 +3,12 @@
 #include "cli/Arguments.h"
 #include "cli/ContentFolder.h"
 #include "cli/PurchaseFailureOption.h"
-#include "cli/StartTime.h"
+#include "cli/StartTimings.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/services/Application.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "ui/UIMainMenuPanel.h"
-#include "ui/UIManager.h"
 
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Vantrel::Cli
@@ -50,29 +47,13 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     world.Scenes().LoadSceneAsync("Intro");
 
     const bool timings = arguments.Has("timings");
-    bool drawn = false;
-    bool menu = false;
+    StartTimings moments(*host, out);
     while (!Engine::Application::QuitRequested())
     {
         host->RunFrame();
-        if (!timings)
+        if (timings)
         {
-            continue;
-        }
-        if (!drawn)
-        {
-            drawn = true;
-            out << fmt::format("first frame drawn: {:.1f} ms after start\n", MillisecondsSinceStart());
-            out.flush();
-        }
-        const UIMainMenuPanel* title = UIManager::Instance() != nullptr
-                                           ? UIManager::Instance()->CheckForInstantiated<UIMainMenuPanel>()
-                                           : nullptr;
-        if (!menu && title != nullptr && title->IsVisible)
-        {
-            menu = true;
-            out << fmt::format("title screen shown: {:.1f} ms after start\n", MillisecondsSinceStart());
-            out.flush();
+            moments.AfterFrame();
         }
     }
     return 0;

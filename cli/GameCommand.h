@@ -11,8 +11,8 @@ namespace Vantrel::Cli
 // its window, from the scene "Intro", until the window is closed. With no display it says so in
 // one line (and how to run without a window) instead of opening one. --player-data plays on
 // another store than the player's own; --fail-purchases makes every purchase fail with the reason
-// (testers); --timings prints how long the first frame and the first playable level took from
-// the start of the process.
+// (testers); --timings prints how long the first frame, the title screen and the map took from
+// the start of the process (StartTimings: it presses the title screen's levels button).
 class GameCommand
 {
 public:

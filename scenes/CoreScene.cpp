@@ -43,6 +43,7 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     app->Clock = options.Clock;
     app->ShopSettings = options.Shop;
     app->UseNetworkAds = options.NetworkAdverts;
+    app->StoreOpened = options.StoreOpened;
     appObject->SetActive(true);
 
     Engine::GameObject::Create("SceneManager", core->GetTransform())->AddComponent<Kestrum::SceneManager>();

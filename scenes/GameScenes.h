@@ -13,20 +13,26 @@
 #include "engine/services/Clock.h"
 #include "scenes/GameContent.h"
 #include "shop/ShopSettings.h"
+#include "tools/Event.h"
+
+namespace Engine
+{
+class PreferenceStore;
+}
 
 namespace Vantrel::Scenes
 {
 
 // Scene settings the run may change: the clock (tests inject the heart, daily-reward and wheel
-// clock), how the shop drives the sandbox store (testers make purchases fail), and the network
-// advert provider over the advertising service instead of the mock one.
+// clock), a watch on the player's store, how the shop drives the sandbox store (testers make
+// purchases fail), and the network advert provider over the advertising service instead of the
+// mock one.
 struct SceneOptions
 {
-    SceneOptions() = default;
-    SceneOptions(const Engine::IClock* clock) : Clock(clock) {}
-
     const Engine::IClock* Clock = nullptr;
-    Shop::ShopSettings Shop;
+    // Called with the player's store as soon as the application root has opened it.
+    Tools::Callback<Engine::PreferenceStore&> StoreOpened = {};
+    Shop::ShopSettings Shop = {};
     bool NetworkAdverts = false;
 };
 

@@ -228,7 +228,7 @@ void HeadlessHost::EnsureSurface()
     {
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
-    _graphics = std::make_unique<Graphics>(_renderer);
+    _graphics = std::make_unique<Graphics>(_renderer, _surface);
 }
 
 Graphics& HeadlessHost::GetGraphics()

@@ -9,10 +9,38 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace Engine
 {
+
+namespace
+{
+
+// Whether the machine has a device OpenGL could draw with. On Linux, without a DRM node, an
+// NVIDIA device or WSL's GPU, OpenGL is a software rasteriser (Mesa's llvmpipe) that takes some
+// 100 ms to open and draws no faster than SDL's own software renderer.
+bool HasGraphicsDevice()
+{
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0)
+        {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidia0", error) || std::filesystem::exists("/dev/dxg", error);
+#else
+    return true;
+#endif
+}
+
+} // namespace
 
 SdlHost::SdlHost(const std::string& title, int width, int height)
 {
@@ -28,9 +56,17 @@ SdlHost::SdlHost(const std::string& title, int width, int height)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open a window: " + error);
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = chosen != nullptr ? SDL_strcasecmp(chosen, "software") == 0 : !HasGraphicsDevice();
+    _renderer = software
+                    ? nullptr
+                    : SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (_renderer == nullptr)
     {
+        // Drawn in software: the window's pixels go to the screen as they are (the default would
+        // put them through an OpenGL texture, which without a graphics device costs some 100 ms to
+        // set up and saves nothing).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (_renderer == nullptr)
@@ -43,7 +79,8 @@ SdlHost::SdlHost(const std::string& title, int width, int height)
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) == 0)
     {
-        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // SDL's software renderer says it waits for the screen but does not: frames are paced here.
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         Log::MessageFormat("Drawing with the {0} renderer{1}", info.name, _vsync ? " (vertical sync)" : "");
     }
     _graphics = std::make_unique<Graphics>(_renderer);
@@ -86,23 +123,23 @@ void SdlHost::ToWindow(Vector2 pixels, int& x, int& y) const
                                      static_cast<float>(std::max(1, _world.ScreenHeight()))));
 }
 
-void SdlHost::PushButton(bool down)
+void SdlHost::PostMouseButton(bool pressed, Vector2 pixels)
 {
     SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = SDL_GetWindowID(_window);
     event.button.which = 0;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    ToWindow(_pointer, event.button.x, event.button.y);
+    ToWindow(pixels, event.button.x, event.button.y);
     SDL_PushEvent(&event);
 }
 
 void SdlHost::Press(Vector2 screenPoint)
 {
     MoveTo(screenPoint);
-    PushButton(true);
+    PostMouseButton(true, screenPoint);
 }
 
 void SdlHost::MoveTo(Vector2 screenPoint)
@@ -122,7 +159,7 @@ void SdlHost::MoveTo(Vector2 screenPoint)
 
 void SdlHost::Release()
 {
-    PushButton(false);
+    PostMouseButton(false, _pointer);
 }
 
 void SdlHost::Wheel(float delta)

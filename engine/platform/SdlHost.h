@@ -58,6 +58,10 @@ public:
     // Runs frames until the application quits; answers the process exit code (0).
     int Run();
 
+    // Posts a press or release of the left mouse button at a point of the screen (in pixels) to
+    // the window's event queue, as the window system would: it is taken in the next frame.
+    void PostMouseButton(bool pressed, Vector2 pixels);
+
     void SetTitle(const std::string& title);
     void ToggleFullscreen();
     bool IsFullscreen() const;
@@ -70,7 +74,6 @@ private:
     Vector2 ToPixels(int x, int y) const;
     // Screen pixels in the window's coordinates (the inverse of ToPixels).
     void ToWindow(Vector2 pixels, int& x, int& y) const;
-    void PushButton(bool down);
     // Touch coordinates (0 to 1 over the window) in pixels.
     Vector2 FingerPixels(float x, float y) const;
     static Key ToKey(int keycode);

@@ -538,6 +538,7 @@ bool PreferenceStore::Flush()
     {
         return true;
     }
+    OnFlushing.Invoke(*this);
     auto fail = [&](const char* what)
     {
         const std::string problem =

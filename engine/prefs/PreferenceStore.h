@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/Clock.h"
+#include "tools/Event.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,12 @@ class PreferenceStore
 {
 public:
     static constexpr const char* FILE_NAME = "preferences.db";
+
+    using Value = std::variant<std::int32_t, std::string>;
+
+    // Raised by a flush that has changes to write, before it writes them: the store then holds
+    // exactly what the flush makes durable (Values()).
+    Vantrel::Tools::Event<const PreferenceStore&> OnFlushing;
 
     // Opens the store file, creating it (and its folder) when missing. Never fails: when no
     // file can be used at all, the answer is an in-memory store and the problem is logged.
@@ -61,6 +68,8 @@ public:
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
+    // Every key with its value, as reads see them.
+    const std::map<std::string, Value>& Values() const { return _values; }
 
     // Writes every pending change in one transaction. False (logged once while it keeps failing,
     // changes kept pending for the next flush) when the file refuses the write.
@@ -75,8 +84,6 @@ public:
     bool IsPersistent() const { return !_file.empty(); }
 
 private:
-    using Value = std::variant<std::int32_t, std::string>;
-
     PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values);
 
     enum class OpenMode

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/PictureRaster.h"
 #include "engine/services/Log.h"
 
 #include <SDL.h>
@@ -29,7 +30,17 @@ SDL_Color ToSdl(Color c)
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-// Angle, size and centre of a quad, for the renderer's rotated copy.
+constexpr std::uint64_t FNV_START = 1469598103934665603ull;
+
+// One more value in an FNV-1a hash.
+std::uint64_t Fnv(std::uint64_t hash, std::uint64_t value)
+{
+    return (hash ^ value) * 1099511628211ull;
+}
+
+// Angle, size and centre of a quad, for the renderer's rotated copy. An upright quad has its edges
+// on whole pixels (the software renderer would cut them off anyway): neighbours meet without a seam
+// and a picture rasterised for that size is copied without scaling.
 struct Placement
 {
     SDL_FRect Rect;
@@ -50,7 +61,13 @@ Placement Place(const Quad& q)
     p.Angle = std::atan2(right.y, right.x) * RAD_TO_DEG;
     const Vector2 centre = (q.Corners[0] + q.Corners[2]) * 0.5f;
     p.Rect = {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
-    p.AxisAligned = std::fabs(right.y) < 1e-3f && std::fabs(down.x) < 1e-3f && right.x > 0;
+    p.AxisAligned = std::fabs(right.y) < 1e-3f && std::fabs(down.x) < 1e-3f && right.x > 0 && down.y > 0;
+    if (p.AxisAligned)
+    {
+        const float left = std::round(p.Rect.x);
+        const float top = std::round(p.Rect.y);
+        p.Rect = {left, top, std::round(p.Rect.x + p.Rect.w) - left, std::round(p.Rect.y + p.Rect.h) - top};
+    }
     return p;
 }
 } // namespace
@@ -84,11 +101,21 @@ int Graphics::SizeStep(int size)
     return std::min(stepped, 4096);
 }
 
-Graphics::Graphics(SDL_Renderer* renderer) : _renderer(renderer), _life(std::make_shared<int>(0))
+Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
+    : _renderer(renderer), _life(std::make_shared<int>(0))
 {
+    _surface = frame != nullptr && frame->format->format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
     _streamed.reserve(16);
     _ttfStarted = TTF_Init() == 0; // counted: every Graphics pairs it with TTF_Quit
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer filters a scaled copy through two scratch surfaces of its own; its
+    // nearest-pixel copy is one pass. Only pictures in motion are scaled (a steady size is
+    // rasterised exactly), where the difference does not show.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    {
+        _nearestScaling = true;
+    }
 }
 
 Graphics::~Graphics()
@@ -102,6 +129,20 @@ Graphics::~Graphics()
     for (auto& [key, texture] : _textures)
     {
         SDL_DestroyTexture(texture);
+    }
+    for (auto& [key, texture] : _turnedTextures)
+    {
+        if (texture != nullptr)
+        {
+            SDL_DestroyTexture(texture);
+        }
+    }
+    for (auto& [key, texture] : _slicedTextures)
+    {
+        if (texture != nullptr)
+        {
+            SDL_DestroyTexture(texture);
+        }
     }
     for (auto& [key, font] : _fonts)
     {
@@ -133,7 +174,14 @@ int Graphics::Height() const
 void Graphics::Clear(Color color)
 {
     const SDL_Color c = ToSdl(color);
+    _clip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_surface != nullptr)
+    {
+        SoftwareBlit::Pixels frame = FramePixels();
+        SoftwareBlit::Fill(frame, frame.Bounds(), frame.Bounds(), {c.r, c.g, c.b, c.a}, false);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_renderer);
 }
@@ -142,25 +190,24 @@ void Graphics::SetClip(const std::optional<Rect>& clip)
 {
     if (!clip)
     {
+        _clip.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
     const SDL_Rect rect{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
                         std::max(0, static_cast<int>(std::ceil(clip->width))),
                         std::max(0, static_cast<int>(std::ceil(clip->height)))};
+    _clip = SoftwareBlit::Box{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 void Graphics::FillRect(const Rect& rect, Color color)
 {
-    const SDL_Color c = ToSdl(color);
-    if (c.a == 0)
-    {
-        return;
-    }
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(_renderer, &r);
+    FillQuad({{{rect.x, rect.y},
+               {rect.x + rect.width, rect.y},
+               {rect.x + rect.width, rect.y + rect.height},
+               {rect.x, rect.y + rect.height}}},
+             color);
 }
 
 void Graphics::FillQuad(const Quad& quad, Color color)
@@ -171,6 +218,16 @@ void Graphics::FillQuad(const Quad& quad, Color color)
         return;
     }
     const Placement p = Place(quad);
+    if (p.AxisAligned && _surface != nullptr)
+    {
+        SoftwareBlit::Pixels frame = FramePixels();
+        SoftwareBlit::Fill(frame,
+                           {static_cast<int>(p.Rect.x), static_cast<int>(p.Rect.y),
+                            static_cast<int>(p.Rect.w), static_cast<int>(p.Rect.h)},
+                           ClipBox(), {c.r, c.g, c.b, c.a}, true);
+        return;
+    }
+    _rendererPending = true;
     if (p.AxisAligned)
     {
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -260,6 +317,31 @@ bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r,
         screenYs[i] = std::round(m.TransformPoint({xs[0], ys[i]}).y);
     }
     const bool flipped = m.a < 0.0f || m.d > 0.0f;
+    if (!rotated && !flipped)
+    {
+        // Drawn at the same size frame after frame, the pieces are put together once.
+        SlicedKey key{source->Id, {}, {}, {}, {}};
+        for (int i = 0; i < 4; ++i)
+        {
+            key.Us[i] = static_cast<int>(std::lround(us[i]));
+            key.Vs[i] = static_cast<int>(std::lround(vs[i]));
+            key.Xs[i] = static_cast<int>(screenXs[i] - screenXs[0]);
+            key.Ys[i] = static_cast<int>(screenYs[i] - screenYs[0]);
+        }
+        if (key.Xs[3] > 0 && key.Ys[3] > 0)
+        {
+            if (SDL_Texture* whole = SlicedTexture(source, key))
+            {
+                Blit(whole, nullptr,
+                     {{{screenXs[0], screenYs[0]},
+                       {screenXs[3], screenYs[0]},
+                       {screenXs[3], screenYs[3]},
+                       {screenXs[0], screenYs[3]}}},
+                     tint);
+                return true;
+            }
+        }
+    }
     for (int row = 0; row < 3; ++row)
     {
         for (int column = 0; column < 3; ++column)
@@ -309,13 +391,32 @@ void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& qu
     {
         return;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     const Placement p = Place(quad);
     if (p.Rect.w <= 0.0f || p.Rect.h <= 0.0f)
     {
         return;
     }
+    if (_surface != nullptr)
+    {
+        if (const auto it = _pixels.find(texture); it != _pixels.end())
+        {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const SDL_Rect from = source != nullptr ? *source : SDL_Rect{0, 0, tw, th};
+            if (p.AxisAligned)
+            {
+                DrawDirect(texture, it->second, from, p.Rect, c);
+                return;
+            }
+            if (from.w * from.h <= TURNED_AREA &&
+                DrawTurned(texture, it->second, from, p.Rect, p.Angle, p.Flip != SDL_FLIP_NONE, c))
+            {
+                return;
+            }
+        }
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     if (p.AxisAligned)
     {
         SDL_RenderCopyF(_renderer, texture, source, &p.Rect);
@@ -324,6 +425,76 @@ void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& qu
     {
         SDL_RenderCopyExF(_renderer, texture, source, &p.Rect, p.Angle, nullptr, p.Flip);
     }
+    _rendererPending = true;
+}
+
+SoftwareBlit::Pixels Graphics::FramePixels()
+{
+    if (_rendererPending)
+    {
+        // What the renderer still holds is drawn first, to keep the order of drawing.
+        SDL_RenderFlush(_renderer);
+        _rendererPending = false;
+    }
+    return {static_cast<std::uint32_t*>(_surface->pixels), _surface->w, _surface->h, _surface->pitch / 4};
+}
+
+SoftwareBlit::Box Graphics::ClipBox() const
+{
+    return _clip ? *_clip : SoftwareBlit::Box{0, 0, _surface->w, _surface->h};
+}
+
+void Graphics::DrawDirect(SDL_Texture* texture, const SoftwareBlit::Pixels& pixels, const SDL_Rect& from,
+                          const SDL_FRect& to, SDL_Color tint)
+{
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const int left = static_cast<int>(std::lround(to.x));
+    const int top = static_cast<int>(std::lround(to.y));
+    const SoftwareBlit::Box box{left, top, static_cast<int>(std::lround(to.x + to.w)) - left,
+                                static_cast<int>(std::lround(to.y + to.h)) - top};
+    SoftwareBlit::Pixels frame = FramePixels();
+    SoftwareBlit::Draw(pixels, {from.x, from.y, from.w, from.h}, frame, box, ClipBox(),
+                       {tint.r, tint.g, tint.b, tint.a}, blend != SDL_BLENDMODE_NONE);
+}
+
+bool Graphics::DrawTurned(SDL_Texture* texture, const SoftwareBlit::Pixels& pixels, const SDL_Rect& from,
+                          const SDL_FRect& rect, double angle, bool flipped, SDL_Color tint)
+{
+    const double turns = angle / 360.0;
+    const int step = static_cast<int>(std::lround((turns - std::floor(turns)) * TURN_STEPS)) % TURN_STEPS;
+    const TurnedKey key{texture, from.x, from.y, from.w, from.h, step, flipped};
+    auto it = _turnedTextures.find(key);
+    if (it == _turnedTextures.end())
+    {
+        SDL_Texture* turned = nullptr;
+        const double degrees = step * 360.0 / TURN_STEPS;
+        int w = 0, h = 0;
+        SoftwareBlit::TurnedSize(from.w, from.h, degrees, w, h);
+        if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888))
+        {
+            SoftwareBlit::Pixels target{static_cast<std::uint32_t*>(surface->pixels), w, h,
+                                        surface->pitch / 4};
+            SoftwareBlit::Turn(pixels, {from.x, from.y, from.w, from.h}, degrees, flipped, target);
+            turned = MakeTexture(surface);
+        }
+        it = _turnedTextures.emplace(key, turned).first;
+    }
+    const auto turnedPixels = _pixels.find(it->second);
+    if (it->second == nullptr || turnedPixels == _pixels.end())
+    {
+        return false;
+    }
+    // The turned picture's bounds, at the quad's scale.
+    const double radians = step * 2.0 * 3.14159265358979323846 / TURN_STEPS;
+    const float c = static_cast<float>(std::fabs(std::cos(radians)));
+    const float s = static_cast<float>(std::fabs(std::sin(radians)));
+    const float w = rect.w * c + rect.h * s;
+    const float h = rect.w * s + rect.h * c;
+    const SDL_FRect bounds{rect.x + (rect.w - w) * 0.5f, rect.y + (rect.h - h) * 0.5f, w, h};
+    DrawDirect(it->second, turnedPixels->second,
+               {0, 0, turnedPixels->second.Width, turnedPixels->second.Height}, bounds, tint);
+    return true;
 }
 
 bool Graphics::SteadySize(std::uint64_t key)
@@ -439,7 +610,7 @@ void Graphics::CollectStreamed()
         const auto source = _streamedSources.find(picture.Key);
         if (source != _streamedSources.end())
         {
-            MakeTexture(source->second, picture.Surface, picture.Key, picture.Width, picture.Height);
+            KeepTexture(source->second, picture.Surface, picture.Key, picture.Width, picture.Height);
             _streamedSources.erase(source);
         }
         else
@@ -450,39 +621,140 @@ void Graphics::CollectStreamed()
     _streamed.clear();
 }
 
+SDL_Texture* Graphics::MakeTexture(SDL_Surface* surface)
+{
+    if (surface == nullptr)
+    {
+        return nullptr;
+    }
+    const bool opaque = IsOpaque(*surface);
+    SDL_Texture* texture = nullptr;
+    if (_surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+    {
+        // Drawn by SoftwareBlit: the software renderer keeps a streaming texture's pixels in one
+        // place for its whole life, where they are read.
+        texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    surface->w, surface->h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0 &&
+            SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0)
+        {
+            SDL_UnlockTexture(texture);
+            _pixels.emplace(texture, SoftwareBlit::Pixels{static_cast<std::uint32_t*>(pixels), surface->w,
+                                                          surface->h, pitch / 4});
+        }
+    }
+    else
+    {
+        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    }
+    SDL_FreeSurface(surface);
+    if (texture != nullptr)
+    {
+        // A picture without a see-through pixel is copied, not blended (a backdrop).
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, _nearestScaling ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
 SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_t key)
 {
     if (auto it = _textures.find(key); it != _textures.end())
     {
         return it->second;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(source->Bytes.data(), static_cast<int>(source->Bytes.size()));
-    SDL_Surface* surface = source->IsSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return MakeTexture(source, surface, key, w, h);
+    return KeepTexture(source, RasterisePicture(source->Bytes, source->IsSvg, w, h), key, w, h);
 }
 
 // Takes the surface (freed here) of the picture rasterised at w x h for the key.
-SDL_Texture* Graphics::MakeTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h)
+SDL_Texture* Graphics::KeepTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h)
 {
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;
-    if (surface != nullptr)
-    {
-        opaque = IsOpaque(*surface);
-        texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        SDL_FreeSurface(surface);
-    }
+    SDL_Texture* texture = MakeTexture(surface);
     if (texture == nullptr)
     {
         Log::ErrorFormat("Image {0} cannot be drawn at {1} x {2}: {3}", source->Path, w, h, SDL_GetError());
         source->Missing = true;
         return nullptr;
     }
-    // A picture without a see-through pixel is copied, not blended (a backdrop).
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.emplace(key, texture);
+    return texture;
+}
+
+std::size_t Graphics::SlicedKeyHash::operator()(const SlicedKey& key) const
+{
+    std::uint64_t hash = Fnv(FNV_START, static_cast<std::uint64_t>(key.Id));
+    for (const auto* cuts : {&key.Us, &key.Vs, &key.Xs, &key.Ys})
+    {
+        for (const int cut : *cuts)
+        {
+            hash = Fnv(hash, static_cast<std::uint32_t>(cut));
+        }
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+std::size_t Graphics::TurnedKeyHash::operator()(const TurnedKey& key) const
+{
+    std::uint64_t hash = Fnv(FNV_START, reinterpret_cast<std::uintptr_t>(key.Texture));
+    for (const int value : {key.X, key.Y, key.W, key.H, key.Step, key.Flipped ? 1 : 0})
+    {
+        hash = Fnv(hash, static_cast<std::uint32_t>(value));
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+SDL_Texture* Graphics::SlicedTexture(ImageSource* source, const SlicedKey& key)
+{
+    if (auto it = _slicedTextures.find(key); it != _slicedTextures.end())
+    {
+        return it->second;
+    }
+    if (!SteadySize(SlicedKeyHash()(key) | 1ull << 63))
+    {
+        return nullptr;
+    }
+    const int textureW = key.Us[3];
+    const int textureH = key.Vs[3];
+    SDL_Surface* picture = RasterisePicture(source->Bytes, source->IsSvg, textureW, textureH);
+    SDL_Surface* composed =
+        picture != nullptr && picture->w == textureW && picture->h == textureH
+            ? SDL_CreateRGBSurfaceWithFormat(0, key.Xs[3], key.Ys[3], 32, SDL_PIXELFORMAT_ARGB8888)
+            : nullptr;
+    if (composed != nullptr)
+    {
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        for (int row = 0; row < 3; ++row)
+        {
+            for (int column = 0; column < 3; ++column)
+            {
+                SDL_Rect from{key.Us[column], key.Vs[row], key.Us[column + 1] - key.Us[column],
+                              key.Vs[row + 1] - key.Vs[row]};
+                SDL_Rect to{key.Xs[column], key.Ys[row], key.Xs[column + 1] - key.Xs[column],
+                            key.Ys[row + 1] - key.Ys[row]};
+                if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0)
+                {
+                    continue;
+                }
+                if (from.w == to.w && from.h == to.h)
+                {
+                    SDL_BlitSurface(picture, &from, composed, &to);
+                }
+                else
+                {
+                    SDL_SoftStretchLinear(picture, &from, composed, &to);
+                }
+            }
+        }
+    }
+    if (picture != nullptr)
+    {
+        SDL_FreeSurface(picture);
+    }
+    SDL_Texture* texture = MakeTexture(composed);
+    // Kept even when it failed (as none), so that the pieces are drawn without trying again.
+    _slicedTextures.emplace(key, texture);
     return texture;
 }
 
@@ -522,8 +794,9 @@ void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint, bool
         FillQuad(quad, {PLACEHOLDER_COLOR.r, PLACEHOLDER_COLOR.g, PLACEHOLDER_COLOR.b, tint.a});
         return;
     }
-    const int width = static_cast<int>(std::ceil((quad.Corners[1] - quad.Corners[0]).Length()));
-    const int height = static_cast<int>(std::ceil((quad.Corners[3] - quad.Corners[0]).Length()));
+    const Placement p = Place(quad);
+    const int width = static_cast<int>(p.AxisAligned ? p.Rect.w : std::ceil(p.Rect.w));
+    const int height = static_cast<int>(p.AxisAligned ? p.Rect.h : std::ceil(p.Rect.h));
     if (width <= 0 || height <= 0)
     {
         return;
@@ -597,7 +870,7 @@ std::unique_ptr<OwnedTexture> Graphics::RenderText(TTF_Font* font, const std::st
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, _nearestScaling ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return std::make_unique<OwnedTexture>(texture, _life, w, h);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/render/PictureStreamer.h"
+#include "engine/render/SoftwareBlit.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine
@@ -78,8 +81,10 @@ public:
     static constexpr int STEADY_FRAMES = 16;
     static constexpr const char* DEFAULT_FONT = "DejaVuSans";
 
-    // Draws on the given renderer (not owned).
-    explicit Graphics(SDL_Renderer* renderer);
+    // Draws on the given renderer (not owned). Given the software renderer's surface (ARGB8888),
+    // pictures are drawn straight into it with SoftwareBlit (SDL's own blending, scaling and
+    // turning in software is several times slower); the renderer still draws text and shapes.
+    explicit Graphics(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
@@ -144,12 +149,58 @@ private:
     static std::uint64_t TextureKey(const ImageSource& source, int width, int height, bool exact);
     // The key of the texture to draw a picture with at a size (exact once steady, else stepped).
     std::uint64_t SizeKey(const ImageSource& source, int width, int height, int& w, int& h);
-    SDL_Texture* MakeTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h);
+    // The texture of the surface (freed) kept under the key; null (the source marked missing) when
+    // it cannot be made.
+    SDL_Texture* KeepTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h);
     void CollectStreamed();
     SDL_Texture* Rasterise(ImageSource* source, int w, int h, std::uint64_t key);
+    // A texture of the surface (freed), blended only when it has see-through pixels.
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
+
+    // An upright sliced picture as drawn: the cuts of its texture (Us, Vs: 0, the two borders,
+    // the texture's size) and of the screen rectangle (Xs, Ys, from its top left corner).
+    struct SlicedKey
+    {
+        int Id = 0;
+        std::array<int, 4> Us, Vs, Xs, Ys;
+        bool operator==(const SlicedKey&) const = default;
+    };
+    struct SlicedKeyHash
+    {
+        std::size_t operator()(const SlicedKey& key) const;
+    };
+    // The sliced picture put together in one texture, once it has been drawn so in STEADY_FRAMES
+    // frames in a row (cached); nullptr until then, or when it cannot be made.
+    SDL_Texture* SlicedTexture(ImageSource* source, const SlicedKey& key);
     static bool IsOpaque(SDL_Surface& surface);
     // Draws the texture (or its `source` part, when given) into the quad with the tint.
     void Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint);
+
+    // The frame's pixels for SoftwareBlit, once the renderer has drawn what it holds.
+    SoftwareBlit::Pixels FramePixels();
+    SoftwareBlit::Box ClipBox() const;
+    void DrawDirect(SDL_Texture* texture, const SoftwareBlit::Pixels& pixels, const SDL_Rect& from,
+                    const SDL_FRect& to, SDL_Color tint);
+
+    // A turned copy of a small picture: the software renderer would turn the picture into scratch
+    // surfaces of its own at every copy. Instead the picture is turned once for each of
+    // TURN_STEPS angles (cached) and copied upright into the turned quad's bounds.
+    static constexpr int TURN_STEPS = 64;
+    static constexpr int TURNED_AREA = 64 * 64;
+    struct TurnedKey
+    {
+        SDL_Texture* Texture;
+        int X, Y, W, H, Step;
+        bool Flipped;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedKeyHash
+    {
+        std::size_t operator()(const TurnedKey& key) const;
+    };
+    // False when the copy is left to the renderer.
+    bool DrawTurned(SDL_Texture* texture, const SoftwareBlit::Pixels& pixels, const SDL_Rect& from,
+                    const SDL_FRect& rect, double angle, bool flipped, SDL_Color tint);
 
     struct FontKey
     {
@@ -169,6 +220,15 @@ private:
     SDL_Renderer* _renderer;
     std::shared_ptr<int> _life;
     std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
+    std::unordered_map<SlicedKey, SDL_Texture*, SlicedKeyHash> _slicedTextures;
+    std::unordered_map<TurnedKey, SDL_Texture*, TurnedKeyHash> _turnedTextures;
+    // Drawing straight into the software renderer's surface (see the constructor).
+    SDL_Surface* _surface = nullptr;
+    // The pixels of the pictures' textures (drawn straight into the frame).
+    std::unordered_map<SDL_Texture*, SoftwareBlit::Pixels> _pixels;
+    std::optional<SoftwareBlit::Box> _clip;
+    // Whether the renderer holds drawing not yet done (it draws in batches).
+    bool _rendererPending = false;
     std::unique_ptr<PictureStreamer> _streamer;
     std::vector<PictureStreamer::Finished> _streamed;
     // Per streamed picture (by source id): the texture last drawn, standing in for a new size.
@@ -180,6 +240,8 @@ private:
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;
     std::vector<std::string> _missingFonts;
     bool _ttfStarted = false;
+    // Scaled copies take the nearest pixel (the software renderer) instead of filtering.
+    bool _nearestScaling = false;
 };
 
 } // namespace Engine

@@ -1,7 +1,8 @@
 #include "engine/render/PictureStreamer.h"
 
+#include "engine/render/PictureRaster.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 
 namespace Engine
@@ -84,12 +85,7 @@ void PictureStreamer::Work()
         _busy = true;
         _working = job.Key;
         lock.unlock();
-        SDL_RWops* rw = SDL_RWFromConstMem(job.Svg.data(), static_cast<int>(job.Svg.size()));
-        SDL_Surface* surface = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, job.Width, job.Height) : nullptr;
-        if (rw != nullptr)
-        {
-            SDL_RWclose(rw);
-        }
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
         lock.lock();
         _finished.push_back({job.Key, surface, job.Width, job.Height});
         _busy = false;

@@ -76,15 +76,27 @@ template <typename T> T* Panel()
     return manager != nullptr ? manager->CheckForInstantiated<T>() : nullptr;
 }
 
+// Whether the map is built and shown (its overlay gone).
+inline bool MapIsUp()
+{
+    const auto* map = Panel<Vantrel::UIMainMenuLevelsPanel>();
+    return map != nullptr && map->IsVisible && !map->IsBuilding() &&
+           !map->Refs().LoadingOverlay->ActiveSelf();
+}
+
 // One run of the game: a world with the game's scenes. Destroying it closes the application.
 class GameRun
 {
 public:
     GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
             int height = 960, Vantrel::Scenes::SceneOptions options = {})
+        : GameRun(content, WithClock(std::move(options), clock), width, height)
+    {
+    }
+    GameRun(Vantrel::Scenes::GameContent& content, const Vantrel::Scenes::SceneOptions& options,
+            int width = 540, int height = 960)
         : Host(std::make_unique<Engine::HeadlessHost>(width, height))
     {
-        options.Clock = &clock;
         Vantrel::Scenes::RegisterGameScenes(Host->GetWorld(), content, options);
         Vantrel::Gameplay::Visuals::GameplayManager::Instance().Seed = 7;
     }
@@ -125,9 +137,7 @@ public:
     {
         for (int frame = 0; frame < maxFrames; ++frame)
         {
-            const auto* map = Panel<Vantrel::UIMainMenuLevelsPanel>();
-            if (map != nullptr && map->IsVisible && !map->IsBuilding() &&
-                !map->Refs().LoadingOverlay->ActiveSelf())
+            if (MapIsUp())
             {
                 return true;
             }
@@ -229,6 +239,14 @@ public:
     bool StartAtLevel(int number = 1) { return OpenMap() && PlayFromMap(number); }
 
     std::unique_ptr<Engine::HeadlessHost> Host;
+
+private:
+    static Vantrel::Scenes::SceneOptions WithClock(Vantrel::Scenes::SceneOptions options,
+                                                   const Engine::IClock& clock)
+    {
+        options.Clock = &clock;
+        return options;
+    }
 };
 
 // The first object of that name under root (depth first), or nullptr.
