@@ -84,8 +84,9 @@ void UIPlayerTopHud::ShowHeartsTimer(bool force)
     if (_inventory->GetHearts() < InventoryData::HEARTS_MAX)
     {
         const float left = InventoryManager::HEART_RESTORATION_TIME - _inventory->GetTimeToHeartRestoration();
+        // Whole seconds left, as the hearts shop counts them.
         seconds =
-            static_cast<int>(std::ceil(std::clamp(left, 0.0f, InventoryManager::HEART_RESTORATION_TIME)));
+            static_cast<int>(std::floor(std::clamp(left, 0.0f, InventoryManager::HEART_RESTORATION_TIME)));
     }
     if (!force && seconds == _shownSeconds)
     {

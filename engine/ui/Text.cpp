@@ -135,14 +135,17 @@ void Text::Draw(Graphics& graphics, float canvasScale)
             {
                 const float w = static_cast<float>(_texture->Width());
                 const float h = static_cast<float>(_texture->Height());
-                // Wrapped, a size fits only when no word has to be broken across lines.
+                // Wrapped, a size fits only when no word has to be broken across lines: no word is
+                // wider than the wrap width the renderer breaks at (whole pixels).
+                const float wrapWidth = static_cast<float>(wrap);
                 const float word =
                     Wrap ? static_cast<float>(WidestWord(graphics.GetFont(_font, pixels), _text)) : 0.0f;
-                if ((Wrap ? word <= maxW : w <= maxW) && h <= maxH)
+                if ((Wrap ? word <= wrapWidth : w <= maxW) && h <= maxH)
                 {
                     break;
                 }
-                const float ratio = std::min(Wrap ? (word > maxW ? maxW / word : 1.0f) : maxW / w, maxH / h);
+                const float ratio =
+                    std::min(Wrap ? (word > wrapWidth ? wrapWidth / word : 1.0f) : maxW / w, maxH / h);
                 const int next = std::max(minPixels, std::min(pixels - 1, static_cast<int>(pixels * ratio)));
                 pixels = next;
                 _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);

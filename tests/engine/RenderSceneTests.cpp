@@ -238,6 +238,15 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     EXPECT_LE(text->RenderedSize().x, 150.0f + 1.0f);
     EXPECT_LT(text->RenderedSize().y, static_cast<float>(text->RenderedPixelSize()) * 1.6f);
 
+    // Also a word just one pixel wider than the box's whole pixels: it is shrunk, not broken.
+    const float scale = canvasObject->GetComponent<Canvas>()->ScaleFactor();
+    int wordWidth = 0;
+    ASSERT_EQ(TTF_SizeUTF8(graphics.GetFont(text->Font(), 40), "Akzeptieren", &wordWidth, nullptr), 0);
+    label->GetRectTransform()->Place({0.5f, 0.5f}, {(static_cast<float>(wordWidth) - 0.5f) / scale, 200});
+    host.Render();
+    EXPECT_LT(text->RenderedPixelSize(), 40);
+    EXPECT_LT(text->RenderedSize().y, static_cast<float>(text->RenderedPixelSize()) * 1.6f);
+
     // An unknown font is logged once and draws nothing.
     ScopedLogCapture log;
     text->SetFont("NoSuchFont");

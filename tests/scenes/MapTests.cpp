@@ -392,9 +392,9 @@ TEST_F(MapTest, TheTopBarFollowsTheCoinsAndTheHeartsWithTheTimeToTheNextHeart)
     }
     // The clock runs from the first heart missing (half seconds keep clear of a second's edge).
     Run->Host->StepSeconds(1.5f);
-    EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "4:59");
+    EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "4:58");
     Run->Host->StepSeconds(60.0f);
-    EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "3:59");
+    EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "3:58");
 }
 
 // A goal to fill the board reads as a share of the board: 100% to reach in the level panel, and

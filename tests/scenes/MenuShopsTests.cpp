@@ -1,13 +1,17 @@
 // The shops of the main menu through real clicks: each opened from its button of the map or the
 // top bar and closed back to the map, the coin shop going back to the shop it came from, a
 // booster and a coin pack bought from the menu, the hearts shop when a level is chosen without a
-// heart, and the messages of the level panel's advert and a daily claim sharing one popup.
+// heart, the messages of the level panel's advert and a daily claim sharing one popup, and the
+// shops after a level.
 
 #include "GameTestSupport.h"
 #include "ads/UIWaitForAdPanel.h"
 #include "app/MainMenuDefaultSubstate.h"
 #include "app/MainMenuGameState.h"
 #include "economy/InventoryItem.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "gameplay/UILoosePanel.h"
 #include "shop/UIBoosterShopPanel.h"
 #include "shop/UICoinShopPanel.h"
 #include "shop/UIHeartShopPanel.h"
@@ -253,4 +257,47 @@ TEST_F(MenuShops, ADailyClaimAfterTheLevelPanelsAdvertStillSaysWhatItPaid)
     Click(Popup()->OkButton());
     EXPECT_FALSE(Shown(Popup()));
     EXPECT_TRUE(Shown(daily));
+}
+
+// The shops' panels are shared by the level and the menu: after a level whose booster shop was
+// used and whose last heart was lost, back on the map the hearts shop opens for the level and the
+// booster shop still sells.
+TEST_F(MenuShops, AfterALevelTheMapsShopsWorkWithThePanelsTheLevelUsed)
+{
+    LoseAfterFirstMove(Content->Catalogue->Regions[0].Levels[0]);
+    App().InventoryManager->ModifyHearts(1 - Hearts());
+    InventoryItem& hammer = Booster(EBoosterType::Hammer);
+    hammer.ModifyAmount(-hammer.Amount);
+    ASSERT_TRUE(Run->PlayFromMap(1));
+    Click(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
+    Run->Host->StepSeconds(0.5f);
+    Click(Panel<UIGameplayHudPanel>()
+              ->Refs()
+              .InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)
+              ->Button.Get());
+    ASSERT_TRUE(Shown(Panel<Shop::UIBoosterShopPanel>()));
+    Click(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get());
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_EQ(Hearts(), 0);
+    Click(Panel<UILoosePanel>()->Refs().BackButton.Get());
+    ASSERT_TRUE(Run->WaitForMap());
+    ASSERT_TRUE(In<MainMenuDefaultSubstate>());
+
+    ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
+    EXPECT_TRUE(In<HeartsShopGameState>());
+    ASSERT_TRUE(Shown(Panel<Shop::UIHeartShopPanel>()));
+    Click(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get());
+
+    Click(Map().Refs().BoosterShopButton.Get());
+    Shop::UIBoosterShopPanel& shop = *Panel<Shop::UIBoosterShopPanel>();
+    ASSERT_TRUE(Shown(&shop));
+    SetCoins(500);
+    Click(ProductView(shop, "booster_hammer")->PurchaseButton.Get());
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
+    EXPECT_EQ(hammer.Amount, 1);
+    EXPECT_EQ(ProductView(shop, "booster_hammer")->CurrentAmountText->GetText(), "x1");
+    Click(Result()->Refs().CloseButton.Get());
+    Click(shop.Refs().CloseButton.Get());
+    EXPECT_TRUE(In<MainMenuDefaultSubstate>());
 }

@@ -1,13 +1,12 @@
-// Screenshots of every gameplay screen at two window sizes (a 9:16 phone and a tall 9:20 one), in
+// Screenshots of every screen at two window sizes (a 9:16 phone and a tall 9:20 one), in
 // English, German and Polish, saved under the build folder (screens/) for a person to look at.
 // Each shot also checks that every text shown fits its box.
 
 #include "GameTestSupport.h"
-#include "app/SpinWheelGameState.h"
-#include "economy/DailyRewardsManager.h"
 #include "economy/InventoryItem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
+#include "engine/services/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
@@ -16,14 +15,15 @@
 #include "gameplay/UIGameplayPausePanel.h"
 #include "gameplay/UILoosePanel.h"
 #include "gameplay/UIWinPanel.h"
-#include "shop/SandboxPurchaseConfirmation.h"
 #include "shop/UIBoosterShopPanel.h"
 #include "shop/UICoinShopPanel.h"
 #include "shop/UIHeartShopPanel.h"
 #include "shop/UIPurchaseConfirmationPanel.h"
+#include "shop/UIShopTransactionResultPanel.h"
 #include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILevelLockedPanel.h"
+#include "ui/UIPlayerTopHud.h"
 #include "ui/UISettingsPanel.h"
 #include "ui/UISpinWheelPanel.h"
 
@@ -163,9 +163,10 @@ TEST_P(Screens, WinAndLosePanels)
     DismissGoals();
     MakeMove(*Run);
     Save("lose");
-    // No heart left: restarting says when the next one comes.
+    // No heart left: restarting opens the hearts shop.
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
-    Save("no_hearts_message");
+    Run->Host->StepSeconds(0.3f);
+    Save("hearts_shop_from_level");
 }
 
 // The menu: the privacy notice of a first start over the title screen, the title screen, the map
@@ -208,71 +209,69 @@ TEST_P(Screens, MenuScreens)
     Save("privacy");
 }
 
-TEST_P(Screens, ShopsAndTheStoresConfirmation)
+// The shops, the daily rewards and the wheel as the map and its top bar open them: the booster
+// shop and the coin shop from it, the store's confirmation and a cancelled purchase, the hearts
+// shop with a heart missing, the daily rewards on day 2, and the wheel before, during and after
+// a spin.
+TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
 {
-    LoseAfterFirstMove(Level(0));
-    Start();
-    DismissGoals();
+    Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
+    ASSERT_TRUE(Run->OpenMap());
     InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(-hammer->Amount);
     App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(2);
-    Click(Panel<UIGameplayHudPanel>()
-              ->Refs()
-              .InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer)
-              ->Button.Get());
+    const UIMainMenuLevelsPanel& map = *Panel<UIMainMenuLevelsPanel>();
+    const UIPlayerTopHud& topBar = *Panel<UIPlayerTopHud>();
+
+    ASSERT_TRUE(Run->Press(map.Refs().BoosterShopButton.Get()));
     Run->Host->StepSeconds(0.3f);
     Save("booster_shop");
-    Click(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get());
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get()));
     Run->Host->StepSeconds(0.3f);
     Save("coin_shop");
     Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
-    ASSERT_FALSE(coins->SpawnedProductViews().empty());
-    Click(coins->SpawnedProductViews()[1]->PurchaseButton.Get());
+    ASSERT_GT(coins->SpawnedProductViews().size(), 1U);
+    ASSERT_TRUE(Run->Press(coins->SpawnedProductViews()[1]->PurchaseButton.Get()));
     Run->Host->Step(3);
     Save("store_confirmation");
-    Click(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().CancelButton.Get());
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().CancelButton.Get()));
     Run->Host->Step(3);
     Save("purchase_failed");
-}
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
+    ASSERT_TRUE(Run->Press(coins->Refs().CloseButton.Get()));
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get()));
 
-TEST_P(Screens, HeartShopDailyRewardsAndTheWheel)
-{
-    LoseAfterFirstMove(Level(0));
-    Start();
-    App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
-    DismissGoals();
-    MakeMove(*Run);
-    Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
+    App().InventoryManager->ModifyHearts(2 - App().InventoryManager->GetHearts());
+    ASSERT_TRUE(Run->Press(topBar.Refs().HeartsAddButton.Get()));
     Run->Host->StepSeconds(2.3f);
     Save("heart_shop");
-    Click(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get());
-    Click(Panel<UILoosePanel>()->Refs().BackButton.Get());
+    ASSERT_TRUE(Run->Press(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get()));
 
-    // The menu's panels, as the main menu shows them.
-    App().DailyRewardsManager->Claim(App().DailyRewards->Rewards[0]);
+    // Day 1 claimed yesterday: day 2 is offered.
+    ASSERT_TRUE(Run->Press(map.Refs().DailyRewardButton.Get()));
+    UIDailyRewardsPanel* daily = Panel<UIDailyRewardsPanel>();
+    Run->Host->Step();
+    ASSERT_TRUE(Run->Press(daily->RewardViews()[0]->ClaimButton.Get()));
+    Save("daily_reward_claimed");
+    ASSERT_TRUE(Run->Press(Panel<UIGenericPopupPanel>()->OkButton()));
+    Run->Host->StepSeconds(1.1f);
+    Save("daily_rewards_countdown");
     Clock.Advance(Engine::TimeSpan(25 * 3600.0));
-    UIDailyRewardsPanel* daily =
-        UIManager::Instance()->GetPanel<UIDailyRewardsPanel>(UICanvasType::MainCanvas);
-    daily->Show();
-    Run->Host->StepSeconds(0.3f);
+    Run->Host->StepSeconds(1.1f);
     Save("daily_rewards");
-    daily->Hide();
+    ASSERT_TRUE(Run->Press(daily->Refs().CloseButton.Get()));
 
     // The same slice in every shot.
     Engine::Random::Shared().Seed(3);
-    Kestrum::StateMachine host;
-    SpinWheelGameState wheel;
-    host.RegisterState(&wheel);
-    host.Start(&wheel);
+    ASSERT_TRUE(Run->Press(map.Refs().DailySpinButton.Get()));
     Run->Host->StepSeconds(0.3f);
     Save("wheel");
-    Run->Host->Step();
-    Click(Panel<UISpinWheelPanel>()->Refs().SpinButton.Get());
+    ASSERT_TRUE(Run->Press(Panel<UISpinWheelPanel>()->Refs().SpinButton.Get()));
     Run->Host->StepSeconds(1.0f);
     Save("wheel_spinning");
     Run->Host->StepSeconds(4.0f);
     Save("wheel_prize");
-    Click(Panel<UIGenericPopupPanel>()->OkButton());
+    ASSERT_TRUE(Run->Press(Panel<UIGenericPopupPanel>()->OkButton()));
     Save("wheel_out_of_spins");
 }
 
