@@ -11,7 +11,7 @@ namespace Vantrel::Cli
 
 using namespace Gameplay::Logic;
 
-BotPlayer::BotPlayer(Engine::HeadlessHost& host, const BotOptions& options, std::uint64_t seed)
+BotPlayer::BotPlayer(Engine::IHost& host, const BotOptions& options, std::uint64_t seed)
     : _driver(host, {}, [this] { return Next(); }), _bot(ABot::Create(options, seed))
 {
 }

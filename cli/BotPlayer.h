@@ -8,7 +8,7 @@
 
 namespace Engine
 {
-class HeadlessHost;
+class IHost;
 }
 
 namespace Vantrel::Cli
@@ -22,7 +22,7 @@ namespace Vantrel::Cli
 class BotPlayer
 {
 public:
-    BotPlayer(Engine::HeadlessHost& host, const BotOptions& options, std::uint64_t seed);
+    BotPlayer(Engine::IHost& host, const BotOptions& options, std::uint64_t seed);
 
     void BeforeFrame() { _driver.BeforeFrame(); }
     // Gestures given so far, over every level the screen played.

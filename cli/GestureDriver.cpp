@@ -22,7 +22,7 @@ constexpr double TAP_GAP = Gameplay::View::PlayerInputHandler::DOUBLE_TAP_TIME +
 
 using Gameplay::Visuals::GameplayManager;
 
-GestureDriver::GestureDriver(Engine::HeadlessHost& host, std::vector<Gesture> gestures, Source source)
+GestureDriver::GestureDriver(Engine::IHost& host, std::vector<Gesture> gestures, Source source)
     : _host(host), _gestures(std::move(gestures)), _source(std::move(source))
 {
 }

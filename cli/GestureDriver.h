@@ -11,7 +11,7 @@
 namespace Engine
 {
 class GameObject;
-class HeadlessHost;
+class IHost;
 } // namespace Engine
 
 namespace Vantrel::Cli
@@ -32,7 +32,7 @@ public:
     // The next gesture, asked for with the board at rest and no panel over it; none for now.
     using Source = std::function<std::optional<Gesture>()>;
 
-    GestureDriver(Engine::HeadlessHost& host, std::vector<Gesture> gestures, Source source = {});
+    GestureDriver(Engine::IHost& host, std::vector<Gesture> gestures, Source source = {});
 
     // Queues the pointer event of the coming frame, if any; call before each frame.
     void BeforeFrame();
@@ -61,7 +61,7 @@ private:
     static const Engine::GameObject* PanelToClose();
     void Send(const PointerStep& step);
 
-    Engine::HeadlessHost& _host;
+    Engine::IHost& _host;
     std::vector<Gesture> _gestures;
     Source _source;
     std::size_t _next = 0;

@@ -50,10 +50,10 @@ public:
     void StepSeconds(float seconds);
 
     // Pointer events of the mouse, delivered at the start of the next frame.
-    void Press(Vector2 screenPoint);
-    void MoveTo(Vector2 screenPoint);
-    void Release();
-    void Wheel(float delta);
+    void Press(Vector2 screenPoint) override;
+    void MoveTo(Vector2 screenPoint) override;
+    void Release() override;
+    void Wheel(float delta) override;
     // Touch events of one finger, delivered at the start of the next frame.
     void TouchDown(PointerInput::Source finger, Vector2 screenPoint);
     void TouchMove(PointerInput::Source finger, Vector2 screenPoint);

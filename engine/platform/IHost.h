@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <string>
 
 namespace Engine
@@ -20,6 +22,13 @@ public:
     virtual void Render() = 0;
     // Saves the last drawn frame as PNG.
     virtual bool SavePNG(const std::string& path) = 0;
+
+    // The mouse as a player moves it, given in screen pixels and delivered with the next frame's
+    // input (a window takes them through its own event queue, as from the device).
+    virtual void Press(Vector2 screenPoint) = 0;
+    virtual void MoveTo(Vector2 screenPoint) = 0;
+    virtual void Release() = 0;
+    virtual void Wheel(float delta) = 0;
 };
 
 } // namespace Engine

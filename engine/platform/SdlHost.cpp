@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -112,20 +113,64 @@ Vector2 SdlHost::ToPixels(int x, int y) const
                 static_cast<float>(std::max(1, wh))};
 }
 
-void SdlHost::PostMouseButton(bool pressed, Vector2 pixels)
+void SdlHost::ToWindow(Vector2 pixels, int& x, int& y) const
 {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
+    x = static_cast<int>(std::lround(pixels.x * static_cast<float>(ww) /
+                                     static_cast<float>(std::max(1, _world.ScreenWidth()))));
+    y = static_cast<int>(std::lround(pixels.y * static_cast<float>(wh) /
+                                     static_cast<float>(std::max(1, _world.ScreenHeight()))));
+}
+
+void SdlHost::PostMouseButton(bool pressed, Vector2 pixels)
+{
     SDL_Event event{};
     event.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = SDL_GetWindowID(_window);
+    event.button.which = 0;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(pixels.x * static_cast<float>(ww) /
-                                         static_cast<float>(std::max(1, _world.ScreenWidth())));
-    event.button.y = static_cast<Sint32>(pixels.y * static_cast<float>(wh) /
-                                         static_cast<float>(std::max(1, _world.ScreenHeight())));
+    ToWindow(pixels, event.button.x, event.button.y);
+    SDL_PushEvent(&event);
+}
+
+void SdlHost::Press(Vector2 screenPoint)
+{
+    MoveTo(screenPoint);
+    PostMouseButton(true, screenPoint);
+}
+
+void SdlHost::MoveTo(Vector2 screenPoint)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(_window);
+    event.motion.which = 0;
+    ToWindow(screenPoint, event.motion.x, event.motion.y);
+    int lastX = 0, lastY = 0;
+    ToWindow(_pointer, lastX, lastY);
+    event.motion.xrel = event.motion.x - lastX;
+    event.motion.yrel = event.motion.y - lastY;
+    _pointer = screenPoint;
+    SDL_PushEvent(&event);
+}
+
+void SdlHost::Release()
+{
+    PostMouseButton(false, _pointer);
+}
+
+void SdlHost::Wheel(float delta)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = SDL_GetWindowID(_window);
+    event.wheel.which = 0;
+    event.wheel.y = static_cast<Sint32>(delta);
+    event.wheel.preciseY = delta;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     SDL_PushEvent(&event);
 }
 
@@ -162,6 +207,15 @@ Key SdlHost::ToKey(int keycode)
 void SdlHost::SetTitle(const std::string& title)
 {
     SDL_SetWindowTitle(_window, title.c_str());
+}
+
+void SdlHost::SetFixedStep(float seconds)
+{
+    _fixedStep = seconds > 0.0f ? seconds : 0.0f;
+    if (_vsync)
+    {
+        SDL_RenderSetVSync(_renderer, _fixedStep > 0.0f ? 0 : 1);
+    }
 }
 
 void SdlHost::SetPaused(bool paused)
@@ -312,12 +366,13 @@ void SdlHost::RunFrame()
     const double elapsed =
         static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     _lastCounter = now;
-    const float delta = std::clamp(static_cast<float>(elapsed), 0.0f, MAX_DELTA);
+    const float delta =
+        _fixedStep > 0.0f ? _fixedStep : std::clamp(static_cast<float>(elapsed), 0.0f, MAX_DELTA);
     _world.Step(delta);
     Render();
     SDL_RenderPresent(_renderer);
     _drawn = false;
-    if (!_vsync)
+    if (!_vsync && _fixedStep <= 0.0f)
     {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                              static_cast<double>(SDL_GetPerformanceFrequency());

@@ -43,6 +43,17 @@ public:
     void RunFrame() override;
     void Render() override;
     bool SavePNG(const std::string& path) override;
+    // Mouse events put on the window's event queue (converted to window coordinates), taken by
+    // the next frame as the device's own.
+    void Press(Vector2 screenPoint) override;
+    void MoveTo(Vector2 screenPoint) override;
+    void Release() override;
+    void Wheel(float delta) override;
+
+    // With a fixed step (seconds, above 0) every frame advances the world by exactly that much
+    // and none waits, for the clock or the display's refresh: the same frames as a headless run,
+    // as fast as they draw. 0 goes back to the clock.
+    void SetFixedStep(float seconds);
 
     // Runs frames until the application quits; answers the process exit code (0).
     int Run();
@@ -61,6 +72,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     void UpdateScreenSize();
     Vector2 ToPixels(int x, int y) const;
+    // Screen pixels in the window's coordinates (the inverse of ToPixels).
+    void ToWindow(Vector2 pixels, int& x, int& y) const;
     // Touch coordinates (0 to 1 over the window) in pixels.
     Vector2 FingerPixels(float x, float y) const;
     static Key ToKey(int keycode);
@@ -74,6 +87,8 @@ private:
     bool _vsync = false;
     bool _paused = false;
     bool _drawn = false;
+    float _fixedStep = 0.0f;
+    Vector2 _pointer{};
 };
 
 } // namespace Engine

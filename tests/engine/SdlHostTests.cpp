@@ -163,3 +163,38 @@ TEST(SdlWindow, FirstTouchIsThePointerAndKeysArriveOncePerPress)
     EXPECT_FALSE(world.Keyboard().Held(Key::R));
     EXPECT_TRUE(world.Keyboard().PressedThisFrame(Key::Escape));
 }
+
+// The host's own mouse (as a scripted player drives the window) goes through the window's event
+// queue and arrives in screen pixels; a fixed step advances the world by exactly that much a frame.
+TEST(SdlWindow, ItsOwnMouseTakesTheEventQueueAndAFixedStepSetsTheFrameTime)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlHost host("Burrowburst test");
+    World& world = host.GetWorld();
+    const PointerInput& pointer = world.Pointer();
+
+    host.Press({100.0f, 200.0f});
+    EXPECT_FALSE(pointer.Held()); // not before the frame takes its events
+    host.RunFrame();
+    EXPECT_TRUE(pointer.PressedThisFrame());
+    EXPECT_EQ(pointer.HeldBy(), PointerInput::MOUSE);
+    EXPECT_FLOAT_EQ(pointer.Position().x, 100.0f);
+    EXPECT_FLOAT_EQ(pointer.Position().y, 200.0f);
+    host.MoveTo({150.0f, 260.0f});
+    host.Wheel(1.5f);
+    host.RunFrame();
+    EXPECT_TRUE(pointer.Held());
+    EXPECT_FLOAT_EQ(pointer.Position().x, 150.0f);
+    EXPECT_FLOAT_EQ(pointer.Position().y, 260.0f);
+    EXPECT_FLOAT_EQ(pointer.WheelDelta(), 1.5f);
+    host.Release();
+    host.RunFrame();
+    EXPECT_TRUE(pointer.ReleasedThisFrame());
+    EXPECT_FLOAT_EQ(pointer.Position().x, 150.0f);
+
+    host.SetFixedStep(0.25f);
+    const double before = world.Time();
+    host.RunFrame();
+    host.RunFrame();
+    EXPECT_DOUBLE_EQ(world.Time() - before, 0.5);
+}

@@ -88,13 +88,6 @@ inline bool MapIsUp()
 // One run of the game: a world with the game's scenes. Destroying it closes the application.
 class GameRun
 {
-    static Vantrel::Scenes::SceneOptions WithClock(Vantrel::Scenes::SceneOptions options,
-                                                   const Engine::IClock& clock)
-    {
-        options.Clock = &clock;
-        return options;
-    }
-
 public:
     GameRun(Vantrel::Scenes::GameContent& content, const Engine::IClock& clock, int width = 540,
             int height = 960, Vantrel::Scenes::SceneOptions options = {})
@@ -247,6 +240,14 @@ public:
     bool StartAtLevel(int number = 1) { return OpenMap() && PlayFromMap(number); }
 
     std::unique_ptr<Engine::HeadlessHost> Host;
+
+private:
+    static Vantrel::Scenes::SceneOptions WithClock(Vantrel::Scenes::SceneOptions options,
+                                                   const Engine::IClock& clock)
+    {
+        options.Clock = &clock;
+        return options;
+    }
 };
 
 // The first object of that name under root (depth first), or nullptr.
