@@ -3,8 +3,11 @@
 #include "economy/DailyRewardsData.h"
 #include "framework/localization/LocalizationCsv.h"
 #include "logic/content/ContentReader.h"
+#include "shop/ProductTexts.h"
+#include "shop/ShopProductsData.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <map>
 
 namespace Vantrel::Cli
@@ -102,6 +105,26 @@ std::vector<KeyUse> ContentKeys(const std::filesystem::path& folder,
     }
     return uses;
 }
+
+// The title and description keys of every product of products.json, with its id.
+std::map<std::string, std::string> ProductKeys(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> keys;
+    try
+    {
+        const Shop::ShopProductsData products = Shop::ShopProductsData::Load(folder);
+        for (const Shop::ShopProductDefinition& product : products.Products())
+        {
+            keys.emplace(Shop::ProductTexts::TitleKey(product.Id), product.Id);
+            keys.emplace(Shop::ProductTexts::DescriptionKey(product.Id), product.Id);
+        }
+    }
+    catch (const ContentException&)
+    {
+        // Reported by the products check.
+    }
+    return keys;
+}
 } // namespace
 
 bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay::Logic::ContentSet* puzzle,
@@ -122,13 +145,30 @@ bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
             keys.emplace(key, &language);
         }
     }
+    // In each language: the title and description of every product (without one the shop shows
+    // the store's text), and every key that another language has.
+    const std::map<std::string, std::string> productKeys = ProductKeys(folder);
     for (const Language& language : languages)
     {
+        for (const auto& [key, product] : productKeys)
+        {
+            if (language.Table.find(key) == language.Table.end())
+            {
+                errors.push_back({language.File.string(), key,
+                                  fmt::format("no text for the product \"{0}\" of {1} (the shop shows the "
+                                              "store's text)",
+                                              product, Shop::ShopProductsData::FILE_NAME)});
+            }
+        }
         for (const auto& [key, owner] : keys)
         {
             const auto found = language.Table.find(key);
             if (found == language.Table.end())
             {
+                if (productKeys.count(key) != 0)
+                {
+                    continue; // reported above, with its product
+                }
                 errors.push_back({language.File.string(), key, "no text (" + owner->Name + " has one)"});
             }
             else if (found->second.empty())

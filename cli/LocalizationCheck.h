@@ -7,7 +7,8 @@ namespace Vantrel::Cli
 
 // The language files of Localization/ (once there is one): each has every key that any other
 // has, with a text that is not empty, and every text key that the content names (the daily
-// rewards' titles and descriptions, the levels' goal-panel texts) has a text in each of them.
+// rewards' titles and descriptions, the levels' goal-panel texts) has a text in each of them, and
+// so has the title and description of every product of products.json (ProductTexts' keys).
 // Invalid UTF-8 in a language file is a warning.
 class LocalizationCheck final : public AContentCheck
 {

@@ -2,6 +2,7 @@
 
 #include "economy/BoosterVisualData.h"
 #include "economy/InventoryItem.h"
+#include "shop/ProductTexts.h"
 
 #include <fmt/format.h>
 
@@ -33,21 +34,13 @@ void ShopProductView::Initialize(const ShopProductDefinition& productDefinition,
         _itemBinder.Bind(existingInventoryItem->OnAmountChanged, this,
                          &ShopProductView::OnItemInventoryChanged);
     }
-    const Engine::Purchasing::ProductMetadata& texts = product.Metadata();
     if (Engine::Text* price = PriceText.Get())
     {
         const VirtualCurrencyPrices* coins =
             checkRealCurrency ? catalogue.GetVirtualPriceFor(productDefinition.Id) : nullptr;
-        price->SetText(coins != nullptr ? std::to_string(coins->Price) : texts.PriceText);
+        price->SetText(coins != nullptr ? std::to_string(coins->Price) : product.Metadata().PriceText);
     }
-    if (Engine::Text* title = TitleText.Get())
-    {
-        title->SetText(texts.Title);
-    }
-    if (Engine::Text* description = DescriptionText.Get())
-    {
-        description->SetText(texts.Description);
-    }
+    OnLocalizationChanged();
     OnItemInventoryChanged();
     if (Engine::Image* picture = ItemImage.Get();
         picture != nullptr && productDefinition.ShopType == ShopType::BoosterShop && VisualData != nullptr)
@@ -56,6 +49,22 @@ void ShopProductView::Initialize(const ShopProductDefinition& productDefinition,
     }
     _buttons.UnbindAll();
     _buttons.BindClick(PurchaseButton.Get(), this, &ShopProductView::OnBuyClick);
+}
+
+void ShopProductView::OnLocalizationChanged()
+{
+    if (_product == nullptr)
+    {
+        return;
+    }
+    if (Engine::Text* title = TitleText.Get())
+    {
+        title->SetText(ProductTexts::Title(*_product));
+    }
+    if (Engine::Text* description = DescriptionText.Get())
+    {
+        description->SetText(ProductTexts::Description(*_product));
+    }
 }
 
 void ShopProductView::OnItemInventoryChanged()

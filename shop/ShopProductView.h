@@ -22,8 +22,8 @@ struct BoosterVisualData;
 namespace Vantrel::Shop
 {
 
-// One product of a shop: its picture, the store's title and description, its price (the store's
-// text, or its coin price), the buy button, and for a booster how many the player holds.
+// One product of a shop: its picture, its title and description (ProductTexts), its price (the
+// store's text, or its coin price), the buy button, and for a booster how many the player holds.
 class ShopProductView final : public Engine::Component, public Kestrum::IRequiredReferences
 {
 public:
@@ -52,6 +52,8 @@ public:
                     const Engine::Purchasing::Product& product, InventoryItem* existingInventoryItem,
                     Gameplay::Logic::EBoosterType boosterType, bool checkRealCurrency,
                     const ShopProductsData& catalogue);
+    // Shows the product's title and description in the current language.
+    void OnLocalizationChanged();
     void OnItemInventoryChanged();
     void OnBuyClick();
 

@@ -45,6 +45,13 @@ void UIProductShopPanel::OnLocalizationChanged()
     {
         header->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(HeaderKey()));
     }
+    for (const auto& view : _spawnedProductViews)
+    {
+        if (ShopProductView* product = view.Get())
+        {
+            product->OnLocalizationChanged();
+        }
+    }
 }
 
 void UIProductShopPanel::OnCoinsAmountChanged(int coins)

@@ -2,6 +2,7 @@
 
 #include "engine/purchasing/Product.h"
 #include "framework/localization/LocalizationManager.h"
+#include "shop/ProductTexts.h"
 
 namespace Vantrel::Shop
 {
@@ -30,18 +31,17 @@ void UIPurchaseConfirmationPanel::OnLocalizationChanged()
 
 void UIPurchaseConfirmationPanel::Setup(const Engine::Purchasing::Product& product)
 {
-    const Engine::Purchasing::ProductMetadata& texts = product.Metadata();
     if (Engine::Text* title = _refs.ProductText.Get())
     {
-        title->SetText(texts.Title.empty() ? product.Id() : texts.Title);
+        title->SetText(ProductTexts::Title(product));
     }
     if (Engine::Text* description = _refs.DescriptionText.Get())
     {
-        description->SetText(texts.Description);
+        description->SetText(ProductTexts::Description(product));
     }
     if (Engine::Text* price = _refs.PriceText.Get())
     {
-        price->SetText(texts.PriceText);
+        price->SetText(product.Metadata().PriceText);
     }
 }
 

@@ -50,7 +50,7 @@ public:
     void Uninitialize() override;
     void OnLocalizationChanged() override;
 
-    // Shows the store's title, description and price of the product.
+    // Shows the product's title and description (ProductTexts) and the store's price.
     void Setup(const Engine::Purchasing::Product& product);
     void OnConfirmClicked() { OnConfirmed.Invoke(); }
     void OnCancelClicked() { OnCancelled.Invoke(); }

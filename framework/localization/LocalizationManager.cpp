@@ -60,6 +60,23 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const
     return fmt::format("[Missing] {0}", key);
 }
 
+std::optional<std::string> LocalizationManager::TryGetLocalizedValue(std::string_view key) const
+{
+    if (_localizedKeys.has_value())
+    {
+        if (const auto it = _localizedKeys->find(key); it != _localizedKeys->end())
+        {
+            return it->second;
+        }
+    }
+    return std::nullopt;
+}
+
+bool LocalizationManager::HasLocalizedValue(std::string_view key) const
+{
+    return _localizedKeys.has_value() && _localizedKeys->find(key) != _localizedKeys->end();
+}
+
 void LocalizationManager::LoadLocalizationData()
 {
     if (_settings == nullptr || !_currentLanguage.has_value())

@@ -40,6 +40,10 @@ public:
 
     // The key's text, or "[Missing] <key>" (with a warning once a table exists).
     std::string GetLocalizedValue(std::string_view key) const;
+    // The key's text when the current table has it; none otherwise, without a warning (for
+    // texts that have another source to fall back on).
+    std::optional<std::string> TryGetLocalizedValue(std::string_view key) const;
+    bool HasLocalizedValue(std::string_view key) const;
 
     void LoadLocalizationData();
 

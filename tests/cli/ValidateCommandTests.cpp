@@ -27,6 +27,21 @@ protected:
         ASSERT_EQ(lines.size(), 2u) << result.Err;
         EXPECT_EQ(lines[0].rfind(folder + "/" + file + ": " + expected, 0), 0u) << lines[0];
     }
+
+    // The shipped products' title and description lines of a language file (English texts).
+    static std::string ProductTexts()
+    {
+        std::ifstream in(Content() + "/Localization/en-us.csv");
+        std::string texts;
+        for (std::string line; std::getline(in, line);)
+        {
+            if (line.rfind("ui_product_", 0) == 0)
+            {
+                texts += line + "\n";
+            }
+        }
+        return texts;
+    }
 };
 
 const char* const GOOD_LEVEL =
@@ -234,7 +249,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
     CopyContent("products.json");
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
-    Write("Localization/en-us.csv", "ui_coins_title;Coins\nui_coins_text;Some coins.\n");
+    Write("Localization/en-us.csv", "ui_coins_title;Coins\nui_coins_text;Some coins.\n" + ProductTexts());
     const std::string folder = _scratch.string();
     for (const auto& c : cases)
     {
@@ -259,9 +274,11 @@ TEST_F(ValidateCommandTest, TextKeysMissingFromALanguageAreReported)
     Write("catalogue.json", CATALOGUE);
     std::string level = GOOD_LEVEL;
     Write("levels/level_01.json", level.insert(1, R"("DescriptionLocKey": "ui_level_hint", )"));
-    Write("Localization/en-us.csv", "ui_a;Heart\nui_b;One more life.\nui_menu;Menu\nui_play;Play\n");
-    Write("Localization/de-de.csv", "ui_a;Herz\nui_b;Ein Leben mehr.\nui_play;Spielen\n");
-    Write("Localization/fr-fr.csv", "ui_a;C\u0153ur\nui_b;Une vie de plus.\nui_menu;Menu\nui_play;\n");
+    Write("Localization/en-us.csv",
+          "ui_a;Heart\nui_b;One more life.\nui_menu;Menu\nui_play;Play\n" + ProductTexts());
+    Write("Localization/de-de.csv", "ui_a;Herz\nui_b;Ein Leben mehr.\nui_play;Spielen\n" + ProductTexts());
+    Write("Localization/fr-fr.csv",
+          "ui_a;C\u0153ur\nui_b;Une vie de plus.\nui_menu;Menu\nui_play;\n" + ProductTexts());
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
@@ -274,6 +291,37 @@ TEST_F(ValidateCommandTest, TextKeysMissingFromALanguageAreReported)
                             "/levels/level_01.json: DescriptionLocKey: \"ui_level_hint\" has no text in any "
                             "language file of Localization");
     EXPECT_EQ(lines[3], "3 problems found in " + folder);
+}
+
+// A product's title or description missing from a language is named with the language file, the
+// key and the product, once, whether or not another language has it.
+TEST_F(ValidateCommandTest, ProductTextsMissingFromALanguageAreReported)
+{
+    std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
+    CopyEconomyContent();
+    Write("catalogue.json", CATALOGUE);
+    Write("levels/level_01.json", GOOD_LEVEL);
+    Write(
+        "daily_rewards.json",
+        R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_a", "DescriptionLocKey": "ui_b"}]})");
+    Write("products.json",
+          R"({"Products": [{"Id": "coins_100", "ProductType": "Consumable", "ShopType": "CoinShop",
+        "Payout": {"kind": "Currency", "subtype": "Coins", "quantity": 100},
+        "Store": {"Title": "Coins", "Description": "100 coins.", "PriceText": "$1"}}]})");
+    Write("Localization/en-us.csv", "ui_a;Heart\nui_b;One more life.\nui_product_coins_100_title;Coins\n");
+    Write("Localization/pl-pl.csv", "ui_a;Serce\nui_b;Jedno życie więcej.\n");
+    const std::string folder = _scratch.string();
+    const Result result = Run({"validate", "--content", folder});
+    EXPECT_EQ(result.Code, 1);
+    const std::string lacks = "no text for the product \"coins_100\" of products.json (the shop shows the "
+                              "store's text)";
+    EXPECT_EQ(Lines(result.Err),
+              (std::vector<std::string>{
+                  folder + "/Localization/en-us.csv: ui_product_coins_100_description: " + lacks,
+                  folder + "/Localization/pl-pl.csv: ui_product_coins_100_description: " + lacks,
+                  folder + "/Localization/pl-pl.csv: ui_product_coins_100_title: " + lacks,
+                  "3 problems found in " + folder,
+              }));
 }
 
 TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)

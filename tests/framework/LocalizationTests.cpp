@@ -229,6 +229,23 @@ TEST_F(LocalizationFiles, MissingKeyWarnsWithLanguageNameAndKey)
     EXPECT_EQ(log.Lines()[0].Text, "[LocalizationManager] Could not get de_de translation for ui_nope");
 }
 
+// The optional lookup: the text when the table has the key (an empty text included), none
+// otherwise, before any language too, and never a warning.
+TEST_F(LocalizationFiles, OptionalLookupFindsTextsAndProbesWithoutWarning)
+{
+    ScopedLogCapture log;
+    EXPECT_FALSE(manager.TryGetLocalizedValue("a").has_value());
+    EXPECT_FALSE(manager.HasLocalizedValue("a"));
+    Write("de-de", "a;A\nempty;\n");
+    manager.SetLanguage(LanguageCodes::de_de);
+    EXPECT_EQ(manager.TryGetLocalizedValue("a"), std::optional<std::string>("A"));
+    EXPECT_EQ(manager.TryGetLocalizedValue("empty"), std::optional<std::string>(""));
+    EXPECT_TRUE(manager.HasLocalizedValue("empty"));
+    EXPECT_FALSE(manager.TryGetLocalizedValue("ui_nope").has_value());
+    EXPECT_FALSE(manager.HasLocalizedValue("ui_nope"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(LocalizationFiles, SameLanguageAgainNeitherReadsNorAnnounces)
 {
     Write("de-de", "a;before\n");

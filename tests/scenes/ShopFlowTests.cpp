@@ -7,8 +7,10 @@
 #include "ads/UIWaitForAdPanel.h"
 #include "economy/InventoryItem.h"
 #include "engine/ads/SimulatedAdsSdk.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/purchasing/PurchasingService.h"
 #include "engine/purchasing/SandboxPurchasingService.h"
+#include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UILoosePanel.h"
@@ -44,6 +46,19 @@ struct ShopFlow : ::testing::Test
     {
         Engine::Application::SetDataPath(ContentFolder());
         Engine::Application::SetPersistentDataPath(Folder.Path());
+    }
+    ~ShopFlow() override
+    {
+        Run.reset();
+        Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
+    }
+
+    // The language the player chose in an earlier session ("de_de", ...).
+    void StoreLanguage(const char* language) const
+    {
+        auto store = Engine::PreferenceStore::Open(Folder.Path() / Engine::PreferenceStore::FILE_NAME);
+        store->SetString("user_lang", language);
+        store->Flush();
     }
 
     void Start(Scenes::SceneOptions options = {})
@@ -148,6 +163,64 @@ TEST_F(ShopFlow, TheBoosterShopListsTheStoresBoostersWithTheirCoinPricesAndCount
     EXPECT_EQ(hammer->TitleText->GetText(), "Hammer");
     EXPECT_EQ(hammer->ItemImage->Sprite(), Content->Boosters.HammerBoosterIcon);
     EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(Coins()));
+}
+
+namespace
+{
+// Each product view's id, title, description and price.
+std::vector<std::string> Listed(const Shop::UIProductShopPanel& shop)
+{
+    std::vector<std::string> listed;
+    for (const auto& view : shop.SpawnedProductViews())
+    {
+        listed.push_back(view->Definition()->Id + " | " + view->TitleText->GetText() + " | " +
+                         view->DescriptionText->GetText() + " | " + view->PriceText->GetText());
+    }
+    return listed;
+}
+} // namespace
+
+// The shops show the game's own product texts in the player's language, not the store's English;
+// the prices stay the store's (and the coin prices the catalogue's).
+TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
+{
+    StoreLanguage("de_de");
+    Start();
+    Shop::UIBoosterShopPanel& boosters = OpenBoosterShop();
+    EXPECT_EQ(Listed(boosters),
+              (std::vector<std::string>{
+                  "booster_hammer | Hammer | Zertrümmert einen Block deiner Wahl. | 500",
+                  "booster_spikebomb | Stachelbombe | Macht einen Block zur Bombe, die sofort zündet. | 900",
+                  "booster_blockswap | Blocktausch | Tauscht zwei beliebige Blöcke, auch ohne Reihe. | 700",
+                  "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1200"}));
+
+    Click(boosters.MoreCoinsButton.Get());
+    Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
+    ASSERT_TRUE(Shown(coins));
+    EXPECT_EQ(Listed(*coins),
+              (std::vector<std::string>{
+                  "coins_1000 | Münzbeutel | 1000 Münzen für Booster und Herzen. | $0.99",
+                  "coins_2500 | Münzsack | 2500 Münzen für Booster und Herzen. | $1.99",
+                  "coins_6000 | Münztruhe | 6000 Münzen für Booster und Herzen. | $4.99",
+                  "coins_13000 | Münztresor | 13.000 Münzen für Booster und Herzen. | $9.99"}));
+
+    Click(ProductView(*coins, "coins_2500")->PurchaseButton.Get());
+    Run->Host->Step();
+    Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
+    ASSERT_TRUE(Shown(dialog));
+    EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Münzsack");
+    EXPECT_EQ(dialog->Refs().DescriptionText->GetText(), "2500 Münzen für Booster und Herzen.");
+    EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$1.99");
+    Click(dialog->Refs().CancelButton.Get());
+    Run->Host->Step(3);
+    ASSERT_TRUE(Shown(Result()));
+    Click(Result()->Refs().CloseButton.Get());
+
+    // A shop on screen follows a change of language at once.
+    Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::pl_pl);
+    EXPECT_EQ(ProductView(*coins, "coins_13000")->TitleText->GetText(), "Skarbiec monet");
+    EXPECT_EQ(ProductView(*coins, "coins_13000")->PriceText->GetText(), "$9.99");
+    EXPECT_EQ(Log.Count(Engine::LogLevel::Warning), 0);
 }
 
 TEST_F(ShopFlow, ABoosterBoughtForCoinsTakesThePriceAndAddsOneAndIsRefusedWithTooFewCoins)
