@@ -44,13 +44,13 @@ UiNode AdvertButton(std::string name, std::string key, std::string rewardIcon, i
 UiNode ScrollList(std::string name, Engine::Handle<Engine::RectTransform>& content, float spacing);
 void LinkList(Engine::GameObject& list, const Engine::Handle<Engine::RectTransform>& content);
 
-// The product views: a coin pack (its picture, the store's title and description, the store's
+// The product views: a coin pack (its picture, its title and description, the store's
 // price on the buy button) and a booster (its picture with the count held, the coin price).
 // Each is built hidden under parent, as the template its panel copies.
 Shop::ShopProductView* BuildCoinPackView(Engine::Transform* parent, const TemplateContext& context);
 Shop::ShopProductView* BuildBoosterView(Engine::Transform* parent, const TemplateContext& context);
 
 constexpr float PRODUCT_WIDTH = 840.0f;
-constexpr float PRODUCT_HEIGHT = 236.0f;
+constexpr float PRODUCT_HEIGHT = 266.0f;
 
 } // namespace Vantrel::Scenes

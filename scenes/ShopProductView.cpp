@@ -24,10 +24,13 @@ struct ProductParts
 };
 
 constexpr float PICTURE = 176.0f;
-constexpr float BUY_WIDTH = 240.0f;
+// Wide enough for a coin and four digits, or a price text such as "$9.99", at the button's size.
+constexpr float BUY_WIDTH = 290.0f;
 constexpr float BUY_HEIGHT = 112.0f;
+// The price inside the buy button, its margins taken off.
+constexpr float PRICE_WIDTH = BUY_WIDTH - 40.0f;
 
-// The card: the picture on the left; the store's title across the top, its description under it
+// The card: the picture on the left; the title across the top, the description under it
 // and the buy button at the lower right.
 UiNode ProductCard(ProductParts& parts, UiNode picture, UiNode price)
 {
@@ -45,7 +48,7 @@ UiNode ProductCard(ProductParts& parts, UiNode picture, UiNode price)
                     .Bind(parts.Title),
                 Caption("Description",
                         Theme::Aligned(Theme::Sized(Theme::Body, 34), Engine::TextAnchor::UpperLeft),
-                        descriptionWidth, 124)
+                        descriptionWidth, PRODUCT_HEIGHT - 106)
                     .At(Anchor::TopLeft, left, -86)
                     .Bind(parts.Description),
                 UiNode("Buy")
@@ -82,7 +85,7 @@ Shop::ShopProductView* BuildCoinPackView(Engine::Transform* parent, const Templa
     ProductParts parts;
     Engine::GameObject* root =
         ProductCard(parts, Picture("Pack", "", PICTURE, PICTURE).Bind(parts.Picture),
-                    Caption("Price", Theme::OnButton, BUY_WIDTH - 40, BUY_HEIGHT - 20).Bind(parts.Price))
+                    Caption("Price", Theme::OnButton, PRICE_WIDTH, BUY_HEIGHT - 20).Bind(parts.Price))
             .Build(parent);
     return MakeView(root, parts, context);
 }
@@ -114,7 +117,7 @@ Shop::ShopProductView* BuildBoosterView(Engine::Transform* parent, const Templat
                                    }));
     Engine::GameObject* root =
         ProductCard(parts, std::move(picture),
-                    CoinAmount("Price", Theme::OnButton, BUY_WIDTH - 50, BUY_HEIGHT - 24, parts.Price))
+                    CoinAmount("Price", Theme::OnButton, PRICE_WIDTH, BUY_HEIGHT - 24, parts.Price))
             .Build(parent);
     return MakeView(root, parts, context);
 }

@@ -15,7 +15,7 @@ namespace
 {
 // The bars over the map: the top bar of the coins and hearts, the bottom bar of the buttons.
 constexpr float TOP_BAR = 190.0f;
-constexpr float BOTTOM_BAR = 250.0f;
+constexpr float BOTTOM_BAR = 264.0f;
 
 // A bar button: a round button with its picture, and (for the shops) its name in two lines.
 UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Handle<Engine::Button>& button,
@@ -27,10 +27,10 @@ UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Ha
     if (line1 != nullptr && line2 != nullptr)
     {
         node.Add(std::move(Caption("Line1", Theme::Sized(Theme::CounterOnCream, 34), 220, 38)
-                               .At(Anchor::Bottom, 0, 30)
+                               .At(Anchor::Bottom, 0, 34)
                                .Bind(*line1)));
         node.Add(std::move(Caption("Line2", Theme::Sized(Theme::CounterOnCream, 34), 220, 38)
-                               .At(Anchor::Bottom, 0, -4)
+                               .At(Anchor::Bottom, 0, 0)
                                .Bind(*line2)));
     }
     return node;

@@ -6,7 +6,8 @@
 namespace Vantrel::Scenes
 {
 
-// A banner over the booster bar; nothing in it catches the pointer, so the board stays playable.
+// A banner under the top bar, over the score bar (the board is kept clear of it below);
+// nothing in it catches the pointer, so the board stays playable.
 UIPanel* BuildUIUseBoosterPanel(Engine::Transform* parent, const TemplateContext& context)
 {
     Engine::Handle<Engine::Text> text;
@@ -14,15 +15,15 @@ UIPanel* BuildUIUseBoosterPanel(Engine::Transform* parent, const TemplateContext
     Engine::GameObject* root =
         Screen("UIUseBoosterPanel")
             .Children({
-                Window("Banner", 0, 170)
-                    .At(Anchor::FillBottom)
-                    .Margins(60, 300, 60, 0)
+                Window("Banner", 0, 150)
+                    .At(Anchor::FillTop)
+                    .Margins(60, 0, 60, 352)
                     .PassThrough()
                     .Children({
-                        Picture("Booster", "", 130, 130).At(Anchor::Left, 36, 0).Bind(picture),
-                        Caption("Text", Theme::Body, 0, 130)
+                        Picture("Booster", "", 116, 116).At(Anchor::Left, 30, 0).Bind(picture),
+                        Caption("Text", Theme::Body, 0, 120)
                             .At(Anchor::FillRow)
-                            .Margins(190, 0, 40, 0)
+                            .Margins(170, 0, 40, 0)
                             .Bind(text),
                     }),
             })

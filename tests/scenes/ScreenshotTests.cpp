@@ -27,7 +27,9 @@
 #include "ui/UISettingsPanel.h"
 #include "ui/UISpinWheelPanel.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -47,6 +49,8 @@ struct Shot
 constexpr Shot SHOTS[] = {
     {"en_us", "en", 540, 960},  {"en_us", "en", 720, 1600}, {"de_de", "de", 540, 960},
     {"de_de", "de", 720, 1600}, {"pl_pl", "pl", 540, 960},  {"pl_pl", "pl", 720, 1600},
+    {"fr_fr", "fr", 540, 960},  {"fr_fr", "fr", 720, 1600}, {"it_it", "it", 540, 960},
+    {"it_it", "it", 720, 1600},
 };
 
 // Every visible text's drawing lies within its own rectangle.
@@ -69,6 +73,25 @@ void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
             << screen << ": \"" << text->GetText() << "\" is taller than its box";
     }
 }
+
+// Prices as drawn: each at its style's full size (none shrunk to fit a box too narrow for it).
+class DrawnPrices
+{
+public:
+    void Add(const Engine::Text* price, const std::string& screen)
+    {
+        ASSERT_NE(price, nullptr) << screen;
+        const float scale = price->GetComponentInParent<Engine::Canvas>()->ScaleFactor();
+        EXPECT_EQ(price->RenderedPixelSize(), std::lround(price->FontSize() * scale))
+            << screen << ": the price \"" << price->GetText() << "\" is drawn smaller than its style";
+        _sizes.insert(price->RenderedPixelSize());
+    }
+    // Every price of every shop at the same size.
+    void ExpectOneSize() const { EXPECT_EQ(_sizes.size(), 1u); }
+
+private:
+    std::set<int> _sizes;
+};
 
 struct Screens : ::testing::TestWithParam<Shot>
 {
@@ -226,10 +249,19 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
     ASSERT_TRUE(Run->Press(map.Refs().BoosterShopButton.Get()));
     Run->Host->StepSeconds(0.3f);
     Save("booster_shop");
+    DrawnPrices prices;
+    for (const auto& view : Panel<Shop::UIBoosterShopPanel>()->SpawnedProductViews())
+    {
+        prices.Add(view->PriceText.Get(), "booster_shop");
+    }
     ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->MoreCoinsButton.Get()));
     Run->Host->StepSeconds(0.3f);
     Save("coin_shop");
     Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
+    for (const auto& view : coins->SpawnedProductViews())
+    {
+        prices.Add(view->PriceText.Get(), "coin_shop");
+    }
     ASSERT_GT(coins->SpawnedProductViews().size(), 1U);
     ASSERT_TRUE(Run->Press(coins->SpawnedProductViews()[1]->PurchaseButton.Get()));
     Run->Host->Step(3);
@@ -245,6 +277,9 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
     ASSERT_TRUE(Run->Press(topBar.Refs().HeartsAddButton.Get()));
     Run->Host->StepSeconds(2.3f);
     Save("heart_shop");
+    prices.Add(Panel<Shop::UIHeartShopPanel>()->Refs().BuyHeartsPack->GetComponentInChildren<Engine::Text>(),
+               "heart_shop");
+    prices.ExpectOneSize();
     ASSERT_TRUE(Run->Press(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get()));
 
     // Day 1 claimed yesterday: day 2 is offered.

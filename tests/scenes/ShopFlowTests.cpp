@@ -187,14 +187,12 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
     StoreLanguage("de_de");
     Start();
     Shop::UIBoosterShopPanel& boosters = OpenBoosterShop();
-    EXPECT_EQ(
-        Listed(boosters),
-        (std::vector<std::string>{
-            "booster_hammer | Hammer | Zertrümmert einen Block deiner Wahl. | 500",
-            "booster_spikebomb | Stachelbombe | Verwandelt einen Block in eine Stachelbombe, die sofort "
-            "explodiert. | 900",
-            "booster_blockswap | Blocktausch | Tauscht zwei beliebige Blöcke, auch ohne Reihe. | 700",
-            "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1200"}));
+    EXPECT_EQ(Listed(boosters),
+              (std::vector<std::string>{
+                  "booster_hammer | Hammer | Zertrümmert einen Block deiner Wahl. | 500",
+                  "booster_spikebomb | Stachelbombe | Macht einen Block zur Bombe, die sofort zündet. | 900",
+                  "booster_blockswap | Blocktausch | Tauscht zwei beliebige Blöcke, auch ohne Reihe. | 700",
+                  "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1200"}));
 
     Click(boosters.MoreCoinsButton.Get());
     Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
