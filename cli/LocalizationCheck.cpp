@@ -7,6 +7,7 @@
 #include "shop/ShopProductsData.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <map>
 
 namespace Vantrel::Cli
@@ -147,7 +148,6 @@ bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
     // In each language: the title and description of every product (without one the shop shows
     // the store's text), and every key that another language has.
     const std::map<std::string, std::string> productKeys = ProductKeys(folder);
-    const std::string products(Shop::ShopProductsData::FILE_NAME);
     for (const Language& language : languages)
     {
         for (const auto& [key, product] : productKeys)
@@ -155,8 +155,9 @@ bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
             if (language.Table.find(key) == language.Table.end())
             {
                 errors.push_back({language.File.string(), key,
-                                  "no text for the product \"" + product + "\" of " + products +
-                                      " (the shop shows the store's text)"});
+                                  fmt::format("no text for the product \"{0}\" of {1} (the shop shows the "
+                                              "store's text)",
+                                              product, Shop::ShopProductsData::FILE_NAME)});
             }
         }
         for (const auto& [key, owner] : keys)

@@ -31,9 +31,12 @@ std::string ProductTexts::Title(const Engine::Purchasing::Product& product)
 
 std::string ProductTexts::Description(const Engine::Purchasing::Product& product)
 {
-    std::optional<std::string> own =
-        Kestrum::LocalizationManager::Instance().TryGetLocalizedValue(DescriptionKey(product.Id()));
-    return own.has_value() ? std::move(*own) : product.Metadata().Description;
+    if (std::optional<std::string> own =
+            Kestrum::LocalizationManager::Instance().TryGetLocalizedValue(DescriptionKey(product.Id())))
+    {
+        return std::move(*own);
+    }
+    return product.Metadata().Description;
 }
 
 } // namespace Vantrel::Shop
