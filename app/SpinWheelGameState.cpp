@@ -129,9 +129,10 @@ std::string SpinWheelGameState::PrizeMessage(const std::string& stated) const
     {
         return stated;
     }
-    std::string key = "ui_wheel_prize_";
-    std::transform(name->begin(), name->end(), std::back_inserter(key),
+    std::string lowered;
+    std::transform(name->begin(), name->end(), std::back_inserter(lowered),
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    const std::string key = fmt::format("ui_wheel_prize_{0}", lowered);
     const Kestrum::LocalizationManager& texts = Kestrum::LocalizationManager::Instance();
     const std::optional<std::string> won = texts.TryGetLocalizedValue("ui_wheel_prize_won");
     const std::optional<std::string> prizeName = texts.TryGetLocalizedValue(key);
