@@ -23,6 +23,8 @@ public:
 
     // A short text naming what is granted ("300Coins"), for the caller's message.
     virtual std::string ToString() const = 0;
+    // The language files' key of that text, {0} standing for Amount.
+    virtual const char* NameKey() const = 0;
     virtual void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const = 0;
 };
 
@@ -32,6 +34,7 @@ class CoinAdReward final : public AdReward
 public:
     using AdReward::AdReward;
     std::string ToString() const override;
+    const char* NameKey() const override;
     void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const override;
 };
 
@@ -41,6 +44,7 @@ class HeartAdReward final : public AdReward
 public:
     using AdReward::AdReward;
     std::string ToString() const override;
+    const char* NameKey() const override;
     void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const override;
 };
 
@@ -50,6 +54,7 @@ class ScoreMultiplicationAdReward final : public AdReward
 public:
     using AdReward::AdReward;
     std::string ToString() const override;
+    const char* NameKey() const override;
     void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const override;
 };
 

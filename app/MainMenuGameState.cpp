@@ -3,12 +3,14 @@
 #include "ads/AdRewards.h"
 #include "ads/UIWaitForAdPanel.h"
 #include "app/GameApp.h"
+#include "app/RewardedAdFlow.h"
 #include "audio/AudioManager.h"
 #include "economy/DailyRewardsData.h"
 #include "engine/services/Application.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedText.h"
 #include "gameplay/GameplayManager.h"
 #include "ui/MapLevelView.h"
 #include "ui/MapRegionView.h"
@@ -409,7 +411,9 @@ void MainMenuGameState::OnGrantReward(const Ads::AdReward& reward)
     reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
-        results->SetMessage(reward.ToString() + AD_GRANTED_SUFFIX);
+        results->SetMessage(
+            fmt::format(fmt::runtime(Kestrum::LocalizedOr(AD_GRANTED_KEY, AD_GRANTED_MESSAGE)),
+                        RewardedAdFlow::RewardName(reward)));
         results->Show();
     }
     HidePanel(_waitForAdPanel);
@@ -419,7 +423,7 @@ void MainMenuGameState::OnNoReward()
 {
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
-        results->SetMessage(AD_NO_REWARD_MESSAGE);
+        results->SetMessage(Kestrum::LocalizedOr(AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE));
         results->Show();
     }
     HidePanel(_waitForAdPanel);
@@ -460,9 +464,10 @@ void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
     }
     if (UIGenericPopupPanel* popup = DailyRewardResultPopup())
     {
-        popup->SetMessage(
-            ok ? fmt::format(fmt::runtime(DAILY_REWARD_CLAIMED_MESSAGE), Localized(data.TitleLocKey))
-               : std::string(DAILY_REWARD_FAILED_MESSAGE));
+        popup->SetMessage(ok ? fmt::format(fmt::runtime(Kestrum::LocalizedOr(DAILY_REWARD_CLAIMED_KEY,
+                                                                             DAILY_REWARD_CLAIMED_MESSAGE)),
+                                           Localized(data.TitleLocKey))
+                             : Kestrum::LocalizedOr(DAILY_REWARD_FAILED_KEY, DAILY_REWARD_FAILED_MESSAGE));
         popup->Show();
     }
 }

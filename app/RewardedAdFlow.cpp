@@ -3,9 +3,12 @@
 #include "ads/AdReward.h"
 #include "ads/UIWaitForAdPanel.h"
 #include "app/GameApp.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedText.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 namespace Vantrel
 {
@@ -53,7 +56,8 @@ void RewardedAdFlow::OnGrantReward(const Ads::AdReward& reward)
     HideWaitPanel();
     if (!_detached)
     {
-        OnFinished.Invoke(fmt::format(fmt::runtime(_granted), reward.ToString()));
+        OnFinished.Invoke(fmt::format(fmt::runtime(Kestrum::LocalizedOr(GRANTED_KEY, GRANTED_MESSAGE)),
+                                      RewardName(reward)));
     }
 }
 
@@ -63,8 +67,15 @@ void RewardedAdFlow::OnNoReward()
     HideWaitPanel();
     if (!_detached)
     {
-        OnFinished.Invoke(_notGranted);
+        OnFinished.Invoke(Kestrum::LocalizedOr(NOT_GRANTED_KEY, NOT_GRANTED_MESSAGE));
     }
+}
+
+std::string RewardedAdFlow::RewardName(const Ads::AdReward& reward)
+{
+    const std::optional<std::string> name =
+        Kestrum::LocalizationManager::Instance().TryGetLocalizedValue(reward.NameKey());
+    return name ? fmt::format(fmt::runtime(*name), reward.Amount) : reward.ToString();
 }
 
 void RewardedAdFlow::HideWaitPanel()

@@ -23,15 +23,14 @@ namespace Vantrel
 class RewardedAdFlow
 {
 public:
+    // The messages (the language files' texts of the keys; these where a language has none);
+    // {0} of the granted one is the reward's name.
     static constexpr const char* GRANTED_MESSAGE = "You have been granted {0}";
+    static constexpr const char* GRANTED_KEY = "ui_ad_reward_granted";
     static constexpr const char* NOT_GRANTED_MESSAGE = "Reward has not been granted, error occured";
+    static constexpr const char* NOT_GRANTED_KEY = "ui_ad_reward_not_granted";
 
-    // {0} of `granted` is the reward's text.
-    explicit RewardedAdFlow(std::string granted = GRANTED_MESSAGE,
-                            std::string notGranted = NOT_GRANTED_MESSAGE)
-        : _granted(std::move(granted)), _notGranted(std::move(notGranted))
-    {
-    }
+    RewardedAdFlow() = default;
     RewardedAdFlow(const RewardedAdFlow&) = delete;
     RewardedAdFlow& operator=(const RewardedAdFlow&) = delete;
 
@@ -47,11 +46,13 @@ public:
     void OnGrantReward(const Ads::AdReward& reward);
     void OnNoReward();
 
+    // The reward's name in the player's language ("300 Münzen"); its ToString() where the
+    // language has no text for it.
+    static std::string RewardName(const Ads::AdReward& reward);
+
 private:
     void HideWaitPanel();
 
-    std::string _granted;
-    std::string _notGranted;
     Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     bool _underWay = false;
     bool _detached = false;

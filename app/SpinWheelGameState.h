@@ -45,6 +45,10 @@ protected:
     void OnStateWillLeave() override;
 
 private:
+    // The prize's announcement in the player's language ("ui_wheel_prize_won" with the prize's
+    // name, "ui_wheel_no_prize"); the wheel's own where the language has no text for it.
+    std::string PrizeMessage(const std::string& stated) const;
+
     void ShowAllowed();
 
     std::unique_ptr<SpinWheel> _wheel;

@@ -1,6 +1,7 @@
 #include "shop/UIShopTransactionResultPanel.h"
 
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace Vantrel::Shop
 {
@@ -41,7 +42,8 @@ void UIShopTransactionResultPanel::SetResults(ETransactionResultsPanelMode mode,
     const bool success = mode == ETransactionResultsPanelMode::Success;
     if (Engine::Text* text = _refs.Text.Get())
     {
-        text->SetText(success ? "Success" : "Failure");
+        text->SetText(success ? Kestrum::LocalizedOr(SUCCESS_TITLE_KEY, "Success")
+                              : Kestrum::LocalizedOr(FAILURE_TITLE_KEY, "Failure"));
     }
     if (Engine::Text* detail = _refs.DetailText.Get())
     {

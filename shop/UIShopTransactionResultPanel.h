@@ -26,6 +26,9 @@ public:
     };
 
     static constexpr const char* HEADER_KEY = "ui_shop_result_header";
+    // The titles "Success" and "Failure" in the player's language (these where it has none).
+    static constexpr const char* SUCCESS_TITLE_KEY = "ui_shop_result_title_success";
+    static constexpr const char* FAILURE_TITLE_KEY = "ui_shop_result_title_failure";
     static constexpr const char* SUCCESS_DETAIL_KEY = "ui_shop_result_success";
     static constexpr const char* FAILURE_DETAIL_KEY = "ui_shop_result_failure";
 

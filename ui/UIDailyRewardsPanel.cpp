@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedText.h"
 #include "tools/ClockText.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ void UIDailyRewardsPanel::RefreshCountdown()
     countdown->GetGameObject()->SetActive(!ready);
     if (!ready)
     {
-        countdown->SetText(fmt::format(fmt::runtime(NEXT_REWARD_TEXT),
+        countdown->SetText(fmt::format(fmt::runtime(Kestrum::LocalizedOr(NEXT_REWARD_KEY, NEXT_REWARD_TEXT)),
                                        Tools::HoursMinutesSeconds(Manager->GetTimeToStateChange().count())));
     }
 }

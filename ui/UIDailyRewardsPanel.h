@@ -26,7 +26,9 @@ class UIDailyRewardsPanel final : public UIPanel, public Kestrum::IRequiredRefer
 {
 public:
     static constexpr const char* HEADER_KEY = "ui_daily_rewards_header";
+    // The countdown (the language files' text of the key; this where a language has none).
     static constexpr const char* NEXT_REWARD_TEXT = "Next daily reward in: {0}";
+    static constexpr const char* NEXT_REWARD_KEY = "ui_daily_rewards_next_reward";
 
     struct References
     {

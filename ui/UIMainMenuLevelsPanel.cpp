@@ -3,6 +3,7 @@
 #include "economy/GameData.h"
 #include "economy/GameDataManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedText.h"
 #include "ui/ButtonBinding.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UIManager.h"
@@ -246,7 +247,7 @@ void UIMainMenuLevelsPanel::LevelUnlockFinished(MapLevelView* view, bool result)
         return;
     }
     _unlockFailedPopup = popup;
-    popup->SetMessage(UNLOCK_FAILED_MESSAGE);
+    popup->SetMessage(Kestrum::LocalizedOr(UNLOCK_FAILED_KEY, UNLOCK_FAILED_MESSAGE));
     popup->OnCloseButtonClicked.RemoveListener(this, &UIMainMenuLevelsPanel::OnUnlockFailedPopupClosed);
     popup->OnCloseButtonClicked.AddListener(this, &UIMainMenuLevelsPanel::OnUnlockFailedPopupClosed);
     popup->Show();

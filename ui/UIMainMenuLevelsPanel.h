@@ -38,7 +38,9 @@ public:
     static constexpr const char* DAILY_SPIN_2_BUTTON_KEY = "ui_main_menu_panel_daily_spin_2";
     static constexpr const char* BOOSTER_SHOP_1_BUTTON_KEY = "ui_main_menu_panel_1_booster_shop";
     static constexpr const char* BOOSTER_SHOP_2_BUTTON_KEY = "ui_main_menu_panel_2_booster_shop";
+    // The language files' text of the key; this where a language has none.
     static constexpr const char* UNLOCK_FAILED_MESSAGE = "Could not unlock level.";
+    static constexpr const char* UNLOCK_FAILED_KEY = "ui_map_unlock_failed";
     // Milliseconds of a frame given to building the map (a frame lasts about 16.7).
     static constexpr float SPAWN_IN_FRAME_TIME = 4.0f;
 

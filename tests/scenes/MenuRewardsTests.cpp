@@ -8,7 +8,9 @@
 #include "app/SpinWheelGameState.h"
 #include "economy/DailyRewardsManager.h"
 #include "economy/InventoryItem.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "framework/StateMachine.h"
+#include "framework/localization/LocalizationManager.h"
 #include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UISpinWheelPanel.h"
@@ -353,4 +355,44 @@ TEST_F(MenuRewards, BuyingASpinWithTooFewCoinsSaysSoAndChangesNothing)
     Click(Popup()->OkButton());
     EXPECT_FALSE(SpinOffered());
     EXPECT_TRUE(BuyOffered());
+}
+
+// The messages of the rewards are the language's: a German player reads them in German.
+TEST_F(MenuRewards, TheRewardsMessagesAreInThePlayersLanguage)
+{
+    Run.reset();
+    {
+        auto store = Engine::PreferenceStore::Open(Folder.Path() / Engine::PreferenceStore::FILE_NAME);
+        store->SetString("user_lang", "de_de");
+        store->Flush();
+    }
+    Run = std::make_unique<GameRun>(*Content, Clock);
+    ASSERT_TRUE(Run->OpenMap());
+
+    OpenDailyRewards();
+    Run->Host->Step();
+    Click(Day(0).ClaimButton.Get());
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "Belohnung abgeholt: 10 Münzen.");
+    Click(Daily.Popup->OkButton());
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Daily.Rewards->Refs().TimeToRewardClaim->GetText(), "Nächste Tagesbelohnung in: 24:00:00");
+    Click(Daily.Rewards->Refs().CloseButton.Get());
+
+    OpenWheel();
+    SpinToTheEnd();
+    ASSERT_TRUE(PopupShown());
+    const SpinWheelSlice& slice = App().Wheel->Slices[static_cast<std::size_t>(Wheel().GetChosenIndex())];
+    const std::string message = Popup()->MessageText()->GetText();
+    if (slice.Prize == SpinWheelRewardType::None)
+    {
+        EXPECT_EQ(message, "Diesmal kein Gewinn. Viel Glück beim nächsten Dreh!");
+    }
+    else
+    {
+        EXPECT_EQ(message.rfind("Gewonnen: ", 0), 0u) << message;
+        EXPECT_EQ(message.find("item"), std::string::npos) << message;
+    }
+    Click(Popup()->OkButton());
+    Run.reset();
+    Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
 }
