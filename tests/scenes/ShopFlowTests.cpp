@@ -199,16 +199,16 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
     ASSERT_TRUE(Shown(coins));
     EXPECT_EQ(Listed(*coins),
               (std::vector<std::string>{
-                  "coins_1000 | Münzbeutel | 1000 Münzen für Booster und Herzen. | $0.99",
-                  "coins_2500 | Münzsack | 2500 Münzen für Booster und Herzen. | $1.99",
-                  "coins_6000 | Münztruhe | 6000 Münzen für Booster und Herzen. | $4.99",
-                  "coins_13000 | Münztresor | 13.000 Münzen für Booster und Herzen. | $9.99"}));
+                  "coins_1000 | Handvoll Münzen | 1000 Münzen für Booster und Herzen. | $0.99",
+                  "coins_2500 | Münzstapel | 2500 Münzen für Booster und Herzen. | $1.99",
+                  "coins_6000 | Münzsack | 6000 Münzen für Booster und Herzen. | $4.99",
+                  "coins_13000 | Münztruhe | 13.000 Münzen für Booster und Herzen. | $9.99"}));
 
     Click(ProductView(*coins, "coins_2500")->PurchaseButton.Get());
     Run->Host->Step();
     Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
     ASSERT_TRUE(Shown(dialog));
-    EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Münzsack");
+    EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Münzstapel");
     EXPECT_EQ(dialog->Refs().DescriptionText->GetText(), "2500 Münzen für Booster und Herzen.");
     EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$1.99");
     Click(dialog->Refs().CancelButton.Get());
@@ -218,7 +218,7 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
 
     // A shop on screen follows a change of language at once.
     Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::pl_pl);
-    EXPECT_EQ(ProductView(*coins, "coins_13000")->TitleText->GetText(), "Skarbiec monet");
+    EXPECT_EQ(ProductView(*coins, "coins_13000")->TitleText->GetText(), "Skrzynia monet");
     EXPECT_EQ(ProductView(*coins, "coins_13000")->PriceText->GetText(), "$9.99");
     EXPECT_EQ(Log.Count(Engine::LogLevel::Warning), 0);
 }
@@ -295,7 +295,7 @@ TEST_F(ShopFlow, ACoinPackBoughtThroughTheStoresConfirmationDialogPaysItsCoinsOn
     Run->Host->Step();
     Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
     ASSERT_TRUE(Shown(dialog));
-    EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Pouch of Coins");
+    EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Handful of Coins");
     EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$0.99");
     ASSERT_NE(Store().AwaitingConfirmation(), nullptr);
     EXPECT_EQ(Store().AwaitingConfirmation()->Id(), "coins_1000");

@@ -36,7 +36,7 @@ TEST_F(ProductTextsTest, KeysFollowTheProductId)
 // shows the store's texts (its id for a store title that is empty), without a warning.
 TEST_F(ProductTextsTest, OwnTextsComeFirstAndTheStoresFillIn)
 {
-    const Product pack = Make("coins_2500", {"$1.99", "Sack of Coins", "2500 coins."});
+    const Product pack = Make("coins_6000", {"$4.99", "Sack of Coins", "6000 coins."});
     const Product unknown = Make("coins_99", {"$0.10", "Handful", "99 coins."});
     const Product untitled = Make("coins_7", {"$0.01", "", ""});
     const struct
@@ -45,11 +45,11 @@ TEST_F(ProductTextsTest, OwnTextsComeFirstAndTheStoresFillIn)
         const char* Title;
         const char* Description;
     } cases[] = {
-        {LanguageCodes::en_us, "Sack of Coins", "2500 coins for boosters and hearts."},
-        {LanguageCodes::de_de, "Münzsack", "2500 Münzen für Booster und Herzen."},
-        {LanguageCodes::fr_fr, "Sac de pièces", "2500 pièces pour les bonus et les cœurs."},
-        {LanguageCodes::it_it, "Sacco di monete", "2500 monete per potenziamenti e cuori."},
-        {LanguageCodes::pl_pl, "Worek monet", "2500 monet na wzmocnienia i serca."},
+        {LanguageCodes::en_us, "Sack of Coins", "6000 coins for boosters and hearts."},
+        {LanguageCodes::de_de, "Münzsack", "6000 Münzen für Booster und Herzen."},
+        {LanguageCodes::fr_fr, "Sac de pièces", "6000 pièces pour les bonus et les cœurs."},
+        {LanguageCodes::it_it, "Sacco di monete", "6000 monete per potenziamenti e cuori."},
+        {LanguageCodes::pl_pl, "Worek monet", "6000 monet na wzmocnienia i serca."},
     };
     for (const auto& c : cases)
     {
