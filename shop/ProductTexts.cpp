@@ -2,6 +2,7 @@
 
 #include "engine/purchasing/Product.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedText.h"
 
 #include <fmt/format.h>
 
@@ -31,12 +32,7 @@ std::string ProductTexts::Title(const Engine::Purchasing::Product& product)
 
 std::string ProductTexts::Description(const Engine::Purchasing::Product& product)
 {
-    if (std::optional<std::string> own =
-            Kestrum::LocalizationManager::Instance().TryGetLocalizedValue(DescriptionKey(product.Id())))
-    {
-        return std::move(*own);
-    }
-    return product.Metadata().Description;
+    return Kestrum::LocalizedOr(DescriptionKey(product.Id()), product.Metadata().Description);
 }
 
 } // namespace Vantrel::Shop

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine
 {
@@ -123,19 +124,24 @@ void RenderSystem::Render(Graphics& graphics)
                       }
                       return a->_sequence < b->_sequence;
                   });
+        // Renderers that share a clip area are mostly drawn in a row (a board's blocks): the clip
+        // changes only where the area does.
+        std::optional<Rect> clip;
         for (Renderer* renderer : _sorted)
         {
             if (renderer->IsDestroyed())
             {
                 continue;
             }
-            if (!renderer->ClipArea)
+            if (renderer->ClipArea != clip)
             {
-                renderer->Render(graphics, worldToScreen);
-                continue;
+                clip = renderer->ClipArea;
+                graphics.SetClip(clip ? std::optional<Rect>(ScreenRect(*clip, worldToScreen)) : std::nullopt);
             }
-            graphics.SetClip(ScreenRect(*renderer->ClipArea, worldToScreen));
             renderer->Render(graphics, worldToScreen);
+        }
+        if (clip)
+        {
             graphics.SetClip(std::nullopt);
         }
     }
