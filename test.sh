@@ -7,8 +7,12 @@ cd "$(dirname "$0")"
 
 BUILD=build-test
 JOBS=$(nproc 2>/dev/null || echo 2)
+LAUNCHER=()
+if command -v ccache >/dev/null 2>&1; then
+  LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON -DBB_WARNINGS_AS_ERRORS=ON \
-  -DBB_BUILD_BENCH=ON >/dev/null
+  -DBB_BUILD_BENCH=ON "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
