@@ -96,6 +96,7 @@ void Board::CopyFrom(const Board& other)
     };
     copyList(other._immuneBlocks, _immuneBlocks);
     copyList(other._movedRecentlyBlocks, _movedRecentlyBlocks);
+    copyList(other._stagedBlocks, _stagedBlocks);
     _chainKeys = other._chainKeys;
     _changedSinceMoves = other._changedSinceMoves;
     _keyCells = other._keyCells;
@@ -434,10 +435,22 @@ void Board::Apply(const BlockRemovedEvent& evt)
         return;
     }
     block->State = EBlockState::OnBoard;
-    if (block->Definition()->OnDestroy != nullptr)
+    // A blocker loses one stage per pass, however many hits reach it.
+    if (block->Definition()->OnDestroy != nullptr && !block->_lostStage)
     {
+        block->_lostStage = true;
+        _stagedBlocks.push_back(block);
         Transform(block, block->Definition()->OnDestroy, nullptr);
     }
+}
+
+void Board::ClearStagedBlocks()
+{
+    for (Block* block : _stagedBlocks)
+    {
+        block->_lostStage = false;
+    }
+    _stagedBlocks.clear();
 }
 
 bool Board::HasMovedRecently(const Block* block) const
@@ -451,8 +464,10 @@ bool Board::CanInteract(const Position& position) const
     {
         return false;
     }
+    // A covered block is held by its cover: it can no more be set off than swapped.
     Block* block = GetBlock(position);
-    return block != nullptr && Game.AbilityManager->IsTapValid(block);
+    return block != nullptr && !(position.Layer == ELayerID::Main && IsCovered(position.X, position.Y)) &&
+           Game.AbilityManager->IsTapValid(block);
 }
 
 bool Board::Interact(const Position& position)

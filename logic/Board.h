@@ -79,6 +79,8 @@ public:
     bool HasMovedRecently(const Block* block) const;
     void ClearMovedRecentlyBlocks();
     void ClearImmuneBlocks();
+    // Forgets which blockers lost a stage in the removal pass that ends.
+    void ClearStagedBlocks();
     bool IsImmune(const Block* block) const;
 
     bool CanInteract(const Position& position) const;
@@ -207,6 +209,8 @@ private:
     int _nextBlockID = 0;
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
+    // The blockers that lost a stage in the current removal pass.
+    std::vector<Block*> _stagedBlocks;
     BlockStore _blocks;
     // Removed blocks by the turn of their removal; their storage goes back to the store later.
     std::vector<Block*> _removedThisTurn;

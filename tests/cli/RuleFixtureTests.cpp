@@ -123,6 +123,52 @@ protected:
     }
 };
 
+TEST_F(RuleFixtureTest, ACoveredSpecialCannotBeSetOff)
+{
+    Fixture fixture;
+    fixture.Cells = {"SSSSSXXXXX", ".....XXXXX", ".....XXXXX", ".....XXXXX", ".....XXXXX",
+                     ".....XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"};
+    fixture.Main = {"", "gbygb", "ybgby", "gyRyg", "bgbgb", "gybyg"};
+    fixture.Over = {"", "", "", "..c"};
+    const std::vector<json> events = Replay(fixture, "doubletap 2 3\n");
+    EXPECT_EQ(events[events.size() - 2], json({{"e", "refused"}, {"line", 1}}));
+    EXPECT_EQ(Count(events, "rect"), 0);
+    EXPECT_EQ(Count(events, "moves"), 0);
+    EXPECT_EQ(At(events.back(), "main", 2, 3), "red_rect");
+    EXPECT_EQ(At(events.back(), "over", 2, 3), "chocolate_1");
+}
+
+// A rectangle bomb beside thick chocolate: its square hits the chocolate, and so does every
+// block removed next to it, all in one pass; the chocolate loses one stage.
+TEST_F(RuleFixtureTest, ABlockerLosesOneStagePerPass)
+{
+    Fixture fixture;
+    fixture.Cells = {"SSSSSXXXXX", ".....XXXXX", ".....XXXXX", ".....XXXXX", ".....XXXXX",
+                     ".....XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"};
+    fixture.Main = {"", "gbygb", "ybgby", "gyRyg", "bgbgb", "gybyg"};
+    fixture.Over = {"", "", "", "...3"};
+    const std::vector<json> events = Replay(fixture, "doubletap 2 3\n");
+    // The first pass: from the first ResolveChains to the Gravity after it.
+    int stages = 0;
+    bool inPass = false;
+    for (const json& e : events)
+    {
+        if (e.value("e", "") == "state")
+        {
+            if (inPass)
+            {
+                break;
+            }
+            inPass = e["new"] == "ResolveChains";
+        }
+        else if (inPass && e.value("e", "") == "transform")
+        {
+            stages += e["old"].get<std::string>().rfind("chocolate", 0) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(stages, 1);
+}
+
 // Transforms take colour blocks only: a booster aimed at a blocker is refused (and not used),
 // and the storm of a colour candy with a line bomb turns no stone.
 TEST_F(RuleFixtureTest, TransformsTurnOnlyColourBlocks)
