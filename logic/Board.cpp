@@ -181,7 +181,7 @@ Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
     block->_position = position;
     if (preventChains)
     {
-        for (int redraw = 0; redraw < SPAWN_REDRAW_LIMIT && FormsChain(*block); ++redraw)
+        for (int redraw = 0; redraw < SPAWN_REDRAW_LIMIT && FormsLine(*block); ++redraw)
         {
             block->_definition = GetRandomDefinition();
         }

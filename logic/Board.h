@@ -111,6 +111,10 @@ public:
     // True when the block, standing at its position, would complete a chain; allocates nothing.
     // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
+    // True when the block, standing at its position, would complete a line of three Main blocks
+    // of its colour group, whatever covers them: a chocolate over one of them stops the arms
+    // that reach it, but a chain is still found from the covered block itself.
+    bool FormsLine(const Block& block) const;
     void CleanChainBuffers();
     // Appends GetChain(x, y) of every cell that yields a chain, column by column (x, then y), as a
     // scan of the whole board finds them; the cells are found on the cached keys, a colour at a

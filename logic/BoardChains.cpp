@@ -133,6 +133,29 @@ bool Board::FormsChain(const Block& block) const
     return FormsChainAt(block, block.Position(), nullptr, nullptr);
 }
 
+bool Board::FormsLine(const Block& block) const
+{
+    const int group = ChainKeyOf(&block);
+    if (group == NO_CHAIN)
+    {
+        return false;
+    }
+    const Position& at = block.Position();
+    // The group of the Main block in a cell of the board, covered or not; holes hold none.
+    const auto groupAt = [this](int x, int y)
+    { return IsInside(x, y) ? _cellGroups[GameplayConsts::CellIndex(x, y)] : NO_CHAIN; };
+    const auto run = [&](int dx, int dy)
+    {
+        int count = 0;
+        while (count < CHAIN_LENGTH - 1 && groupAt(at.X + dx * (count + 1), at.Y + dy * (count + 1)) == group)
+        {
+            ++count;
+        }
+        return count;
+    };
+    return run(0, -1) + run(0, 1) + 1 >= CHAIN_LENGTH || run(-1, 0) + run(1, 0) + 1 >= CHAIN_LENGTH;
+}
+
 void Board::CleanChainBuffers()
 {
     _vChainBuffer.fill(nullptr);

@@ -215,4 +215,29 @@ TEST_F(RuleFixtureTest, TransformsTurnOnlyColourBlocks)
     }
 }
 
+// Each row: a cell for a random block beside a pair of one colour, the first of the pair under
+// chocolate. No arm from the random block passes the chocolate, but a chain is found from the
+// covered block: set-up must not complete the line.
+TEST_F(RuleFixtureTest, SetUpLeavesNoChainThroughACoveredBlock)
+{
+    Fixture fixture;
+    fixture.Cells = {"XSSSXXXXXX"};
+    fixture.Cells.resize(9, "X...XXXXXX");
+    fixture.Cells.push_back("XXXXXXXXXX");
+    fixture.Main = {""};
+    fixture.Over = {""};
+    for (int y = 1; y <= 8; ++y)
+    {
+        fixture.Main.push_back(y % 2 != 0 ? "..rr" : "..bb");
+        fixture.Over.push_back("..c");
+    }
+    fixture.Sheet = "rbg";
+    for (int seed = 1; seed <= 3; ++seed)
+    {
+        const std::vector<json> events = Replay(fixture, "", seed);
+        EXPECT_EQ(Count(events, "remove"), 0) << seed;
+        EXPECT_FALSE(HasLineOfThree(events.back())) << seed;
+    }
+}
+
 } // namespace
