@@ -104,6 +104,7 @@ void Board::CopyFrom(const Board& other)
     _cellGroups = other._cellGroups;
     _columnChanges = other._columnChanges;
     _mainCells = other._mainCells;
+    _comboCells = other._comboCells;
     _swappableCells = other._swappableCells;
     _tapCells = other._tapCells;
     _nextBlockID = other._nextBlockID;
@@ -328,8 +329,10 @@ void Board::RefreshChainKey(int x, int y)
     update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
     const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
     update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
-    _mainCells[column] =
-        static_cast<std::uint16_t>(main != nullptr ? _mainCells[column] | bit : _mainCells[column] & ~bit);
+    const auto mark = [bit](std::uint16_t& cells, bool on)
+    { cells = static_cast<std::uint16_t>(on ? cells | bit : cells & ~bit); };
+    mark(_mainCells[column], main != nullptr);
+    mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
     ++_columnChanges[column];
 }
@@ -354,6 +357,11 @@ bool Board::ChainKeysConsistent() const
                 }
             }
             const bool occupied = (MainCells(x) & bit) != 0;
+            const bool combo = (_comboCells[static_cast<std::size_t>(x)] & bit) != 0;
+            if (combo != StartsCombination(GetLayer(ELayerID::Main).GetBlock(x, y)))
+            {
+                return false;
+            }
             if (_chainKeys[KeyIndex(x, y)] != key || _cellGroups[GameplayConsts::CellIndex(x, y)] != group ||
                 occupied != (GetLayer(ELayerID::Main).GetBlock(x, y) != nullptr))
             {

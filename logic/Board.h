@@ -148,6 +148,18 @@ public:
     std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
+    // Whether the block is of a kind that some combination of two swapped blocks needs on one
+    // side (a firecracker, a colour candy, a cross or a rectangle bomb).
+    static bool StartsCombination(const Block* block)
+    {
+        if (block == nullptr)
+        {
+            return false;
+        }
+        const EBlockType type = block->Definition()->BlockType;
+        return type == EBlockType::Firecracker || type == EBlockType::ColorCandy ||
+               type == EBlockType::CrossBomb || type == EBlockType::RectBomb;
+    }
     // Whether the cached keys match the layers (a consistency check for tests).
     bool ChainKeysConsistent() const;
 
@@ -197,6 +209,8 @@ private:
     }
     std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
     CellMask _mainCells{};
+    // The cells whose Main block StartsCombination.
+    CellMask _comboCells{};
     // What the possible moves read of each cell on its own, kept between rebuilds: whether its
     // block can be swapped, and tapped. A cell changed since the last rebuild (the one writer is
     // RefreshChainKey) is asked again.

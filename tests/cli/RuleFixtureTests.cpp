@@ -240,4 +240,30 @@ TEST_F(RuleFixtureTest, SetUpLeavesNoChainThroughACoveredBlock)
     }
 }
 
+// A board without a swap that lines up, but with a swap that fires a combination: that is a
+// move, so the board is not shuffled and the swap is taken.
+TEST_F(RuleFixtureTest, ASwapOfSpecialsIsAMoveOnABoardWithoutChains)
+{
+    Fixture fixture;
+    fixture.Cells = {"SSSSSSXXXX"};
+    fixture.Cells.resize(7, "......XXXX");
+    fixture.Cells.resize(10, "XXXXXXXXXX");
+    fixture.Sheet = "rbgy";
+    struct Case
+    {
+        const char* Name;
+        std::string Row;
+    };
+    // A tiling of 2 x 2 colours has no move; the specials' colours are on no other block.
+    for (const Case& c : {Case{"colour candy beside a block", "rbKbrb"}, Case{"two cross bombs", "gyPPgy"}})
+    {
+        fixture.Main = {"", "rbrbrb", "gygygy", "rbrbrb", "gygygy", "rbrbrb", "gygygy"};
+        fixture.Main[c.Row[0] == 'r' ? 3 : 2] = c.Row;
+        const std::vector<json> events =
+            Replay(fixture, "swap 2 " + std::to_string(c.Row[0] == 'r' ? 3 : 2) + " right\n");
+        EXPECT_EQ(Count(events, "shuffle"), 0) << c.Name;
+        EXPECT_EQ(Count(events, "moves"), 1) << c.Name;
+    }
+}
+
 } // namespace
