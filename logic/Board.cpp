@@ -104,6 +104,7 @@ void Board::CopyFrom(const Board& other)
     _cellGroups = other._cellGroups;
     _columnChanges = other._columnChanges;
     _mainCells = other._mainCells;
+    _overCells = other._overCells;
     _comboCells = other._comboCells;
     _swappableCells = other._swappableCells;
     _tapCells = other._tapCells;
@@ -191,7 +192,7 @@ Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
     return block;
 }
 
-bool Board::Move(Block* block, const Position& position)
+bool Board::CanMove(const Block* block, const Position& position) const
 {
     if (block == nullptr || !IsInside(position.X, position.Y))
     {
@@ -201,8 +202,13 @@ bool Board::Move(Block* block, const Position& position)
     {
         return false;
     }
-    if (GetLayer(position.Layer).GetBlock(position) != nullptr || IsCovered(position.X, position.Y) ||
-        IsCovered(block->Position().X, block->Position().Y))
+    return GetLayer(position.Layer).GetBlock(position) == nullptr && !IsCovered(position.X, position.Y) &&
+           !IsCovered(block->Position().X, block->Position().Y);
+}
+
+bool Board::Move(Block* block, const Position& position)
+{
+    if (!CanMove(block, position))
     {
         return false;
     }
@@ -332,6 +338,7 @@ void Board::RefreshChainKey(int x, int y)
     const auto mark = [bit](std::uint16_t& cells, bool on)
     { cells = static_cast<std::uint16_t>(on ? cells | bit : cells & ~bit); };
     mark(_mainCells[column], main != nullptr);
+    mark(_overCells[column], GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr);
     mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
     ++_columnChanges[column];
@@ -357,8 +364,10 @@ bool Board::ChainKeysConsistent() const
                 }
             }
             const bool occupied = (MainCells(x) & bit) != 0;
+            const bool covered = (OverCells(x) & bit) != 0;
             const bool combo = (_comboCells[static_cast<std::size_t>(x)] & bit) != 0;
-            if (combo != StartsCombination(GetLayer(ELayerID::Main).GetBlock(x, y)))
+            if (covered != IsCovered(x, y) ||
+                combo != StartsCombination(GetLayer(ELayerID::Main).GetBlock(x, y)))
             {
                 return false;
             }

@@ -64,6 +64,8 @@ public:
     const BlockDefinition* GetRandomDefinition();
     Block* SpawnRandomBlock(const Position& position, bool preventChains);
 
+    // Whether Move(block, position) would move the block (it changes nothing itself).
+    bool CanMove(const Block* block, const Position& position) const;
     bool Move(Block* block, const Position& position);
     bool Move(Block* block, EDirection direction);
     bool Swap(Position positionA, Position positionB, bool silient);
@@ -148,6 +150,8 @@ public:
     std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
+    // The rows of column x that an Over block covers.
+    unsigned OverCells(int x) const { return _overCells[static_cast<std::size_t>(x)]; }
     // Whether the block is of a kind that some combination of two swapped blocks needs on one
     // side (a firecracker, a colour candy, a cross or a rectangle bomb).
     static bool StartsCombination(const Block* block)
@@ -209,6 +213,7 @@ private:
     }
     std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
     CellMask _mainCells{};
+    CellMask _overCells{};
     // The cells whose Main block StartsCombination.
     CellMask _comboCells{};
     // What the possible moves read of each cell on its own, kept between rebuilds: whether its

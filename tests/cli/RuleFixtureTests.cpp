@@ -123,6 +123,28 @@ protected:
     }
 };
 
+// A stone over a column whose last cell is a drop point (or a hole): the cells under the stone
+// emptied by a match are filled by blocks sliding in from the column beside, which once stopped
+// at the one block whose lower left was the drop point, where it may not go.
+TEST_F(RuleFixtureTest, CellsUnderAStoneFillBySlidesWhateverIsBelowThem)
+{
+    for (const char last : {'D', 'X'})
+    {
+        Fixture fixture;
+        fixture.Cells = {"XSSSXXXXXX"};
+        fixture.Cells.resize(9, "X...XXXXXX");
+        fixture.Cells.push_back(std::string("X") + last + "..XXXXXX");
+        // Swapping (1,7) right lines up the reds at (1,5), (1,6), (1,7).
+        fixture.Main = {"", ".gby", ".byg", ".gyb", ".#gp", ".rbg", ".rgy", ".bry", ".ypg", "..bp"};
+        const std::vector<json> events = Replay(fixture, "swap 1 7 right\n");
+        ASSERT_EQ(Count(events, "refused"), 0);
+        for (int y = 5; y <= 7; ++y)
+        {
+            EXPECT_FALSE(At(events.back(), "main", 1, y).is_null()) << last << " (1," << y << ")";
+        }
+    }
+}
+
 TEST_F(RuleFixtureTest, ACoveredSpecialCannotBeSetOff)
 {
     Fixture fixture;
