@@ -198,7 +198,12 @@ bool Board::CanMove(const Block* block, const Position& position) const
     {
         return false;
     }
-    if (!ECellTypExt::CanMoveTo(GetCellType(position), *block->Definition()) || !block->Definition()->CanMove)
+    // ECellTypExt::CanMoveTo(type, block), spelled out for the fall's hot loop.
+    const ECellType type = GetCellType(position.X, position.Y);
+    const BlockDefinition& definition = *block->Definition();
+    const bool enters = type == ECellType::Default || type == ECellType::Empty ||
+                        (type == ECellType::DropPoint && definition.BlockType == EBlockType::Droppable);
+    if (!enters || !definition.CanMove)
     {
         return false;
     }
@@ -227,7 +232,10 @@ bool Board::Move(Block* block, const Position& position)
         block->_movedRecently = true;
         _movedRecentlyBlocks.push_back(block);
     }
-    BlockMovedEvent(block, from).Invoke(*this);
+    if (Game.Events->OnMoveBlock.ListenerCount() != 0)
+    {
+        BlockMovedEvent(block, from).Invoke(*this);
+    }
     return true;
 }
 
@@ -318,6 +326,32 @@ void Board::RefreshChainKey(int x, int y)
     {
         return;
     }
+    const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
+    StoreCell(x, y, ComputeChainKey(x, y), main);
+    const auto bit = static_cast<std::uint16_t>(1u << y);
+    std::uint16_t& over = _overCells[static_cast<std::size_t>(x)];
+    over = static_cast<std::uint16_t>(IsCovered(x, y) ? over | bit : over & ~bit);
+}
+
+void Board::RefreshMovedKeys(const Position& from, const Block& block)
+{
+    const Position& to = block.Position();
+    if (from.Layer != ELayerID::Main || to.Layer != ELayerID::Main)
+    {
+        RefreshChainKey(from.X, from.Y);
+        RefreshChainKey(to.X, to.Y);
+        return;
+    }
+    // Only the Main slots changed: the cell left is empty now (no key), and the block brings
+    // its key to the cell it entered unless chocolate covers that one.
+    StoreCell(from.X, from.Y, NO_CHAIN, nullptr);
+    const Block* cover = GetLayer(ELayerID::Over).GetBlock(to.X, to.Y);
+    const bool chocolate = cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType);
+    StoreCell(to.X, to.Y, chocolate ? NO_CHAIN : ChainKeyOf(&block), &block);
+}
+
+void Board::StoreCell(int x, int y, int key, const Block* main)
+{
     const auto column = static_cast<std::size_t>(x);
     const auto bit = static_cast<std::uint16_t>(1u << y);
     const auto update = [&](std::array<CellMask, GROUP_COUNT>& cells, int& stored, int now)
@@ -332,16 +366,14 @@ void Board::RefreshChainKey(int x, int y)
         }
         stored = now;
     };
-    update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
-    const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
+    update(_keyCells, _chainKeys[KeyIndex(x, y)], key);
     update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
     const auto mark = [bit](std::uint16_t& cells, bool on)
     { cells = static_cast<std::uint16_t>(on ? cells | bit : cells & ~bit); };
     mark(_mainCells[column], main != nullptr);
-    mark(_overCells[column], GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr);
     mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
-    ++_columnChanges[column];
+    ++_columnChanges[column + 1];
 }
 
 bool Board::ChainKeysConsistent() const

@@ -144,10 +144,19 @@ public:
     // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
     // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
+    // The same for a block moved from `from` to where it stands now, in one layer (Layer's
+    // MoveBlock): a Main-layer move changes no cover, so the two cells' keys follow at once.
+    void RefreshMovedKeys(const Position& from, const Block& block);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // How many times a cell of the column has changed (its slot in any layer, or its block's
     // kind): a column whose count stands still has stayed as it was.
-    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
+    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x) + 1]; }
+    // The changes of column x and of the columns beside it, added up (none outside the board).
+    std::uint64_t ChangesAround(int x) const
+    {
+        const auto at = static_cast<std::size_t>(x) + 1;
+        return std::uint64_t{_columnChanges[at - 1]} + _columnChanges[at] + _columnChanges[at + 1];
+    }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
     // The rows of column x that an Over block covers.
@@ -192,6 +201,8 @@ private:
         return static_cast<std::size_t>((x + 1) * KEY_STRIDE + y + 1);
     }
     int ComputeChainKey(int x, int y) const;
+    // Stores a cell's key and what is kept with it for the Main block there (covers aside).
+    void StoreCell(int x, int y, int key, const Block* main);
 
     // The list ActiveBlocks gave last.
     mutable std::vector<Block*> _activeBlocks;
@@ -211,7 +222,8 @@ private:
     {
         return x >= 0 && x < Width ? _keyCells[g][static_cast<std::size_t>(x)] : 0u;
     }
-    std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
+    // Padded with a column that never changes on either side.
+    std::array<std::uint32_t, GameplayConsts::WIDTH + 2> _columnChanges{};
     CellMask _mainCells{};
     CellMask _overCells{};
     // The cells whose Main block StartsCombination.

@@ -82,8 +82,7 @@ void Layer::MoveBlock(Block* block, const Position& position)
     Append(block);
     block->State = EBlockState::OnBoard;
     block->_position = position;
-    Board.RefreshChainKey(from.X, from.Y);
-    Board.RefreshChainKey(position.X, position.Y);
+    Board.RefreshMovedKeys(from, *block);
 }
 
 void Layer::Exchange(const Position& here, Layer& other, const Position& there)

@@ -111,11 +111,7 @@ void GravityGameState::CopyFrom(const AGameState& other)
 
 std::uint64_t GravityGameState::ChangesAround(int x) const
 {
-    const Board& board = *Game.Board;
-    std::uint64_t changes = board.ColumnChanges(x);
-    changes += x > 0 ? board.ColumnChanges(x - 1) : 0;
-    changes += x + 1 < board.Width ? board.ColumnChanges(x + 1) : 0;
-    return changes;
+    return Game.Board->ChangesAround(x);
 }
 
 bool GravityGameState::HasMomentumAt(const Position& at) const
@@ -242,7 +238,8 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
     for (int x = 0; x < board.Width; ++x)
     {
         const auto column = static_cast<std::size_t>(x);
-        if (_stillAt[column] == ChangesAround(x))
+        const std::uint64_t changes = ChangesAround(x);
+        if (_stillAt[column] == changes)
         {
             continue;
         }
@@ -271,11 +268,12 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             bool moved = (sides & BELOW_OPEN) != 0 && mainLayer.GetBlock(x, y + 1) == nullptr &&
                          board.Move(block, direction);
             // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
-            if (!moved && (sides & HOLE_LEFT) != 0)
+            // (A taken target refuses the move: tested first, as it mostly is taken.)
+            if (!moved && (sides & HOLE_LEFT) != 0 && (board.MainCells(x - 1) >> (y + 1) & 1u) == 0)
             {
                 moved = board.Move(block, EDirection::DownLeft);
             }
-            if (!moved && (sides & HOLE_RIGHT) != 0)
+            if (!moved && (sides & HOLE_RIGHT) != 0 && (board.MainCells(x + 1) >> (y + 1) & 1u) == 0)
             {
                 moved = board.Move(block, EDirection::DownRight);
             }
@@ -298,7 +296,8 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
                 still = false;
             }
         }
-        _stillAt[column] = still ? ChangesAround(x) : UNKNOWN;
+        // Still, nothing of this column moved: the changes around it are as they were.
+        _stillAt[column] = still ? changes : UNKNOWN;
     }
     return any;
 }
