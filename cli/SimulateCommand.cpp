@@ -104,9 +104,12 @@ void SimulateCommand::WriteText(const std::string& levelId, const SimulationOpti
                        result.MeanMovesLeftOnWin);
     out << fmt::format("  stuck            {0} runs could not end (no playable move)\n", result.Stuck);
     out << fmt::format("  shuffles         {0} boards without a move were shuffled\n", result.Shuffles);
-    const double rate = result.Seconds > 0 ? static_cast<double>(result.Turns) / result.Seconds : 0.0;
-    out << fmt::format("  throughput       {0} turns in {1:.3f} s ({2:.0f} turns/s)\n", result.Turns,
-                       result.Seconds, rate);
+    const auto rate = [&](double seconds)
+    { return seconds > 0 ? static_cast<double>(result.Turns) / seconds : 0.0; };
+    out << fmt::format(
+        "  throughput       {0} turns in {1:.3f} s ({2:.0f} turns/s wall-clock, {3:.0f} turns per "
+        "CPU-second over {4:.3f} CPU-s)\n",
+        result.Turns, result.Seconds, rate(result.Seconds), rate(result.CpuSeconds), result.CpuSeconds);
 }
 
 void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOptions& options,
@@ -139,6 +142,7 @@ void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOpti
     json["shuffles"] = result.Shuffles;
     json["turns"] = result.Turns;
     json["seconds"] = result.Seconds;
+    json["cpuSeconds"] = result.CpuSeconds;
     out << json.dump() << '\n';
 }
 

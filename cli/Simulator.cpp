@@ -13,6 +13,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace Vantrel::Cli
@@ -128,9 +129,17 @@ int Simulator::ForEachRun(int runs, int threads, const std::function<void(int)>&
     return count;
 }
 
+double Simulator::ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
     const int used = ForEachRun(runs, threads,
                                 [&](int run) {
@@ -140,6 +149,7 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
     SimulationResult summary = Summarize(results);
     summary.Threads = used;
     summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    summary.CpuSeconds = ProcessCpuSeconds() - cpuStart;
     return summary;
 }
 
