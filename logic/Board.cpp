@@ -101,6 +101,7 @@ void Board::CopyFrom(const Board& other)
     _changedSinceMoves = other._changedSinceMoves;
     _keyCells = other._keyCells;
     _groupCells = other._groupCells;
+    _groupCounts = other._groupCounts;
     _cellGroups = other._cellGroups;
     _columnChanges = other._columnChanges;
     _mainCells = other._mainCells;
@@ -217,6 +218,38 @@ bool Board::Move(Block* block, const Position& position)
     {
         return false;
     }
+    Relocate(block, position);
+    return true;
+}
+
+bool Board::Fall(Block* block)
+{
+    const Position& at = block->Position();
+    if (at.Layer != ELayerID::Main)
+    {
+        return Move(block, EDirection::Down);
+    }
+    // CanMove for the cell below, on the kept masks: free and uncovered, the block's own cell
+    // uncovered, a cell it may enter.
+    const int below = at.Y + 1;
+    if (below >= Height || (OverCells(at.X) >> at.Y & 3u) != 0 || (MainCells(at.X) >> below & 1u) != 0)
+    {
+        return false;
+    }
+    const ECellType type = GetCellType(at.X, below);
+    const BlockDefinition& definition = *block->Definition();
+    const bool enters = type == ECellType::Default || type == ECellType::Empty ||
+                        (type == ECellType::DropPoint && definition.BlockType == EBlockType::Droppable);
+    if (!enters || !definition.CanMove)
+    {
+        return false;
+    }
+    Relocate(block, Position(at.X, below, ELayerID::Main));
+    return true;
+}
+
+void Board::Relocate(Block* block, const Position& position)
+{
     const Position from = block->Position();
     if (from.Layer == position.Layer)
     {
@@ -236,7 +269,6 @@ bool Board::Move(Block* block, const Position& position)
     {
         BlockMovedEvent(block, from).Invoke(*this);
     }
-    return true;
 }
 
 bool Board::Move(Block* block, EDirection direction)
@@ -367,7 +399,17 @@ void Board::StoreCell(int x, int y, int key, const Block* main)
         stored = now;
     };
     update(_keyCells, _chainKeys[KeyIndex(x, y)], key);
-    update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
+    int& group = _cellGroups[GameplayConsts::CellIndex(x, y)];
+    const int groupNow = ChainKeyOf(main);
+    if (group != NO_CHAIN)
+    {
+        --_groupCounts[static_cast<std::size_t>(group)];
+    }
+    if (groupNow != NO_CHAIN)
+    {
+        ++_groupCounts[static_cast<std::size_t>(groupNow)];
+    }
+    update(_groupCells, group, groupNow);
     const auto mark = [bit](std::uint16_t& cells, bool on)
     { cells = static_cast<std::uint16_t>(on ? cells | bit : cells & ~bit); };
     mark(_mainCells[column], main != nullptr);
@@ -408,6 +450,18 @@ bool Board::ChainKeysConsistent() const
             {
                 return false;
             }
+        }
+    }
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+    {
+        int cells = 0;
+        for (const std::uint16_t column : _groupCells[g])
+        {
+            cells += __builtin_popcount(column);
+        }
+        if (cells != _groupCounts[g])
+        {
+            return false;
         }
     }
     return true;

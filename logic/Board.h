@@ -68,6 +68,8 @@ public:
     bool CanMove(const Block* block, const Position& position) const;
     bool Move(Block* block, const Position& position);
     bool Move(Block* block, EDirection direction);
+    // Move(block, Down), tested on the kept cell masks: the fall step's move.
+    bool Fall(Block* block);
     bool Swap(Position positionA, Position positionB, bool silient);
     bool CanSwap(const Block* blockA, const Block* blockB) const;
     void Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from);
@@ -161,6 +163,18 @@ public:
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
     // The rows of column x that an Over block covers.
     unsigned OverCells(int x) const { return _overCells[static_cast<std::size_t>(x)]; }
+    // Whether the block is of a kind that a tap ability may accept (a rectangle or spike bomb, a
+    // firecracker): the others need not be asked.
+    static bool MayBeTapped(const Block* block)
+    {
+        if (block == nullptr)
+        {
+            return false;
+        }
+        const EBlockType type = block->Definition()->BlockType;
+        return type == EBlockType::RectBomb || type == EBlockType::SpikeBomb ||
+               type == EBlockType::Firecracker;
+    }
     // Whether the block is of a kind that some combination of two swapped blocks needs on one
     // side (a firecracker, a colour candy, a cross or a rectangle bomb).
     static bool StartsCombination(const Block* block)
@@ -190,6 +204,8 @@ public:
 
 private:
     Block* NewBlock(const BlockDefinition* definition);
+    // Move's change once it is allowed: the slots, the moved-recently mark and the event.
+    void Relocate(Block* block, const Position& position);
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
@@ -217,6 +233,8 @@ private:
     std::array<CellMask, GROUP_COUNT> _keyCells{};
     std::array<CellMask, GROUP_COUNT> _groupCells{};
     std::array<int, GameplayConsts::CELL_COUNT> _cellGroups;
+    // How many cells each colour group's Main blocks fill (the set bits of _groupCells).
+    std::array<int, GROUP_COUNT> _groupCounts{};
     // The cells keyed with group g in column x; none outside the board.
     unsigned KeyedCells(std::size_t g, int x) const
     {

@@ -187,6 +187,10 @@ void Board::AppendChains(std::vector<Chain>& chains)
     CellMask found{};
     for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
+        if (_groupCounts[g] == 0)
+        {
+            continue;
+        }
         for (int x = 0; x < Width; ++x)
         {
             const auto column = static_cast<std::size_t>(x);
@@ -226,7 +230,7 @@ void Board::RefreshPossibleInteractions()
             const auto set = [bit](std::uint16_t& mask, bool on)
             { mask = static_cast<std::uint16_t>(on ? mask | bit : mask & ~bit); };
             set(_swappableCells[column], IsSwappable(position));
-            set(_tapCells[column], CanInteract(position));
+            set(_tapCells[column], MayBeTapped(main.GetBlock(x, y)) && CanInteract(position));
         }
     }
     _changedSinceMoves.fill(0);
@@ -239,6 +243,10 @@ void Board::RefreshPossibleInteractions()
     CellMask swapDown{};
     for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
+        if (_groupCounts[g] == 0)
+        {
+            continue;
+        }
         const CellMask& group = _groupCells[g];
         for (int x = 0; x < Width; ++x)
         {
@@ -324,12 +332,10 @@ void Board::RefreshPossibleInteractions()
         const unsigned rights = swapRight[column];
         const unsigned downs = swapDown[column];
         const unsigned lefts = x > 0 ? swapRight[column - 1] : 0;
-        if ((taps | rights | downs | downs << 1 | lefts) == 0)
+        // The rows that list anything, top to bottom.
+        for (unsigned rows = taps | rights | downs | downs << 1 | lefts; rows != 0; rows &= rows - 1)
         {
-            continue;
-        }
-        for (int y = 0; y < Height; ++y)
-        {
+            const int y = __builtin_ctz(rows);
             Block* source = main.GetBlock(x, y);
             if ((taps >> y & 1u) != 0)
             {

@@ -266,7 +266,7 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             // A block cannot fall into a taken cell or one that nothing enters; skip the move test.
             const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
             bool moved = (sides & BELOW_OPEN) != 0 && mainLayer.GetBlock(x, y + 1) == nullptr &&
-                         board.Move(block, direction);
+                         (direction == EDirection::Down ? board.Fall(block) : board.Move(block, direction));
             // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
             // (A taken target refuses the move: tested first, as it mostly is taken.)
             if (!moved && (sides & HOLE_LEFT) != 0 && (board.MainCells(x - 1) >> (y + 1) & 1u) == 0)
