@@ -374,12 +374,46 @@ void Board::RefreshMovedKeys(const Position& from, const Block& block)
         RefreshChainKey(to.X, to.Y);
         return;
     }
-    // Only the Main slots changed: the cell left is empty now (no key), and the block brings
-    // its key to the cell it entered unless chocolate covers that one.
-    StoreCell(from.X, from.Y, NO_CHAIN, nullptr);
-    const Block* cover = GetLayer(ELayerID::Over).GetBlock(to.X, to.Y);
-    const bool chocolate = cover != nullptr && EBlockTypeExt::IsChocolate(cover->Definition()->BlockType);
-    StoreCell(to.X, to.Y, chocolate ? NO_CHAIN : ChainKeyOf(&block), &block);
+    const auto fromBit = static_cast<std::uint16_t>(1u << from.Y);
+    const auto toBit = static_cast<std::uint16_t>(1u << to.Y);
+    const auto fromColumn = static_cast<std::size_t>(from.X);
+    const auto toColumn = static_cast<std::size_t>(to.X);
+    if ((_overCells[fromColumn] & fromBit) != 0 || (_overCells[toColumn] & toBit) != 0)
+    {
+        // A cover over either cell decides its key: asked of the layers.
+        StoreCell(from.X, from.Y, ComputeChainKey(from.X, from.Y), nullptr);
+        StoreCell(to.X, to.Y, ComputeChainKey(to.X, to.Y), &block);
+        return;
+    }
+    // Uncovered cells of the Main layer: the block takes its key, group and marks from the cell
+    // it left (which has none now) to the cell it entered; the colour counts stay.
+    const int key = ChainKeyOf(&block);
+    if (key != NO_CHAIN)
+    {
+        const auto g = static_cast<std::size_t>(key);
+        _keyCells[g][fromColumn] = static_cast<std::uint16_t>(_keyCells[g][fromColumn] & ~fromBit);
+        _keyCells[g][toColumn] = static_cast<std::uint16_t>(_keyCells[g][toColumn] | toBit);
+        _groupCells[g][fromColumn] = static_cast<std::uint16_t>(_groupCells[g][fromColumn] & ~fromBit);
+        _groupCells[g][toColumn] = static_cast<std::uint16_t>(_groupCells[g][toColumn] | toBit);
+    }
+    _chainKeys[KeyIndex(from.X, from.Y)] = NO_CHAIN;
+    _chainKeys[KeyIndex(to.X, to.Y)] = key;
+    _cellGroups[GameplayConsts::CellIndex(from.X, from.Y)] = NO_CHAIN;
+    _cellGroups[GameplayConsts::CellIndex(to.X, to.Y)] = key;
+    const auto move = [&](CellMask& cells)
+    {
+        cells[fromColumn] = static_cast<std::uint16_t>(cells[fromColumn] & ~fromBit);
+        cells[toColumn] = static_cast<std::uint16_t>(cells[toColumn] | toBit);
+    };
+    move(_mainCells);
+    if (StartsCombination(&block))
+    {
+        move(_comboCells);
+    }
+    _changedSinceMoves[fromColumn] = static_cast<std::uint16_t>(_changedSinceMoves[fromColumn] | fromBit);
+    _changedSinceMoves[toColumn] = static_cast<std::uint16_t>(_changedSinceMoves[toColumn] | toBit);
+    ++_columnChanges[fromColumn + 1];
+    ++_columnChanges[toColumn + 1];
 }
 
 void Board::StoreCell(int x, int y, int key, const Block* main)
