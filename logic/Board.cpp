@@ -416,6 +416,39 @@ void Board::RefreshMovedKeys(const Position& from, const Block& block)
     ++_columnChanges[toColumn + 1];
 }
 
+void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
+{
+    const auto column = static_cast<std::size_t>(x);
+    const auto bit = static_cast<std::uint16_t>(1u << y);
+    if ((_overCells[column] & bit) != 0)
+    {
+        // A cover decides the cell's key: asked of the layers.
+        StoreCell(x, y, ComputeChainKey(x, y), placed ? &block : nullptr);
+        return;
+    }
+    // An uncovered cell of the Main layer that the block entered (or left), empty before (or
+    // after): its key, group and marks are the block's (or none) by a few mask operations.
+    const auto mark = [column, bit, placed](CellMask& cells)
+    { cells[column] = static_cast<std::uint16_t>(placed ? cells[column] | bit : cells[column] & ~bit); };
+    const int key = ChainKeyOf(&block);
+    if (key != NO_CHAIN)
+    {
+        const auto g = static_cast<std::size_t>(key);
+        mark(_keyCells[g]);
+        mark(_groupCells[g]);
+        _groupCounts[g] += placed ? 1 : -1;
+    }
+    _chainKeys[KeyIndex(x, y)] = placed ? key : NO_CHAIN;
+    _cellGroups[GameplayConsts::CellIndex(x, y)] = placed ? key : NO_CHAIN;
+    mark(_mainCells);
+    if (StartsCombination(&block))
+    {
+        mark(_comboCells);
+    }
+    _changedSinceMoves[column] = static_cast<std::uint16_t>(_changedSinceMoves[column] | bit);
+    ++_columnChanges[column + 1];
+}
+
 void Board::StoreCell(int x, int y, int key, const Block* main)
 {
     const auto column = static_cast<std::size_t>(x);

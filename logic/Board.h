@@ -149,6 +149,9 @@ public:
     // The same for a block moved from `from` to where it stands now, in one layer (Layer's
     // MoveBlock): a Main-layer move changes no cover, so the two cells' keys follow at once.
     void RefreshMovedKeys(const Position& from, const Block& block);
+    // The same for one Main-layer cell that `block` was just placed in (`placed`) or taken
+    // out of, the slot empty before or after.
+    void RefreshMainCell(int x, int y, const Block& block, bool placed);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // How many times a cell of the column has changed (its slot in any layer, or its block's
     // kind): a column whose count stands still has stayed as it was.
