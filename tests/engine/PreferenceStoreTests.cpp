@@ -3,6 +3,7 @@
 #include "tests/support/Unprivileged.h"
 #include "tools/RegularFile.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Engine;
@@ -584,4 +586,69 @@ TEST_F(PreferenceStoreFiles, ValuesOfTheWrongKindOrSizeAreKeptAsideInTheFile)
     ScopedLogCapture again;
     EXPECT_EQ(PreferenceStore::Open(File(), clock)->GetInt("coins_real"), 7);
     EXPECT_EQ(again.Count(LogLevel::Error), 0);
+}
+
+// Another program holding the store for writing made every flush wait two seconds for it, and
+// the start four: a flush now answers at once that it cannot save, keeps its changes, and the
+// next flush after the holder is gone writes them.
+TEST_F(PreferenceStoreFiles, AFlushNeverWaitsForAnotherProgramHoldingTheStore)
+{
+    auto store = PreferenceStore::Open(File());
+    store->SetInt("user_coins_amount", 1);
+    ASSERT_TRUE(store->Flush());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The holder lets go after a second: a flush that waited for it would then succeed.
+    std::thread release(
+        [holder]
+        {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+    ScopedLogCapture log;
+    store->SetInt("user_coins_amount", 2);
+    const bool flushed = store->Flush();
+    release.join();
+    sqlite3_close(holder);
+    EXPECT_FALSE(flushed) << "the flush waited for the other program";
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_NE(store->SaveProblem().find("locked"), std::string::npos) << store->SaveProblem();
+    EXPECT_EQ(store->GetInt("user_coins_amount"), 2);
+
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->SaveProblem().empty());
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(File())->GetInt("user_coins_amount"), 2);
+}
+
+// A store that another program holds so that it cannot even be read for writing at the start
+// is played from what it holds, and reached again by the first flush after it is free.
+TEST_F(PreferenceStoreFiles, AStoreHeldAtTheStartIsReachedAgainOnceItIsFree)
+{
+    PreferenceStore::Open(File())->SetInt("user_coins_amount", 7);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE preferences SET int_value = 8 WHERE key = 'user_coins_amount'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ScopedLogCapture log;
+    auto store = PreferenceStore::Open(File());
+    EXPECT_FALSE(store->SaveProblem().empty());
+    store->SetString("user_lang", "de_de");
+    EXPECT_FALSE(store->Flush());
+
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->SaveProblem().empty()) << store->SaveProblem();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("user_coins_amount"), 8) << "what the file holds now, with this run's changes";
+    store.reset();
+    auto reopened = PreferenceStore::Open(File());
+    EXPECT_EQ(reopened->GetString("user_lang"), "de_de");
+    EXPECT_EQ(reopened->GetInt("user_coins_amount"), 8);
 }
