@@ -138,13 +138,15 @@ void GameplayBoosterElement::Unbind()
     }
 }
 
-void GameplayBoosterElement::MissingReferences(std::vector<std::string>& missing) const
+void GameplayBoosterElement::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(BoosterImage, "BoosterImage", missing);
-    Kestrum::RequireReference(LockedPatchGo, "LockedPatchGo", missing);
-    Kestrum::RequireReference(Button, "Button", missing);
-    Kestrum::RequireReference(AmountText, "AmountText", missing);
-    Kestrum::RequireReference(VisualData, "VisualData", missing);
+    field("BoosterImage", BoosterImage);
+    field("LockedPatchGo", LockedPatchGo);
+    field("Button", Button);
+    field("AmountText", AmountText);
+    field("VisualData", VisualData);
+    field("TextPatchGo", TextPatchGo, Kestrum::Optional);
+    field("LockedBackground", LockedBackground, Kestrum::Optional);
 }
 
 void GameplayBoosterElement::OnDestroy()
@@ -154,12 +156,7 @@ void GameplayBoosterElement::OnDestroy()
 
 void GameplayBoosterElement::OnCloned(const Engine::CloneMap& map)
 {
-    BoosterImage = map.Map(BoosterImage);
-    TextPatchGo = map.Map(TextPatchGo);
-    LockedPatchGo = map.Map(LockedPatchGo);
-    LockedBackground = map.Map(LockedBackground);
-    Button = map.Map(Button);
-    AmountText = map.Map(AmountText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel
