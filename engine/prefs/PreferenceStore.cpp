@@ -581,7 +581,11 @@ bool PreferenceStore::Flush()
     {
         return true;
     }
-    OnFlushing.Invoke(*this);
+    // A store still waiting for its file makes nothing durable yet.
+    if (!IsWaitingForFile())
+    {
+        OnFlushing.Invoke(*this);
+    }
     auto fail = [&](const char* what)
     {
         const std::string problem =

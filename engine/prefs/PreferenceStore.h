@@ -32,7 +32,7 @@ public:
 
     using Value = std::variant<std::int32_t, std::string>;
 
-    // Raised by a flush that has changes to write, before it writes them: the store then holds
+    // Raised by a flush that has changes to write to the file, before it writes them: the store then holds
     // exactly what the flush makes durable (Values()).
     Vantrel::Tools::Event<const PreferenceStore&> OnFlushing;
 
