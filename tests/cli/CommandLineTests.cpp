@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"LadderTwice", {"difficulty", "--bots", "greedy,greedy"}, "--bots names greedy twice"},
         BadCommandLine{"LadderAndDepth",
                        {"difficulty", "--bots", "greedy", "--depth", "3"},
-                       "with --bots, name each as lookahead:DxR"},
+                       "--depth and --rollouts set the default ladder's lookahead bot"},
         BadCommandLine{"ShardWithMarkdown",
                        {"difficulty", "--shard", "1/2", "--markdown"},
                        "a shard prints mergeable JSON"},
