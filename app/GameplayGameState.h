@@ -108,6 +108,8 @@ private:
     void CloseShops();
     void ShowMessage(const std::string& message);
     void ReturnArmedBooster();
+    // The armed booster put back by the player (its button again, or the banner's cancel).
+    void OnArmedBoosterCancelled();
     void HidePausePanel();
     // The rules of a level's end over the application's managers.
     LevelEndRules LevelEnd();

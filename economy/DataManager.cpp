@@ -82,6 +82,15 @@ void DataManager::SavePlayerData()
     }
 }
 
+void DataManager::AllowWritingToDisk()
+{
+    if (_store.IsWaitingForFile())
+    {
+        _store.WriteFile();
+        SavePlayerData();
+    }
+}
+
 bool DataManager::IsSavingPlayerData() const
 {
     return _store.SaveProblem().empty();
@@ -89,7 +98,8 @@ bool DataManager::IsSavingPlayerData() const
 
 bool DataManager::IsPlayerDataDurable() const
 {
-    return IsSavingPlayerData() && !_store.HasPendingChanges() && !_saveHeldBack;
+    return IsSavingPlayerData() && !_store.HasPendingChanges() && !_saveHeldBack &&
+           !_store.IsWaitingForFile();
 }
 
 void DataManager::Update(float deltaTime)
