@@ -40,43 +40,43 @@ void UIShopTransactionResultPanel::SetResults(ETransactionResultsPanelMode mode,
 {
     _mode = mode;
     const bool success = mode == ETransactionResultsPanelMode::Success;
+    const bool pending = mode == ETransactionResultsPanelMode::Pending;
     if (Engine::Text* text = _refs.Text.Get())
     {
-        text->SetText(success ? Kestrum::LocalizedOr(SUCCESS_TITLE_KEY, "Success")
-                              : Kestrum::LocalizedOr(FAILURE_TITLE_KEY, "Failure"));
+        text->SetText(success   ? Kestrum::LocalizedOr(SUCCESS_TITLE_KEY, "Success")
+                      : pending ? Kestrum::LocalizedOr(PENDING_TITLE_KEY, "Pending")
+                                : Kestrum::LocalizedOr(FAILURE_TITLE_KEY, "Failure"));
     }
     if (Engine::Text* detail = _refs.DetailText.Get())
     {
-        detail->SetText(Localized(success ? SUCCESS_DETAIL_KEY : FAILURE_DETAIL_KEY));
+        detail->SetText(Localized(success   ? SUCCESS_DETAIL_KEY
+                                  : pending ? PENDING_DETAIL_KEY
+                                            : FAILURE_DETAIL_KEY));
     }
+    // A pending purchase is paid and on its way: the success icon, with its own words.
     if (Engine::GameObject* icon = _refs.SuccessIcon.Get())
     {
-        icon->SetActive(success);
+        icon->SetActive(!(mode == ETransactionResultsPanelMode::Failure));
     }
     if (Engine::GameObject* icon = _refs.FailureIcon.Get())
     {
-        icon->SetActive(!success);
+        icon->SetActive(mode == ETransactionResultsPanelMode::Failure);
     }
 }
 
-void UIShopTransactionResultPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIShopTransactionResultPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.Text, "Text", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.DetailText, "DetailText", missing);
-    Kestrum::RequireReference(_refs.SuccessIcon, "SuccessIcon", missing);
-    Kestrum::RequireReference(_refs.FailureIcon, "FailureIcon", missing);
+    field("CloseButton", _refs.CloseButton);
+    field("Text", _refs.Text);
+    field("HeaderText", _refs.HeaderText);
+    field("DetailText", _refs.DetailText);
+    field("SuccessIcon", _refs.SuccessIcon);
+    field("FailureIcon", _refs.FailureIcon);
 }
 
 void UIShopTransactionResultPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.Text = map.Map(_refs.Text);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.DetailText = map.Map(_refs.DetailText);
-    _refs.SuccessIcon = map.Map(_refs.SuccessIcon);
-    _refs.FailureIcon = map.Map(_refs.FailureIcon);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIShopTransactionResultPanel::OnDestroy()
