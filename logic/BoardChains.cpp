@@ -32,12 +32,26 @@ int Board::DetectChain(const Layer& mainLayer, const Layer& overLayer, const Blo
 
 void Board::CountArms(const Block& block, int& up, int& down, int& left, int& right)
 {
+    // DetectChain's four arms, read on the chain keys: an arm goes on while the next cell's key
+    // is the block's group (a playable cell without chocolate whose Main block is of it; only
+    // colour groups come here, through FormsChain).
     const Layer& main = GetLayer(ELayerID::Main);
-    const Layer& over = GetLayer(ELayerID::Over);
-    up = DetectChain(main, over, block, EDirection::Up, _vChainBuffer, 0);
-    down = DetectChain(main, over, block, EDirection::Down, _vChainBuffer, up);
-    left = DetectChain(main, over, block, EDirection::Left, _hChainBuffer, 0);
-    right = DetectChain(main, over, block, EDirection::Right, _hChainBuffer, left);
+    const int group = static_cast<int>(block.Definition()->BlockGroup);
+    const Position& at = block.Position();
+    const auto arm = [&](int dx, int dy, std::array<Block*, 9>& buffer, int offset)
+    {
+        int count = 0;
+        for (int x = at.X + dx, y = at.Y + dy; _chainKeys[KeyIndex(x, y)] == group; x += dx, y += dy)
+        {
+            buffer[static_cast<std::size_t>(offset + count)] = main.GetBlock(x, y);
+            ++count;
+        }
+        return count;
+    };
+    up = arm(0, -1, _vChainBuffer, 0);
+    down = arm(0, 1, _vChainBuffer, up);
+    left = arm(-1, 0, _hChainBuffer, 0);
+    right = arm(1, 0, _hChainBuffer, left);
 }
 
 std::optional<Chain> Board::GetChain(Block* startBlock)
