@@ -40,6 +40,7 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
         {
             if (board.GetCellType(x, y) == ECellType::Spawner)
             {
+                _spawnerIndex[GameplayConsts::CellIndex(x, y)] = static_cast<std::uint8_t>(_spawners.size());
                 _spawners.emplace_back(x, y, ELayerID::Main);
             }
             if (!board.IsInside(x, y + 1) || board.GetCellType(x, y + 1) == ECellType::Unused)
@@ -73,6 +74,10 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
             _belowOpenRows[column] |= (sides & BELOW_OPEN) != 0 ? bit : 0;
             _besideHoleRows[column] |= (sides & (HOLE_LEFT | HOLE_RIGHT)) != 0 ? bit : 0;
             _realRows[column] |= board.GetCellType(x, y) != ECellType::Unused ? bit : 0;
+            _spawnerRows[column] |= board.GetCellType(x, y) == ECellType::Spawner ? bit : 0;
+            const bool belowPlayable =
+                board.IsInside(x, y + 1) && board.GetCellType(x, y + 1) != ECellType::Unused;
+            _belowPlayableRows[column] |= belowPlayable ? bit : 0;
         }
     }
 }
@@ -302,17 +307,27 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
     return any;
 }
 
-int GravityGameState::SpawnNewBlocks(Layer& layer)
+int GravityGameState::SpawnNewBlocks(Layer& /* the Main layer, read through the board's cell masks */)
 {
     Board& board = *Game.Board;
     int count = 0;
-    // The spawner cells in column order, as a sweep of every cell would meet them.
-    for (std::size_t i = 0; i < _spawners.size(); ++i)
+    // The spawner cells in column order, as a sweep of every cell would meet them: in a column,
+    // top to bottom, those that are empty above an empty playable cell. A spawn fills a cell
+    // that only the spawner above it (met already) looks at, so a column's set is found once.
+    for (int x = 0; x < board.Width; ++x)
     {
-        const Position& spawner = _spawners[i];
-        const Position below(spawner.X, spawner.Y + 1, ELayerID::Main);
-        if (board.IsPlayable(below) && layer.GetBlock(below) == nullptr && layer.GetBlock(spawner) == nullptr)
+        const unsigned spawners = _spawnerRows[static_cast<std::size_t>(x)];
+        if (spawners == 0)
         {
+            continue;
+        }
+        const unsigned empty = ~board.MainCells(x);
+        for (unsigned ready = spawners & empty & empty >> 1 & _belowPlayableRows[static_cast<std::size_t>(x)];
+             ready != 0; ready &= ready - 1)
+        {
+            const int y = __builtin_ctz(ready);
+            const std::size_t i = _spawnerIndex[GameplayConsts::CellIndex(x, y)];
+            const Position& spawner = _spawners[i];
             if (const BlockDefinition* planned = _refillPlan.Next(i))
             {
                 board.SpawnBlock(spawner, planned);

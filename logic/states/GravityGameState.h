@@ -55,6 +55,11 @@ private:
     std::array<std::uint16_t, GameplayConsts::WIDTH> _belowOpenRows{};
     std::array<std::uint16_t, GameplayConsts::WIDTH> _besideHoleRows{};
     std::array<std::uint16_t, GameplayConsts::WIDTH> _realRows{};
+    // The spawner cells, and the cells above a playable cell.
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _spawnerRows{};
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _belowPlayableRows{};
+    // Each spawner cell's index in _spawners.
+    std::array<std::uint8_t, GameplayConsts::CELL_COUNT> _spawnerIndex{};
     static constexpr std::uint64_t UNKNOWN = ~std::uint64_t{0};
     // Per column: ChangesAround when a fall step last moved nothing there, else UNKNOWN.
     std::array<std::uint64_t, GameplayConsts::WIDTH> _stillAt;
