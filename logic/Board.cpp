@@ -169,7 +169,10 @@ bool Board::Spawn(Block* block, const Position& position)
         throw std::logic_error("Cannot spawn into the occupied slot " + position.ToString());
     }
     GetLayer(position.Layer).SetBlock(block, position);
-    BlockSpawnedEvent(block).Invoke(*this);
+    if (Game.Events->OnSpawnBlock.ListenerCount() != 0)
+    {
+        BlockSpawnedEvent(block).Invoke(*this);
+    }
     return true;
 }
 

@@ -33,7 +33,7 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
     _stillAt.fill(UNKNOWN);
     _slidesLookedAt.fill(UNKNOWN);
     const Board& board = *game.Board;
-    _holeSides.assign(GameplayConsts::CELL_COUNT, 0);
+    _spawners.reserve(GameplayConsts::WIDTH);
     for (int x = 0; x < board.Width; ++x)
     {
         for (int y = 0; y < board.Height; ++y)

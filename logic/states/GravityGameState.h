@@ -49,7 +49,7 @@ private:
     // cannot fall may slide under a hole beside it (bit 1: hole on the left, bit 2: on the right; bit 3: the
     // cell below can be entered).
     std::vector<Position> _spawners;
-    std::vector<std::uint8_t> _holeSides;
+    std::array<std::uint8_t, GameplayConsts::CELL_COUNT> _holeSides{};
     // The same per column as sets of rows (bit y): BELOW_OPEN, beside a hole, and real cells
     // (not Unused).
     std::array<std::uint16_t, GameplayConsts::WIDTH> _belowOpenRows{};
