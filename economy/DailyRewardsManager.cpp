@@ -30,6 +30,7 @@ void DailyRewardsManager::Initialize(InventoryManager& invManager, WalletManager
 void DailyRewardsManager::UpdateTime()
 {
     InventoryManager& inventory = Inventory();
+    inventory.CatchUpWithClock();
     const Engine::TimePoint last = inventory.GetLastClaimDate();
     if (last == InventoryManager::DEFAULT_INITIAL_CLAIM_DATE && inventory.GetLastClaimedIndex() == -1)
     {
@@ -39,7 +40,6 @@ void DailyRewardsManager::UpdateTime()
     const Engine::TimeSpan elapsed = _clock.UtcNow() - last;
     if (elapsed < DailyRewardBuildTime)
     {
-        // Also a clock set back before the last claim: the wait only gets longer.
         _timeState = EDailyRewardClaimTimeState::BuildUpState;
     }
     else if (elapsed < DailyRewardClaimLostTime)
@@ -53,9 +53,15 @@ void DailyRewardsManager::UpdateTime()
     }
 }
 
+bool DailyRewardsManager::IsStreakDone() const
+{
+    return !_data.Rewards.empty() &&
+           Inventory().GetLastClaimedIndex() >= static_cast<int>(_data.Rewards.size()) - 1;
+}
+
 int DailyRewardsManager::GetNextDayIndex() const
 {
-    return Inventory().GetLastClaimedIndex() + 1;
+    return IsStreakDone() ? 0 : Inventory().GetLastClaimedIndex() + 1;
 }
 
 bool DailyRewardsManager::IsClaimable(int dayIndex) const
@@ -66,6 +72,11 @@ bool DailyRewardsManager::IsClaimable(int dayIndex) const
 
 bool DailyRewardsManager::WasClaimed(int i) const
 {
+    // Once the next streak's day 1 is open, the days of the one done are no longer shown claimed.
+    if (IsStreakDone() && _timeState == EDailyRewardClaimTimeState::ClaimReadyState)
+    {
+        return false;
+    }
     return Inventory().GetLastClaimedIndex() >= i;
 }
 

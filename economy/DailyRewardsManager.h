@@ -15,8 +15,12 @@ class WalletManager;
 // continued by then starts again at day 1. The last claim's moment and day live in the
 // inventory record, so the streak survives restarts.
 //
-// The device clock is the player's: set back, it only prolongs the wait (nothing unlocks
-// early, no countdown goes below zero); moved forward, the time counts as passed.
+// After the last day of the list the streak goes round: the next claim is day 1 again, on the
+// same 24 to 48 hour window.
+//
+// The device clock is the player's: set back, nothing unlocks early, no countdown goes below
+// zero, and a claim stored later than now counts as now, so the wait is never longer than a day;
+// moved forward, the time counts as passed.
 //
 // The host (the main-menu state) calls UpdateTime when the menu is set up or shown again, and
 // the panel once a second; a claim request from the panel goes to Claim.
@@ -45,8 +49,9 @@ public:
     // The state is ClaimReadyState and dayIndex is the day after the last one claimed (a day
     // of the list).
     bool IsClaimable(int dayIndex) const;
+    // Day i of the current streak has been claimed (none once a done streak's day 1 is open).
     bool WasClaimed(int i) const;
-    // The day the next claim is for: the last claimed day + 1.
+    // The day the next claim is for: the last claimed day + 1, or day 1 after the list's last.
     int GetNextDayIndex() const;
 
     // Claims the next day, which must be `data` (the panel's view of it): records "last claimed
@@ -60,6 +65,8 @@ public:
 
 private:
     InventoryManager& Inventory() const;
+    // The last day of the list (or a later one, from a longer list) was the last claimed.
+    bool IsStreakDone() const;
 
     const DailyRewardsData& _data;
     const Engine::IClock& _clock;

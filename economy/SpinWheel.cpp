@@ -38,6 +38,7 @@ SpinWheel::SpinWheel(const SpinWheelData& data, InventoryManager& inventory, Wal
 void SpinWheel::Enter()
 {
     _awaitingAnnouncement = false;
+    _inventory.CatchUpWithClock();
     if (IsFreeSpinDue() && !HasBoughtSpin())
     {
         _inventory.SetLastSpinCost(InventoryManager::WHEEL_SPIN_BASIC_COST);
@@ -97,12 +98,17 @@ std::optional<int> SpinWheel::Spin()
     const SpinWheelSlice& slice = _data.Slices[static_cast<std::size_t>(index)];
     Engine::Log::MessageFormat("Spin Wheel choosen {0} reward",
                                SpinWheelRewardTypeExt::ToString(slice.Prize).value_or("?"));
-    if (!IsFreeSpinDue())
+    // The spin is spent and stored before the prize is stored. Only the free spin moves the day's
+    // moment: a bought one leaves the next free spin where it was.
+    if (IsFreeSpinDue())
+    {
+        _inventory.RecordWheelSpin();
+    }
+    else
     {
         _inventory.SetBoughtWheelSpin(false);
+        _inventory.StoreData();
     }
-    // Stores the record: the spin is spent before the prize is stored.
-    _inventory.RecordWheelSpin();
     HandleReward(slice);
     _choosenIndex = index;
     _awaitingAnnouncement = true;
