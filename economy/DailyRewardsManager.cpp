@@ -106,43 +106,50 @@ bool DailyRewardsManager::Claim(const DailyRewardData& data)
 void DailyRewardsManager::ClaimLogic(const DailyRewardData& data)
 {
     InventoryManager& inventory = Inventory();
-    switch (data.RewardType)
+    const DailyRewardGrant grant = GetGrant(data.RewardType);
+    if (grant.Coins != 0)
+    {
+        _walletManager->ModifyCoins(grant.Coins);
+    }
+    if (grant.Booster != EBoosterType::None)
+    {
+        inventory.AddItem(grant.Booster);
+    }
+    if (grant.Hearts != 0)
+    {
+        inventory.ModifyHearts(grant.Hearts);
+    }
+}
+
+DailyRewardGrant DailyRewardsManager::GetGrant(EDailyRewardType type)
+{
+    switch (type)
     {
     case EDailyRewardType::Invalid:
-        return;
+        return {};
     case EDailyRewardType::GrantCoins10:
-        _walletManager->ModifyCoins(10);
-        return;
+        return {.Coins = 10};
     case EDailyRewardType::GrantCoins15:
-        _walletManager->ModifyCoins(15);
-        return;
+        return {.Coins = 15};
     case EDailyRewardType::GrantCoins20:
-        _walletManager->ModifyCoins(20);
-        return;
+        return {.Coins = 20};
     case EDailyRewardType::GrantCoins30:
-        _walletManager->ModifyCoins(30);
-        return;
+        return {.Coins = 30};
     case EDailyRewardType::GrantCoins40:
-        _walletManager->ModifyCoins(40);
-        return;
+        return {.Coins = 40};
     case EDailyRewardType::GrantCoins50:
-        _walletManager->ModifyCoins(50);
-        return;
+        return {.Coins = 50};
     case EDailyRewardType::GrantBoosterSwapBlock:
-        inventory.AddItem(EBoosterType::BlockSwap);
-        return;
+        return {.Booster = EBoosterType::BlockSwap};
     case EDailyRewardType::GrantBoosterHammerBlock:
-        inventory.AddItem(EBoosterType::Hammer);
-        return;
+        return {.Booster = EBoosterType::Hammer};
     case EDailyRewardType::GrantBoosterColorBlock:
-        inventory.AddItem(EBoosterType::BlockColor);
-        return;
+        return {.Booster = EBoosterType::BlockColor};
     case EDailyRewardType::GrantHeart:
-        inventory.ModifyHearts(1);
-        return;
+        return {.Hearts = 1};
     }
     throw std::invalid_argument("DailyRewardsManager.ClaimLogic: unknown reward type " +
-                                std::to_string(static_cast<int>(data.RewardType)));
+                                std::to_string(static_cast<int>(type)));
 }
 
 Engine::TimeSpan DailyRewardsManager::GetTimeToStateChange() const

@@ -3,12 +3,21 @@
 #include "economy/DailyRewardsData.h"
 #include "economy/EDailyRewardClaimTimeState.h"
 #include "engine/services/Clock.h"
+#include "logic/EBoosterType.h"
 
 namespace Vantrel
 {
 
 class InventoryManager;
 class WalletManager;
+
+// What a daily reward grants: coins, one booster, or hearts (nothing for Invalid).
+struct DailyRewardGrant
+{
+    int Coins = 0;
+    Gameplay::Logic::EBoosterType Booster = Gameplay::Logic::EBoosterType::None;
+    int Hearts = 0;
+};
 
 // The daily-reward streak: day 1 can be claimed at once; each further day becomes claimable
 // 24 hours after the previous claim and stays so until 48 hours after it; a streak not
@@ -60,6 +69,8 @@ public:
     bool Claim(const DailyRewardData& data);
     // Grants the reward: coins into the wallet, one booster, or one heart (at most five held).
     void ClaimLogic(const DailyRewardData& data);
+    // What a reward of the type grants; throws std::invalid_argument outside the enumeration.
+    static DailyRewardGrant GetGrant(EDailyRewardType type);
     // Time left until the next day becomes claimable; never below zero.
     Engine::TimeSpan GetTimeToStateChange() const;
 

@@ -172,6 +172,12 @@ double InventoryManager::GetTimeToHeartRestoration() const
     return _inventoryData ? _inventoryData->HeartRestorationSeconds : 0.0;
 }
 
+double InventoryManager::GetSecondsToNextHeart() const
+{
+    const double left = HEART_RESTORATION_TIME - GetTimeToHeartRestoration();
+    return std::clamp(left, 0.0, static_cast<double>(HEART_RESTORATION_TIME));
+}
+
 Engine::TimePoint InventoryManager::GetLastClaimDate() const
 {
     return _inventoryData ? NotLaterThanNow(_inventoryData->LastDailyRewardClaimDate)

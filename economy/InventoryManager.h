@@ -62,6 +62,8 @@ public:
 
     // Seconds accumulated toward the next heart (not the remainder).
     double GetTimeToHeartRestoration() const;
+    // Seconds until the next heart, 0 to 300 (300 while every heart is there).
+    double GetSecondsToNextHeart() const;
 
     // The device clock is the player's and may be set back after the game ran with it ahead: a
     // moment stored later than now counts as now, so no wait outlasts its rule (a heart's 300 s,

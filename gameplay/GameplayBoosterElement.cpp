@@ -3,6 +3,7 @@
 #include "economy/BoosterVisualData.h"
 #include "economy/InventoryItem.h"
 #include "engine/services/Log.h"
+#include "framework/localization/LocalizedNumbers.h"
 
 namespace Vantrel
 {
@@ -48,7 +49,7 @@ void GameplayBoosterElement::Initialize(InventoryItem& item)
     }
     if (Engine::Text* amount = AmountText.Get())
     {
-        amount->SetText("x" + std::to_string(item.Amount));
+        amount->SetText("x" + Kestrum::LocalizedNumber(item.Amount));
     }
     if (Engine::Button* button = Button.Get())
     {
@@ -98,7 +99,7 @@ void GameplayBoosterElement::OnAmountChanged()
     }
     if (_item->Amount > 0)
     {
-        amount->SetText("x" + std::to_string(_item->Amount));
+        amount->SetText("x" + Kestrum::LocalizedNumber(_item->Amount));
         SetVisualsToAmount();
     }
     else

@@ -4,6 +4,7 @@
 #include "economy/WheelSpinCostProvider.h"
 #include "engine/services/Log.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,7 @@ void UISpinWheelPanel::HandleLanguageChanged()
             text->SetText(texts.GetLocalizedValue(key));
         }
     }
+    ShowPrice();
 }
 
 void UISpinWheelPanel::Setup(const WheelSpinCostProvider& costProvider)
@@ -98,7 +100,7 @@ void UISpinWheelPanel::ShowPrice()
 {
     if (Engine::Text* amount = _refs.BuySpinAmount.Get(); amount != nullptr && _costProvider != nullptr)
     {
-        amount->SetText(std::to_string(_costProvider->GetSpinCost()));
+        amount->SetText(Kestrum::LocalizedNumber(_costProvider->GetSpinCost()));
     }
 }
 
@@ -247,7 +249,7 @@ void UISpinWheelPanel::OnCoinsAmountChanged(int coins)
     }
     if (Engine::Text* text = _refs.CoinText.Get())
     {
-        text->SetText(std::to_string(coins));
+        text->SetText(Kestrum::LocalizedNumber(coins));
     }
 }
 

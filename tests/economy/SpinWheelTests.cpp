@@ -221,11 +221,12 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
         EBoosterType Booster;
         std::string Message;
     } cases[] = {
-        {{SpinWheelRewardType::Hammer, 0}, 0, EBoosterType::Hammer, "You've won Hammer item!"},
-        {{SpinWheelRewardType::BlockSwap, 0}, 0, EBoosterType::BlockSwap, "You've won BlockSwap item!"},
-        {{SpinWheelRewardType::SpikeBomb, 0}, 0, EBoosterType::SpikeBomb, "You've won SpikeBomb item!"},
-        {{SpinWheelRewardType::BlockColor, 0}, 0, EBoosterType::BlockColor, "You've won BlockColor item!"},
-        {{SpinWheelRewardType::Coins, 500}, 500, EBoosterType::None, "You've won Coins item!"},
+        {{SpinWheelRewardType::Hammer, 0}, 0, EBoosterType::Hammer, "You won a Hammer!"},
+        {{SpinWheelRewardType::BlockSwap, 0}, 0, EBoosterType::BlockSwap, "You won a Block Swap!"},
+        {{SpinWheelRewardType::SpikeBomb, 0}, 0, EBoosterType::SpikeBomb, "You won a Spike Bomb!"},
+        {{SpinWheelRewardType::BlockColor, 0}, 0, EBoosterType::BlockColor, "You won a Colour Candy!"},
+        {{SpinWheelRewardType::Coins, 500}, 500, EBoosterType::None, "You won 500 coins!"},
+        {{SpinWheelRewardType::Coins, 1}, 1, EBoosterType::None, "You won 1 coin!"},
         {{SpinWheelRewardType::None, 0}, 0, EBoosterType::None, SpinWheel::NO_PRIZE_MESSAGE},
     };
     for (const Case& c : cases)
