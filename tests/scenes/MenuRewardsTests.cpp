@@ -471,3 +471,43 @@ TEST_F(MenuRewards, RewardsAndNumbersReadTheSameWayOnEveryScreenInEachLanguage)
     Run.reset();
     Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
 }
+
+// After day 7 the panel offers day 1 again on the usual window: from 24 hours after the last
+// claim, with the finished week no longer shown claimed, and its countdown before that.
+TEST_F(MenuRewards, AfterTheSeventhDayThePanelOffersDayOneAgainADayLater)
+{
+    OpenDailyRewards();
+    Run->Host->Step();
+    const int start = Coins();
+    for (int day = 0; day < 7; ++day)
+    {
+        SCOPED_TRACE(day + 1);
+        if (day > 0)
+        {
+            AdvanceHours(24.0);
+            Run->Host->StepSeconds(1.1f);
+        }
+        ASSERT_TRUE(Day(day).ClaimButton->Interactable());
+        Click(Day(day).ClaimButton.Get());
+        Click(Daily.Popup->OkButton());
+    }
+    AdvanceHours(23.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>(7, false)));
+    EXPECT_EQ(Daily.Rewards->Refs().TimeToRewardClaim->GetText(), "Next daily reward in: 01:00:00");
+    EXPECT_TRUE(Day(6).ClaimedText->GetGameObject()->ActiveSelf());
+
+    AdvanceHours(2.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
+    for (int day = 0; day < 7; ++day)
+    {
+        EXPECT_FALSE(Day(day).ClaimedText->GetGameObject()->ActiveSelf()) << "day " << day + 1;
+    }
+    const int beforeSecondWeek = Coins();
+    Click(Day(0).ClaimButton.Get());
+    EXPECT_EQ(Coins(), beforeSecondWeek + 10);
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You claimed 10 coins.");
+    EXPECT_GT(beforeSecondWeek, start);
+}
