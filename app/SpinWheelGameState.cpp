@@ -43,6 +43,7 @@ void SpinWheelGameState::OnStateEntered()
         return;
     }
     panel->Setup(_wheel->CostProvider());
+    panel->ShowCountdownOf(_wheel.get());
     _binder.Bind(panel, panel->OnCloseButtonClicked, this, &SpinWheelGameState::OnSpinWheelPanelClosed);
     _binder.Bind(panel, panel->OnSpinButtonClicked, this, &SpinWheelGameState::OnSpinRequested);
     _binder.Bind(panel, panel->OnSpinFinished, this, &SpinWheelGameState::OnSpinFinished);

@@ -75,7 +75,7 @@ UiNode Disc(const SpinWheelData* wheel, const BoosterVisualData* boosters,
 UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext& context)
 {
     UISpinWheelPanel::References refs;
-    Engine::Handle<Engine::GameObject> description, spin, no, outTitle, outText, buy;
+    Engine::Handle<Engine::GameObject> description, spin, no, outTitle, outText, countdown, buy;
     Engine::GameObject* root =
         Screen("UISpinWheelPanel")
             .Sound(SoundType::PanelShow)
@@ -112,6 +112,10 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                             .At(Anchor::Top, 0, -1144)
                             .Bind(refs.OutOfSpinsDescText)
                             .Bind(outText),
+                        Caption("FreeSpinCountdown", Theme::Sized(Theme::Body, 38), 860, 60)
+                            .At(Anchor::Top, 0, -1290)
+                            .Bind(refs.FreeSpinCountdownText)
+                            .Bind(countdown),
                         UiNode("Buy")
                             .At(Anchor::Bottom, 0, 60)
                             .Size(620, 220)
@@ -141,7 +145,7 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
             })
             .Build(parent);
     refs.SpinObjects = {description, spin, no};
-    refs.NoSpinObjects = {outTitle, outText, buy};
+    refs.NoSpinObjects = {outTitle, outText, countdown, buy};
     auto* panel = root->AddComponent<UISpinWheelPanel>();
     panel->Wallet = context.Services.Records.Wallet;
     panel->SetReferences(refs);

@@ -511,3 +511,29 @@ TEST_F(MenuRewards, AfterTheSeventhDayThePanelOffersDayOneAgainADayLater)
     EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You claimed 10 coins.");
     EXPECT_GT(beforeSecondWeek, start);
 }
+
+// Out of spins, the wheel says when the free spin comes back; a clock set back after the spin
+// (the spin now stored ahead of it) still waits one day at most, counted from now.
+TEST_F(MenuRewards, OutOfSpinsTheWheelCountsDownToTheNextFreeSpinAndNeverBeyondADay)
+{
+    OpenWheel();
+    SpinToTheEnd();
+    Click(Popup()->OkButton());
+    const Engine::Text& countdown = *WheelPanel().Refs().FreeSpinCountdownText.Get();
+    EXPECT_TRUE(countdown.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(countdown.GetText(), "Next free spin in: 24:00:00");
+    AdvanceHours(1.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(countdown.GetText(), "Next free spin in: 23:00:00");
+    CloseWheel();
+
+    AdvanceHours(-6.0);
+    OpenWheel();
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_EQ(WheelPanel().Refs().FreeSpinCountdownText->GetText(), "Next free spin in: 24:00:00");
+    AdvanceHours(24.0);
+    CloseWheel();
+    OpenWheel();
+    EXPECT_TRUE(SpinOffered());
+    EXPECT_FALSE(WheelPanel().Refs().FreeSpinCountdownText->GetGameObject()->ActiveInHierarchy());
+}
