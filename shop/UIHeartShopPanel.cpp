@@ -63,6 +63,10 @@ void UIHeartShopPanel::OnLocalizationChanged()
     {
         header->SetText(Localized(HEADER_KEY));
     }
+    if (Engine::Text* price = _refs.PackPriceText.Get())
+    {
+        price->SetText(Kestrum::LocalizedNumber(HeartPackOffer::PRICE));
+    }
     if (Wallet != nullptr)
     {
         OnCoinsAmountChanged(Wallet->GetCoins());
@@ -178,6 +182,7 @@ void UIHeartShopPanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("MoreLifesInText", _refs.MoreLifesInText);
     field("CoinsText", _refs.CoinsText);
     field("HeaderText", _refs.HeaderText);
+    field("PackPriceText", _refs.PackPriceText);
     field("HeartsView", _refs.HeartsView);
     field("HeartsFullNote", _refs.HeartsFullNote);
     field("Inventory", Inventory);

@@ -416,12 +416,14 @@ TEST_F(MenuRewards, RewardsAndNumbersReadTheSameWayOnEveryScreenInEachLanguage)
         const char* Claimed;
         const char* Won;
         const char* Balance;
+        const char* PackPrice;
     } cases[] = {
-        {"en_us", "You claimed 10 coins.", "You won a Spike Bomb!", "100,010"},
-        {"de_de", "Du hast 10 Münzen abgeholt.", "Gewonnen: Stachelbombe!", "100.010"},
-        {"fr_fr", "Tu as récupéré 10 pièces.", "Tu as gagné : Bombe à pointes !", "100\u00A0010"},
-        {"it_it", "Hai riscattato 10 monete.", "Hai vinto: Bomba chiodata!", "100.010"},
-        {"pl_pl", "Odebrano: 10 monet.", "Wygrana: Bomba kolczasta!", "100\u00A0010"},
+        {"en_us", "You claimed 10 coins.", "You won a Spike Bomb!", "100,010", "1,999"},
+        {"de_de", "Du hast 10 Münzen abgeholt.", "Gewonnen: Stachelbombe!", "100.010", "1.999"},
+        {"fr_fr", "Tu as récupéré 10 pièces.", "Tu as gagné : Bombe à pointes !", "100\u00A0010",
+         "1\u00A0999"},
+        {"it_it", "Hai riscattato 10 monete.", "Hai vinto: Bomba chiodata!", "100.010", "1.999"},
+        {"pl_pl", "Odebrano: 10 monet.", "Wygrana: Bomba kolczasta!", "100\u00A0010", "1\u00A0999"},
     };
     Content->Wheel.Slices = {SpinWheelSlice{SpinWheelRewardType::SpikeBomb, 0}};
     for (const auto& c : cases)
@@ -466,6 +468,7 @@ TEST_F(MenuRewards, RewardsAndNumbersReadTheSameWayOnEveryScreenInEachLanguage)
         Run->Host->StepSeconds(1.0f);
         EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), bar.Refs().HeartsTimerText->GetText());
         EXPECT_EQ(shop->Refs().CoinsText->GetText(), c.Balance);
+        EXPECT_EQ(shop->Refs().PackPriceText->GetText(), c.PackPrice);
         Click(shop->Refs().CloseButton.Get());
     }
     Run.reset();
