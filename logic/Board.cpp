@@ -7,6 +7,8 @@
 #include "logic/abilities/AbilityManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Vantrel::Gameplay::Logic
@@ -30,6 +32,16 @@ Board::Board(GameInstance& game)
             const CellDefinition* cell = Definition.GetCell(x, y);
             _cellTypes[GameplayConsts::CellIndex(x, y)] = cell ? cell->Type : ECellType::Unused;
         }
+    }
+    const BlockSheetDefinition& sheet = game.LevelDefinition.BlockSheet;
+    std::int64_t weights = 0;
+    for (const auto& entry : sheet.SpawnChances)
+    {
+        weights += entry.Weight;
+    }
+    if (!sheet.SpawnChances.empty() && weights >= 0 && weights <= std::numeric_limits<int>::max())
+    {
+        _sheetWeightSum = static_cast<int>(weights);
     }
     _chainKeys.fill(NO_CHAIN);
     _changedSinceMoves.fill(ALL_ROWS);
@@ -178,7 +190,10 @@ bool Board::Spawn(Block* block, const Position& position)
 
 const BlockDefinition* Board::GetRandomDefinition()
 {
-    return Game.LevelDefinition.BlockSheet.GetRandom(*Game.Random);
+    // BlockSheetDefinition::GetRandom's draw, with the sum added up once.
+    const BlockSheetDefinition& sheet = Game.LevelDefinition.BlockSheet;
+    return _sheetWeightSum < 0 ? sheet.GetRandom(*Game.Random)
+                               : sheet.Pick(Game.Random->NextInclusive(0, _sheetWeightSum));
 }
 
 Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
