@@ -55,6 +55,10 @@ Board::Board(GameInstance& game)
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
     _spareChainBlocks.reserve(GameplayConsts::CELL_COUNT);
+    // Room for the blocks of the longest turns, so that turns allocate nothing.
+    _stagedBlocks.reserve(GameplayConsts::CELL_COUNT);
+    _removedThisTurn.reserve(BlockStore::CHUNK_SIZE);
+    _removedLastTurn.reserve(BlockStore::CHUNK_SIZE);
 }
 
 const std::vector<Block*>& Board::ActiveBlocks() const
