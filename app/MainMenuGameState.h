@@ -22,6 +22,8 @@ class UIWaitForAdPanel;
 namespace Vantrel
 {
 
+class UIGenericDecisionPopupPanel;
+
 class GameLevelData;
 class MapLevelView;
 class UIDailyRewardsPanel;
@@ -97,6 +99,12 @@ public:
     void OnPrivacyPolicyAccepted();
     void OnPrivacePolicyDeclined();
     void OnPrivacyPolicyCloseRequested();
+    // A link of the privacy panel could not be opened: the player sees its address.
+    void OnLinkNotOpened(const std::string& url);
+    // Escape on the title screen: asks whether to quit the game.
+    void OnQuitRequested();
+    void OnQuitConfirmed();
+    void OnQuitDeclined();
 
     // Sub-state events.
     void OnSpinWheelClosedClicked();
@@ -152,6 +160,7 @@ private:
     Tools::EventBinder _panelBinder;
     // A message of this state (not enough coins, no heart, progress not saved) while it is shown.
     Engine::Handle<UIGenericPopupPanel> _messagePopup;
+    Engine::Handle<UIGenericDecisionPopupPanel> _quitQuestion;
 };
 
 } // namespace Vantrel

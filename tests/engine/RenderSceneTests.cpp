@@ -47,6 +47,9 @@ public:
 <rect width="1080" height="1920" fill="#ffffff"/></svg>)");
         Write("art/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="160"
 viewBox="0 0 90 160"><rect width="90" height="160" fill="#86c06c"/></svg>)");
+        // The fonts ship with the content (the build copies them into its content folder).
+        std::filesystem::copy(std::filesystem::path(BB_BINARY_DIR) / "cli" / "content" / "fonts",
+                              _root / "fonts");
         Application::SetDataPath(_root);
         ImageLibrary::Clear();
     }
@@ -183,6 +186,8 @@ TEST(RenderScene, SpritesAndAPanelAreDrawnAndSaved)
 
 TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
 {
+    const std::filesystem::path previous = Application::DataPath();
+    Application::SetDataPath(std::filesystem::path(BB_BINARY_DIR) / "cli" / "content");
     HeadlessHost host;
     Graphics& graphics = host.GetGraphics();
     for (const char* family : {"DejaVuSans", "DejaVuSans-Bold"})
@@ -253,6 +258,7 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     host.Render();
     host.Render();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    Application::SetDataPath(previous);
 }
 
 TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)

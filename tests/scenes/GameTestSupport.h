@@ -35,9 +35,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
-#include <utility>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace GameTests
 {
@@ -66,9 +66,10 @@ private:
     std::filesystem::path _path;
 };
 
+// The built content (content/ with its fonts), as the game finds it next to the programs.
 inline std::filesystem::path ContentFolder()
 {
-    return std::filesystem::path(BB_SOURCE_DIR) / "content";
+    return std::filesystem::path(BB_BINARY_DIR) / "cli" / "content";
 }
 
 template <typename T> T* Panel()
