@@ -28,5 +28,4 @@ function(bb_built_content dir)
     COMMENT "Copying the content and its fonts next to the programs"
     VERBATIM)
   add_custom_target(built_content DEPENDS ${dir}.stamp)
-  set(BB_FONT_FILES ${fonts} PARENT_SCOPE)
 endfunction()
