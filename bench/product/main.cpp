@@ -383,6 +383,10 @@ int RunIdle(const std::vector<std::string>& args)
             seconds = IntValue("--seconds", args[i + 1], 1, 600);
         }
     }
+    if (!fs::exists(fs::path(playerData) / Engine::PreferenceStore::FILE_NAME))
+    {
+        MakeReturningPlayer(playerData);
+    }
     std::cout << MeasureIdle(ContentFolder(), playerData, screen, seconds).ToJson() << '\n';
     return 0;
 }

@@ -511,7 +511,7 @@ int SdlHost::WaitMilliseconds() const
 {
     if (_background)
     {
-        return -1;
+        return BACKGROUND_WAIT_MS;
     }
     if (_fixedStep > 0.0f || _mustDraw)
     {
@@ -528,11 +528,6 @@ int SdlHost::WaitMilliseconds() const
 void SdlHost::WaitForNextFrame()
 {
     const int wait = WaitMilliseconds();
-    if (wait < 0)
-    {
-        SDL_WaitEvent(nullptr);
-        return;
-    }
     // A frame presented with vertical sync has waited for the display already.
     if (wait == 0 || (_vsync && _lastDraw == _frameStart))
     {

@@ -14,7 +14,7 @@
 //      or once more when the screen has settled (pictures then get their exact rasters).
 // WaitForNextFrame then sleeps: to the next 1/60 s while things move, up to IDLE_WAIT_MS once
 // nothing has moved for IDLE_AFTER_SECONDS (a countdown that changes once a second costs a frame
-// a second), until the next event in the background; an event always wakes it.
+// a second), up to BACKGROUND_WAIT_MS in the background; an event always wakes it.
 //
 //     SdlHost host("Burrowburst");
 //     host.GetWorld().Scenes().LoadSceneAsync("Intro");
@@ -48,6 +48,9 @@ public:
     static constexpr double IDLE_AFTER_SECONDS = 1.0;
     static constexpr int IDLE_WAIT_MS = 200;
     static constexpr double AMBIENT_IDLE_RATE = 5.0;
+    // In the background the host waits for events, waking this often all the same: SDL's wait
+    // on X11 does not end for a signal, which SDL turns into a quit event only when it looks.
+    static constexpr int BACKGROUND_WAIT_MS = 500;
     // The class of the window (X11 WM_CLASS, Wayland app id), as the desktop file names it.
     static constexpr const char* WINDOW_CLASS = "burrowburst";
     // The application icon in the data folder, set on the window.
@@ -90,7 +93,7 @@ public:
     int Run();
     // Sleeps until the next frame is due (see above); an event wakes it at once.
     void WaitForNextFrame();
-    // How long WaitForNextFrame would sleep now: milliseconds, or -1 until the next event.
+    // How long WaitForNextFrame would sleep now, in milliseconds (unless an event comes first).
     int WaitMilliseconds() const;
 
     // In the background (see above).
