@@ -25,6 +25,7 @@
 #include "ui/UIPrivacyPolicyPanel.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Vantrel
 {
@@ -508,7 +509,8 @@ void MainMenuGameState::OnPrivacyPolicyAccepted()
 void MainMenuGameState::OnPrivacePolicyDeclined()
 {
     HidePanel(_privacyPolicyPanel);
-    Engine::Application::Quit();
+    ShowMessage(Localized(PRIVACY_DECLINED_KEY));
+    _messageEndsTheGame = true;
 }
 
 void MainMenuGameState::OnPrivacyPolicyCloseRequested()
@@ -532,7 +534,8 @@ void MainMenuGameState::OnLinkNotOpened(const std::string& url)
 
 void MainMenuGameState::OnQuitRequested()
 {
-    if (_quitQuestion)
+    // Where the game may not close itself (iOS, a browser page) Back on the title does nothing.
+    if (_quitQuestion || !Engine::Application::CanQuitItself())
     {
         return;
     }
@@ -598,6 +601,18 @@ void MainMenuGameState::OnMessageClosed()
         popup->Hide();
     }
     _messagePopup.Reset();
+    if (std::exchange(_messageEndsTheGame, false))
+    {
+        if (Engine::Application::CanQuitItself())
+        {
+            Engine::Application::Quit();
+        }
+        else if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
+        {
+            privacy->SetMode(true);
+            privacy->Show();
+        }
+    }
 }
 
 void MainMenuGameState::ShowProgressNotSavedNotice()

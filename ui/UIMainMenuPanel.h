@@ -44,7 +44,7 @@ public:
 
     UISettingsPanel* SettingsPanel() const { return _settingsPanel.Get(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Update(float deltaTime) override;
