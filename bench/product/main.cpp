@@ -17,6 +17,7 @@
 #include "DurableSave.h"
 #include "IdleCost.h"
 #include "LevelPlay.h"
+#include "Session.h"
 #include "ShippedSize.h"
 #include "Statistics.h"
 #include "economy/DataManager.h"
@@ -363,6 +364,59 @@ void MeasureIdleCosts(const fs::path& scratch, std::vector<Row>& rows)
     }
 }
 
+// Long sessions in one process (twenty levels, five resizes) at a phone's size and at half of it.
+void MeasureSessions(std::vector<Row>& rows)
+{
+    const struct
+    {
+        int Width, Height;
+        double GoalMb;
+    } sizes[] = {{1080, 1920, 96.0}, {540, 960, 64.0}};
+    for (const auto& size : sizes)
+    {
+        ChildProcess child(
+            {ThisProgram(), "--session", std::to_string(size.Width), "--height", std::to_string(size.Height)},
+            ChildEnvironment(true));
+        const std::string output = child.ReadAll();
+        const ChildProcess::Exit exit = child.Wait();
+        if (!WIFEXITED(exit.Status) || WEXITSTATUS(exit.Status) != 0)
+        {
+            throw std::runtime_error(fmt::format("the session at {0} x {1} failed (status {2})", size.Width,
+                                                 size.Height, exit.Status));
+        }
+        const SessionReport session = SessionReport::FromJson(output);
+        const double peak = static_cast<double>(session.PeakKb) * 1024.0;
+        const double growth =
+            static_cast<double>(session.PeakKb) / static_cast<double>(std::max(1L, session.PeakAfterFirstKb));
+        rows.push_back(
+            {fmt::format("peak resident memory of a session at {0} x {1}: {2} levels, {3} resizes, in "
+                         "one process ({4} after the first level, {5:.2f}x)",
+                         size.Width, size.Height, session.Levels, session.Resizes,
+                         Megabytes(static_cast<double>(session.PeakAfterFirstKb) * 1024.0), growth),
+             Megabytes(peak), fmt::format("< {0} MB, < 1.3x", size.GoalMb),
+             peak < size.GoalMb * 1024.0 * 1024.0 && growth <= 1.3});
+    }
+}
+
+int RunSession(const std::vector<std::string>& args)
+{
+    int width = 540;
+    int height = 960;
+    for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+    {
+        if (args[i] == "--session")
+        {
+            width = IntValue("--session", args[i + 1], 100, 4096);
+        }
+        else if (args[i] == "--height")
+        {
+            height = IntValue("--height", args[i + 1], 100, 4096);
+        }
+    }
+    std::cout << PlaySession(ContentFolder(), width, height, 20, 5, SEED).ToJson() << '\n';
+    return 0;
+}
+
 int RunIdle(const std::vector<std::string>& args)
 {
     std::string screen;
@@ -416,6 +470,8 @@ int RunFigures(const Options& options)
     MeasureColdStarts(options, game, scratch, rows, startPeakKb);
     std::cerr << "Measuring the idle screens...\n";
     MeasureIdleCosts(scratch, rows);
+    std::cerr << "Playing two long sessions...\n";
+    MeasureSessions(rows);
 
     const std::vector<std::string> levels = options.Levels.empty() ? CatalogueLevels() : options.Levels;
     std::cerr << fmt::format("Playing {0} levels, {1} at a time...\n", levels.size(), options.Jobs);
@@ -502,6 +558,10 @@ int main(int argc, char** argv)
         if (!args.empty() && args[0] == "--idle")
         {
             return RunIdle(args);
+        }
+        if (!args.empty() && args[0] == "--session")
+        {
+            return RunSession(args);
         }
         Options options;
         for (std::size_t i = 0; i < args.size(); ++i)

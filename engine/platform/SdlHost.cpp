@@ -254,6 +254,13 @@ Key SdlHost::ToKey(int keycode)
     }
 }
 
+void SdlHost::SetWindowSize(int width, int height)
+{
+    SDL_SetWindowSize(_window, width, height);
+    UpdateScreenSize();
+    _mustDraw = true;
+}
+
 void SdlHost::SetTitle(const std::string& title)
 {
     SDL_SetWindowTitle(_window, title.c_str());

@@ -107,6 +107,8 @@ public:
     // the window's event queue, as the window system would: it is taken in the next frame.
     void PostMouseButton(bool pressed, Vector2 pixels);
 
+    // Resizes the window as its user would (the world's screen follows at once).
+    void SetWindowSize(int width, int height);
     void SetTitle(const std::string& title);
     void ToggleFullscreen();
     bool IsFullscreen() const;

@@ -118,9 +118,57 @@ Graphics::Signature Graphics::EndSignature()
     return _signature;
 }
 
+std::size_t Graphics::RasterBudgetBytes() const
+{
+    const double frame =
+        static_cast<double>(std::max(1, Width())) * static_cast<double>(std::max(1, Height())) * 4.0;
+    return std::clamp(static_cast<std::size_t>(frame * RASTER_BUDGET_SCREENS), MIN_RASTER_BUDGET_BYTES,
+                      MAX_RASTER_BUDGET_BYTES);
+}
+
+void Graphics::TrimRasters()
+{
+    const std::size_t budget = RasterBudgetBytes();
+    if (_rasterBytes <= budget)
+    {
+        return;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> unused; // last frame, key
+    for (const auto& [key, use] : _rasterUses)
+    {
+        if (use.LastFrame + 1 < _frame)
+        {
+            unused.emplace_back(use.LastFrame, key);
+        }
+    }
+    std::sort(unused.begin(), unused.end());
+    for (const auto& [lastFrame, key] : unused)
+    {
+        if (_rasterBytes <= budget)
+        {
+            break;
+        }
+        const auto texture = _textures.find(key);
+        if (texture != _textures.end())
+        {
+            for (auto shown = _streamedShown.begin(); shown != _streamedShown.end();)
+            {
+                shown = shown->second == texture->second ? _streamedShown.erase(shown) : std::next(shown);
+            }
+            _pixels.erase(texture->second);
+            SDL_DestroyTexture(texture->second);
+            _textures.erase(texture);
+        }
+        _rasterBytes -= std::min(_rasterBytes, _rasterUses[key].Bytes);
+        _rasterUses.erase(key);
+    }
+    ++_texturesMade;
+}
+
 void Graphics::ReleaseRasters()
 {
     _streamedShown.clear();
+    _rasterUses.clear();
     for (auto* cache : {&_textures})
     {
         for (auto& [key, texture] : *cache)
@@ -676,6 +724,7 @@ SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int 
     const std::uint64_t key = SizeKey(*source, width, height, w, h);
     if (auto it = _textures.find(key); it != _textures.end())
     {
+        _rasterUses[key].LastFrame = _frame;
         auto [shown, added] = _streamedShown.try_emplace(source->Id, it->second);
         if (!added)
         {
@@ -700,15 +749,16 @@ void Graphics::NextFrame()
     ++_frame;
     const int width = Width();
     const int height = Height();
-    if (width != _lastWidth || height != _lastHeight || _rasterBytes > RASTER_BUDGET_BYTES)
+    if (width != _lastWidth || height != _lastHeight)
     {
-        if (_lastWidth != 0 || _rasterBytes > RASTER_BUDGET_BYTES)
+        if (_lastWidth != 0)
         {
             ReleaseRasters();
         }
         _lastWidth = width;
         _lastHeight = height;
     }
+    TrimRasters();
     CollectStreamed();
 }
 
@@ -776,7 +826,6 @@ SDL_Texture* Graphics::MakeTexture(SDL_Surface* surface)
     if (texture != nullptr)
     {
         ++_texturesMade;
-        _rasterBytes += static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     }
     SDL_FreeSurface(surface);
     if (texture != nullptr)
@@ -792,6 +841,7 @@ SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_
 {
     if (auto it = _textures.find(key); it != _textures.end())
     {
+        _rasterUses[key].LastFrame = _frame;
         return it->second;
     }
     return KeepTexture(source, RasterisePicture(source->Bytes, source->IsSvg, w, h), key, w, h);
@@ -808,6 +858,11 @@ SDL_Texture* Graphics::KeepTexture(ImageSource* source, SDL_Surface* surface, st
         return nullptr;
     }
     _textures.emplace(key, texture);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const std::size_t bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
+    _rasterUses[key] = {bytes, _frame};
+    _rasterBytes += bytes;
     return texture;
 }
 

@@ -153,11 +153,16 @@ public:
     void BeginAmbient() { ++_ambientDepth; }
     void EndAmbient() { --_ambientDepth; }
 
-    // Releases every picture raster (kept again as they are drawn): the window's size changed, so
-    // the sizes cached are no longer on screen. Also done by NextFrame once the rasters pass
-    // RASTER_BUDGET_BYTES, so that the cache stays bounded.
+    // Releases every picture raster (made again as they are drawn): the window's size changed, so
+    // the sizes cached are no longer on screen; or the system is short of memory.
     void ReleaseRasters();
-    static constexpr std::size_t RASTER_BUDGET_BYTES = std::size_t{48} * 1024 * 1024;
+    // The picture rasters are kept within a budget: once they pass it, NextFrame releases those
+    // not drawn in the last frame (least recently drawn first) until they fit. The budget is
+    // RASTER_BUDGET_SCREENS frames' worth of pixels, between the two bounds.
+    static constexpr double RASTER_BUDGET_SCREENS = 5.0;
+    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{12} * 1024 * 1024;
+    static constexpr std::size_t MAX_RASTER_BUDGET_BYTES = std::size_t{40} * 1024 * 1024;
+    std::size_t RasterBudgetBytes() const;
     std::size_t RasterBytes() const { return _rasterBytes; }
 
     static int SizeStep(int size);
@@ -274,7 +279,15 @@ private:
     // Counts the textures made, so that a text drawn anew changes the frame's signature even if
     // its texture comes back at the same address.
     std::uint64_t _texturesMade = 0;
+    // The bytes of each picture raster of _textures and the frame it was last drawn in.
+    struct RasterUse
+    {
+        std::size_t Bytes = 0;
+        std::uint64_t LastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, RasterUse> _rasterUses;
     std::size_t _rasterBytes = 0;
+    void TrimRasters();
     int _lastWidth = 0;
     int _lastHeight = 0;
     void Sign(std::uint64_t value);
