@@ -26,18 +26,24 @@ namespace
 {
 using Vantrel::Gameplay::Visuals::GameplayManager;
 
-// The process's peak resident memory so far (VmHWM), in kB.
-long PeakResidentKb()
+// A figure of /proc/self/status in kB: VmHWM, the peak resident memory so far, or VmRSS.
+long StatusKb(const char* field)
 {
     std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(field) + ":";
     for (std::string line; std::getline(status, line);)
     {
-        if (line.rfind("VmHWM:", 0) == 0)
+        if (line.rfind(prefix, 0) == 0)
         {
-            return std::stol(line.substr(6));
+            return std::stol(line.substr(prefix.size()));
         }
     }
     return 0;
+}
+
+long PeakResidentKb()
+{
+    return StatusKb("VmHWM");
 }
 
 // Plays the level on screen until it has ended and its end panel had time to come up.
@@ -65,7 +71,8 @@ std::string SessionReport::ToJson() const
                           {"resizes", Resizes},
                           {"first", PeakAfterFirstKb},
                           {"peak", PeakKb},
-                          {"perLevel", PeakPerLevelKb}}
+                          {"perLevel", PeakPerLevelKb},
+                          {"residentPerLevel", ResidentPerLevelKb}}
         .dump();
 }
 
@@ -80,6 +87,7 @@ SessionReport SessionReport::FromJson(const std::string& text)
     report.PeakAfterFirstKb = json.at("first");
     report.PeakKb = json.at("peak");
     report.PeakPerLevelKb = json.at("perLevel").get<std::vector<long>>();
+    report.ResidentPerLevelKb = json.at("residentPerLevel").get<std::vector<long>>();
     return report;
 }
 
@@ -136,6 +144,7 @@ SessionReport PlaySession(const std::filesystem::path& contentFolder, int width,
             }
             PlayToTheEnd(host, bot, 12000);
             report.PeakPerLevelKb.push_back(PeakResidentKb());
+            report.ResidentPerLevelKb.push_back(StatusKb("VmRSS"));
             if (index == 0)
             {
                 report.PeakAfterFirstKb = report.PeakPerLevelKb.back();

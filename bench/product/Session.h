@@ -21,6 +21,7 @@ struct SessionReport
     long PeakAfterFirstKb = 0; // the process's peak once the first level is over
     long PeakKb = 0;           // its peak at the end
     std::vector<long> PeakPerLevelKb;
+    std::vector<long> ResidentPerLevelKb; // resident at the end of each level
 
     std::string ToJson() const;
     static SessionReport FromJson(const std::string& text);
