@@ -159,9 +159,9 @@ public:
     // The picture rasters are kept within a budget: once they pass it, NextFrame releases those
     // not drawn in the last frame (least recently drawn first) until they fit. The budget is
     // RASTER_BUDGET_SCREENS frames' worth of pixels, between the two bounds.
-    static constexpr double RASTER_BUDGET_SCREENS = 5.0;
-    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{12} * 1024 * 1024;
-    static constexpr std::size_t MAX_RASTER_BUDGET_BYTES = std::size_t{40} * 1024 * 1024;
+    static constexpr double RASTER_BUDGET_SCREENS = 3.0;
+    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{8} * 1024 * 1024;
+    static constexpr std::size_t MAX_RASTER_BUDGET_BYTES = std::size_t{32} * 1024 * 1024;
     std::size_t RasterBudgetBytes() const;
     std::size_t RasterBytes() const { return _rasterBytes; }
 
