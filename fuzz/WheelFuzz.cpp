@@ -28,7 +28,7 @@ void RunWheel(std::string_view input)
     EconomyRig player;
     player.Wallet.ModifyCoins(1000);
     Engine::Random random(InputSeed(input));
-    SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock, random);
+    SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
     for (int visit = 0; visit < 4; ++visit)
     {
         wheel.Enter();

@@ -24,7 +24,7 @@ struct SpinWheelFixture : ::testing::Test
     EconomyTests::Player Player;
     Engine::Random Random{7};
     SpinWheelData Slices = OneSlice(SpinWheelRewardType::Hammer);
-    SpinWheel Wheel{Slices, Player.Inventory, Player.Wallet, Player.Clock, Random};
+    SpinWheel Wheel{Slices, Player.Data, Player.Inventory, Player.Wallet, Player.Clock, Random};
 
     // Spins and ends the animation, as the panel does.
     void SpinToTheEnd()
@@ -181,7 +181,7 @@ TEST_F(SpinWheelFixture, ASpinStoredAYearAheadWaitsOneDayAtMost)
     inventory.Initialize(Player.Data);
     inventory.LoadData();
     EXPECT_EQ(Player.StoredInventory().LastWheelSpinDate, Engine::ToOADate(right));
-    SpinWheel wheel(Slices, inventory, Player.Wallet, Player.Clock, Random);
+    SpinWheel wheel(Slices, Player.Data, inventory, Player.Wallet, Player.Clock, Random);
     wheel.Enter();
     EXPECT_FALSE(wheel.IsSpinAllowed());
     EXPECT_NEAR(wheel.GetTimeToFreeSpin().count(), 24.0 * 3600.0, 1e-3);
@@ -235,7 +235,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
         EconomyTests::Player player;
         Engine::Random random(1);
         const SpinWheelData data = OneSlice(c.Slice.Prize, c.Slice.Amount);
-        SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock, random);
+        SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         wheel.Enter();
         const int coins = player.Wallet.GetCoins();
         ASSERT_EQ(wheel.Spin(), 0);
@@ -246,7 +246,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
             EXPECT_EQ(item.Amount, item.BoosterType == c.Booster ? 1 : 0);
         }
         // Leaving during the animation and coming back keeps the prize, and grants nothing more.
-        SpinWheel again(data, player.Inventory, player.Wallet, player.Clock, random);
+        SpinWheel again(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         again.Enter();
         EXPECT_FALSE(again.FinishSpin());
         EXPECT_EQ(wheel.FinishSpin(), c.Message);
@@ -262,7 +262,7 @@ TEST(SpinWheel, TheBundledWheelHasEightSlicesEvery45Degrees)
     ASSERT_EQ(data.Slices.size(), 8u);
     EXPECT_EQ(data.Slices[7], (SpinWheelSlice{SpinWheelRewardType::Coins, 500}));
     EconomyTests::Player player;
-    SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock);
+    SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock);
     for (int i = 0; i < 8; ++i)
     {
         EXPECT_FLOAT_EQ(wheel.SliceAngle(i), 45.0f * static_cast<float>(i));
