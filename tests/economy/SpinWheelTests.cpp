@@ -151,6 +151,41 @@ TEST_F(SpinWheelFixture, ABoughtSpinIsStoredAsSpentBeforeItsPrizeIsStored)
     EXPECT_EQ(Player.StoredInventory().Items()[0].Amount, 2);
 }
 
+// The buy offer's spin: paid and spun at once, or with too few coins nothing at all.
+TEST_F(SpinWheelFixture, ASpinBoughtFromTheOfferIsSpunAtOnce)
+{
+    Wheel.Enter();
+    SpinToTheEnd();
+    Player.SetCoins(49);
+    const SpinWheel::BoughtSpin refused = Wheel.BuyAndSpin();
+    EXPECT_EQ(refused.Result, WheelSpinPurchaseResult::NotEnoughCoins);
+    EXPECT_FALSE(refused.Index);
+    EXPECT_EQ(Player.Wallet.GetCoins(), 49);
+    EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 1);
+
+    Player.SetCoins(50);
+    const SpinWheel::BoughtSpin bought = Wheel.BuyAndSpin();
+    EXPECT_EQ(bought.Result, WheelSpinPurchaseResult::Bought);
+    EXPECT_EQ(bought.Index, 0);
+    EXPECT_EQ(Player.Wallet.GetCoins(), 0);
+    EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 2);
+    EXPECT_FALSE(Wheel.HasBoughtSpin());
+    EXPECT_EQ(Wheel.CostProvider().GetSpinCost(), 100);
+    const InventoryData stored = Player.StoredInventory();
+    EXPECT_FALSE(stored.HasBoughtSpin);
+    EXPECT_EQ(stored.LastWheelSpinCost, 100);
+    EXPECT_EQ(stored.Items()[0].Amount, 2);
+    EXPECT_FALSE(Player.Store->HasPendingChanges());
+    // Bought while the last spin still awaits its announcement: the spin waits, paid for.
+    Player.SetCoins(100);
+    const SpinWheel::BoughtSpin waiting = Wheel.BuyAndSpin();
+    EXPECT_EQ(waiting.Result, WheelSpinPurchaseResult::Bought);
+    EXPECT_FALSE(waiting.Index);
+    EXPECT_TRUE(Wheel.HasBoughtSpin());
+    ASSERT_TRUE(Wheel.FinishSpin());
+    EXPECT_TRUE(Wheel.IsSpinAllowed());
+}
+
 TEST_F(SpinWheelFixture, AClockSetBackNeverBringsTheFreeSpinEarly)
 {
     Wheel.Enter();
