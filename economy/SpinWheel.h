@@ -85,12 +85,14 @@ public:
     struct BoughtSpin
     {
         WheelSpinPurchaseResult Result;
-        // The slice drawn when the spin was bought.
+        // The slice drawn; none when the spin could not start (the last one still awaits its
+        // announcement): it then stays bought, for the next Spin.
         std::optional<int> Index;
     };
     // Buys a spin and spins it at once: the coins, the spin's bookkeeping and its prize in one
     // flush (nothing changes unless Result is Bought).
     BoughtSpin BuyAndSpin();
+
     // The slice drawn last (_choosenIndex), -1 before the first spin of the run.
     int GetChosenIndex() const { return _choosenIndex; }
     // The angle that brings slice `index` to the pointer: index × 360 / slice count.
