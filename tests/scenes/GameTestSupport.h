@@ -388,4 +388,21 @@ inline void TapCell(GameRun& run, const Vantrel::Gameplay::Logic::Position& cell
     run.Host->Step();
 }
 
+// Counts the flushes of the running game's store that write something, while it lives.
+class StoreFlushes
+{
+public:
+    StoreFlushes() { App().Store().OnFlushing.AddListener(this, &StoreFlushes::OnFlushing); }
+    ~StoreFlushes() { App().Store().OnFlushing.RemoveListener(this, &StoreFlushes::OnFlushing); }
+    StoreFlushes(const StoreFlushes&) = delete;
+    StoreFlushes& operator=(const StoreFlushes&) = delete;
+
+    int Count() const { return _count; }
+
+private:
+    void OnFlushing(const Engine::PreferenceStore&) { ++_count; }
+
+    int _count = 0;
+};
+
 } // namespace GameTests
