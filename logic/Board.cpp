@@ -31,6 +31,10 @@ Board::Board(GameInstance& game)
         {
             const CellDefinition* cell = Definition.GetCell(x, y);
             _cellTypes[GameplayConsts::CellIndex(x, y)] = cell ? cell->Type : ECellType::Unused;
+            if (cell != nullptr && ECellTypExt::CanMoveTo(cell->Type))
+            {
+                _enterableCells[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+            }
         }
     }
     const BlockSheetDefinition& sheet = game.LevelDefinition.BlockSheet;
