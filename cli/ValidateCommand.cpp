@@ -27,8 +27,9 @@ std::vector<std::string> DistinctLines(const std::vector<ContentError>& findings
     std::vector<std::string> lines;
     for (const ContentError& finding : findings)
     {
-        const std::string line =
-            ContentError{finding.File, finding.Where, prefix + finding.Message}.ToString();
+        ContentError error = finding;
+        error.Message = prefix + finding.Message;
+        const std::string line = error.ToString();
         if (std::find(lines.begin(), lines.end(), line) == lines.end())
         {
             lines.push_back(line);

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sys/stat.h>
 
 namespace
@@ -11,6 +12,22 @@ namespace
 class ValidateCommandTest : public CliFixture
 {
 protected:
+    // The lines of a report without the line and column after each file name ("FILE:L:C: ..."
+    // as "FILE: ..."), for the cases about the field and the message.
+    static std::vector<std::string> PlainLines(const std::string& text)
+    {
+        std::vector<std::string> lines = Lines(text);
+        for (std::string& line : lines)
+        {
+            std::smatch match;
+            if (std::regex_search(line, match, std::regex(R"(:[0-9]+:[0-9]+: )")))
+            {
+                line = match.prefix().str() + ": " + match.suffix().str();
+            }
+        }
+        return lines;
+    }
+
     // Validates the folder: valid when `expected` is empty, otherwise exactly one problem, in
     // `file`, whose place and message begin with `expected`.
     void ExpectOneProblem(const std::string& folder, const std::string& file,
@@ -23,9 +40,22 @@ protected:
             return;
         }
         EXPECT_EQ(result.Code, 1);
-        const auto lines = Lines(result.Err);
+        const auto lines = PlainLines(result.Err);
         ASSERT_EQ(lines.size(), 2u) << result.Err;
         EXPECT_EQ(lines[0].rfind(folder + "/" + file + ": " + expected, 0), 0u) << lines[0];
+    }
+
+    // The languages that the settings offer and no Write gave, as copies of the English file.
+    void CopyEnglishToOtherLanguages() const
+    {
+        for (const char* code : {"de-de", "fr-fr", "it-it", "pl-pl"})
+        {
+            const auto file = _scratch / "Localization" / (std::string(code) + ".csv");
+            if (!std::filesystem::exists(file))
+            {
+                std::filesystem::copy_file(_scratch / "Localization/en-us.csv", file);
+            }
+        }
     }
 
     // The shipped products' title and description lines of a language file (English texts).
@@ -74,9 +104,9 @@ TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 4u) << result.Err;
-    EXPECT_EQ(lines[0].rfind(folder + "/levels/level_02.json: line 3, column 17: JSON syntax error", 0), 0u)
+    EXPECT_EQ(Lines(result.Err)[0].rfind(folder + "/levels/level_02.json:3:17: JSON syntax error", 0), 0u)
         << lines[0];
     EXPECT_EQ(lines[1], folder + "/levels/level_03.json: LogicData.BlockSheet[0].Weight: must be positive");
     EXPECT_EQ(lines[2], folder + "/levels/level_04.json: LevelId: level id 'level_01' is already used by " +
@@ -96,7 +126,7 @@ TEST_F(ValidateCommandTest, CatalogueProblemsAreReportedOnce)
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 3u) << result.Err;
     EXPECT_EQ(lines[0],
               folder + "/levels/level_01.json: LogicData.Moves: must be positive (a level without moves is "
@@ -136,7 +166,7 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
     Write("art/ui/coin.svg", "<svg/>");
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
     EXPECT_EQ(lines[1], folder + "/art: picture art/board/hint.svg, which the board view shows, not found");
@@ -172,7 +202,7 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
          "Products[0].Payout.data: \"Anvil\" is no booster (Hammer, BlockSwap, SpikeBomb, BlockColor)"},
         {R"({"Products": [)" + coins + R"(], "VirtualCurrencyPrices": [{"Id": "coins", "Price": 5}]})",
          "VirtualCurrencyPrices[0].Id: \"coins\" is no booster product of this file"},
-        {R"({"Products": [)", "line 1"},
+        {R"({"Products": [)", "JSON syntax error"},
     };
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
     CopyContent("daily_rewards.json");
@@ -218,7 +248,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
          "Rewards[0].TitleLocKey: \"Heart\" is no localization key (lower snake case beginning \"ui_\")"},
         {"daily_rewards.json",
          R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_coins_title", "DescriptionLocKey": "ui_heart_text"}]})",
-         "Rewards[0].DescriptionLocKey: \"ui_heart_text\" has no text in Localization/en-us.csv"},
+         "Rewards[0].DescriptionLocKey: \"ui_heart_text\" has no text in any language file of Localization"},
         {"daily_rewards.json",
          R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_coins_title", "DescriptionLocKey": "ui_coins_text", "Image": "../heart.svg"}]})",
          "Rewards[0].Image: '../heart.svg' must be a path relative to the content folder, inside it"},
@@ -231,7 +261,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
          "Slices[0].Amount: a Coins slice pays at least 1 coin"},
         {"wheel.json", R"({"Slices": [{"Prize": "None", "Amount": 5}]})",
          "Slices[0].Amount: only a Coins slice has an Amount"},
-        {"wheel.json", R"({"Slices": [)", "line 1"},
+        {"wheel.json", R"({"Slices": [)", "JSON syntax error"},
         {"settings.json", settings, ""},
         {"settings.json", R"({"PP_LINK": "http://example.com/p", "TOS_LINK": "https://example.com/t"})",
          "PP_LINK: \"http://example.com/p\" is no https address (https://host/path)"},
@@ -250,6 +280,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     Write("Localization/en-us.csv", "ui_coins_title;Coins\nui_coins_text;Some coins.\n" + ProductTexts());
+    CopyEnglishToOtherLanguages();
     const std::string folder = _scratch.string();
     for (const auto& c : cases)
     {
@@ -279,10 +310,11 @@ TEST_F(ValidateCommandTest, TextKeysMissingFromALanguageAreReported)
     Write("Localization/de-de.csv", "ui_a;Herz\nui_b;Ein Leben mehr.\nui_play;Spielen\n" + ProductTexts());
     Write("Localization/fr-fr.csv",
           "ui_a;C\u0153ur\nui_b;Une vie de plus.\nui_menu;Menu\nui_play;\n" + ProductTexts());
+    CopyEnglishToOtherLanguages();
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0],
               folder + "/Localization/de-de.csv: ui_menu: no text (Localization/en-us.csv has one)");
@@ -310,12 +342,18 @@ TEST_F(ValidateCommandTest, ProductTextsMissingFromALanguageAreReported)
         "Store": {"Title": "Coins", "Description": "100 coins.", "PriceText": "$1"}}]})");
     Write("Localization/en-us.csv", "ui_a;Heart\nui_b;One more life.\nui_product_coins_100_title;Coins\n");
     Write("Localization/pl-pl.csv", "ui_a;Serce\nui_b;Jedno życie więcej.\n");
+    for (const char* code : {"de-de", "fr-fr", "it-it"})
+    {
+        Write("Localization/" + std::string(code) + ".csv",
+              "ui_a;Heart\nui_b;One more life.\nui_product_coins_100_title;Coins\n"
+              "ui_product_coins_100_description;100 coins.\n");
+    }
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const std::string lacks = "no text for the product \"coins_100\" of products.json (the shop shows the "
                               "store's text)";
-    EXPECT_EQ(Lines(result.Err),
+    EXPECT_EQ(PlainLines(result.Err),
               (std::vector<std::string>{
                   folder + "/Localization/en-us.csv: ui_product_coins_100_description: " + lacks,
                   folder + "/Localization/pl-pl.csv: ui_product_coins_100_description: " + lacks,
@@ -340,13 +378,13 @@ TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
     const Result result = Run({"validate", "--content", _scratch.string()});
     EXPECT_EQ(result.Code, 1);
     const std::string at = levels.string() + "/";
-    EXPECT_EQ(Lines(result.Err), (std::vector<std::string>{
-                                     at + "folder.json: is a folder, not a file",
-                                     at + "loop.json: is a symbolic link that loops back on itself",
-                                     at + "pipe.json: is a pipe, not a file",
-                                     at + "zero.json: is a device, not a file",
-                                     "4 problems found in " + _scratch.string(),
-                                 }));
+    EXPECT_EQ(PlainLines(result.Err), (std::vector<std::string>{
+                                          at + "folder.json: is a folder, not a file",
+                                          at + "loop.json: is a symbolic link that loops back on itself",
+                                          at + "pipe.json: is a pipe, not a file",
+                                          at + "zero.json: is a device, not a file",
+                                          "4 problems found in " + _scratch.string(),
+                                      }));
 }
 
 // Blocks without pictures, so that an empty art folder is complete.
@@ -408,7 +446,7 @@ TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
               folder + ": OK (5 blocks, 2 levels, catalogue, products, daily rewards, wheel, settings, play "
                        "test; 2 warnings)\n");
     EXPECT_EQ(
-        Lines(result.Err),
+        PlainLines(result.Err),
         (std::vector<std::string>{
             folder + "/levels/level_01.json: LogicData.BlockSheet: warning: Blue holds 60% of the spawn "
                      "sheet's weight: refills keep matching by themselves and cascades run long",
@@ -422,7 +460,7 @@ TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
     Write("blocks.json", R"({"Blocks": [{"Name": "red", "BlockType": "Animal", "LChain": "red_L"}]})");
     const Result result = Run({"validate", "--content", _scratch.string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(),
+    EXPECT_EQ(PlainLines(result.Err).front(),
               (_scratch / "blocks.json").string() + ": Blocks[0].LChain: unknown block 'red_L'");
 }
 
@@ -430,7 +468,7 @@ TEST_F(ValidateCommandTest, MissingContentFolderIsReported)
 {
     const Result result = Run({"validate", "--content", (_scratch / "none").string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(), (_scratch / "none").string() + ": content folder not found");
+    EXPECT_EQ(PlainLines(result.Err).front(), (_scratch / "none").string() + ": content folder not found");
 }
 
 TEST_F(ValidateCommandTest, BlocksPathThatIsAFolderIsReported)
@@ -438,7 +476,8 @@ TEST_F(ValidateCommandTest, BlocksPathThatIsAFolderIsReported)
     std::filesystem::create_directories(_scratch / "blocks.json");
     const Result result = Run({"validate", "--content", _scratch.string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(), (_scratch / "blocks.json").string() + ": is a folder, not a file");
+    EXPECT_EQ(PlainLines(result.Err).front(),
+              (_scratch / "blocks.json").string() + ": is a folder, not a file");
 }
 
 } // namespace
