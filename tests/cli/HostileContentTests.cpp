@@ -227,7 +227,10 @@ TEST_F(HostileContentTest, InvalidUtf8InALanguageFileIsAWarning)
     }
     const Result result = Run({"validate", "--content", _content.string()});
     EXPECT_EQ(result.Code, 0) << result.Err;
-    EXPECT_NE(result.Err.find(At("Localization/de-de.csv") + "line "), std::string::npos) << result.Err;
+    // The line of the text, where an editor jumps.
+    EXPECT_TRUE(std::regex_search(result.Err,
+                                  std::regex((_content / "Localization/de-de.csv").string() + ":[0-9]+:1: ")))
+        << result.Err;
     EXPECT_NE(result.Err.find("warning: invalid UTF-8"), std::string::npos) << result.Err;
 }
 
@@ -242,7 +245,7 @@ TEST_F(HostileContentTest, APictureThatLeadsOutOfTheFolderIsNamed)
     fs::create_symlink(_outside / "picture.svg", _content / picture);
     const Result result = Run({"validate", "--content", _content.string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(),
+    EXPECT_EQ(PlainLines(result.Err).front(),
               At("blocks.json") + "Blocks[0].Image: picture " + picture + " " + LEADS_OUT)
         << result.Err;
 }

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sys/stat.h>
 
 namespace
@@ -12,22 +11,6 @@ namespace
 class ValidateCommandTest : public CliFixture
 {
 protected:
-    // The lines of a report without the line and column after each file name ("FILE:L:C: ..."
-    // as "FILE: ..."), for the cases about the field and the message.
-    static std::vector<std::string> PlainLines(const std::string& text)
-    {
-        std::vector<std::string> lines = Lines(text);
-        for (std::string& line : lines)
-        {
-            std::smatch match;
-            if (std::regex_search(line, match, std::regex(R"(:[0-9]+:[0-9]+: )")))
-            {
-                line = match.prefix().str() + ": " + match.suffix().str();
-            }
-        }
-        return lines;
-    }
-
     // Validates the folder: valid when `expected` is empty, otherwise exactly one problem, in
     // `file`, whose place and message begin with `expected`.
     void ExpectOneProblem(const std::string& folder, const std::string& file,
@@ -429,7 +412,11 @@ TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
 {
     Write("blocks.json", PLAIN_BLOCKS);
     CopyEconomyContent();
-    Write("catalogue.json", CATALOGUE);
+    std::string catalogue = CATALOGUE;
+    catalogue.replace(catalogue.find("[[0.5, 0.5]]"), 12, "[[0.5, 0.5], [0.5, 0.7]]");
+    catalogue.replace(catalogue.find(R"("levels/level_01.json")"), 22,
+                      R"("levels/level_01.json", "levels/level_02.json")");
+    Write("catalogue.json", catalogue);
     Write("levels/level_01.json",
           R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red", "Weight": 20},
         {"Block": "blue", "Weight": 60}, {"Block": "green", "Weight": 20}],
@@ -480,4 +467,109 @@ TEST_F(ValidateCommandTest, BlocksPathThatIsAFolderIsReported)
               (_scratch / "blocks.json").string() + ": is a folder, not a file");
 }
 
+} // namespace
+
+namespace
+{
+// validate FILE...: only those files, a level drawn up outside the folder read with the folder's
+// blocks; every problem at its line and column; --json lists the same.
+class ValidateFilesTest : public CliFixture
+{
+};
+
+TEST_F(ValidateFilesTest, ChecksJustTheFilesAtTheirPlaces)
+{
+    const std::string draft =
+        Write("drafts/level_draft.json", "{\n  \"LevelId\": \"level_draft\",\n  \"LogicData\": {\n"
+                                         "    \"Moves\": 0,\n"
+                                         "    \"BlockSheet\": [{\"Block\": \"red\"}],\n"
+                                         "    \"VictoryConditions\": []\n  }\n}\n");
+    const Result one = Run({"validate", "--content", Content(), Content() + "/levels/level_03.json"});
+    EXPECT_EQ(one.Code, 0) << one.Err;
+    EXPECT_TRUE(one.Err.empty()) << one.Err;
+
+    const Result drafted = Run({"validate", "--content", Content(), draft});
+    EXPECT_EQ(drafted.Code, 1);
+    EXPECT_EQ(Lines(drafted.Err),
+              (std::vector<std::string>{
+                  draft + ":4:14: LogicData.Moves: must be positive (a level without moves is "
+                          "lost at once)",
+                  "1 problem found in " + Content()}));
+
+    const Result json = Run({"validate", "--content", Content(), "--json", draft});
+    EXPECT_EQ(json.Code, 1);
+    const nlohmann::json report = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(report["ok"], false);
+    ASSERT_EQ(report["problems"].size(), 1u);
+    EXPECT_EQ(report["problems"][0]["file"], draft);
+    EXPECT_EQ(report["problems"][0]["line"], 4);
+    EXPECT_EQ(report["problems"][0]["column"], 14);
+    EXPECT_EQ(report["problems"][0]["where"], "LogicData.Moves");
+    EXPECT_EQ(report["levels"], 30);
+
+    const Result missing = Run({"validate", "--content", Content(), Content() + "/levels/level_99.json"});
+    EXPECT_EQ(missing.Code, 1);
+    EXPECT_NE(missing.Err.find("level_99.json: not found"), std::string::npos) << missing.Err;
+}
+
+// Findings of the later checks (language files, the catalogue) point at their line too, and a
+// level file that the catalogue does not list is a warning.
+TEST_F(ValidateFilesTest, CheckFindingsHaveTheirLineAndAnUnlistedLevelIsAWarning)
+{
+    std::filesystem::copy(Content(), _scratch / "content", std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = _scratch / "content";
+    std::filesystem::copy_file(content / "levels/level_03.json", content / "levels/level_31.json");
+    std::string level;
+    {
+        std::ifstream in(content / "levels/level_31.json");
+        level.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    level.replace(level.find("level_03"), 8, "level_31");
+    std::ofstream(content / "levels/level_31.json") << level;
+    // A text left empty in one language: the line of its key.
+    for (const char* code : {"en-us", "de-de", "fr-fr", "it-it", "pl-pl"})
+    {
+        std::ofstream(content / "Localization" / (std::string(code) + ".csv"), std::ios::app)
+            << (std::string(code) == "fr-fr" ? "ui_zz_new;\n" : "ui_zz_new;New\n");
+    }
+    const Result result = Run({"validate", "--content", content.string(), "--json"});
+    EXPECT_EQ(result.Code, 1) << result.Out;
+    const nlohmann::json report = nlohmann::json::parse(result.Out);
+    bool unlisted = false;
+    for (const auto& warning : report["warnings"])
+    {
+        unlisted =
+            unlisted || (warning["file"] == (content / "levels/level_31.json").string() &&
+                         warning["message"].get<std::string>().rfind("not listed in catalogue.json", 0) == 0);
+    }
+    EXPECT_TRUE(unlisted) << report["warnings"].dump();
+    std::ifstream french(content / "Localization/fr-fr.csv");
+    int lines = 0;
+    for (std::string line; std::getline(french, line);)
+    {
+        ++lines;
+    }
+    ASSERT_EQ(report["problems"].size(), 1u) << report["problems"].dump();
+    const auto& problem = report["problems"][0];
+    EXPECT_EQ(problem["where"], "ui_zz_new") << problem.dump();
+    EXPECT_EQ(problem["message"], "the text is empty") << problem.dump();
+    EXPECT_EQ(problem["line"], lines) << problem.dump();
+    EXPECT_EQ(problem["column"], 1) << problem.dump();
+}
+} // namespace
+
+namespace
+{
+// A language that the settings offer without its file: choosing it would show every key.
+TEST_F(ValidateFilesTest, AMissingLanguageFileIsAProblem)
+{
+    std::filesystem::copy(Content(), _scratch / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(_scratch / "content/Localization/it-it.csv");
+    const Result result = Run({"validate", "--content", (_scratch / "content").string()});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(Lines(result.Err).front(),
+              (_scratch / "content/Localization/it-it.csv").string() +
+                  ": language file not found: the settings offer Italiano, whose every "
+                  "text would show as \"[Missing] key\"");
+}
 } // namespace
