@@ -380,10 +380,10 @@ void DifficultyTable::WritePlot(std::ostream& out) const
             "<rect x=\"{0:.1f}\" y=\"{1:.1f}\" width=\"{2:.1f}\" height=\"{3:.1f}\" fill=\"{4}\" "
             "fill-opacity=\"0.10\"/>\n",
             LEFT, y(band.High), plotWidth, y(band.Low) - y(band.High), BAND_COLOURS[i]);
-        out << fmt::format(
-            "<text x=\"{0:.1f}\" y=\"{1:.1f}\" fill=\"{2}\">{3} (greedy {4:.0f}-{5:.0f}%)</text>\n",
-            LEFT + plotWidth + 6, (y(band.High) + y(band.Low)) / 2 + 4, BAND_COLOURS[i], band.Name,
-            100 * band.Low, 100 * band.High);
+        out << fmt::format("<text x=\"{0:.1f}\" y=\"{1:.1f}\" fill=\"{2}\">{3}<tspan x=\"{0:.1f}\" "
+                           "dy=\"14\">greedy {4:.0f}-{5:.0f}%</tspan></text>\n",
+                           LEFT + plotWidth + 6, (y(band.High) + y(band.Low)) / 2 - 3, BAND_COLOURS[i],
+                           band.Name, 100 * band.Low, 100 * band.High);
     }
     for (int percent = 0; percent <= 100; percent += 20)
     {
