@@ -306,8 +306,8 @@ sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file, OpenMo
     }
     else if (!file.empty())
     {
-        const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", code);
-        if (code != SQLITE_OK || mode != "wal")
+        const std::string journal = PragmaText(db, "PRAGMA journal_mode=WAL", code);
+        if (code != SQLITE_OK || journal != "wal")
         {
             return fail("cannot use a write-ahead journal", code);
         }

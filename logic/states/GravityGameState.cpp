@@ -160,10 +160,10 @@ void GravityGameState::DetectSliding()
         {
             // The rows above the bottom one whose block has a free real cell at its lower left or
             // lower right; the lowest one that can move is taken.
-            const auto freeIn = [&](int column) -> unsigned
+            const auto freeIn = [&](int beside) -> unsigned
             {
-                return column >= 0 && column < board.Width
-                           ? ~board.MainCells(column) & _realRows[static_cast<std::size_t>(column)]
+                return beside >= 0 && beside < board.Width
+                           ? ~board.MainCells(beside) & _realRows[static_cast<std::size_t>(beside)]
                            : 0u;
             };
             unsigned rows = board.MainCells(x) & ROWS_ABOVE_BOTTOM & (freeIn(x - 1) | freeIn(x + 1)) >> 1;
