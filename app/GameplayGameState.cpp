@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "economy/InventoryItem.h"
+#include "engine/services/Log.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
 #include "gameplay/GameplayManager.h"
@@ -81,6 +82,10 @@ void GameplayGameState::OnCoreSceneEnsured()
     _loadingScreen = FetchPanel<UILoadingScreenPanel>(UICanvasType::OverlayCanvas);
     _rewardedAdResultsInfo = FetchPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
     _useBoosterPanel = FetchPanel<UIUseBoosterPanel>(UICanvasType::MainCanvas);
+    if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
+    {
+        banner->OnCancelClicked.AddListener(this, &GameplayGameState::OnArmedBoosterCancelled);
+    }
     _comboVisualizer = FetchPanel<UIComboVisualizerPanel>(UICanvasType::MainCanvas);
 
     InitializeSubstateMachine();
@@ -102,6 +107,7 @@ void GameplayGameState::OnCoreSceneEnsured()
         hud->OnQuitGameplay.AddListener(this, &GameplayGameState::OnQuitGameplayFromHud);
         hud->OnPauseClicked.AddListener(this, &GameplayGameState::OnPauseClicked);
         hud->OnBoosterUsageRequested.AddListener(this, &GameplayGameState::OnBoosterUsageRequested);
+        hud->OnArmedBoosterCancelRequested.AddListener(this, &GameplayGameState::OnArmedBoosterCancelled);
         hud->Show();
     }
     if (UIComboVisualizerPanel* combo = _comboVisualizer.Get())
@@ -222,18 +228,30 @@ void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
     {
         return;
     }
-    if (UIGameplayHudPanel* hud = _hudPanel.Get())
-    {
-        hud->SetInBoosterUsage(true);
-    }
     if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
     {
         banner->SetupBooster(item->BoosterType);
         banner->Show();
     }
-    manager.RequestBoosterUsage(item->BoosterType);
-    App().InventoryManager->UseBooster(item->BoosterType);
-    _armedBooster = item->BoosterType;
+    const EBoosterType booster = item->BoosterType;
+    manager.RequestBoosterUsage(booster);
+    _armedBooster = booster;
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->SetArmedBooster(booster);
+    }
+    App().InventoryManager->UseBooster(booster);
+}
+
+void GameplayGameState::OnArmedBoosterCancelled()
+{
+    if (_armedBooster == EBoosterType::None || _gameEnded)
+    {
+        return;
+    }
+    Engine::Log::MessageFormat("Booster {0} put back unused", Gameplay::Logic::ToString(_armedBooster));
+    GameplayManager::Instance().CancelBoosterUsage();
+    ReturnArmedBooster();
 }
 
 void GameplayGameState::OnBoosterUsed(EBoosterType booster)
@@ -242,7 +260,7 @@ void GameplayGameState::OnBoosterUsed(EBoosterType booster)
     _armedBooster = EBoosterType::None;
     if (UIGameplayHudPanel* hud = _hudPanel.Get())
     {
-        hud->SetInBoosterUsage(false);
+        hud->SetArmedBooster(EBoosterType::None);
     }
     if (UIUseBoosterPanel* banner = _useBoosterPanel.Get(); banner != nullptr && banner->IsVisible)
     {
@@ -318,23 +336,12 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
 
     GameLevelData& level = *manager.CurrentLevelData;
     const int score = manager.GameInstance->Status->Score();
-    StoreResult(reason, score);
-    GameProgressManager& progress = *App().ProgressManager;
+    // Score, coins, unlock and heart: one durable transaction.
+    LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
 
     UIPanel* panel = nullptr;
     if (reason == EEndGameReason::Victory)
     {
-        GrantCoins(score, level.LogicData.StarsConditions);
-        if (score >= level.LogicData.StarsConditions.FirstStarScore &&
-            manager.CurrentLevelRegionData != nullptr)
-        {
-            const LevelInRegion next =
-                App().GameDataManager->GetNextLevel(*manager.CurrentLevelRegionData, level.LevelId());
-            if (next)
-            {
-                progress.CreateProgress(*next.Level);
-            }
-        }
         UIWinPanel* win = FetchPanel<UIWinPanel>(UICanvasType::MainCanvas);
         _winPanel = win;
         if (win != nullptr)
@@ -349,7 +356,6 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     }
     else
     {
-        App().InventoryManager->LooseHeart();
         UILoosePanel* lose = FetchPanel<UILoosePanel>(UICanvasType::MainCanvas);
         _loosePanel = lose;
         if (lose != nullptr)
@@ -364,48 +370,23 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     {
         panel->Show();
     }
-    progress.StoreData();
 }
 
-// A defeat never lowers what a level has stored; a win keeps the better of the two scores.
-void GameplayGameState::StoreResult(EEndGameReason reason, int score)
+LevelEndRules GameplayGameState::LevelEnd()
 {
-    GameLevelData& level = *GameplayManager::Instance().CurrentLevelData;
-    GameProgressManager& progress = *App().ProgressManager;
-    const auto stored = progress.GetDataForLevel(level.LevelId());
-    if (reason == EEndGameReason::Victory)
-    {
-        progress.SetDataForLevel(level, stored ? std::max(stored->Score, score) : score);
-    }
-    else if (!stored)
-    {
-        progress.CreateProgress(level);
-    }
+    GameApp& app = App();
+    return LevelEndRules(*app.DataManager, *app.GameDataManager, *app.ProgressManager, *app.EconomyManager,
+                         *app.InventoryManager);
 }
 
 int GameplayGameState::CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
 {
-    if (score >= starsConditions.ThirdStarScore)
-    {
-        return WalletManager::COINS_FOR_THREE_STARS;
-    }
-    if (score >= starsConditions.SecondStarScore)
-    {
-        return WalletManager::COINS_FOR_TWO_STARS;
-    }
-    if (score >= starsConditions.FirstStarScore)
-    {
-        return WalletManager::COINS_FOR_ONE_STAR;
-    }
-    return 0;
+    return LevelEndRules::CoinsForScore(score, starsConditions);
 }
 
 void GameplayGameState::GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
 {
-    if (const int coins = CoinsForScore(score, starsConditions); coins > 0)
-    {
-        App().EconomyManager->ModifyCoins(coins);
-    }
+    LevelEnd().GrantCoins(score, starsConditions);
 }
 
 void GameplayGameState::OnQuitGameplayFromHud()
@@ -609,6 +590,11 @@ void GameplayGameState::OnStateWillLeave()
         hud->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromHud);
         hud->OnPauseClicked.RemoveListener(this, &GameplayGameState::OnPauseClicked);
         hud->OnBoosterUsageRequested.RemoveListener(this, &GameplayGameState::OnBoosterUsageRequested);
+        hud->OnArmedBoosterCancelRequested.RemoveListener(this, &GameplayGameState::OnArmedBoosterCancelled);
+    }
+    if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
+    {
+        banner->OnCancelClicked.RemoveListener(this, &GameplayGameState::OnArmedBoosterCancelled);
     }
     if (UIGenericPopupPanel* popup = _rewardedAdResultsInfo.Get())
     {

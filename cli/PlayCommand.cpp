@@ -5,6 +5,7 @@
 #include "cli/ContentFolder.h"
 #include "cli/EventLogWriter.h"
 #include "cli/GestureDriver.h"
+#include "cli/PlayerFolder.h"
 #include "cli/UsageError.h"
 #include "economy/GameData.h"
 #include "engine/core/World.h"
@@ -75,7 +76,10 @@ ChosenLevel Choose(Scenes::GameContent& content, const std::string& level)
 // The world plays the level through the gameplay screen, from the scene "Gameplay".
 void StartLevel(Engine::World& world, Scenes::GameContent& content, ChosenLevel& chosen, std::uint64_t seed)
 {
-    Scenes::RegisterGameScenes(world, content);
+    // A play-test shows no privacy notice; its end is stored as in the game.
+    Scenes::SceneOptions options;
+    options.StoreBeforeConsent = true;
+    Scenes::RegisterGameScenes(world, content, options);
     // The view's own chances (idle animations, throws, hints) follow the seed too.
     Engine::Random::Shared().Seed(seed);
     GameplayManager& manager = GameplayManager::Instance();
@@ -280,6 +284,12 @@ int PlayCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (const std::optional<std::string> playerData = arguments.Get("player-data"))
         {
             Engine::Application::SetPersistentDataPath(*playerData);
+        }
+        // The play-test's end is stored: it waits for a copy of the game on the same data.
+        const std::unique_ptr<Engine::PlayerDataLock> lock = PlayerFolder::LockForPlay(err);
+        if (lock == nullptr)
+        {
+            return 1;
         }
         Engine::Application::SetDataPath(contentFolder);
         Engine::ImageLibrary::Clear(); // pictures are read from this content folder

@@ -1,5 +1,6 @@
 #include "gameplay/UIGameplayHudPanel.h"
 
+#include "economy/InventoryItem.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/EventsHolder.h"
@@ -139,9 +140,33 @@ GameplayConditionWidget* UIGameplayHudPanel::GetConditionWidget(const Gameplay::
 
 void UIGameplayHudPanel::HandleBoosterUsageRequested(InventoryItem* item)
 {
-    if (!_isInBoosterUsage && item != nullptr && GameplayManager::Instance().IsLevelRunning())
+    if (item == nullptr || !GameplayManager::Instance().IsLevelRunning())
+    {
+        return;
+    }
+    if (!_isInBoosterUsage)
     {
         OnBoosterUsageRequested.Invoke(item);
+    }
+    else if (item->BoosterType == _armedBooster)
+    {
+        OnArmedBoosterCancelRequested.Invoke();
+    }
+}
+
+void UIGameplayHudPanel::SetArmedBooster(Gameplay::Logic::EBoosterType booster)
+{
+    _armedBooster = booster;
+    _isInBoosterUsage = booster != Gameplay::Logic::EBoosterType::None;
+    if (GameplayInventoryWidget* inventory = _refs.InventoryWidget.Get())
+    {
+        for (const auto& visual : inventory->SpawnedVisuals())
+        {
+            if (GameplayBoosterElement* button = visual.Get())
+            {
+                button->SetArmed(_isInBoosterUsage && button->BoosterType == booster);
+            }
+        }
     }
 }
 

@@ -3,9 +3,48 @@
 #include "economy/BoosterVisualData.h"
 #include "engine/core/GameObject.h"
 #include "framework/localization/LocalizationManager.h"
+#include "ui/ButtonBinding.h"
 
 namespace Vantrel
 {
+
+UIUseBoosterPanel::UIUseBoosterPanel(const UIUseBoosterPanel& other)
+    : UIPanel(other), UseBoosterText(other.UseBoosterText), BoosterImage(other.BoosterImage),
+      CancelButton(other.CancelButton), VisualData(other.VisualData)
+{
+}
+
+UIUseBoosterPanel::~UIUseBoosterPanel()
+{
+    BindCancel(false);
+}
+
+void UIUseBoosterPanel::Initialize()
+{
+    BindCancel(true);
+    UIPanel::Initialize();
+}
+
+void UIUseBoosterPanel::Uninitialize()
+{
+    BindCancel(false);
+    UIPanel::Uninitialize();
+}
+
+void UIUseBoosterPanel::OnDestroy()
+{
+    BindCancel(false);
+    UIPanel::OnDestroy();
+}
+
+void UIUseBoosterPanel::BindCancel(bool bind)
+{
+    if (_cancelBound != bind)
+    {
+        _cancelBound = bind;
+        BindClick(CancelButton.Get(), this, &UIUseBoosterPanel::HandleCancelClicked, bind);
+    }
+}
 
 void UIUseBoosterPanel::OnLocalizationChanged()
 {
@@ -27,6 +66,7 @@ void UIUseBoosterPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
     field("UseBoosterText", UseBoosterText);
     field("BoosterImage", BoosterImage);
+    field("CancelButton", CancelButton);
     field("VisualData", VisualData);
 }
 

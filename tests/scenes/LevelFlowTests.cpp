@@ -134,6 +134,53 @@ TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTh
     }
 }
 
+namespace
+{
+// Counts the flushes of the player's store that write something.
+struct FlushCounter
+{
+    int Flushes = 0;
+    void OnFlushing(const Engine::PreferenceStore&) { ++Flushes; }
+};
+} // namespace
+
+// The end of a level (score, coins, unlock; or the heart) reaches the store in one flush, so
+// that a crash never leaves the coins without the win or the heart without the defeat.
+TEST_F(LevelFlow, TheEndOfALevelIsStoredInOneFlush)
+{
+    for (const bool win : {true, false})
+    {
+        SCOPED_TRACE(win ? "a win" : "a defeat");
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Content = Scenes::GameContent::Load(ContentFolder());
+        if (win)
+        {
+            WinWithFirstMatch(Level(0), {1, 1, 1});
+        }
+        else
+        {
+            LoseAfterFirstMove(Level(0));
+        }
+        Start();
+        DismissGoals();
+        const int coins = Coins();
+        const int hearts = Hearts();
+        FlushCounter counter;
+        App().Store().OnFlushing.AddListener(&counter, &FlushCounter::OnFlushing);
+        ASSERT_TRUE(MakeMove(*Run));
+        Run->Host->Step();
+        App().Store().OnFlushing.RemoveListener(&counter, &FlushCounter::OnFlushing);
+        ASSERT_NE(win ? static_cast<UIPanel*>(Panel<UIWinPanel>()) : Panel<UILoosePanel>(), nullptr);
+        EXPECT_EQ(counter.Flushes, 1);
+        EXPECT_EQ(Coins() - coins, win ? 30 : 0);
+        EXPECT_EQ(hearts - Hearts(), win ? 0 : 1);
+        EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), win);
+        EXPECT_FALSE(App().Store().HasPendingChanges());
+        Run.reset();
+    }
+}
+
 TEST_F(LevelFlow, ADefeatTakesAHeartAndShowsTheLosePanelWithoutLoweringTheStoredBest)
 {
     LoseAfterFirstMove(Level(0));
@@ -350,14 +397,45 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
     GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
     EXPECT_EQ(button->AmountText->GetText(), "x3");
 
+    // Armed: the button shows the armed look, and a second press, or the banner's cancel, puts
+    // it back; another booster's button takes no press meanwhile.
+    GameplayBoosterElement* other = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::BlockSwap);
+    for (const bool byBanner : {false, true})
+    {
+        SCOPED_TRACE(byBanner ? "the banner's cancel" : "the booster's button");
+        Click(button->Button.Get());
+        EXPECT_EQ(hammer->Amount, 2);
+        EXPECT_EQ(button->AmountText->GetText(), "x2");
+        EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+        EXPECT_TRUE(Panel<UIUseBoosterPanel>()->IsVisible);
+        EXPECT_TRUE(button->ArmedPatchGo->ActiveSelf());
+        EXPECT_FALSE(button->TextPatchGo->ActiveSelf());
+        EXPECT_FALSE(button->LockedPatchGo->ActiveSelf());
+        Click(other->Button.Get());
+        EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+        Click(byBanner ? Panel<UIUseBoosterPanel>()->CancelButton.Get() : button->Button.Get());
+        EXPECT_EQ(hammer->Amount, 3);
+        EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
+        EXPECT_FALSE(Panel<UIUseBoosterPanel>()->IsVisible);
+        EXPECT_FALSE(Hud().IsInBoosterUsage());
+        EXPECT_FALSE(button->ArmedPatchGo->ActiveSelf());
+        EXPECT_TRUE(button->TextPatchGo->ActiveSelf());
+        EXPECT_EQ(button->AmountText->GetText(), "x3");
+    }
+    // Put back, the player's next gesture is a move again.
+    for (const EBoosterType booster : {EBoosterType::Hammer, EBoosterType::BlockSwap})
+    {
+        EXPECT_NE(Game().Player->Input, Game().Player->GetBooster(booster));
+    }
     Click(button->Button.Get());
+    EXPECT_EQ(Game().Player->Input, Game().Player->GetBooster(EBoosterType::Hammer));
     EXPECT_EQ(hammer->Amount, 2);
-    EXPECT_EQ(button->AmountText->GetText(), "x2");
-    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
-    EXPECT_TRUE(Panel<UIUseBoosterPanel>()->IsVisible);
-    // Armed: a second press does nothing.
-    Click(button->Button.Get());
-    EXPECT_EQ(hammer->Amount, 2);
+
+    // The last one armed shows the booster, not the empty look.
+    hammer->ModifyAmount(-1);
+    EXPECT_TRUE(button->ArmedPatchGo->ActiveSelf());
+    EXPECT_FALSE(button->LockedPatchGo->ActiveSelf());
+    hammer->ModifyAmount(1);
 
     // Used on the board: spent once, the banner goes.
     const auto& block = *Game().Board->ActiveBlocks().front();
