@@ -126,29 +126,12 @@ void MainMenuGameState::InitializeSubstateMachine()
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<MainMenuDefaultSubstate>();
     _spinWheelState = std::make_unique<SpinWheelGameState>();
-    _coinShopState = std::make_unique<CoinShopGameState>();
-    _boosterShopState = std::make_unique<BoosterShopGameState>();
-    _heartShopState = std::make_unique<HeartsShopGameState>();
-    _coinShopFromBoosterShop = false;
-    _coinShopFromHeartShop = false;
-
-    _stateBinder.Bind(_coinShopState->OnShopClosedClicked, this, &MainMenuGameState::OnShopClosedClicked);
     _stateBinder.Bind(_spinWheelState->OnSpinWheelClosedClicked, this,
                       &MainMenuGameState::OnSpinWheelClosedClicked);
-    _stateBinder.Bind(_boosterShopState->OnBoosterShopClosedClicked, this,
-                      &MainMenuGameState::OnBoosterShopClosedClicked);
-    _stateBinder.Bind(_boosterShopState->OnCoinShopRequested, this,
-                      &MainMenuGameState::OnBoosterShopCoinShopRequest);
-    _stateBinder.Bind(_heartShopState->OnCoinShopRequested, this,
-                      &MainMenuGameState::OnHeartShopCoinShopRequested);
-    _stateBinder.Bind(_heartShopState->OnHearthShopClosedClicked, this,
-                      &MainMenuGameState::OnHeartShopCloseClicked);
 
     _subStateMachine->RegisterState(_defaultState.get());
-    _subStateMachine->RegisterState(_coinShopState.get());
-    _subStateMachine->RegisterState(_boosterShopState.get());
     _subStateMachine->RegisterState(_spinWheelState.get());
-    _subStateMachine->RegisterState(_heartShopState.get());
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
     _subStateMachine->Start(_defaultState.get());
 }
 
@@ -157,12 +140,10 @@ void MainMenuGameState::InitializeSubstateMachine()
 void MainMenuGameState::UninitializeSubstateMachine()
 {
     _stateBinder.UnbindAll();
+    _shops.reset();
     _subStateMachine.reset();
     _defaultState.reset();
-    _coinShopState.reset();
-    _boosterShopState.reset();
     _spinWheelState.reset();
-    _heartShopState.reset();
 }
 
 template <typename TState> void MainMenuGameState::GoToSubState()
@@ -170,6 +151,14 @@ template <typename TState> void MainMenuGameState::GoToSubState()
     if (_subStateMachine != nullptr)
     {
         _subStateMachine->TransitionToState<TState>();
+    }
+}
+
+void MainMenuGameState::OpenShop(ShopNavigation::Shop shop)
+{
+    if (_shops != nullptr)
+    {
+        _shops->Open(shop);
     }
 }
 
@@ -285,7 +274,7 @@ void MainMenuGameState::HandleRegionLevelClicked(MapLevelView* view)
 {
     if (App().InventoryManager->GetHearts() < 1)
     {
-        GoToSubState<HeartsShopGameState>();
+        OpenShop(ShopNavigation::Shop::Hearts);
         return;
     }
     if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
@@ -320,7 +309,7 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
 
 void MainMenuGameState::OnBoosterShopButtonClicked()
 {
-    GoToSubState<BoosterShopGameState>();
+    OpenShop(ShopNavigation::Shop::Booster);
 }
 
 void MainMenuGameState::OnSpinWheelButtonClicked()
@@ -330,12 +319,12 @@ void MainMenuGameState::OnSpinWheelButtonClicked()
 
 void MainMenuGameState::OnAddCoinButtonClicked()
 {
-    GoToSubState<CoinShopGameState>();
+    OpenShop(ShopNavigation::Shop::Coin);
 }
 
 void MainMenuGameState::OnAddHeartsButtonClicked()
 {
-    GoToSubState<HeartsShopGameState>();
+    OpenShop(ShopNavigation::Shop::Hearts);
 }
 
 void MainMenuGameState::OnSpinWheelClosedClicked()
@@ -343,43 +332,44 @@ void MainMenuGameState::OnSpinWheelClosedClicked()
     GoToSubState<MainMenuDefaultSubstate>();
 }
 
+// The shops' requests, as ShopNavigation handles them (it is bound to the shops itself).
 void MainMenuGameState::OnBoosterShopClosedClicked()
 {
-    GoToSubState<MainMenuDefaultSubstate>();
+    if (_shops != nullptr)
+    {
+        _shops->OnBoosterShopClosed();
+    }
 }
 
 void MainMenuGameState::OnHeartShopCloseClicked()
 {
-    GoToSubState<MainMenuDefaultSubstate>();
+    if (_shops != nullptr)
+    {
+        _shops->OnHeartsShopClosed();
+    }
 }
 
 void MainMenuGameState::OnBoosterShopCoinShopRequest()
 {
-    _coinShopFromBoosterShop = true;
-    GoToSubState<CoinShopGameState>();
+    if (_shops != nullptr)
+    {
+        _shops->OnCoinShopRequestedFrom(ShopNavigation::Shop::Booster);
+    }
 }
 
 void MainMenuGameState::OnHeartShopCoinShopRequested()
 {
-    _coinShopFromHeartShop = true;
-    GoToSubState<CoinShopGameState>();
+    if (_shops != nullptr)
+    {
+        _shops->OnCoinShopRequestedFrom(ShopNavigation::Shop::Hearts);
+    }
 }
 
 void MainMenuGameState::OnShopClosedClicked()
 {
-    if (_coinShopFromBoosterShop)
+    if (_shops != nullptr)
     {
-        _coinShopFromBoosterShop = false;
-        GoToSubState<BoosterShopGameState>();
-    }
-    else if (_coinShopFromHeartShop)
-    {
-        _coinShopFromHeartShop = false;
-        GoToSubState<HeartsShopGameState>();
-    }
-    else
-    {
-        GoToSubState<MainMenuDefaultSubstate>();
+        _shops->OnCoinShopClosed();
     }
 }
 

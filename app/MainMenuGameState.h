@@ -1,10 +1,8 @@
 #pragma once
 
 #include "app/BaseVantrelState.h"
-#include "app/BoosterShopGameState.h"
-#include "app/CoinShopGameState.h"
-#include "app/HeartsShopGameState.h"
 #include "app/MainMenuDefaultSubstate.h"
+#include "app/ShopNavigation.h"
 #include "app/SpinWheelGameState.h"
 #include "engine/core/Handle.h"
 #include "framework/StateMachine.h"
@@ -53,9 +51,9 @@ struct GameRegionData;
 //      panels released (the top bar, the loading screen, the privacy and level panels are kept
 //      for the next visit), "MainMenu" unloaded.
 //
-// Sub-states: idle <-> booster shop, spin wheel, coin shop, hearts shop, one at a time. The
-// booster and hearts shops' more-coins buttons open the coin shop, whose close goes back to the
-// shop it came from; every other close goes back to idle.
+// Sub-states: idle <-> booster shop, spin wheel, coin shop, hearts shop, one at a time; the shops
+// and the way between them are a ShopNavigation (the coin shop's close goes back to the shop it
+// came from); every other close goes back to idle.
 class MainMenuGameState final : public BaseVantrelState
 {
 public:
@@ -123,6 +121,7 @@ private:
     void InitializeSubstateMachine();
     void UninitializeSubstateMachine();
     template <typename TState> void GoToSubState();
+    void OpenShop(ShopNavigation::Shop shop);
     void BindPanels();
     // The shared popup as the daily-reward result: fetched again (and bound) when another flow
     // has released it since the menu was entered.
@@ -139,16 +138,12 @@ private:
     Engine::Handle<UIGenericPopupPanel> _adResultsPanel;
     bool _willShowFromGameplay = false;
     std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
-    std::unique_ptr<CoinShopGameState> _coinShopState;
-    std::unique_ptr<BoosterShopGameState> _boosterShopState;
-    std::unique_ptr<HeartsShopGameState> _heartShopState;
     std::unique_ptr<MainMenuDefaultSubstate> _defaultState;
     std::unique_ptr<SpinWheelGameState> _spinWheelState;
+    std::unique_ptr<ShopNavigation> _shops;
     Engine::Handle<UIDailyRewardsPanel> _dailyRewardsPanel;
     Engine::Handle<UIGenericPopupPanel> _dailyRewardResultPopup;
     Engine::Handle<UIPrivacyPolicyPanel> _privacyPolicyPanel;
-    bool _coinShopFromBoosterShop = false;
-    bool _coinShopFromHeartShop = false;
     Tools::EventBinder _stateBinder;
     Tools::EventBinder _panelBinder;
     // A message of this state (not enough coins, no heart, progress not saved) while it is shown.
