@@ -74,8 +74,18 @@ std::string Localized(const std::string& key)
 }
 } // namespace
 
-MainMenuGameState::MainMenuGameState() = default;
-MainMenuGameState::~MainMenuGameState() = default;
+MainMenuGameState::MainMenuGameState()
+    : _levelPanelAdverts({AD_GRANTED_KEY, AD_GRANTED_MESSAGE, AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE})
+{
+    _levelPanelAdverts.OnFinished.AddListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
+    _dailyClaims.OnFinished.AddListener(this, &MainMenuGameState::OnDailyClaimFinished);
+}
+
+MainMenuGameState::~MainMenuGameState()
+{
+    _levelPanelAdverts.OnFinished.RemoveListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
+    _dailyClaims.OnFinished.RemoveListener(this, &MainMenuGameState::OnDailyClaimFinished);
+}
 
 void MainMenuGameState::OnWillShowFromGameplay()
 {
@@ -373,8 +383,14 @@ void MainMenuGameState::OnShopClosedClicked()
     }
 }
 
+// The level panel's advert is a RewardedAdFlow with the menu's own messages, shown in the shared
+// popup; closing the popup releases it and the wait panel.
 void MainMenuGameState::OnAdRequestedFromLevelPanel()
 {
+    if (_levelPanelAdverts.IsUnderWay())
+    {
+        return;
+    }
     if (UIGenericPopupPanel* previous = _adResultsPanel.Get())
     {
         previous->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
@@ -385,39 +401,26 @@ void MainMenuGameState::OnAdRequestedFromLevelPanel()
     {
         results->OnCloseButtonClicked.AddListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
     }
-    ShowPanel(_waitForAdPanel);
-    Ads::IAdsProvider* adverts = App().AdsProvider();
-    if (adverts == nullptr)
-    {
-        OnNoReward();
-        return;
-    }
-    adverts->ShowRewardedAd("", Ads::AdRewards::PRE_LEVEL_COIN_REWARD,
-                            Ads::IAdsProvider::GrantRewardCallback(this, &MainMenuGameState::OnGrantReward),
-                            Ads::IAdsProvider::NoRewardCallback(this, &MainMenuGameState::OnNoReward));
+    _levelPanelAdverts.Request(Ads::AdRewards::PRE_LEVEL_COIN_REWARD);
 }
 
 void MainMenuGameState::OnGrantReward(const Ads::AdReward& reward)
 {
-    reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
-    if (UIGenericPopupPanel* results = _adResultsPanel.Get())
-    {
-        results->SetMessage(
-            fmt::format(fmt::runtime(Kestrum::LocalizedOr(AD_GRANTED_KEY, AD_GRANTED_MESSAGE)),
-                        RewardedAdFlow::RewardName(reward)));
-        results->Show();
-    }
-    HidePanel(_waitForAdPanel);
+    _levelPanelAdverts.OnGrantReward(reward);
 }
 
 void MainMenuGameState::OnNoReward()
 {
+    _levelPanelAdverts.OnNoReward();
+}
+
+void MainMenuGameState::OnLevelPanelAdvertFinished(const std::string& message)
+{
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
-        results->SetMessage(Kestrum::LocalizedOr(AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE));
+        results->SetMessage(message);
         results->Show();
     }
-    HidePanel(_waitForAdPanel);
 }
 
 void MainMenuGameState::OnAdResultsPanelClosed()
@@ -446,19 +449,14 @@ void MainMenuGameState::OnCloseDailyRewardsPanel()
 
 void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
 {
-    DailyRewardsManager& rewards = *App().DailyRewardsManager;
-    const bool ok = rewards.Claim(data);
-    rewards.UpdateTime();
-    if (UIDailyRewardsPanel* daily = _dailyRewardsPanel.Get())
-    {
-        daily->RefreshRewards();
-    }
+    _dailyClaims.Claim(*App().DailyRewardsManager, data, _dailyRewardsPanel.Get());
+}
+
+void MainMenuGameState::OnDailyClaimFinished(const std::string& message)
+{
     if (UIGenericPopupPanel* popup = DailyRewardResultPopup())
     {
-        popup->SetMessage(ok ? fmt::format(fmt::runtime(Kestrum::LocalizedOr(DAILY_REWARD_CLAIMED_KEY,
-                                                                             DAILY_REWARD_CLAIMED_MESSAGE)),
-                                           Localized(data.TitleLocKey))
-                             : Kestrum::LocalizedOr(DAILY_REWARD_FAILED_KEY, DAILY_REWARD_FAILED_MESSAGE));
+        popup->SetMessage(message);
         popup->Show();
     }
 }
@@ -552,6 +550,7 @@ void MainMenuGameState::ShowProgressNotSavedNotice()
 void MainMenuGameState::OnStateWillLeave()
 {
     BaseVantrelState::OnStateWillLeave();
+    _levelPanelAdverts.Detach();
     UninitializeSubstateMachine();
     _panelBinder.UnbindAll();
     if (UIGenericPopupPanel* result = _dailyRewardResultPopup.Get())

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/BaseVantrelState.h"
+#include "app/DailyClaimFlow.h"
 #include "app/MainMenuDefaultSubstate.h"
+#include "app/RewardedAdFlow.h"
 #include "app/ShopNavigation.h"
 #include "app/SpinWheelGameState.h"
 #include "engine/core/Handle.h"
@@ -44,9 +46,10 @@ struct GameRegionData;
 //   2. on the map: a level clicked needs a heart (without one the hearts shop opens), then its
 //      detail panel shows; play hands the level to the gameplay manager, shows the loading screen
 //      and loads "Gameplay"; the buyable level is bought for coins (too few: the player is told);
-//      the detail panel's advert pays coins; the bottom bar opens the booster shop, the wheel and
-//      the daily rewards (a claim is paid and said in the shared popup), the top bar's plus
-//      buttons the coin and the hearts shop;
+//      the detail panel's advert pays coins (a RewardedAdFlow with the menu's own messages); the
+//      bottom bar opens the booster shop, the wheel and the daily rewards (a claim is a
+//      DailyClaimFlow: paid, then said in the shared popup), the top bar's plus buttons the coin
+//      and the hearts shop;
 //   3. left (the gameplay scene came up): the sub-states and bindings dropped, the menu's own
 //      panels released (the top bar, the loading screen, the privacy and level panels are kept
 //      for the next visit), "MainMenu" unloaded.
@@ -66,10 +69,10 @@ public:
     static constexpr const char* AD_GRANTED_KEY = "ui_menu_ad_granted";
     static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
     static constexpr const char* AD_NO_REWARD_KEY = "ui_menu_ad_no_reward";
-    static constexpr const char* DAILY_REWARD_CLAIMED_MESSAGE = "You've claimed {0} reward.";
-    static constexpr const char* DAILY_REWARD_CLAIMED_KEY = "ui_daily_reward_claimed_message";
-    static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = "Error, couldn't claim reward";
-    static constexpr const char* DAILY_REWARD_FAILED_KEY = "ui_daily_reward_claim_failed";
+    static constexpr const char* DAILY_REWARD_CLAIMED_MESSAGE = DailyClaimFlow::CLAIMED_MESSAGE;
+    static constexpr const char* DAILY_REWARD_CLAIMED_KEY = DailyClaimFlow::CLAIMED_KEY;
+    static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = DailyClaimFlow::FAILED_MESSAGE;
+    static constexpr const char* DAILY_REWARD_FAILED_KEY = DailyClaimFlow::FAILED_KEY;
 
     MainMenuGameState();
     ~MainMenuGameState() override;
@@ -105,7 +108,7 @@ public:
     void OnHeartShopCoinShopRequested();
     void OnShopClosedClicked();
 
-    // The rewarded advert of the level panel.
+    // The rewarded advert of the level panel (a RewardedAdFlow with the messages above).
     void OnGrantReward(const Ads::AdReward& reward);
     void OnNoReward();
     void OnAdResultsPanelClosed();
@@ -129,6 +132,8 @@ private:
     void ShowMessage(const std::string& message);
     void OnMessageClosed();
     void ShowProgressNotSavedNotice();
+    void OnLevelPanelAdvertFinished(const std::string& message);
+    void OnDailyClaimFinished(const std::string& message);
 
     Engine::Handle<UIMainMenuPanel> _menuPanel;
     Engine::Handle<UIMainMenuLevelsPanel> _levelsPanel;
@@ -136,6 +141,7 @@ private:
     Engine::Handle<UILoadingScreenPanel> _loadingScreen;
     Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     Engine::Handle<UIGenericPopupPanel> _adResultsPanel;
+    RewardedAdFlow _levelPanelAdverts;
     bool _willShowFromGameplay = false;
     std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
     std::unique_ptr<MainMenuDefaultSubstate> _defaultState;
@@ -143,6 +149,7 @@ private:
     std::unique_ptr<ShopNavigation> _shops;
     Engine::Handle<UIDailyRewardsPanel> _dailyRewardsPanel;
     Engine::Handle<UIGenericPopupPanel> _dailyRewardResultPopup;
+    DailyClaimFlow _dailyClaims;
     Engine::Handle<UIPrivacyPolicyPanel> _privacyPolicyPanel;
     Tools::EventBinder _stateBinder;
     Tools::EventBinder _panelBinder;

@@ -56,8 +56,8 @@ void RewardedAdFlow::OnGrantReward(const Ads::AdReward& reward)
     HideWaitPanel();
     if (!_detached)
     {
-        OnFinished.Invoke(fmt::format(fmt::runtime(Kestrum::LocalizedOr(GRANTED_KEY, GRANTED_MESSAGE)),
-                                      RewardName(reward)));
+        OnFinished.Invoke(fmt::format(
+            fmt::runtime(Kestrum::LocalizedOr(_messages.GrantedKey, _messages.Granted)), RewardName(reward)));
     }
 }
 
@@ -67,7 +67,7 @@ void RewardedAdFlow::OnNoReward()
     HideWaitPanel();
     if (!_detached)
     {
-        OnFinished.Invoke(Kestrum::LocalizedOr(NOT_GRANTED_KEY, NOT_GRANTED_MESSAGE));
+        OnFinished.Invoke(Kestrum::LocalizedOr(_messages.NotGrantedKey, _messages.NotGranted));
     }
 }
 

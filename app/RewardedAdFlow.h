@@ -17,9 +17,9 @@ namespace Vantrel
 // A rewarded advert as a screen asks for one (the coin and heart shops, the win panel, the level
 // panel): the wait-for-advert panel covers the screen while the active provider works; when it
 // answers, a reward earned is granted first, then the panel gives way and OnFinished carries the
-// message to show (what was granted, or that nothing was). The panel is shared with other
-// screens: it is hidden, never released. One advert at a time; a request while one is under way
-// is ignored.
+// message to show (what was granted, or that nothing was; each screen may word them its own
+// way). The panel is shared with other screens: the flow hides it, never releases it. One advert
+// at a time; a request while one is under way is ignored.
 class RewardedAdFlow
 {
 public:
@@ -30,7 +30,18 @@ public:
     static constexpr const char* NOT_GRANTED_MESSAGE = "Reward has not been granted, error occured";
     static constexpr const char* NOT_GRANTED_KEY = "ui_ad_reward_not_granted";
 
+    // The texts of a screen's two outcomes: keys of the language files, each with the text used
+    // where a language has none; {0} of the granted one is the reward's name.
+    struct Messages
+    {
+        const char* GrantedKey = GRANTED_KEY;
+        const char* Granted = GRANTED_MESSAGE;
+        const char* NotGrantedKey = NOT_GRANTED_KEY;
+        const char* NotGranted = NOT_GRANTED_MESSAGE;
+    };
+
     RewardedAdFlow() = default;
+    explicit RewardedAdFlow(const Messages& messages) : _messages(messages) {}
     RewardedAdFlow(const RewardedAdFlow&) = delete;
     RewardedAdFlow& operator=(const RewardedAdFlow&) = delete;
 
@@ -53,6 +64,7 @@ public:
 private:
     void HideWaitPanel();
 
+    Messages _messages;
     Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     bool _underWay = false;
     bool _detached = false;
