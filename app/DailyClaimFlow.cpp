@@ -1,11 +1,9 @@
 #include "app/DailyClaimFlow.h"
 
 #include "economy/DailyRewardsManager.h"
-#include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedText.h"
+#include "ui/RewardTexts.h"
 #include "ui/UIDailyRewardsPanel.h"
-
-#include <fmt/format.h>
 
 namespace Vantrel
 {
@@ -19,10 +17,7 @@ bool DailyClaimFlow::Claim(DailyRewardsManager& rewards, const DailyRewardData& 
     {
         panel->RefreshRewards();
     }
-    OnFinished.Invoke(
-        ok ? fmt::format(fmt::runtime(Kestrum::LocalizedOr(CLAIMED_KEY, CLAIMED_MESSAGE)),
-                         Kestrum::LocalizationManager::Instance().GetLocalizedValue(data.TitleLocKey))
-           : Kestrum::LocalizedOr(FAILED_KEY, FAILED_MESSAGE));
+    OnFinished.Invoke(ok ? RewardTexts::Claimed(data) : Kestrum::LocalizedOr(FAILED_KEY, FAILED_MESSAGE));
     return ok;
 }
 

@@ -74,8 +74,7 @@ std::string Localized(const std::string& key)
 }
 } // namespace
 
-MainMenuGameState::MainMenuGameState()
-    : _levelPanelAdverts({AD_GRANTED_KEY, AD_GRANTED_MESSAGE, AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE})
+MainMenuGameState::MainMenuGameState() : _levelPanelAdverts({AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE})
 {
     _levelPanelAdverts.OnFinished.AddListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
     _dailyClaims.OnFinished.AddListener(this, &MainMenuGameState::OnDailyClaimFinished);

@@ -74,8 +74,8 @@ TEST_F(DailyClaim, SaysWhatEachClaimPaidAndLeavesTheStreaksStateCurrent)
     EXPECT_TRUE(Claim(1));
     EXPECT_EQ(Player.Wallet.GetCoins(), coins + 30);
     EXPECT_EQ(Popup.Said,
-              (std::vector<std::string>{"You've claimed 10 Coins reward.", "Error, couldn't claim reward",
-                                        "Error, couldn't claim reward", "You've claimed 20 Coins reward."}));
+              (std::vector<std::string>{"You claimed 10 coins.", "Error, couldn't claim reward",
+                                        "Error, couldn't claim reward", "You claimed 20 coins."}));
 }
 
 TEST_F(DailyClaim, TheMessagesAreThePlayersLanguage)
@@ -85,14 +85,14 @@ TEST_F(DailyClaim, TheMessagesAreThePlayersLanguage)
     EXPECT_FALSE(Claim(0));
     ASSERT_EQ(Popup.Said.size(), 2u);
     const auto& texts = Kestrum::LocalizationManager::Instance();
-    EXPECT_NE(Popup.Said[0].find(texts.GetLocalizedValue("ui_daily_reward_coins_10_title")),
-              std::string::npos);
+    EXPECT_NE(Popup.Said[0], "You claimed 10 coins.");
+    EXPECT_NE(Popup.Said[0].find("10"), std::string::npos);
     EXPECT_EQ(Popup.Said[1], texts.GetLocalizedValue(DailyClaimFlow::FAILED_KEY));
     EXPECT_NE(Popup.Said[1], DailyClaimFlow::FAILED_MESSAGE);
 }
 
-// A screen words the advert's outcomes its own way: the level panel's messages are not the
-// shops'. Without a provider the answer is "no reward" at once, with that screen's text.
+// A screen words "no reward" its own way: the level panel's message is not the shops'. Without a
+// provider that answer comes at once.
 TEST(RewardedAdFlowMessages, EachScreenSaysTheOutcomeInItsOwnWords)
 {
     struct LanguageFiles : UiTestSupport::LanguageFiles
@@ -101,8 +101,7 @@ TEST(RewardedAdFlowMessages, EachScreenSaysTheOutcomeInItsOwnWords)
     } languages;
     Engine::ScopedLogCapture quiet;
     RewardedAdFlow shops;
-    RewardedAdFlow levelPanel({MainMenuGameState::AD_GRANTED_KEY, MainMenuGameState::AD_GRANTED_MESSAGE,
-                               MainMenuGameState::AD_NO_REWARD_KEY, MainMenuGameState::AD_NO_REWARD_MESSAGE});
+    RewardedAdFlow levelPanel({MainMenuGameState::AD_NO_REWARD_KEY, MainMenuGameState::AD_NO_REWARD_MESSAGE});
     Messages shopSaid;
     Messages panelSaid;
     shops.OnFinished.AddListener(&shopSaid, &Messages::Say);
@@ -114,11 +113,11 @@ TEST(RewardedAdFlowMessages, EachScreenSaysTheOutcomeInItsOwnWords)
     EXPECT_EQ(panelSaid.Said, std::vector<std::string>{"Error occurred no reward granted."});
     EXPECT_EQ(shopSaid.Said, std::vector<std::string>{"Reward has not been granted, error occured"});
 
-    const std::string reward = RewardedAdFlow::RewardName(Ads::AdRewards::PRE_LEVEL_COIN_REWARD);
+    // What a grant gave is said the same way on every screen.
     levelPanel.OnGrantReward(Ads::AdRewards::PRE_LEVEL_COIN_REWARD);
-    EXPECT_EQ(panelSaid.Said.back(), reward + " has been granted");
     shops.OnGrantReward(Ads::AdRewards::PRE_LEVEL_COIN_REWARD);
-    EXPECT_EQ(shopSaid.Said.back(), "You have been granted " + reward);
+    EXPECT_EQ(panelSaid.Said.back(), "You have been granted 10 coins");
+    EXPECT_EQ(shopSaid.Said.back(), panelSaid.Said.back());
 
     // A screen that went says nothing of a late answer.
     levelPanel.Detach();
