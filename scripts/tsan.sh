@@ -16,6 +16,8 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBB_TSAN=ON -DBB_WARNI
 cmake --build "$BUILD" -j "$JOBS" --target engine_tests cli_tests match3
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The game takes its first language from the system's: the tests expect English.
+export LANGUAGE= LC_ALL=C.UTF-8
 # A race is a failure: the report, then exit code 66 from the process that saw it.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 THREADED='^(RenderScene\.|SimulateCommandTest\.|SimulatorTest\.|LookaheadSimulationTest\.|ContentPlayabilityTest\.)'
