@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"RegistryUnknownBlock",
                  R"({"Blocks": [)" + BASE + R"(], "Registry": {"SpikeBomb": "s", "ColorCandy": "z"}})",
                  "Registry.ColorCandy", "unknown block 'z'"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadInput>& test) { return std::string(test.param.Name); });
 
 TEST(BlockLibraryTest, MissingFileIsNamed)
 {
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                  WithBoard(R"("Cells": ["XXXXSXXXXX", "XXXX.XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
                                         "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"])"),
                  "LogicData.Board.Cells", "no 3 playable cells (. or E) stand next to each other"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadInput>& test) { return std::string(test.param.Name); });
 
 // A droppable beside a hole slides under its edge, onto the only drop point there.
 TEST(LevelFileTest, DroppableThatSlidesUnderAHoleIsAccepted)
