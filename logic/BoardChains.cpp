@@ -43,7 +43,7 @@ void Board::CountArms(const Block& block, int& up, int& down, int& left, int& ri
         int count = 0;
         for (int x = at.X + dx, y = at.Y + dy; _chainKeys[KeyIndex(x, y)] == group; x += dx, y += dy)
         {
-            buffer[static_cast<std::size_t>(offset + count)] = main.GetBlock(x, y);
+            buffer[static_cast<std::size_t>(offset) + static_cast<std::size_t>(count)] = main.GetBlock(x, y);
             ++count;
         }
         return count;

@@ -8,8 +8,6 @@ namespace Vantrel::Gameplay::Logic
 
 MetricsManager::MetricsManager(GameInstance& game) : Game(game)
 {
-    // Room for every kind of block a level removes, so that counting allocates nothing.
-    _removedBlocks.reserve(32);
     // Only removals and transforms count; moves, spawns and swaps, the turn's most frequent
     // events, get no listener that would do nothing.
     EventsHolder& events = *game.Events;
