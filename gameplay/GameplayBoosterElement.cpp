@@ -161,15 +161,17 @@ void GameplayBoosterElement::Unbind()
     }
 }
 
-void GameplayBoosterElement::MissingReferences(std::vector<std::string>& missing) const
+void GameplayBoosterElement::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(BoosterImage, "BoosterImage", missing);
-    Kestrum::RequireReference(LockedPatchGo, "LockedPatchGo", missing);
-    Kestrum::RequireReference(ArmedPatchGo, "ArmedPatchGo", missing);
-    Kestrum::RequireReference(ArmedBackground, "ArmedBackground", missing);
-    Kestrum::RequireReference(Button, "Button", missing);
-    Kestrum::RequireReference(AmountText, "AmountText", missing);
-    Kestrum::RequireReference(VisualData, "VisualData", missing);
+    field("BoosterImage", BoosterImage);
+    field("LockedPatchGo", LockedPatchGo);
+    field("Button", Button);
+    field("AmountText", AmountText);
+    field("ArmedPatchGo", ArmedPatchGo);
+    field("ArmedBackground", ArmedBackground);
+    field("VisualData", VisualData);
+    field("TextPatchGo", TextPatchGo, Kestrum::Optional);
+    field("LockedBackground", LockedBackground, Kestrum::Optional);
 }
 
 void GameplayBoosterElement::OnDestroy()
@@ -179,14 +181,7 @@ void GameplayBoosterElement::OnDestroy()
 
 void GameplayBoosterElement::OnCloned(const Engine::CloneMap& map)
 {
-    BoosterImage = map.Map(BoosterImage);
-    TextPatchGo = map.Map(TextPatchGo);
-    LockedPatchGo = map.Map(LockedPatchGo);
-    LockedBackground = map.Map(LockedBackground);
-    ArmedPatchGo = map.Map(ArmedPatchGo);
-    ArmedBackground = map.Map(ArmedBackground);
-    Button = map.Map(Button);
-    AmountText = map.Map(AmountText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

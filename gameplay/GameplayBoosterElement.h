@@ -54,7 +54,7 @@ public:
 
     InventoryItem* Item() const { return _item; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnDestroy() override;

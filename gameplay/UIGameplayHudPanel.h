@@ -97,7 +97,7 @@ public:
 
     int LevelIndex() const { return _levelIndex; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -62,19 +62,17 @@ void UIUseBoosterPanel::SetupBooster(Gameplay::Logic::EBoosterType boosterType)
     }
 }
 
-void UIUseBoosterPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIUseBoosterPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(UseBoosterText, "UseBoosterText", missing);
-    Kestrum::RequireReference(BoosterImage, "BoosterImage", missing);
-    Kestrum::RequireReference(CancelButton, "CancelButton", missing);
-    Kestrum::RequireReference(VisualData, "VisualData", missing);
+    field("UseBoosterText", UseBoosterText);
+    field("BoosterImage", BoosterImage);
+    field("CancelButton", CancelButton);
+    field("VisualData", VisualData);
 }
 
 void UIUseBoosterPanel::OnCloned(const Engine::CloneMap& map)
 {
-    UseBoosterText = map.Map(UseBoosterText);
-    BoosterImage = map.Map(BoosterImage);
-    CancelButton = map.Map(CancelButton);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

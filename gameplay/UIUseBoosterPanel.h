@@ -39,7 +39,7 @@ public:
     void OnLocalizationChanged() override;
     void SetupBooster(Gameplay::Logic::EBoosterType boosterType);
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
