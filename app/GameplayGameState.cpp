@@ -358,6 +358,7 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
         if (win != nullptr)
         {
             win->InitializeLevel(level, score);
+            win->ShowCoinsEarned(CoinsForScore(score, level.LogicData.StarsConditions));
             win->OnBackRequested.AddListener(this, &GameplayGameState::OnWinPanelBack);
             win->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
             win->OnNextLevelRequested.AddListener(this, &GameplayGameState::OnNextLevelRequested);
@@ -367,12 +368,15 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     }
     else
     {
+        const int heartsBefore = App().InventoryManager->GetHearts();
         App().InventoryManager->LooseHeart();
         UILoosePanel* lose = FetchPanel<UILoosePanel>(UICanvasType::MainCanvas);
         _loosePanel = lose;
         if (lose != nullptr)
         {
             lose->InitializeLevel(level, score);
+            lose->ShowRecordedStars(progress.GetDataForLevel(level.LevelId()));
+            lose->ShowHeartLost(App().InventoryManager->GetHearts() < heartsBefore);
             lose->OnBackRequested.AddListener(this, &GameplayGameState::OnLoosePanelBack);
             lose->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
             panel = lose;

@@ -19,16 +19,8 @@ UiNode ConditionView(ConditionViewParts& parts, bool withCollected)
                     .Bind(parts.DropPointIcon),
                 Caption("Target", Theme::Heading, 210, 80).At(Anchor::Bottom, 0, 4).Bind(parts.TargetValue),
             }));
-    if (withCollected)
-    {
-        view.Add(std::move(
-            Box("Collected")
-                .At(Anchor::TopLeft, 0, 0)
-                .Size(86, 86)
-                .Image(Theme::Art::Badge)
-                .PassThrough()
-                .Children({Caption("Amount", Theme::Counter, 80, 80).Bind(parts.CollectedAmountText)})));
-    }
+    // With the status, the caption under the icon says it ("2 / 3") in place of the target.
+    parts.WithStatus = withCollected;
     return view;
 }
 
@@ -38,7 +30,10 @@ LevelConditionView* MakeConditionView(const ConditionViewParts& parts)
     view->Icon = parts.Icon;
     view->DropPointIcon = parts.DropPointIcon;
     view->TargetValue = parts.TargetValue;
-    view->CollectedAmountText = parts.CollectedAmountText;
+    if (parts.WithStatus)
+    {
+        view->CollectedAmountText = parts.TargetValue;
+    }
     return view;
 }
 

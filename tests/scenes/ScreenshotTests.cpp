@@ -180,6 +180,8 @@ TEST_P(Screens, WinAndLosePanels)
     Start();
     DismissGoals();
     MakeMove(*Run);
+    // The stars and the coins counted out.
+    Run->Host->StepSeconds(2.0f);
     Save("win");
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
