@@ -217,8 +217,11 @@ TEST_F(LevelFlow, ResumeAndRestartFromThePausePanelTakeNoHeart)
     EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
     EXPECT_FALSE(Manager().IsFrozen());
 
+    // The question says what the restart costs before it is answered, as the quit question does.
     Click(Hud().Refs().PauseButton.Get());
     Click(Panel<UIGameplayPausePanel>()->RestartButton.Get());
+    EXPECT_EQ(Panel<UIGenericDecisionPopupPanel>()->MessageText()->GetText(),
+              "Restart the level from the beginning? It costs no heart.");
     Answer(true);
     EXPECT_NE(Manager().GameInstance.get(), first);
     EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
