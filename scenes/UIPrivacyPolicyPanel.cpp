@@ -16,14 +16,15 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 920, 1120)
+                // The settings' size: opened from them, it covers them, ribbon over ribbon.
+                Window("Window", 940, 1320)
                     .At(Anchor::Center, 0, 0)
                     .Children({
                         Ribbon(820, refs.PrivacyPolicyHeaderText),
-                        Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 280)
-                            .At(Anchor::Top, 0, -170),
+                        Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 320)
+                            .At(Anchor::Top, 0, -180),
                         Box("Links")
-                            .At(Anchor::Top, 0, -500)
+                            .At(Anchor::Top, 0, -560)
                             .Size(720, 340)
                             .Column(40)
                             .Children({

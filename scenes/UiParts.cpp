@@ -59,12 +59,14 @@ namespace
 UiNode WideButton(std::string name, Theme::ButtonRole role, UiNode label, std::string icon)
 {
     const float iconSize = 90.0f;
+    // With an icon the label keeps clear of it on both sides, so that it stays centred on the button.
     const float left = icon.empty() ? 36.0f : 36.0f + iconSize;
+    const float right = icon.empty() ? 36.0f : left;
     UiNode button = std::move(UiNode(std::move(name))
                                   .Size(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT)
                                   .Sliced(Theme::ButtonPicture(role), Theme::Art::ButtonSlice)
                                   .Clickable(role)
-                                  .Add(std::move(label.At(Anchor::Fill).Margins(left, 22.0f, 36.0f, 18.0f))));
+                                  .Add(std::move(label.At(Anchor::Fill).Margins(left, 22.0f, right, 18.0f))));
     if (!icon.empty())
     {
         button.Add(
