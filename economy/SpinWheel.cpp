@@ -95,7 +95,7 @@ std::optional<int> SpinWheel::Spin()
     }
     const int index = _random.Range(0, static_cast<int>(_data.Slices.size()));
     const SpinWheelSlice& slice = _data.Slices[static_cast<std::size_t>(index)];
-    Engine::Log::MessageFormat("Spin Wheel choosen {0} reward",
+    Engine::Log::MessageFormat("Spin wheel: the {0} slice is chosen",
                                SpinWheelRewardTypeExt::ToString(slice.Prize).value_or("?"));
     if (!IsFreeSpinDue())
     {

@@ -139,8 +139,6 @@ void UISpinWheelPanel::HandleObjectActivation()
         if (Engine::GameObject* shown = object.Get())
         {
             shown->SetActive(_wheelSpinAllowed);
-            Engine::Log::Message(std::string("Setting spin objects active to ") +
-                                 (_wheelSpinAllowed ? "True" : "False"));
         }
     }
     for (const auto& object : _refs.NoSpinObjects)
@@ -148,10 +146,10 @@ void UISpinWheelPanel::HandleObjectActivation()
         if (Engine::GameObject* shown = object.Get())
         {
             shown->SetActive(!_wheelSpinAllowed);
-            Engine::Log::Message(std::string("Setting spin objects active to ") +
-                                 (!_wheelSpinAllowed ? "True" : "False"));
         }
     }
+    Engine::Log::Message(_wheelSpinAllowed ? "Spin wheel: a spin is offered"
+                                           : "Spin wheel: a spin to buy is offered");
 }
 
 void UISpinWheelPanel::SpinTo(float centerOfChoosenSlice)
