@@ -7,18 +7,21 @@ namespace Vantrel::Scenes
 
 UiNode ConditionView(ConditionViewParts& parts, bool withCollected)
 {
-    UiNode view = std::move(
-        Box("ConditionView")
-            .Size(220, 250)
-            .Hidden()
-            .Bind(parts.Object)
-            .Children({
-                Picture("Icon", "", 150, 150).At(Anchor::Top, 0, -10).Bind(parts.Icon),
-                Picture("DropPoint", Theme::Art::DropPoint, 64, 64)
-                    .At(Anchor::TopRight, -6, -4)
-                    .Bind(parts.DropPointIcon),
-                Caption("Target", Theme::Heading, 210, 80).At(Anchor::Bottom, 0, 4).Bind(parts.TargetValue),
-            }));
+    UiNode view =
+        std::move(Box("ConditionView")
+                      .Size(220, 250)
+                      .Hidden()
+                      .Bind(parts.Object)
+                      .Children({
+                          Picture("Icon", "", 150, 150).At(Anchor::Top, 0, -10).Bind(parts.Icon),
+                          Picture("DropPoint", Theme::Art::DropPoint, 64, 64)
+                              .At(Anchor::TopRight, -6, -4)
+                              .Bind(parts.DropPointIcon),
+                          Caption("Target", withCollected ? Theme::Sized(Theme::Heading, 46) : Theme::Heading,
+                                  withCollected ? 240.0f : 210.0f, 80)
+                              .At(Anchor::Bottom, 0, 4)
+                              .Bind(parts.TargetValue),
+                      }));
     // With the status, the caption under the icon says it ("2 / 3") in place of the target.
     parts.WithStatus = withCollected;
     return view;

@@ -25,16 +25,16 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                             .At(Anchor::Top, 0, -180),
                         Box("Links")
                             .At(Anchor::Top, 0, -560)
-                            .Size(720, 340)
+                            .Size(800, 340)
                             .Column(40)
                             .Children({
                                 CaptionButton("PrivacyPolicy", ButtonRole::Neutral, refs.PrivacyPolicyLink,
                                               Icon("language"))
-                                    .Size(720, 150)
+                                    .Size(800, 150)
                                     .Bind(refs.PrivacyPolicyButton),
                                 CaptionButton("TermsOfService", ButtonRole::Neutral, refs.TermsOfServiceLink,
                                               Icon("language"))
-                                    .Size(720, 150)
+                                    .Size(800, 150)
                                     .Bind(refs.TermsOfServiceButton),
                             }),
                         // Shown instead of the two choices once the policy is accepted.
@@ -44,15 +44,14 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                             .Bind(refs.CloseButton),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)
-                            .Size(820, 170)
+                            .Size(860, 170)
                             .Row(40)
                             .Children({
                                 TextButton("Decline", ButtonRole::Negative, "ui_privacy_policy_decline")
-                                    .Size(380, 160)
+                                    .Size(410, 160)
                                     .Bind(refs.DeclineCloseButton),
-                                TextButton("Accept", ButtonRole::Positive, "ui_privacy_policy_accept",
-                                           Icon("check"))
-                                    .Size(380, 160)
+                                TextButton("Accept", ButtonRole::Positive, "ui_privacy_policy_accept")
+                                    .Size(410, 160)
                                     .Bind(refs.AcceptButton),
                             }),
                     }),

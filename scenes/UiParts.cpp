@@ -33,7 +33,7 @@ UiNode Ribbon(float width, Engine::Handle<Engine::Text>& title)
                          .Size(width, 190.0f)
                          .Sliced(Theme::Art::PanelHeader, Theme::Art::HeaderSlice)
                          .PassThrough()
-                         .Add(std::move(Caption("Title", Theme::Title, width - 1.6f * ends, 130.0f)
+                         .Add(std::move(Caption("Title", Theme::Title, width - 1.45f * ends, 130.0f)
                                             .At(Anchor::Center, 0.0f, 12.0f)
                                             .Bind(title))));
 }
@@ -59,14 +59,12 @@ namespace
 UiNode WideButton(std::string name, Theme::ButtonRole role, UiNode label, std::string icon)
 {
     const float iconSize = 90.0f;
-    // With an icon the label keeps clear of it on both sides, so that it stays centred on the button.
     const float left = icon.empty() ? 36.0f : 36.0f + iconSize;
-    const float right = icon.empty() ? 36.0f : left;
     UiNode button = std::move(UiNode(std::move(name))
                                   .Size(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT)
                                   .Sliced(Theme::ButtonPicture(role), Theme::Art::ButtonSlice)
                                   .Clickable(role)
-                                  .Add(std::move(label.At(Anchor::Fill).Margins(left, 22.0f, right, 18.0f))));
+                                  .Add(std::move(label.At(Anchor::Fill).Margins(left, 22.0f, 36.0f, 18.0f))));
     if (!icon.empty())
     {
         button.Add(
