@@ -44,7 +44,8 @@ struct ProductSettings;
 //   7. the wallet;
 //   8. daily rewards;
 //   9.-10. the store, whose answer (later) raises OnGameAppReady; nothing waits for it.
-// While running it drives the heart clock every frame (not while the application is paused) and
+// While running it tries the saves the store did not take again (DataManager::Update), drives the
+// heart clock every frame (not while the application is paused) and
 // hands pause and resume to the inventory; when it is destroyed (the application closes) a level
 // being played gives back a booster armed and not used, and the moment of closing is recorded for
 // the heart clock. From the end of start-up it watches whether the player's store takes the saves
@@ -59,7 +60,8 @@ public:
     Tools::Event<> OnGameAppReady;
 
     // Set before the object comes to life (the scene that makes it): the level catalogue, the shop
-    // catalogue, the daily reward list, the wheel's slices, the product's settings (web links), the
+    // catalogue, the daily reward list, the wheel's slices, the product's settings (web links, coin
+    // floor), the
     // advert providers (components of the same object), the clock of the heart timer, daily rewards
     // and wheel (the system's when not set), how the shop drives the sandbox store, whether the
     // network provider serves the adverts instead of the mock one (testers and tests), and whether

@@ -1,6 +1,7 @@
 #include "ui/LevelConditionView.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "logic/BoardEnums.h"
 #include "logic/Condition.h"
 
@@ -35,7 +36,7 @@ void LevelConditionView::Initialize(const Condition& condition,
         switch (condition.Type)
         {
         case EConditionType::Remove:
-            target->SetText(condition.All ? std::string() : "x" + std::to_string(condition.Value));
+            target->SetText(condition.All ? std::string() : "x" + Kestrum::LocalizedNumber(condition.Value));
             break;
         case EConditionType::FillBoard:
             target->SetText(std::to_string(condition.GetTarget()) + "%");
@@ -66,10 +67,11 @@ void LevelConditionView::UpdateStatus(const Condition& condition, const Gameplay
     // "2 / 3" collected of the goal; for "all of them", a tick once none is left, else how many are.
     if (condition.All)
     {
-        collected->SetText(status == 0 ? "\u2713" : std::to_string(status));
+        collected->SetText(status == 0 ? "\u2713" : Kestrum::LocalizedNumber(status));
         return;
     }
-    collected->SetText(fmt::format("{0} / {1}", condition.Value - status, condition.Value));
+    collected->SetText(fmt::format("{0} / {1}", Kestrum::LocalizedNumber(condition.Value - status),
+                                   Kestrum::LocalizedNumber(condition.Value)));
 }
 
 bool LevelConditionView::CheckIfConditionContainsDroppable(const Condition& condition)

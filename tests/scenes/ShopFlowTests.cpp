@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,13 +157,13 @@ TEST_F(ShopFlow, TheBoosterShopListsTheStoresBoostersWithTheirCoinPricesAndCount
                          view->CurrentAmountText->GetText());
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"booster_hammer 500 0", "booster_spikebomb 900 0",
-                                                "booster_blockswap 700 x3", "booster_blockcolor 1200 0"}));
+                                                "booster_blockswap 700 x3", "booster_blockcolor 1,200 0"}));
     ShopProductView* hammer = ProductView(shop, "booster_hammer");
     EXPECT_TRUE(hammer->NoAmountImage->ActiveSelf());
     EXPECT_FALSE(hammer->AmountImage->ActiveSelf());
     EXPECT_EQ(hammer->TitleText->GetText(), "Hammer");
     EXPECT_EQ(hammer->ItemImage->Sprite(), Content->Boosters.HammerBoosterIcon);
-    EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), EnglishNumber(Coins()));
 }
 
 namespace
@@ -192,16 +193,16 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
                   "booster_hammer | Hammer | Zertrümmert einen Block deiner Wahl. | 500",
                   "booster_spikebomb | Stachelbombe | Macht einen Block zur Bombe, die sofort zündet. | 900",
                   "booster_blockswap | Blocktausch | Tauscht zwei beliebige Blöcke, auch ohne Reihe. | 700",
-                  "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1200"}));
+                  "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1.200"}));
 
     Click(boosters.MoreCoinsButton.Get());
     Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
     ASSERT_TRUE(Shown(coins));
     EXPECT_EQ(Listed(*coins),
               (std::vector<std::string>{
-                  "coins_1000 | Handvoll Münzen | 1000 Münzen für Booster und Herzen. | $0.99",
-                  "coins_2500 | Münzstapel | 2500 Münzen für Booster und Herzen. | $1.99",
-                  "coins_6000 | Münzsack | 6000 Münzen für Booster und Herzen. | $4.99",
+                  "coins_1000 | Handvoll Münzen | 1.000 Münzen für Booster und Herzen. | $0.99",
+                  "coins_2500 | Münzstapel | 2.500 Münzen für Booster und Herzen. | $1.99",
+                  "coins_6000 | Münzsack | 6.000 Münzen für Booster und Herzen. | $4.99",
                   "coins_13000 | Münztruhe | 13.000 Münzen für Booster und Herzen. | $9.99"}));
 
     Click(ProductView(*coins, "coins_2500")->PurchaseButton.Get());
@@ -209,7 +210,7 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
     Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
     ASSERT_TRUE(Shown(dialog));
     EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Münzstapel");
-    EXPECT_EQ(dialog->Refs().DescriptionText->GetText(), "2500 Münzen für Booster und Herzen.");
+    EXPECT_EQ(dialog->Refs().DescriptionText->GetText(), "2.500 Münzen für Booster und Herzen.");
     EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$1.99");
     Click(dialog->Refs().CancelButton.Get());
     Run->Host->Step(3);
@@ -307,10 +308,46 @@ TEST_F(ShopFlow, ACoinPackBoughtThroughTheStoresConfirmationDialogPaysItsCoinsOn
     EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(Coins(), before + 1000);
-    EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(before + 1000));
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), EnglishNumber(before + 1000));
     EXPECT_TRUE(Store().PendingPurchases().empty());
     Run->Host->StepSeconds(1.0f);
     EXPECT_EQ(Coins(), before + 1000);
+}
+
+// With the player's store held by another program, the game said "Success" and the grant was
+// lost at the next start: the player is told the purchase is paid and will be added; it is added
+// (and finished at the store) as soon as the store can be written again.
+TEST_F(ShopFlow, APurchaseThatCannotBeSavedNowSaysItWillBeAddedAndIsOnceTheStoreIsFree)
+{
+    Start();
+    const int before = Coins();
+    Shop::UICoinShopPanel& shop = OpenCoinShop();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((Folder.Path() / Engine::PreferenceStore::FILE_NAME).c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Click(ProductView(shop, "coins_1000")->PurchaseButton.Get());
+    Run->Host->Step();
+    Click(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().ConfirmButton.Get());
+    Run->Host->Step(3);
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(Result()->Mode(), ResultMode::Pending);
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Pending");
+    EXPECT_EQ(Result()->Refs().DetailText->GetText(),
+              "Your purchase is paid and will be added as soon as the game can save it, at the latest when "
+              "you next start the game.");
+    EXPECT_EQ(Store().PendingPurchases().size(), 1u);
+    Click(Result()->Refs().CloseButton.Get());
+
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    Run->Host->StepSeconds(1.5f);
+    EXPECT_TRUE(Store().PendingPurchases().empty()) << "finished once the grant was saved";
+    EXPECT_EQ(Coins(), before + 1000);
+    Run.reset();
+    auto store = Engine::PreferenceStore::Open(Folder.Path() / Engine::PreferenceStore::FILE_NAME);
+    EXPECT_EQ(store->GetInt("user_coins_amount"), before + 1000);
 }
 
 // A cancelled purchase closes the waiting quietly; a failed and an unavailable one say so.
@@ -388,7 +425,7 @@ TEST_F(ShopFlow, TheCoinShopsAdvertCoversTheShopThenPays300CoinsAndSaysSo)
     EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     EXPECT_EQ(Coins(), before + Ads::AdRewards::SHOP_COIN_REWARD.Amount);
     ASSERT_TRUE(Shown(Panel<UIGenericPopupPanel>()));
-    EXPECT_EQ(Message(), "You have been granted 300Coins");
+    EXPECT_EQ(Message(), "You have been granted 300 coins");
     ClickOk();
     EXPECT_FALSE(Shown(Panel<UIGenericPopupPanel>()));
     EXPECT_TRUE(Shown(&shop));
@@ -445,7 +482,7 @@ TEST_F(ShopFlow, AdvertsFromTheNetworkPayOnRewardedAndNotOnAnEarlyCloseOrALoadFa
         if (outcome == Outcome::Rewarded)
         {
             EXPECT_EQ(Coins(), before + Ads::AdRewards::SHOP_COIN_REWARD.Amount);
-            EXPECT_EQ(Message(), "You have been granted 300Coins");
+            EXPECT_EQ(Message(), "You have been granted 300 coins");
         }
         else
         {
@@ -478,7 +515,7 @@ TEST_F(ShopFlow, WithNoHeartTheHeartsShopSellsThePackAndGivesHeartsForAnAdvert)
     Run->Host->StepSeconds(1.1f);
     EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     EXPECT_EQ(Hearts(), 3);
-    EXPECT_EQ(Message(), "You have been granted 3 Hearts");
+    EXPECT_EQ(Message(), "You have been granted 3 hearts");
     EXPECT_TRUE(refs.HeartsView->Hearts[2]->ActiveSelf());
     EXPECT_FALSE(refs.HeartsView->Hearts[3]->ActiveSelf());
     ClickOk();
@@ -506,7 +543,7 @@ TEST_F(ShopFlow, WithNoHeartTheHeartsShopSellsThePackAndGivesHeartsForAnAdvert)
     Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
     shop = Panel<Shop::UIHeartShopPanel>();
     ASSERT_TRUE(Shown(shop));
-    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "00:05:00");
+    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "5:00");
     Click(shop->Refs().CloseButton.Get());
     EXPECT_FALSE(Shown(Panel<Shop::UIHeartShopPanel>()));
     const auto* lost = Manager().GameInstance.get();
