@@ -60,6 +60,11 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
     EngineAnimator.emplace(*this);
 }
 
+std::optional<Engine::Rect> BlockView::EffectArea() const
+{
+    return BoardView != nullptr ? BoardView->WorldBlockArea() : std::nullopt;
+}
+
 void BlockView::SetClipArea(const std::optional<Engine::Rect>& area)
 {
     for (Engine::SpriteRenderer* renderer : {Image.Get(), Shadow.Get()})

@@ -71,6 +71,7 @@ public:
     void SetAnimation(EAnimationType type, int variant) override;
     Engine::Transform* ViewTransform() override { return GetTransform(); }
     Logic::EBlockGroup BlockGroup() const override;
+    std::optional<Engine::Rect> EffectArea() const override;
 
 protected:
     void Awake() override;

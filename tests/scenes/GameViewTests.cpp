@@ -110,6 +110,9 @@ TEST_F(VFXTest, ARemovalPlaysItsEffectAndReturnsIt)
     EXPECT_EQ(effect->GetTransform()->Parent(), nullptr);
     EXPECT_TRUE(effect->ParticleSystem->IsPlaying());
     EXPECT_EQ(effect->ParticleSystem->StartColor, (Engine::Color{tint.R, tint.G, tint.B, tint.A}));
+    // Drawn inside the board only.
+    ASSERT_TRUE(board().WorldBlockArea().has_value());
+    EXPECT_EQ(effect->ParticleSystem->ClipArea, board().WorldBlockArea());
     ASSERT_TRUE(StepUntilRest());
     EXPECT_EQ(pool.InUseCount(), 0u);
     EXPECT_GE(pool.AvailableCount(), available);
