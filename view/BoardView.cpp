@@ -207,13 +207,16 @@ bool BoardView::TryCollectBlock(BlockView* blockView, const Logic::BlockDefiniti
             continue;
         }
         widget->OnCollected();
+        // A widget that is a component may be gone when the block arrives.
+        const Engine::Handle<Engine::Component> alive = dynamic_cast<Engine::Component*>(widget);
+        const bool component = alive.Get() != nullptr;
         const Engine::Vector3 target{COLLECT_FIRST_X + COLLECT_SPACING * static_cast<float>(i), COLLECT_Y,
                                      COLLECT_DEPTH};
         Engine::Transform& transform = *blockView->GetTransform();
         const GameplayVisualRegistry* registry = GameView->Registry;
         const PositionCurveProvider* curve = registry != nullptr ? &registry->CollectCurve : nullptr;
         SendOff(blockView,
-                [&transform, target, curve](AAnimator& flight)
+                [&transform, target, curve, widget, alive, component](AAnimator& flight)
                 {
                     // In front of the board from the flight's first frame on.
                     const Engine::Vector3 at = transform.LocalPosition();
@@ -221,6 +224,14 @@ bool BoardView::TryCollectBlock(BlockView* blockView, const Logic::BlockDefiniti
                     flight.Parallel()
                         .Position(transform, target, COLLECT_MOVE_SETTINGS, curve)
                         .Scale(transform, {0.0f, 0.0f, 0.0f}, COLLECT_SCALE_SETTINGS);
+                    flight.Invoke(
+                        [widget, alive, component]
+                        {
+                            if (!component || alive.Get() != nullptr)
+                            {
+                                widget->OnArrived();
+                            }
+                        });
                 });
         return true;
     }
