@@ -71,9 +71,9 @@ void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
         const float scale = canvas->ScaleFactor();
         const Engine::Vector2 box = text->GetRectTransform()->Size() * scale;
         const Engine::Vector2 drawn = text->RenderedSize();
-        const std::string what =
-            screen + ": \"" + text->GetText() + "\" (" + text->GetGameObject()->GetTransform()->Parent()->GetGameObject()->Name() + "/" +
-                                 text->GetGameObject()->Name() + ")";
+        const std::string what = screen + ": \"" + text->GetText() + "\" (" +
+                                 text->GetGameObject()->GetTransform()->Parent()->GetGameObject()->Name() +
+                                 "/" + text->GetGameObject()->Name() + ")";
         // A wrapped text of several lines is as wide as its box; one line must keep clear of its sides.
         const bool oneLine = drawn.y < 2.0f * static_cast<float>(text->RenderedPixelSize());
         if (oneLine)
