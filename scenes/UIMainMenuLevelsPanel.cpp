@@ -21,10 +21,14 @@ constexpr float BOTTOM_BAR = 264.0f;
 // by the panel, the others' by their keys).
 UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Handle<Engine::Button>& button,
                  Engine::Handle<Engine::Text>* line1 = nullptr, Engine::Handle<Engine::Text>* line2 = nullptr,
-                 const char* key1 = nullptr, const char* key2 = nullptr)
+                 Engine::Key shortcut = Engine::Key::Unknown, const char* key1 = nullptr,
+                 const char* key2 = nullptr)
 {
     UiNode node = std::move(Box(name).Size(220, 210).Children({
-        IconButton("Button", role, std::move(icon), 140).At(Anchor::Top, 0, 0).Bind(button),
+        IconButton("Button", role, std::move(icon), 140)
+            .At(Anchor::Top, 0, 0)
+            .Shortcut(shortcut)
+            .Bind(button),
     }));
     if (key1 != nullptr && key2 != nullptr)
     {
@@ -86,15 +90,16 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
                             .Row(28)
                             .Children({
                                 BarButton("Back", ButtonRole::Neutral, Icon("home"), refs.BackButton, nullptr,
-                                          nullptr, "ui_map_bar_home_1", "ui_map_bar_home_2"),
+                                          nullptr, Engine::Key::Escape, "ui_map_bar_home_1",
+                                          "ui_map_bar_home_2"),
                                 BarButton("DailySpin", ButtonRole::Buy, Theme::Art::Wheel,
                                           refs.DailySpinButton, &refs.DailySpinText1, &refs.DailySpinText2),
                                 BarButton("BoosterShop", ButtonRole::Buy, Theme::Art::HammerBooster,
                                           refs.BoosterShopButton, &refs.BoosterShopText1,
                                           &refs.BoosterShopText2),
                                 BarButton("DailyRewards", ButtonRole::Positive, Icon("gift"),
-                                          refs.DailyRewardButton, nullptr, nullptr, "ui_map_bar_rewards_1",
-                                          "ui_map_bar_rewards_2"),
+                                          refs.DailyRewardButton, nullptr, nullptr, Engine::Key::Unknown,
+                                          "ui_map_bar_rewards_1", "ui_map_bar_rewards_2"),
                             }),
                     }),
                 Box("LevelViewPool").Hidden().With<LevelViewPool>().Bind(refs.ViewPool),
