@@ -171,6 +171,7 @@ void BoardView::SendOff(BlockView* view, const std::function<void(AAnimator&)>& 
 {
     // What the view still has queued plays first (and holds the level); the flight itself holds
     // nothing, so that the board falls as soon as the block has left its cell.
+    view->FallSteps = 0;
     AnimationManager& manager = view->Animator->Manager();
     const Engine::Handle<BlockViewPool> pool = GameView->BlockViewPool;
     view->Animator->Invoke(

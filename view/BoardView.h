@@ -51,6 +51,10 @@ public:
     static constexpr float FALL_ACCELERATION = 0.8f;
     static constexpr float FALL_FASTEST_STEP = 0.045f;
     static constexpr float FALL_COLUMN_STAGGER = 0.008f;
+    // A landed fall squashes the block a little (to LANDING_SQUASH_SCALE) and springs back, each
+    // half in LANDING_SQUASH_SETTINGS; the level does not wait for it.
+    static constexpr AnimSettings LANDING_SQUASH_SETTINGS{0.06f, ETween::Quad, EMethod::Out};
+    static constexpr Engine::Vector3 LANDING_SQUASH_SCALE{1.12f, 0.88f, 0.0f};
     static constexpr AnimSettings MERGE_SETTINGS{0.32f, ETween::Back, EMethod::In};
     static constexpr AnimSettings TRANSFORM_SETTINGS{0.32f, ETween::Back, EMethod::In};
     static constexpr AnimSettings SPAWN_SETTINGS{0.12f, ETween::Cubic, EMethod::Out};

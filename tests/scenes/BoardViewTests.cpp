@@ -110,6 +110,15 @@ TEST_F(BoardViewTest, SpawnsGrowInTurnAndFallsMoveCellByCell)
     }
     const float fall = View::BoardView::MOVE_SETTINGS.Duration * (1.0f + View::BoardView::FALL_ACCELERATION);
     EXPECT_NEAR(static_cast<float>(lands + 1) * FRAME, 0.12f + fall, 1.5f * FRAME);
+    // Landed, it squashes a little and springs back.
+    float squashed = 1.0f;
+    for (std::size_t i = static_cast<std::size_t>(lands); i < ta.Scales.size(); ++i)
+    {
+        squashed = std::min(squashed, ta.Scales[i].y);
+    }
+    EXPECT_LT(squashed, 0.95f);
+    EXPECT_GE(squashed, View::BoardView::LANDING_SQUASH_SCALE.y - 1e-3f);
+    EXPECT_FLOAT_EQ(ta.Scales.back().y, 1.0f);
     EXPECT_FLOAT_EQ(ta.Positions.back().y, -2.0f);
     EXPECT_FLOAT_EQ(tb.Positions.back().y, -1.0f);
 }
