@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer (warnings as errors) and runs every test.
+# UndefinedBehaviorSanitizer (warnings as errors) and runs every test; then builds the game for
+# the browser and plays it by touch in Chromium emulating a phone (tests/web).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+./scripts/setup.sh --web
 
 BUILD=build-test
 JOBS=$(nproc 2>/dev/null || echo 2)
@@ -19,3 +20,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600
+
+# The browser build (its third-party libraries are built once per machine and cached) and its
+# test in a real browser; node's test runner says "skipped" with the reason where it cannot run.
+./scripts/web-build.sh -j "$JOBS"
+node --test --test-reporter=spec tests/web/

@@ -20,7 +20,7 @@
 
 #include "engine/core/RecycledMemory.h"
 
-#include <coroutine>
+#include "engine/core/CoroutineSupport.h"
 #include <cstdint>
 #include <exception>
 #include <utility>

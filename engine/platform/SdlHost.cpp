@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -86,10 +89,27 @@ SdlHost::SdlHost(const std::string& title, int width, int height)
     _graphics = std::make_unique<Graphics>(_renderer);
     UpdateScreenSize();
     _lastCounter = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // A hidden tab gets no more animation frames, so the queue would be read only once the tab
+    // is back: its going to the background is handled as the browser announces it.
+    SDL_AddEventWatch(&SdlHost::WatchEvent, this);
+#endif
+}
+
+int SdlHost::WatchEvent(void* host, SDL_Event* event)
+{
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN)
+    {
+        static_cast<SdlHost*>(host)->SetPaused(true);
+    }
+    return 1;
 }
 
 SdlHost::~SdlHost()
 {
+#ifdef __EMSCRIPTEN__
+    SDL_DelEventWatch(&SdlHost::WatchEvent, this);
+#endif
     _graphics.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -256,10 +276,12 @@ void SdlHost::HandleEvent(const SDL_Event& event)
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
             SetPaused(false);
             break;
         default:
@@ -372,6 +394,8 @@ void SdlHost::RunFrame()
     Render();
     SDL_RenderPresent(_renderer);
     _drawn = false;
+#ifndef __EMSCRIPTEN__
+    // The browser paces the frames itself (one per animation frame); a wait there would block it.
     if (!_vsync && _fixedStep <= 0.0f)
     {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
@@ -382,6 +406,7 @@ void SdlHost::RunFrame()
             SDL_Delay(static_cast<Uint32>(wait * 1000.0));
         }
     }
+#endif
 }
 
 int SdlHost::Run()

@@ -78,6 +78,8 @@ private:
     Vector2 FingerPixels(float x, float y) const;
     static Key ToKey(int keycode);
     void SetPaused(bool paused);
+    // Sees each event as it is queued (the browser build: a tab sent to the background).
+    static int WatchEvent(void* host, SDL_Event* event);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -532,6 +532,17 @@ void PreferenceStore::Set(const std::string& key, Value value)
     _pending[key] = std::move(value);
 }
 
+PreferenceStore::WriteThrough& PreferenceStore::WriteThroughHook()
+{
+    static WriteThrough hook;
+    return hook;
+}
+
+void PreferenceStore::SetWriteThrough(WriteThrough writeThrough)
+{
+    WriteThroughHook() = std::move(writeThrough);
+}
+
 bool PreferenceStore::Flush()
 {
     if (_pending.empty())
@@ -598,6 +609,19 @@ bool PreferenceStore::Flush()
         return fail("commit");
     }
     _pending.clear();
+    if (const WriteThrough& writeThrough = WriteThroughHook(); writeThrough && IsPersistent())
+    {
+        if (std::string problem = writeThrough(); !problem.empty())
+        {
+            if (!_flushFailing)
+            {
+                Log::ErrorFormat("[PreferenceStore] {0}: {1}", _file.string(), problem);
+            }
+            _flushFailing = true;
+            _saveProblem = std::move(problem);
+            return false;
+        }
+    }
     if (_flushFailing)
     {
         _flushFailing = false;

@@ -43,7 +43,7 @@ void PictureStreamer::Request(std::uint64_t key, const std::string& svg, int wid
             return;
         }
         _queue.push_back({key, svg, width, height});
-        if (!_worker.joinable())
+        if (_threaded && !_worker.joinable())
         {
             _worker = std::thread(&PictureStreamer::Work, this);
         }
@@ -59,6 +59,10 @@ bool PictureStreamer::IsPending(std::uint64_t key) const
 
 void PictureStreamer::TakeFinished(std::vector<Finished>& out)
 {
+    if (!_threaded)
+    {
+        Slice(SLICE_SECONDS);
+    }
     const std::lock_guard lock(_mutex);
     out.insert(out.end(), _finished.begin(), _finished.end());
     _finished.clear();
@@ -66,8 +70,37 @@ void PictureStreamer::TakeFinished(std::vector<Finished>& out)
 
 void PictureStreamer::WaitIdle()
 {
+    if (!_threaded)
+    {
+        Slice(-1.0);
+        return;
+    }
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+}
+
+void PictureStreamer::Slice(double seconds)
+{
+    // The drawing thread is the only one here: the lock is kept for the bookkeeping all the same.
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::unique_lock lock(_mutex);
+    bool first = true;
+    while (!_queue.empty())
+    {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (!first && seconds >= 0.0 && spent >= seconds)
+        {
+            return;
+        }
+        first = false;
+        Job job = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
+        lock.lock();
+        _finished.push_back({job.Key, surface, job.Width, job.Height});
+    }
 }
 
 void PictureStreamer::Work()

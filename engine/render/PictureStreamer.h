@@ -5,6 +5,10 @@
 // asks with a key and the picture's bytes; the surfaces come back to it in TakeFinished, and it
 // turns them into textures. One worker, started with the first request and joined when the
 // streamer goes; nothing of the engine's object tree is touched off the drawing thread.
+//
+// Without threads (the browser build) the same requests are rasterised in slices between frames:
+// each TakeFinished first makes queued pictures for up to SLICE_SECONDS (at least one picture), so
+// a screen full of new pictures spreads over several frames instead of stopping one.
 
 #include <condition_variable>
 #include <cstdint>
@@ -30,7 +34,15 @@ public:
         int Height = 0;
     };
 
-    PictureStreamer() = default;
+    // Whether pictures are made on a worker thread by default (not where there are no threads).
+#ifdef __EMSCRIPTEN__
+    static constexpr bool THREADED = false;
+#else
+    static constexpr bool THREADED = true;
+#endif
+    static constexpr double SLICE_SECONDS = 0.004;
+
+    explicit PictureStreamer(bool threaded = THREADED) : _threaded(threaded) {}
     // Waits for the picture being made; surfaces not taken are freed.
     ~PictureStreamer();
     PictureStreamer(const PictureStreamer&) = delete;
@@ -54,6 +66,8 @@ private:
     };
 
     void Work();
+    // Without a worker: makes queued pictures for up to the time budget (at least one).
+    void Slice(double seconds);
     bool Knows(std::uint64_t key) const; // under the lock
 
     mutable std::mutex _mutex;
@@ -64,6 +78,7 @@ private:
     std::uint64_t _working = 0;
     bool _busy = false;
     bool _stopping = false;
+    bool _threaded = true;
     std::thread _worker;
 };
 
