@@ -25,13 +25,10 @@ public:
 
     void OnLocalizationChanged() override;
 
-    void MissingReferences(std::vector<std::string>& missing) const override
-    {
-        Kestrum::RequireReference(_text, "Text", missing);
-    }
+    void ForEachReference(Kestrum::ReferenceFields& field) override { field("Text", _text); }
 
 protected:
-    void OnCloned(const Engine::CloneMap& map) override { _text = map.Map(_text); }
+    void OnCloned(const Engine::CloneMap& map) override { Kestrum::RemapReferences(*this, map); }
 
 private:
     Engine::Handle<Engine::Text> _text;

@@ -20,7 +20,8 @@ BaseLocalizationSettings GameApp::_localizationSettings;
 GameApp::GameApp(const GameApp& other)
     : Singleton<GameApp>(other), Catalogue(other.Catalogue), Products(other.Products),
       DailyRewards(other.DailyRewards), Wheel(other.Wheel), Links(other.Links), Clock(other.Clock),
-      StoreOpened(other.StoreOpened), ShopSettings(other.ShopSettings), UseNetworkAds(other.UseNetworkAds)
+      StoreOpened(other.StoreOpened), ShopSettings(other.ShopSettings), UseNetworkAds(other.UseNetworkAds),
+      StoreBeforeConsent(other.StoreBeforeConsent)
 {
 }
 
@@ -48,8 +49,11 @@ void GameApp::OnInstanceAwake()
         _adsProvider->Initialize();
     }
 
-    _store = Engine::PreferenceStore::Open(
-        Engine::Application::PersistentDataPath() / Engine::PreferenceStore::FILE_NAME, clock);
+    // A first start keeps everything in memory until the privacy notice is accepted.
+    const std::filesystem::path storeFile =
+        Engine::Application::PersistentDataPath() / Engine::PreferenceStore::FILE_NAME;
+    _store = StoreBeforeConsent ? Engine::PreferenceStore::Open(storeFile, clock)
+                                : Engine::PreferenceStore::OpenWithoutCreating(storeFile, clock);
     if (StoreOpened)
     {
         StoreOpened(*_store);

@@ -61,8 +61,9 @@ public:
     // Set before the object comes to life (the scene that makes it): the level catalogue, the shop
     // catalogue, the daily reward list, the wheel's slices, the product's settings (web links), the
     // advert providers (components of the same object), the clock of the heart timer, daily rewards
-    // and wheel (the system's when not set), how the shop drives the sandbox store, and whether the
-    // network provider serves the adverts instead of the mock one (testers and tests).
+    // and wheel (the system's when not set), how the shop drives the sandbox store, whether the
+    // network provider serves the adverts instead of the mock one (testers and tests), and whether
+    // the player's file is made before the privacy notice is accepted.
     GameData* Catalogue = nullptr;
     const Shop::ShopProductsData* Products = nullptr;
     const DailyRewardsData* DailyRewards = nullptr;
@@ -75,6 +76,9 @@ public:
     Tools::Callback<Engine::PreferenceStore&> StoreOpened;
     Shop::ShopSettings ShopSettings;
     bool UseNetworkAds = false;
+    // Without it a first start keeps the player's store in memory until the privacy notice is
+    // accepted, so that declining leaves nothing behind.
+    bool StoreBeforeConsent = false;
 
     std::unique_ptr<Vantrel::DataManager> DataManager;
     std::unique_ptr<Vantrel::SettingsManager> SettingsManager;

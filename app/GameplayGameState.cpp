@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "economy/InventoryItem.h"
+#include "engine/services/Log.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
 #include "gameplay/GameplayManager.h"
@@ -81,6 +82,10 @@ void GameplayGameState::OnCoreSceneEnsured()
     _loadingScreen = FetchPanel<UILoadingScreenPanel>(UICanvasType::OverlayCanvas);
     _rewardedAdResultsInfo = FetchPanel<UIGenericPopupPanel>(UICanvasType::MainCanvas);
     _useBoosterPanel = FetchPanel<UIUseBoosterPanel>(UICanvasType::MainCanvas);
+    if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
+    {
+        banner->OnCancelClicked.AddListener(this, &GameplayGameState::OnArmedBoosterCancelled);
+    }
     _comboVisualizer = FetchPanel<UIComboVisualizerPanel>(UICanvasType::MainCanvas);
 
     InitializeSubstateMachine();
@@ -102,6 +107,7 @@ void GameplayGameState::OnCoreSceneEnsured()
         hud->OnQuitGameplay.AddListener(this, &GameplayGameState::OnQuitGameplayFromHud);
         hud->OnPauseClicked.AddListener(this, &GameplayGameState::OnPauseClicked);
         hud->OnBoosterUsageRequested.AddListener(this, &GameplayGameState::OnBoosterUsageRequested);
+        hud->OnArmedBoosterCancelRequested.AddListener(this, &GameplayGameState::OnArmedBoosterCancelled);
         hud->Show();
     }
     if (UIComboVisualizerPanel* combo = _comboVisualizer.Get())
@@ -222,18 +228,30 @@ void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
     {
         return;
     }
-    if (UIGameplayHudPanel* hud = _hudPanel.Get())
-    {
-        hud->SetInBoosterUsage(true);
-    }
     if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
     {
         banner->SetupBooster(item->BoosterType);
         banner->Show();
     }
-    manager.RequestBoosterUsage(item->BoosterType);
-    App().InventoryManager->UseBooster(item->BoosterType);
-    _armedBooster = item->BoosterType;
+    const EBoosterType booster = item->BoosterType;
+    manager.RequestBoosterUsage(booster);
+    _armedBooster = booster;
+    if (UIGameplayHudPanel* hud = _hudPanel.Get())
+    {
+        hud->SetArmedBooster(booster);
+    }
+    App().InventoryManager->UseBooster(booster);
+}
+
+void GameplayGameState::OnArmedBoosterCancelled()
+{
+    if (_armedBooster == EBoosterType::None || _gameEnded)
+    {
+        return;
+    }
+    Engine::Log::MessageFormat("Booster {0} put back unused", Gameplay::Logic::ToString(_armedBooster));
+    GameplayManager::Instance().CancelBoosterUsage();
+    ReturnArmedBooster();
 }
 
 void GameplayGameState::OnBoosterUsed(EBoosterType booster)
@@ -242,7 +260,7 @@ void GameplayGameState::OnBoosterUsed(EBoosterType booster)
     _armedBooster = EBoosterType::None;
     if (UIGameplayHudPanel* hud = _hudPanel.Get())
     {
-        hud->SetInBoosterUsage(false);
+        hud->SetArmedBooster(EBoosterType::None);
     }
     if (UIUseBoosterPanel* banner = _useBoosterPanel.Get(); banner != nullptr && banner->IsVisible)
     {
@@ -609,6 +627,11 @@ void GameplayGameState::OnStateWillLeave()
         hud->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromHud);
         hud->OnPauseClicked.RemoveListener(this, &GameplayGameState::OnPauseClicked);
         hud->OnBoosterUsageRequested.RemoveListener(this, &GameplayGameState::OnBoosterUsageRequested);
+        hud->OnArmedBoosterCancelRequested.RemoveListener(this, &GameplayGameState::OnArmedBoosterCancelled);
+    }
+    if (UIUseBoosterPanel* banner = _useBoosterPanel.Get())
+    {
+        banner->OnCancelClicked.RemoveListener(this, &GameplayGameState::OnArmedBoosterCancelled);
     }
     if (UIGenericPopupPanel* popup = _rewardedAdResultsInfo.Get())
     {

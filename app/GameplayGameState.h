@@ -107,6 +107,8 @@ private:
     void CloseShops();
     void ShowMessage(const std::string& message);
     void ReturnArmedBooster();
+    // The armed booster put back by the player (its button again, or the banner's cancel).
+    void OnArmedBoosterCancelled();
     void HidePausePanel();
     void StoreResult(Gameplay::Logic::EEndGameReason reason, int score);
     void ShowProgressNotSavedNotice();

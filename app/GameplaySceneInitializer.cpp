@@ -62,11 +62,11 @@ void GameplaySceneInitializer::OnGameUninitialized()
     _gameInstanceView.Reset();
 }
 
-void GameplaySceneInitializer::MissingReferences(std::vector<std::string>& missing) const
+void GameplaySceneInitializer::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(VisualsManager, "VisualsManager", missing);
-    Kestrum::RequireReference(GameHolder, "GameHolder", missing);
-    Kestrum::RequireReference(GameCamera, "GameCamera", missing);
+    field("VisualsManager", VisualsManager);
+    field("GameHolder", GameHolder);
+    field("GameCamera", GameCamera);
 }
 
 void GameplaySceneInitializer::OnDestroy()
@@ -76,9 +76,7 @@ void GameplaySceneInitializer::OnDestroy()
 
 void GameplaySceneInitializer::OnCloned(const Engine::CloneMap& map)
 {
-    VisualsManager = map.Map(VisualsManager);
-    GameHolder = map.Map(GameHolder);
-    GameCamera = map.Map(GameCamera);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

@@ -26,7 +26,7 @@ public:
     void OnGameInitialized();
     void OnGameUninitialized();
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Start() override;

@@ -24,6 +24,7 @@
 #include "ui/UIPrivacyPolicyPanel.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Vantrel
 {
@@ -499,7 +500,8 @@ void MainMenuGameState::OnPrivacyPolicyAccepted()
 void MainMenuGameState::OnPrivacePolicyDeclined()
 {
     HidePanel(_privacyPolicyPanel);
-    Engine::Application::Quit();
+    ShowMessage(Localized(PRIVACY_DECLINED_KEY));
+    _messageEndsTheGame = true;
 }
 
 void MainMenuGameState::OnPrivacyPolicyCloseRequested()
@@ -534,6 +536,18 @@ void MainMenuGameState::OnMessageClosed()
         popup->Hide();
     }
     _messagePopup.Reset();
+    if (std::exchange(_messageEndsTheGame, false))
+    {
+        if (Engine::Application::CanQuitItself())
+        {
+            Engine::Application::Quit();
+        }
+        else if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
+        {
+            privacy->SetMode(true);
+            privacy->Show();
+        }
+    }
 }
 
 void MainMenuGameState::ShowProgressNotSavedNotice()

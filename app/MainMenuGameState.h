@@ -62,6 +62,7 @@ public:
     static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
     static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
+    static constexpr const char* PRIVACY_DECLINED_KEY = "ui_privacy_policy_declined";
     // Messages: the language files' texts of the keys; these where a language has none.
     static constexpr const char* AD_GRANTED_MESSAGE = "{0} has been granted";
     static constexpr const char* AD_GRANTED_KEY = "ui_menu_ad_granted";
@@ -152,6 +153,9 @@ private:
     Tools::EventBinder _panelBinder;
     // A message of this state (not enough coins, no heart, progress not saved) while it is shown.
     Engine::Handle<UIGenericPopupPanel> _messagePopup;
+    // The message on screen says the game cannot be played without consent: closing it quits
+    // (or, where the game may not quit itself, shows the privacy notice again).
+    bool _messageEndsTheGame = false;
 };
 
 } // namespace Vantrel

@@ -72,8 +72,17 @@ void ShopPurchaseFlow::OnProductPurchaseCompleted(const Engine::Purchasing::Prod
 }
 
 void ShopPurchaseFlow::OnProductPurchaseFailed(const Engine::Purchasing::Product& product,
-                                               Engine::Purchasing::PurchaseFailure)
+                                               Engine::Purchasing::PurchaseFailure failure)
 {
+    // The player's own no at the store's confirmation is not a failure: the waiting ends quietly.
+    if (failure == Engine::Purchasing::PurchaseFailure::UserCancelled)
+    {
+        if (Shop::UIShopTransactionWaitingPanel* waiting = _transactionWaitingPanel.Get())
+        {
+            waiting->Hide();
+        }
+        return;
+    }
     ShowResult(false, GameApp::Instance()->ShopManager->GetProductDefinition(product));
 }
 

@@ -68,7 +68,8 @@ void SpinWheelGameState::OnSpinBuyRequested()
     switch (_wheel->BuySpin())
     {
     case WheelSpinPurchaseResult::Bought:
-        ShowAllowed();
+        // The spin paid for starts at once.
+        OnSpinRequested();
         return;
     case WheelSpinPurchaseResult::NotEnoughCoins:
         _popup.Show(

@@ -6,6 +6,7 @@
 #include "logic/inputs/Player.h"
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +28,60 @@ Gameplay::Logic::EDirection DirectionBetween(const Gameplay::Logic::Position& fr
         return to.X > from.X ? EDirection::Right : EDirection::Left;
     }
     return to.Y > from.Y ? EDirection::Down : EDirection::Up;
+}
+
+std::string BotOptions::Name() const
+{
+    if (Kind != EBotKind::Lookahead)
+    {
+        return std::string(ToString(Kind));
+    }
+    return "lookahead:" + std::to_string(Depth) + "x" + std::to_string(Rollouts);
+}
+
+std::optional<BotOptions> BotOptions::Parse(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    const std::optional<EBotKind> kind = ParseBotKind(text.substr(0, colon));
+    if (!kind)
+    {
+        return std::nullopt;
+    }
+    BotOptions bot(*kind);
+    if (colon == std::string_view::npos)
+    {
+        return bot;
+    }
+    if (*kind != EBotKind::Lookahead)
+    {
+        return std::nullopt;
+    }
+    const std::string_view numbers = text.substr(colon + 1);
+    const std::size_t times = numbers.find('x');
+    if (times == std::string_view::npos)
+    {
+        return std::nullopt;
+    }
+    const auto number = [](std::string_view digits, int minimum, int maximum) -> std::optional<int>
+    {
+        int value = 0;
+        const char* end = digits.data() + digits.size();
+        const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+        if (digits.empty() || ec != std::errc() || ptr != end || value < minimum || value > maximum)
+        {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto depth = number(numbers.substr(0, times), 0, MAX_DEPTH);
+    const auto rollouts = number(numbers.substr(times + 1), 1, MAX_ROLLOUTS);
+    if (!depth || !rollouts)
+    {
+        return std::nullopt;
+    }
+    bot.Depth = *depth;
+    bot.Rollouts = *rollouts;
+    return bot;
 }
 
 std::optional<EBotKind> ParseBotKind(std::string_view name)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Vantrel::Cli
@@ -32,12 +33,23 @@ struct BotOptions
     // each plays after it (fewer when the level ends first).
     static constexpr int DEFAULT_ROLLOUTS = 3;
     static constexpr int DEFAULT_DEPTH = 2;
+    // Upper bounds of --depth and --rollouts: a turn of the lookahead bot costs depth x rollouts
+    // turns for every candidate move.
+    static constexpr int MAX_DEPTH = 50;
+    static constexpr int MAX_ROLLOUTS = 100;
 
     BotOptions(EBotKind kind = EBotKind::Greedy) : Kind(kind) {}
 
     EBotKind Kind;
     int Depth = DEFAULT_DEPTH;
     int Rollouts = DEFAULT_ROLLOUTS;
+
+    // "random", "greedy", or "lookahead:DxR" (depth D, R rollouts).
+    std::string Name() const;
+    // A bot by Name() ("lookahead" alone takes the default depth and rollouts); nullopt when the
+    // text names no bot or its numbers are out of bounds.
+    static std::optional<BotOptions> Parse(std::string_view text);
+    bool operator==(const BotOptions&) const = default;
 };
 
 // A simulated player: picks one of the board's possible interactions each turn.

@@ -3,6 +3,7 @@
 #include "cli/UsageError.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Vantrel::Cli
 {
@@ -111,6 +112,11 @@ std::string Arguments::Require(std::string_view name) const
 
 int Arguments::GetInt(std::string_view name, int fallback, int minimum) const
 {
+    return GetInt(name, fallback, minimum, std::numeric_limits<int>::max());
+}
+
+int Arguments::GetInt(std::string_view name, int fallback, int minimum, int maximum) const
+{
     const auto value = Get(name);
     if (!value)
     {
@@ -119,6 +125,14 @@ int Arguments::GetInt(std::string_view name, int fallback, int minimum) const
     int result = 0;
     const char* end = value->data() + value->size();
     const auto [ptr, ec] = std::from_chars(value->data(), end, result);
+    const bool digits =
+        !value->empty() && ptr == end && value->find_first_not_of("0123456789") == std::string::npos;
+    if ((ec == std::errc::result_out_of_range && digits) ||
+        (ec == std::errc() && ptr == end && result > maximum))
+    {
+        throw UsageError("--" + std::string(name) + " must be at most " + std::to_string(maximum) +
+                         ", not '" + *value + "'");
+    }
     if (ec != std::errc() || ptr != end || result < minimum)
     {
         throw UsageError("--" + std::string(name) + " must be a whole number of at least " +

@@ -27,6 +27,8 @@ public:
     std::string Require(std::string_view name) const;
     // A whole number of at least `minimum`; the option's absence gives `fallback`.
     int GetInt(std::string_view name, int fallback, int minimum) const;
+    // The same, refusing values above `maximum` (a documented bound of the option).
+    int GetInt(std::string_view name, int fallback, int minimum, int maximum) const;
     std::uint64_t GetUnsigned(std::string_view name, std::uint64_t fallback) const;
     const std::vector<std::string>& Positionals() const { return _positionals; }
 

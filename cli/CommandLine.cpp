@@ -2,6 +2,7 @@
 
 #include "cli/DifficultyCommand.h"
 #include "cli/GameCommand.h"
+#include "cli/MergeCommand.h"
 #include "cli/PlayCommand.h"
 #include "cli/ReplayCommand.h"
 #include "cli/SimulateCommand.h"
@@ -32,9 +33,12 @@ constexpr CommandUsage COMMANDS[] = {
     {"replay", "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"},
     {"simulate",
      "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"
-     "                  [--depth D] [--rollouts R] [--threads T] [--json]\n"},
-    {"difficulty", "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R]\n"
-                   "                    [--threads T] [--markdown [--output FILE]]\n"},
+     "                  [--depth D] [--rollouts R] [--threads T] [--json] [--shard I/N]\n"},
+    {"difficulty",
+     "  match3 difficulty [--content DIR] [--runs N] [--seed S] [--bots LIST | --depth D --rollouts R]\n"
+     "                    [--threads T] [--json] [--shard I/N] [--markdown [--output FILE]]\n"
+     "                    [--plot FILE.svg]\n"},
+    {"merge", "  match3 merge FILE... [--markdown FILE.md] [--plot FILE.svg]\n"},
     {"play", "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR]\n"
              "  match3 play LEVEL [--content DIR] [--seed N] [--player-data DIR] --headless --frames N\n"
              "                    [--screenshot FILE] [--script FILE]\n"},
@@ -45,7 +49,11 @@ constexpr std::string_view NOTES =
     "working folder, else the content folder next to the executable.\n"
     "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
     "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
-    "cores, --output docs/difficulty.md.\n"
+    "cores, --output docs/difficulty.md, --bots random,greedy,lookahead:DxR (D and R from --depth and\n"
+    "--rollouts; the random bot, the autoplay figure, always heads the ladder).\n"
+    "Bounds: --runs at most 10000000, --depth at most 50, --rollouts at most 100, --threads at most 256.\n"
+    "--shard I/N plays only the I-th of N shares of the runs and prints mergeable JSON; `match3 merge`\n"
+    "adds the shards up into exactly the output of --shard 1/1 (see docs/batch.md).\n"
     "--fail-purchases makes every purchase of the run fail, for testers: cancelled, declined,\n"
     "unavailable, pending, offline or unknown.\n";
 
@@ -127,6 +135,10 @@ int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (command == "difficulty")
         {
             return DifficultyCommand().Run(rest, out, err);
+        }
+        if (command == "merge")
+        {
+            return MergeCommand().Run(rest, out, err);
         }
         if (command == "play")
         {

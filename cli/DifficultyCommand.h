@@ -7,9 +7,10 @@
 namespace Vantrel::Cli
 {
 
-// `match3 difficulty [--content DIR] [--runs N] [--seed S] [--depth D] [--rollouts R] [--threads T]
-// [--markdown [--output FILE]]`: the greedy and the lookahead bot over every level, one table
-// row per level; --markdown also writes the table as a Markdown page (docs/difficulty.md).
+// `match3 difficulty [--content DIR] [--runs N] [--seed S] [--bots LIST] [--threads T] [--shard I/N]
+// [--json] [--markdown [--output FILE]] [--plot FILE.svg]`: a ladder of bots over every level,
+// one table row per level and bot; --markdown also writes the table as a Markdown page
+// (docs/difficulty.md), --plot the season's curve as an SVG picture.
 class DifficultyCommand
 {
 public:

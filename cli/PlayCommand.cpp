@@ -75,7 +75,10 @@ ChosenLevel Choose(Scenes::GameContent& content, const std::string& level)
 // The world plays the level through the gameplay screen, from the scene "Gameplay".
 void StartLevel(Engine::World& world, Scenes::GameContent& content, ChosenLevel& chosen, std::uint64_t seed)
 {
-    Scenes::RegisterGameScenes(world, content);
+    // A play-test shows no privacy notice; its end is stored as in the game.
+    Scenes::SceneOptions options;
+    options.StoreBeforeConsent = true;
+    Scenes::RegisterGameScenes(world, content, options);
     // The view's own chances (idle animations, throws, hints) follow the seed too.
     Engine::Random::Shared().Seed(seed);
     GameplayManager& manager = GameplayManager::Instance();

@@ -6,6 +6,7 @@
 #include "cli/UsageError.h"
 #include "logic/content/ContentError.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -15,13 +16,23 @@ namespace Vantrel::Cli
 
 using namespace Gameplay::Logic;
 
+namespace
+{
+std::string Interval(const SimulationResult& result)
+{
+    return fmt::format("{0:.1f}-{1:.1f}%", 100.0 * result.WinRateLow, 100.0 * result.WinRateHigh);
+}
+} // namespace
+
 SimulationOptions SimulateCommand::ReadOptions(const Arguments& arguments, bool lookaheadAlways)
 {
     SimulationOptions options;
-    options.Runs = arguments.GetInt("runs", options.Runs, 1);
+    options.Runs = arguments.GetInt("runs", options.Runs, 1, Simulator::MAX_RUNS);
     options.Seed = arguments.GetUnsigned("seed", options.Seed);
     const unsigned cores = std::thread::hardware_concurrency();
-    options.Threads = arguments.GetInt("threads", cores == 0 ? 1 : static_cast<int>(cores), 1);
+    options.Threads = std::min(
+        arguments.GetInt("threads", cores == 0 ? 1 : static_cast<int>(cores), 1, Simulator::MAX_THREADS),
+        Simulator::MAX_THREADS);
     if (const auto bot = arguments.Get("bot"))
     {
         const auto kind = ParseBotKind(*bot);
@@ -39,8 +50,12 @@ SimulationOptions SimulateCommand::ReadOptions(const Arguments& arguments, bool 
                              " is an option of the lookahead bot (--bot lookahead)");
         }
     }
-    options.Bot.Depth = arguments.GetInt("depth", options.Bot.Depth, 0);
-    options.Bot.Rollouts = arguments.GetInt("rollouts", options.Bot.Rollouts, 1);
+    options.Bot.Depth = arguments.GetInt("depth", options.Bot.Depth, 0, BotOptions::MAX_DEPTH);
+    options.Bot.Rollouts = arguments.GetInt("rollouts", options.Bot.Rollouts, 1, BotOptions::MAX_ROLLOUTS);
+    if (const auto shard = arguments.Get("shard"))
+    {
+        options.Shard = RunShard::Parse(*shard);
+    }
     return options;
 }
 
@@ -56,7 +71,7 @@ std::string SimulateCommand::Describe(const BotOptions& bot)
 int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const
 {
     const Arguments arguments = Arguments::Parse(
-        args, {"content", "runs", "seed", "bot", "depth", "rollouts", "threads"}, {"json"}, 1);
+        args, {"content", "runs", "seed", "bot", "depth", "rollouts", "threads", "shard"}, {"json"}, 1);
     if (arguments.Positionals().empty())
     {
         throw UsageError("simulate needs a LEVEL (a level id or a level file)");
@@ -66,16 +81,37 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
     {
         const LevelLocator locator(ContentFolder::Resolve(arguments.Get("content")),
                                    arguments.Positionals()[0]);
-        const Simulator simulator(locator.Level().LogicData, locator.Content().Blocks().Registry(),
-                                  options.Bot);
-        const SimulationResult result = simulator.Run(options.Runs, options.Seed, options.Threads);
-        if (arguments.Has("json"))
+        const auto start = std::chrono::steady_clock::now();
+        const BlockDefinitionRegistry& registry = locator.Content().Blocks().Registry();
+        const RunShard shard = options.Shard.value_or(RunShard{});
+        const int first = shard.First(options.Runs);
+        const int last = shard.Last(options.Runs);
+        SimulationReport report{locator.Level().LevelId, options, {}, {}};
+        int threads = 0;
+        report.Bot = Simulator(locator.Level().LogicData, registry, options.Bot)
+                         .Play(first, last, options.Seed, options.Threads, &threads);
+        // The throughput is the bot's own.
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        report.Autoplay = options.Bot.Kind == EBotKind::Random
+                              ? report.Bot
+                              : Simulator(locator.Level().LogicData, registry, BotOptions(EBotKind::Random))
+                                    .Play(first, last, options.Seed, options.Threads);
+        SimulationResult result = Simulator::Summarize(report.Bot);
+        result.Threads = threads;
+        result.Seconds = seconds;
+        if (arguments.Has("json") || options.Shard)
         {
-            WriteJson(locator.Level().LevelId, options, result, out);
+            WriteJson(report, result, out);
         }
         else
         {
-            WriteText(locator.Level().LevelId, options, result, out);
+            WriteText(report, result, out);
+        }
+        if (options.Shard)
+        {
+            err << fmt::format("shard {0}: {1} runs in {2:.3f} s on {3} {4}\n", shard.ToString(), result.Runs,
+                               result.Seconds, threads, threads == 1 ? "thread" : "threads");
         }
     }
     catch (const ContentException& e)
@@ -86,20 +122,38 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
     return 0;
 }
 
-void SimulateCommand::WriteText(const std::string& levelId, const SimulationOptions& options,
-                                const SimulationResult& result, std::ostream& out)
+void SimulateCommand::WriteText(const SimulationReport& report, const SimulationResult& result,
+                                std::ostream& out)
 {
-    out << fmt::format("{0}: {1} runs, {2} bot, seed {3}, {4} {5}\n", levelId, result.Runs,
+    const SimulationOptions& options = report.Options;
+    out << fmt::format("{0}: {1} runs, {2} bot, seed {3}, {4} {5}\n", report.LevelId, result.Runs,
                        Describe(options.Bot), options.Seed, result.Threads,
                        result.Threads == 1 ? "thread" : "threads");
-    out << fmt::format("  win rate         {0:.1f}% ({1} of {2})\n", 100.0 * result.WinRate, result.Wins,
-                       result.Runs);
+    out << fmt::format("  win rate         {0:.1f}% ({1} of {2}; 95% interval {3})\n", 100.0 * result.WinRate,
+                       result.Wins, result.Runs, Interval(result));
+    out << fmt::format("  attempts         {0}\n",
+                       result.Wins == 0 ? std::string("- (never won)")
+                                        : fmt::format("{0:.2f} expected for a player of this strength",
+                                                      result.ExpectedAttempts));
+    out << fmt::format(
+        "  cascades         {0:.1f}% of the goal progress came from cascades the bot did not make\n",
+        100.0 * result.CascadeShare);
+    const SimulationResult autoplay = Simulator::Summarize(report.Autoplay);
+    out << fmt::format("  autoplay         {0:.1f}% won by random moves (95% interval {1}){2}\n",
+                       100.0 * autoplay.WinRate, Interval(autoplay),
+                       autoplay.WinRate > AUTOPLAY_LIMIT ? ": the level plays itself" : "");
     out << fmt::format("  mean score       {0:.1f}\n", result.MeanScore);
     const auto& p = result.WinScorePercentiles;
     out << fmt::format("  scores of wins   p10 {0}  p25 {1}  median {2}  p75 {3}  p90 {4}\n", p[0], p[1],
                        p[2], p[3], p[4]);
     out << fmt::format("  stars            0: {0}  1: {1}  2: {2}  3: {3}\n", result.Stars[0],
                        result.Stars[1], result.Stars[2], result.Stars[3]);
+    if (result.WinsWithoutStar > 0)
+    {
+        out << fmt::format(
+            "  warning          {0} wins earned no star (such a win unlocks nothing and pays nothing)\n",
+            result.WinsWithoutStar);
+    }
     out << fmt::format("  mean moves left  {0:.2f} ({1:.2f} on wins)\n", result.MeanMovesLeft,
                        result.MeanMovesLeftOnWin);
     out << fmt::format("  stuck            {0} runs could not end (no playable move)\n", result.Stuck);
@@ -109,11 +163,16 @@ void SimulateCommand::WriteText(const std::string& levelId, const SimulationOpti
                        result.Seconds, rate);
 }
 
-void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOptions& options,
-                                const SimulationResult& result, std::ostream& out)
+void SimulateCommand::WriteJson(const SimulationReport& report, const SimulationResult& result,
+                                std::ostream& out)
 {
+    const SimulationOptions& options = report.Options;
     nlohmann::ordered_json json;
-    json["level"] = levelId;
+    if (options.Shard)
+    {
+        json["command"] = "simulate";
+    }
+    json["level"] = report.LevelId;
     json["bot"] = ToString(options.Bot.Kind);
     if (options.Bot.Kind == EBotKind::Lookahead)
     {
@@ -121,24 +180,29 @@ void SimulateCommand::WriteJson(const std::string& levelId, const SimulationOpti
         json["rollouts"] = options.Bot.Rollouts;
     }
     json["seed"] = options.Seed;
-    json["threads"] = result.Threads;
-    json["runs"] = result.Runs;
-    json["wins"] = result.Wins;
-    json["winRate"] = result.WinRate;
-    json["meanScore"] = result.MeanScore;
-    json["winScorePercentiles"] = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < Simulator::PERCENTILES.size(); ++i)
+    if (options.Shard)
     {
-        json["winScorePercentiles"]["p" + std::to_string(Simulator::PERCENTILES[i])] =
-            result.WinScorePercentiles[i];
+        json["shard"] = options.Shard->ToString();
+        json["runsOfWhole"] = options.Runs;
     }
-    json["stars"] = result.Stars;
-    json["meanMovesLeft"] = result.MeanMovesLeft;
-    json["meanMovesLeftOnWin"] = result.MeanMovesLeftOnWin;
-    json["stuck"] = result.Stuck;
-    json["shuffles"] = result.Shuffles;
-    json["turns"] = result.Turns;
-    json["seconds"] = result.Seconds;
+    else
+    {
+        json["threads"] = result.Threads;
+    }
+    WriteFigures(result, json);
+    const SimulationResult autoplay = Simulator::Summarize(report.Autoplay);
+    json["autoplay"] = {{"winRate", autoplay.WinRate},
+                        {"winRateInterval", {autoplay.WinRateLow, autoplay.WinRateHigh}},
+                        {"playsItself", autoplay.WinRate > AUTOPLAY_LIMIT}};
+    if (options.Shard)
+    {
+        json["totals"] = TotalsToJson(report.Bot);
+        json["autoplayTotals"] = TotalsToJson(report.Autoplay);
+    }
+    else
+    {
+        json["seconds"] = result.Seconds;
+    }
     out << json.dump() << '\n';
 }
 

@@ -1,5 +1,6 @@
 #include "cli/Simulator.h"
 
+#include "cli/GoalProgress.h"
 #include "logic/Board.h"
 #include "logic/EventsHolder.h"
 #include "logic/GameInstance.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -42,17 +44,95 @@ std::uint64_t Simulator::BotSeed(std::uint64_t seed, int run)
     return Mix(Mix(seed) ^ (2 * static_cast<std::uint64_t>(run) + 1));
 }
 
+void RunTotals::Add(const RunResult& result)
+{
+    ++Runs;
+    Wins += result.Won ? 1 : 0;
+    Stuck += result.Stuck ? 1 : 0;
+    Shuffles += result.Shuffles;
+    Turns += result.Turns;
+    Score += result.Score;
+    MovesLeft += result.MovesLeft;
+    Stars[static_cast<std::size_t>(std::clamp(result.Stars, 0, 3))] += 1;
+    OwnProgress += result.OwnProgress;
+    CascadeProgress += result.CascadeProgress;
+    if (result.Won)
+    {
+        MovesLeftOnWin += result.MovesLeft;
+        WinsWithoutStar += result.Stars == 0 ? 1 : 0;
+        ++WinScores[result.Score];
+    }
+}
+
+void RunTotals::Add(const RunTotals& other)
+{
+    Runs += other.Runs;
+    Wins += other.Wins;
+    Stuck += other.Stuck;
+    Shuffles += other.Shuffles;
+    Turns += other.Turns;
+    Score += other.Score;
+    MovesLeft += other.MovesLeft;
+    MovesLeftOnWin += other.MovesLeftOnWin;
+    for (std::size_t i = 0; i < Stars.size(); ++i)
+    {
+        Stars[i] += other.Stars[i];
+    }
+    WinsWithoutStar += other.WinsWithoutStar;
+    OwnProgress += other.OwnProgress;
+    CascadeProgress += other.CascadeProgress;
+    for (const auto& [score, count] : other.WinScores)
+    {
+        WinScores[score] += count;
+    }
+}
+
+std::array<double, 2> WilsonInterval(long long successes, long long trials)
+{
+    if (trials <= 0)
+    {
+        return {0.0, 1.0};
+    }
+    constexpr double Z = 1.959963984540054;
+    const double n = static_cast<double>(trials);
+    const double p = static_cast<double>(successes) / n;
+    const double denominator = 1 + Z * Z / n;
+    const double centre = (p + Z * Z / (2 * n)) / denominator;
+    const double half = Z * std::sqrt(p * (1 - p) / n + Z * Z / (4 * n * n)) / denominator;
+    // The bounds are exact at the ends, where rounding would leave a trace of 1e-17.
+    return {successes == 0 ? 0.0 : std::max(0.0, centre - half),
+            successes == trials ? 1.0 : std::min(1.0, centre + half)};
+}
+
 RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int maxTurns) const
 {
     GameInstance game(_level, _registry, gameSeed);
     const std::unique_ptr<ABot> bot = ABot::Create(_bot, botSeed);
     RunResult result;
-    struct ShuffleCounter
+    // Goal work left before a move, when its first cascade begins, and once the turn is over.
+    std::vector<int> before;
+    std::vector<int> cascadeStart;
+    std::vector<int> after;
+    bool cascaded = false;
+    struct Listener
     {
-        int& Count;
-        void OnShuffled(const BoardShuffledEvent&) { ++Count; }
-    } counter{result.Shuffles};
-    game.Events->OnBoardShuffled.AddListener(&counter, &ShuffleCounter::OnShuffled);
+        const GameInstance& Game;
+        int& Shuffles;
+        std::vector<int>& CascadeStart;
+        bool& Cascaded;
+        void OnShuffled(const BoardShuffledEvent&) { ++Shuffles; }
+        // The combo multiplier counts the resolution passes of a turn: the first is the move's own.
+        void OnCombo(int newCombo, int)
+        {
+            if (newCombo == 2)
+            {
+                GoalProgress::Measure(Game, CascadeStart);
+                Cascaded = true;
+            }
+        }
+    } listener{game, result.Shuffles, cascadeStart, cascaded};
+    game.Events->OnBoardShuffled.AddListener(&listener, &Listener::OnShuffled);
+    game.Events->OnComboMultiplierChanged.AddListener(&listener, &Listener::OnCombo);
     game.Start();
     game.Update();
 
@@ -71,11 +151,18 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
         const std::size_t choice = bot->Choose(game, attempt);
         const AnyInteraction interaction = game.Board->PossibleInteractions[choice];
         const int movesBefore = game.Status->Moves();
+        GoalProgress::Measure(game, before);
+        cascaded = false;
         if (ABot::Play(game, interaction))
         {
             ++result.Turns;
         }
         game.Update();
+        GoalProgress::Measure(game, after);
+        const long long total = GoalProgress::Done(before, after);
+        const long long own = cascaded ? GoalProgress::Done(before, cascadeStart) : total;
+        result.OwnProgress += std::max(0LL, own);
+        result.CascadeProgress += std::max(0LL, total - std::max(0LL, own));
         attempt = game.Status->Moves() == movesBefore ? attempt + 1 : 0;
     }
     result.Won = game.Status->CurrentStatus() == EGameStatus::Victory;
@@ -85,18 +172,18 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
     return result;
 }
 
-int Simulator::ForEachRun(int runs, int threads, const std::function<void(int)>& play)
+int Simulator::ForEachRun(std::int64_t jobs, int threads, const std::function<void(std::int64_t, int)>& play)
 {
-    std::atomic<int> next{0};
+    std::atomic<std::int64_t> next{0};
     std::exception_ptr failure;
     std::mutex failureMutex;
-    const auto worker = [&]
+    const auto worker = [&](int index)
     {
-        for (int run = next++; run < runs; run = next++)
+        for (std::int64_t job = next++; job < jobs; job = next++)
         {
             try
             {
-                play(run);
+                play(job, index);
             }
             catch (...)
             {
@@ -105,18 +192,19 @@ int Simulator::ForEachRun(int runs, int threads, const std::function<void(int)>&
                 {
                     failure = std::current_exception();
                 }
-                next = runs;
+                next = jobs;
             }
         }
     };
-    // More threads than runs would only idle.
-    const int count = std::clamp(std::min(threads, MAX_THREADS), 1, std::max(runs, 1));
+    // More threads than jobs would only idle.
+    const int count = static_cast<int>(
+        std::clamp<std::int64_t>(std::min(threads, MAX_THREADS), 1, std::max<std::int64_t>(jobs, 1)));
     std::vector<std::thread> pool;
     for (int i = 1; i < count; ++i)
     {
-        pool.emplace_back(worker);
+        pool.emplace_back(worker, i);
     }
-    worker();
+    worker(0);
     for (auto& thread : pool)
     {
         thread.join();
@@ -128,16 +216,34 @@ int Simulator::ForEachRun(int runs, int threads, const std::function<void(int)>&
     return count;
 }
 
+RunTotals Simulator::Play(int first, int last, std::uint64_t seed, int threads, int* threadsUsed) const
+{
+    const int runs = std::max(last - first, 0);
+    std::vector<RunTotals> perWorker(static_cast<std::size_t>(std::clamp(threads, 1, MAX_THREADS)));
+    const int used = ForEachRun(runs, threads,
+                                [&](std::int64_t job, int worker)
+                                {
+                                    const int run = first + static_cast<int>(job);
+                                    perWorker[static_cast<std::size_t>(worker)].Add(
+                                        PlayOne(GameSeed(seed, run), BotSeed(seed, run)));
+                                });
+    RunTotals totals;
+    for (const RunTotals& part : perWorker)
+    {
+        totals.Add(part);
+    }
+    if (threadsUsed != nullptr)
+    {
+        *threadsUsed = used;
+    }
+    return totals;
+}
+
 SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
 {
     const auto start = std::chrono::steady_clock::now();
-    std::vector<RunResult> results(static_cast<std::size_t>(std::max(runs, 0)));
-    const int used = ForEachRun(runs, threads,
-                                [&](int run) {
-                                    results[static_cast<std::size_t>(run)] =
-                                        PlayOne(GameSeed(seed, run), BotSeed(seed, run));
-                                });
-    SimulationResult summary = Summarize(results);
+    int used = 0;
+    SimulationResult summary = Summarize(Play(0, runs, seed, threads, &used));
     summary.Threads = used;
     summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return summary;
@@ -145,43 +251,61 @@ SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
 
 SimulationResult Simulator::Summarize(const std::vector<RunResult>& results)
 {
-    const int runs = static_cast<int>(results.size());
-    SimulationResult summary;
-    summary.Runs = runs;
-    long long score = 0;
-    long long movesLeft = 0;
-    long long movesLeftOnWin = 0;
-    std::vector<int> winScores;
+    RunTotals totals;
     for (const RunResult& result : results)
     {
-        if (result.Won)
-        {
-            winScores.push_back(result.Score);
-        }
-        summary.Wins += result.Won ? 1 : 0;
-        summary.Stuck += result.Stuck ? 1 : 0;
-        summary.Shuffles += result.Shuffles;
-        summary.Stars[static_cast<std::size_t>(std::clamp(result.Stars, 0, 3))] += 1;
-        summary.Turns += result.Turns;
-        score += result.Score;
-        movesLeft += result.MovesLeft;
-        movesLeftOnWin += result.Won ? result.MovesLeft : 0;
+        totals.Add(result);
     }
-    if (runs > 0)
+    return Summarize(totals);
+}
+
+SimulationResult Simulator::Summarize(const RunTotals& totals)
+{
+    SimulationResult summary;
+    summary.Runs = static_cast<int>(totals.Runs);
+    summary.Wins = static_cast<int>(totals.Wins);
+    summary.Stuck = static_cast<int>(totals.Stuck);
+    summary.Shuffles = totals.Shuffles;
+    summary.Turns = totals.Turns;
+    summary.WinsWithoutStar = static_cast<int>(totals.WinsWithoutStar);
+    for (std::size_t i = 0; i < totals.Stars.size(); ++i)
     {
-        summary.WinRate = static_cast<double>(summary.Wins) / runs;
-        summary.MeanScore = static_cast<double>(score) / runs;
-        summary.MeanMovesLeft = static_cast<double>(movesLeft) / runs;
+        summary.Stars[i] = static_cast<int>(totals.Stars[i]);
     }
-    if (summary.Wins > 0)
+    const std::array<double, 2> interval = WilsonInterval(totals.Wins, totals.Runs);
+    summary.WinRateLow = interval[0];
+    summary.WinRateHigh = interval[1];
+    if (totals.Runs > 0)
     {
-        summary.MeanMovesLeftOnWin = static_cast<double>(movesLeftOnWin) / summary.Wins;
-        std::sort(winScores.begin(), winScores.end());
+        const auto runs = static_cast<double>(totals.Runs);
+        summary.WinRate = static_cast<double>(totals.Wins) / runs;
+        summary.MeanScore = static_cast<double>(totals.Score) / runs;
+        summary.MeanMovesLeft = static_cast<double>(totals.MovesLeft) / runs;
+    }
+    if (const long long progress = totals.OwnProgress + totals.CascadeProgress; progress > 0)
+    {
+        summary.CascadeShare = static_cast<double>(totals.CascadeProgress) / static_cast<double>(progress);
+    }
+    if (totals.Wins > 0)
+    {
+        summary.ExpectedAttempts = static_cast<double>(totals.Runs) / static_cast<double>(totals.Wins);
+        summary.MeanMovesLeftOnWin =
+            static_cast<double>(totals.MovesLeftOnWin) / static_cast<double>(totals.Wins);
         for (std::size_t i = 0; i < PERCENTILES.size(); ++i)
         {
             // Nearest rank: the smallest score with at least p% of the wins at or below it.
-            const std::size_t rank = (static_cast<std::size_t>(PERCENTILES[i]) * winScores.size() + 99) / 100;
-            summary.WinScorePercentiles[i] = winScores[std::max<std::size_t>(rank, 1) - 1];
+            const long long rank =
+                std::max<long long>((static_cast<long long>(PERCENTILES[i]) * totals.Wins + 99) / 100, 1);
+            long long seen = 0;
+            for (const auto& [score, count] : totals.WinScores)
+            {
+                seen += count;
+                if (seen >= rank)
+                {
+                    summary.WinScorePercentiles[i] = score;
+                    break;
+                }
+            }
         }
     }
     return summary;

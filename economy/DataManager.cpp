@@ -58,6 +58,15 @@ void DataManager::SavePlayerData()
     }
 }
 
+void DataManager::AllowWritingToDisk()
+{
+    if (_store.IsWaitingForFile())
+    {
+        _store.WriteFile();
+        SavePlayerData();
+    }
+}
+
 bool DataManager::IsSavingPlayerData() const
 {
     return _store.SaveProblem().empty();

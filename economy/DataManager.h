@@ -49,6 +49,9 @@ public:
     // The integer under the key, or 0. A text found there is kept aside under key + CORRUPT_SUFFIX
     // (flushed) and logged, and reads as 0.
     int GetIntData(const std::string& key) const;
+    // Lets the player's file be made: a store that waited for the player's consent writes
+    // everything it holds now (see PreferenceStore::OpenWithoutCreating).
+    void AllowWritingToDisk();
     void SavePlayerData();
     // Whether saves reach durable storage (false while the store file cannot be written).
     bool IsSavingPlayerData() const;

@@ -231,6 +231,11 @@ void InventoryManager::SetAcceptedPrivacyPolicy(bool val)
 {
     Data().AcceptedPrivacyPolicy = val;
     StoreData();
+    // Nothing reaches the disk before the player's consent.
+    if (val && _dataManager != nullptr)
+    {
+        _dataManager->AllowWritingToDisk();
+    }
 }
 
 void InventoryManager::Update(float deltaTime)

@@ -46,16 +46,15 @@ void ComboVisualizer::Show(int comboValue)
     }
 }
 
-void ComboVisualizer::MissingReferences(std::vector<std::string>& missing) const
+void ComboVisualizer::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(Animator, "Animator", missing);
-    Kestrum::RequireReference(ComboText, "ComboText", missing);
+    field("Animator", Animator);
+    field("ComboText", ComboText);
 }
 
 void ComboVisualizer::OnCloned(const Engine::CloneMap& map)
 {
-    Animator = map.Map(Animator);
-    ComboText = map.Map(ComboText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

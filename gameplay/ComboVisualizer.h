@@ -34,7 +34,7 @@ public:
     void OnShowingFinished() { _isShowing = false; }
     bool IsShowing() const { return _isShowing; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Awake() override;

@@ -9,7 +9,8 @@ namespace Vantrel
 
 GameplayBoosterElement::GameplayBoosterElement(const GameplayBoosterElement& other)
     : Engine::Component(other), BoosterImage(other.BoosterImage), TextPatchGo(other.TextPatchGo),
-      LockedPatchGo(other.LockedPatchGo), LockedBackground(other.LockedBackground), Button(other.Button),
+      LockedPatchGo(other.LockedPatchGo), LockedBackground(other.LockedBackground),
+      ArmedPatchGo(other.ArmedPatchGo), ArmedBackground(other.ArmedBackground), Button(other.Button),
       AmountText(other.AmountText), BoosterType(other.BoosterType), VisualData(other.VisualData)
 {
 }
@@ -38,18 +39,8 @@ void GameplayBoosterElement::Initialize(InventoryItem& item)
     _item->OnAmountChanged.AddListener(this, &GameplayBoosterElement::OnAmountChanged);
     BoosterType = item.BoosterType;
     SetIcon();
-    if (item.Amount > 0)
-    {
-        SetVisualsToAmount();
-    }
-    else
-    {
-        SetVisualsToNoAmount();
-    }
-    if (Engine::Text* amount = AmountText.Get())
-    {
-        amount->SetText("x" + std::to_string(item.Amount));
-    }
+    _armed = false;
+    ShowState();
     if (Engine::Button* button = Button.Get())
     {
         button->OnClick.AddListener(this, &GameplayBoosterElement::OnHandleButtonClck);
@@ -91,20 +82,52 @@ void GameplayBoosterElement::SetVisualsToNoAmount()
 
 void GameplayBoosterElement::OnAmountChanged()
 {
-    Engine::Text* amount = AmountText.Get();
-    if (amount == nullptr || _item == nullptr)
+    ShowState();
+}
+
+void GameplayBoosterElement::SetArmed(bool armed)
+{
+    if (armed != _armed)
+    {
+        _armed = armed;
+        ShowState();
+    }
+}
+
+void GameplayBoosterElement::ShowState()
+{
+    if (_item == nullptr)
     {
         return;
     }
-    if (_item->Amount > 0)
+    if (Engine::Text* amount = AmountText.Get())
     {
-        amount->SetText("x" + std::to_string(_item->Amount));
+        amount->SetText(_item->Amount > 0 ? "x" + std::to_string(_item->Amount) : "0");
+    }
+    if (_armed)
+    {
+        for (const auto& part : {TextPatchGo, LockedPatchGo, LockedBackground})
+        {
+            if (part)
+            {
+                part->SetActive(false);
+            }
+        }
+    }
+    else if (_item->Amount > 0)
+    {
         SetVisualsToAmount();
     }
     else
     {
-        amount->SetText("0");
         SetVisualsToNoAmount();
+    }
+    for (const auto& part : {ArmedPatchGo, ArmedBackground})
+    {
+        if (part)
+        {
+            part->SetActive(_armed);
+        }
     }
 }
 
@@ -138,13 +161,17 @@ void GameplayBoosterElement::Unbind()
     }
 }
 
-void GameplayBoosterElement::MissingReferences(std::vector<std::string>& missing) const
+void GameplayBoosterElement::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(BoosterImage, "BoosterImage", missing);
-    Kestrum::RequireReference(LockedPatchGo, "LockedPatchGo", missing);
-    Kestrum::RequireReference(Button, "Button", missing);
-    Kestrum::RequireReference(AmountText, "AmountText", missing);
-    Kestrum::RequireReference(VisualData, "VisualData", missing);
+    field("BoosterImage", BoosterImage);
+    field("LockedPatchGo", LockedPatchGo);
+    field("ArmedPatchGo", ArmedPatchGo);
+    field("ArmedBackground", ArmedBackground);
+    field("Button", Button);
+    field("AmountText", AmountText);
+    field("VisualData", VisualData);
+    field("TextPatchGo", TextPatchGo, Kestrum::Optional);
+    field("LockedBackground", LockedBackground, Kestrum::Optional);
 }
 
 void GameplayBoosterElement::OnDestroy()
@@ -154,12 +181,7 @@ void GameplayBoosterElement::OnDestroy()
 
 void GameplayBoosterElement::OnCloned(const Engine::CloneMap& map)
 {
-    BoosterImage = map.Map(BoosterImage);
-    TextPatchGo = map.Map(TextPatchGo);
-    LockedPatchGo = map.Map(LockedPatchGo);
-    LockedBackground = map.Map(LockedBackground);
-    Button = map.Map(Button);
-    AmountText = map.Map(AmountText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

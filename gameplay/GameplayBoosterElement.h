@@ -17,7 +17,9 @@ class InventoryItem;
 struct BoosterVisualData;
 
 // One booster button of the heads-up display: its picture and how many are held ("x3"), or the
-// locked look when none is left. A press asks for the booster, also when none is held.
+// locked look when none is left. A press asks for the booster, also when none is held. While its
+// booster is armed it shows the armed look instead (the picture on a lit disc with a mark that
+// a press puts it back), whatever is left of it.
 class GameplayBoosterElement final : public Engine::Component, public Kestrum::IRequiredReferences
 {
 public:
@@ -32,6 +34,8 @@ public:
     Engine::Handle<Engine::GameObject> TextPatchGo;
     Engine::Handle<Engine::GameObject> LockedPatchGo;
     Engine::Handle<Engine::GameObject> LockedBackground;
+    Engine::Handle<Engine::GameObject> ArmedPatchGo;
+    Engine::Handle<Engine::GameObject> ArmedBackground;
     Engine::Handle<Engine::Button> Button;
     Engine::Handle<Engine::Text> AmountText;
     Gameplay::Logic::EBoosterType BoosterType = Gameplay::Logic::EBoosterType::None;
@@ -44,11 +48,13 @@ public:
     void SetVisualsToAmount();
     void SetVisualsToNoAmount();
     void OnAmountChanged();
+    void SetArmed(bool armed);
+    bool IsArmed() const { return _armed; }
     void OnHandleButtonClck();
 
     InventoryItem* Item() const { return _item; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnDestroy() override;
@@ -57,9 +63,12 @@ protected:
 private:
     void SetIcon();
     void Unbind();
+    // The look of the amount held (or of the armed booster).
+    void ShowState();
 
     InventoryItem* _item = nullptr;
     bool _buttonBound = false;
+    bool _armed = false;
 };
 
 } // namespace Vantrel

@@ -78,22 +78,19 @@ void GameplayConditionWidget::OnCollected()
     }
 }
 
-void GameplayConditionWidget::MissingReferences(std::vector<std::string>& missing) const
+void GameplayConditionWidget::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(Icon, "Icon", missing);
-    Kestrum::RequireReference(CurrentValue, "CurrentValue", missing);
-    Kestrum::RequireReference(TargetValue, "TargetValue", missing);
-    Kestrum::RequireReference(Animator, "Animator", missing);
+    field("Icon", Icon);
+    field("CurrentValue", CurrentValue);
+    field("TargetValue", TargetValue);
+    field("Animator", Animator);
+    field("IconShadow", IconShadow, Kestrum::Optional);
+    field("DropPointIcon", DropPointIcon, Kestrum::Optional);
 }
 
 void GameplayConditionWidget::OnCloned(const Engine::CloneMap& map)
 {
-    Icon = map.Map(Icon);
-    IconShadow = map.Map(IconShadow);
-    DropPointIcon = map.Map(DropPointIcon);
-    CurrentValue = map.Map(CurrentValue);
-    TargetValue = map.Map(TargetValue);
-    Animator = map.Map(Animator);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

@@ -42,7 +42,7 @@ public:
     // A block flies to this goal: the widget bounces.
     void OnCollected() override;
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -58,12 +58,12 @@ void GameplayInventoryWidget::OnBoosterUsageRequested(InventoryItem* item)
     OnBoosterRequest.Invoke(item);
 }
 
-void GameplayInventoryWidget::MissingReferences(std::vector<std::string>& missing) const
+void GameplayInventoryWidget::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(BoostersParent, "BoostersParent", missing);
-    Kestrum::RequireReference(BoosterPrefab, "BoosterPrefab", missing);
-    Kestrum::RequireReference(Inventory, "Inventory", missing);
-    Kestrum::RequireReference(VisualData, "VisualData", missing);
+    field("BoostersParent", BoostersParent);
+    field("BoosterPrefab", BoosterPrefab);
+    field("Inventory", Inventory);
+    field("VisualData", VisualData);
 }
 
 void GameplayInventoryWidget::OnDestroy()
@@ -82,8 +82,7 @@ void GameplayInventoryWidget::OnDestroy()
 
 void GameplayInventoryWidget::OnCloned(const Engine::CloneMap& map)
 {
-    BoostersParent = map.Map(BoostersParent);
-    BoosterPrefab = map.Map(BoosterPrefab);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

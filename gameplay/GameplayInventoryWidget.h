@@ -43,7 +43,7 @@ public:
         return _spawnedVisuals;
     }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnDestroy() override;

@@ -108,6 +108,14 @@ void GameplayManager::RequestBoosterUsage(Logic::EBoosterType boosterType)
     GameInstance->Player->SetBooster(boosterType);
 }
 
+void GameplayManager::CancelBoosterUsage()
+{
+    if (GameInstance != nullptr)
+    {
+        GameInstance->Player->SetBooster(Logic::EBoosterType::None);
+    }
+}
+
 void GameplayManager::OnLevelGoalPanelDismissed()
 {
     OnGameplayActivated.Invoke();

@@ -74,6 +74,8 @@ public:
 
     bool CanUseBooster(Logic::EBoosterType boosterType) const;
     void RequestBoosterUsage(Logic::EBoosterType boosterType);
+    // The armed booster is not used after all: the player's next gesture is a move again.
+    void CancelBoosterUsage();
     void OnLevelGoalPanelDismissed();
 
     void Freeze(const void* holder);

@@ -123,16 +123,13 @@ void GameplayStarsWidget::SetBarX(float x)
     }
 }
 
-void GameplayStarsWidget::MissingReferences(std::vector<std::string>& missing) const
+void GameplayStarsWidget::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(ProgressBarTransform, "ProgressBarTransform", missing);
-    Kestrum::RequireReference(FirstStar, "FirstStar", missing);
-    Kestrum::RequireReference(SecondStar, "SecondStar", missing);
-    Kestrum::RequireReference(ThirdStar, "ThirdStar", missing);
-    for (const auto& slot : StarSlots)
-    {
-        Kestrum::RequireReference(slot, "StarSlots[]", missing);
-    }
+    field("StarSlots", StarSlots);
+    field("ProgressBarTransform", ProgressBarTransform);
+    field("FirstStar", FirstStar);
+    field("SecondStar", SecondStar);
+    field("ThirdStar", ThirdStar);
 }
 
 void GameplayStarsWidget::OnDestroy()
@@ -142,14 +139,7 @@ void GameplayStarsWidget::OnDestroy()
 
 void GameplayStarsWidget::OnCloned(const Engine::CloneMap& map)
 {
-    ProgressBarTransform = map.Map(ProgressBarTransform);
-    FirstStar = map.Map(FirstStar);
-    SecondStar = map.Map(SecondStar);
-    ThirdStar = map.Map(ThirdStar);
-    for (auto& slot : StarSlots)
-    {
-        slot = map.Map(slot);
-    }
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

@@ -42,7 +42,7 @@ public:
     void OnScoreChanged(int newScore, int oldScore);
     void ResetWidget();
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnEnable() override;

@@ -49,12 +49,12 @@ void GameplayVisualsManager::OnGameplayActivated()
     }
 }
 
-void GameplayVisualsManager::MissingReferences(std::vector<std::string>& missing) const
+void GameplayVisualsManager::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(LevelBackgroundView, "LevelBackgroundView", missing);
-    Kestrum::RequireReference(GameInstanceViewPrefab, "GameInstanceViewPrefab", missing);
-    Kestrum::RequireReference(BlockDefinitionRegistry, "BlockDefinitionRegistry", missing);
-    Kestrum::RequireReference(GameplayCameraAnimator, "GameplayCameraAnimator", missing);
+    field("LevelBackgroundView", LevelBackgroundView);
+    field("GameInstanceViewPrefab", GameInstanceViewPrefab);
+    field("BlockDefinitionRegistry", BlockDefinitionRegistry);
+    field("GameplayCameraAnimator", GameplayCameraAnimator);
 }
 
 void GameplayVisualsManager::OnDestroy()
@@ -64,8 +64,7 @@ void GameplayVisualsManager::OnDestroy()
 
 void GameplayVisualsManager::OnCloned(const Engine::CloneMap& map)
 {
-    LevelBackgroundView = map.Map(LevelBackgroundView);
-    GameplayCameraAnimator = map.Map(GameplayCameraAnimator);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel::Gameplay::Visuals

@@ -41,7 +41,7 @@ public:
     void OnGameplayActivated();
     void OnGameUninitialized() {}
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnDestroy() override;

@@ -18,18 +18,4 @@ void LevelEndSummary::Show(const GameLevelData& data, int score, const Gameplay:
                                 { view.Initialize(conditions[i], game); });
 }
 
-void LevelEndSummary::Remap(const Engine::CloneMap& map)
-{
-    StarHandler = map.Map(StarHandler);
-    ConditionPrefab = map.Map(ConditionPrefab);
-    LevelConditionViewsParent = map.Map(LevelConditionViewsParent);
-}
-
-void LevelEndSummary::MissingReferences(std::vector<std::string>& missing) const
-{
-    Kestrum::RequireReference(StarHandler, "StarHandler", missing);
-    Kestrum::RequireReference(ConditionPrefab, "ConditionPrefab", missing);
-    Kestrum::RequireReference(LevelConditionViewsParent, "LevelConditionViewsParent", missing);
-}
-
 } // namespace Vantrel

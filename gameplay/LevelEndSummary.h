@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "framework/IRequiredReferences.h"
 #include "ui/LevelConditionView.h"
 #include "ui/LevelStarsHandler.h"
 #include "ui/TemplateCopies.h"
@@ -34,8 +35,13 @@ public:
 
     const TemplateCopies<LevelConditionView>& ConditionViews() const { return _spawnedConditionViews; }
 
-    void Remap(const Engine::CloneMap& map);
-    void MissingReferences(std::vector<std::string>& missing) const;
+    // The panels' reference lists include these (see framework/IRequiredReferences.h).
+    void ForEach(Kestrum::ReferenceFields& field)
+    {
+        field("StarHandler", StarHandler);
+        field("ConditionPrefab", ConditionPrefab);
+        field("LevelConditionViewsParent", LevelConditionViewsParent);
+    }
 
 private:
     TemplateCopies<LevelConditionView> _spawnedConditionViews;

@@ -25,13 +25,10 @@ public:
         }
     }
 
-    void MissingReferences(std::vector<std::string>& missing) const override
-    {
-        Kestrum::RequireReference(Visualizer, "Visualizer", missing);
-    }
+    void ForEachReference(Kestrum::ReferenceFields& field) override { field("Visualizer", Visualizer); }
 
 protected:
-    void OnCloned(const Engine::CloneMap& map) override { Visualizer = map.Map(Visualizer); }
+    void OnCloned(const Engine::CloneMap& map) override { Kestrum::RemapReferences(*this, map); }
 };
 
 } // namespace Vantrel

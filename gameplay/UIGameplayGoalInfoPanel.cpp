@@ -145,24 +145,19 @@ void UIGameplayGoalInfoPanel::BindButton(bool bind)
     BindClick(_refs.GlobalButton.Get(), this, &UIGameplayGoalInfoPanel::OnPanelClicked, bind);
 }
 
-void UIGameplayGoalInfoPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIGameplayGoalInfoPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.MessageText, "MessageText", missing);
-    Kestrum::RequireReference(_refs.DescriptionText, "DescriptionText", missing);
-    Kestrum::RequireReference(_refs.GlobalButton, "GlobalButton", missing);
-    Kestrum::RequireReference(_refs.PanelAnimator, "PanelAnimator", missing);
-    Kestrum::RequireReference(_refs.ConditionContainer, "ConditionContainer", missing);
-    Kestrum::RequireReference(_refs.ConditionPrefab, "ConditionPrefab", missing);
+    field("MessageText", _refs.MessageText);
+    field("DescriptionText", _refs.DescriptionText);
+    field("GlobalButton", _refs.GlobalButton);
+    field("PanelAnimator", _refs.PanelAnimator);
+    field("ConditionContainer", _refs.ConditionContainer);
+    field("ConditionPrefab", _refs.ConditionPrefab);
 }
 
 void UIGameplayGoalInfoPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.MessageText = map.Map(_refs.MessageText);
-    _refs.DescriptionText = map.Map(_refs.DescriptionText);
-    _refs.GlobalButton = map.Map(_refs.GlobalButton);
-    _refs.PanelAnimator = map.Map(_refs.PanelAnimator);
-    _refs.ConditionContainer = map.Map(_refs.ConditionContainer);
-    _refs.ConditionPrefab = map.Map(_refs.ConditionPrefab);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIGameplayGoalInfoPanel::OnDestroy()

@@ -65,7 +65,7 @@ public:
 
     const TemplateCopies<LevelConditionView>& ConditionViews() const { return _spawnedConditions; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Update(float deltaTime) override;

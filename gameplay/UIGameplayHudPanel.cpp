@@ -1,5 +1,6 @@
 #include "gameplay/UIGameplayHudPanel.h"
 
+#include "economy/InventoryItem.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/EventsHolder.h"
@@ -139,9 +140,33 @@ GameplayConditionWidget* UIGameplayHudPanel::GetConditionWidget(const Gameplay::
 
 void UIGameplayHudPanel::HandleBoosterUsageRequested(InventoryItem* item)
 {
-    if (!_isInBoosterUsage && item != nullptr && GameplayManager::Instance().IsLevelRunning())
+    if (item == nullptr || !GameplayManager::Instance().IsLevelRunning())
+    {
+        return;
+    }
+    if (!_isInBoosterUsage)
     {
         OnBoosterUsageRequested.Invoke(item);
+    }
+    else if (item->BoosterType == _armedBooster)
+    {
+        OnArmedBoosterCancelRequested.Invoke();
+    }
+}
+
+void UIGameplayHudPanel::SetArmedBooster(Gameplay::Logic::EBoosterType booster)
+{
+    _armedBooster = booster;
+    _isInBoosterUsage = booster != Gameplay::Logic::EBoosterType::None;
+    if (GameplayInventoryWidget* inventory = _refs.InventoryWidget.Get())
+    {
+        for (const auto& visual : inventory->SpawnedVisuals())
+        {
+            if (GameplayBoosterElement* button = visual.Get())
+            {
+                button->SetArmed(_isInBoosterUsage && button->BoosterType == booster);
+            }
+        }
     }
 }
 
@@ -215,30 +240,22 @@ void UIGameplayHudPanel::BindButtons(bool bind)
     BindClick(_refs.PauseButton.Get(), this, &UIGameplayHudPanel::HandlePauseClicked, bind);
 }
 
-void UIGameplayHudPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIGameplayHudPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.ExitButton, "ExitButton", missing);
-    Kestrum::RequireReference(_refs.PauseButton, "PauseButton", missing);
-    Kestrum::RequireReference(_refs.StarsWidget, "StarsWidget", missing);
-    Kestrum::RequireReference(_refs.InventoryWidget, "InventoryWidget", missing);
-    Kestrum::RequireReference(_refs.LevelText, "LevelText", missing);
-    Kestrum::RequireReference(_refs.MovesCaption, "MovesCaption", missing);
-    Kestrum::RequireReference(_refs.MovesLeftText, "MovesLeftText", missing);
-    Kestrum::RequireReference(_refs.ConditionContainer, "ConditionContainer", missing);
-    Kestrum::RequireReference(_refs.ConditionPrefab, "ConditionPrefab", missing);
+    field("ExitButton", _refs.ExitButton);
+    field("PauseButton", _refs.PauseButton);
+    field("StarsWidget", _refs.StarsWidget);
+    field("InventoryWidget", _refs.InventoryWidget);
+    field("LevelText", _refs.LevelText);
+    field("MovesCaption", _refs.MovesCaption);
+    field("MovesLeftText", _refs.MovesLeftText);
+    field("ConditionContainer", _refs.ConditionContainer);
+    field("ConditionPrefab", _refs.ConditionPrefab);
 }
 
 void UIGameplayHudPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.ExitButton = map.Map(_refs.ExitButton);
-    _refs.PauseButton = map.Map(_refs.PauseButton);
-    _refs.StarsWidget = map.Map(_refs.StarsWidget);
-    _refs.InventoryWidget = map.Map(_refs.InventoryWidget);
-    _refs.LevelText = map.Map(_refs.LevelText);
-    _refs.MovesCaption = map.Map(_refs.MovesCaption);
-    _refs.MovesLeftText = map.Map(_refs.MovesLeftText);
-    _refs.ConditionContainer = map.Map(_refs.ConditionContainer);
-    _refs.ConditionPrefab = map.Map(_refs.ConditionPrefab);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIGameplayHudPanel::OnDestroy()

@@ -60,6 +60,8 @@ public:
     Tools::Event<> OnQuitGameplay;
     Tools::Event<> OnPauseClicked;
     Tools::Event<InventoryItem*> OnBoosterUsageRequested;
+    // A press on the armed booster's button: put it back.
+    Tools::Event<> OnArmedBoosterCancelRequested;
 
     void SetReferences(const References& references) { _refs = references; }
     const References& Refs() const { return _refs; }
@@ -84,7 +86,9 @@ public:
     // The goal widget of a condition of the current level (the board view flies blocks to it).
     GameplayConditionWidget* GetConditionWidget(const Gameplay::Logic::Condition& condition) override;
     void HandleBoosterUsageRequested(InventoryItem* item);
-    void SetInBoosterUsage(bool isInUse) { _isInBoosterUsage = isInUse; }
+    // The booster armed (None when none is): its button shows the armed look, and the others
+    // take no press until it is used or put back.
+    void SetArmedBooster(Gameplay::Logic::EBoosterType booster);
     bool IsInBoosterUsage() const { return _isInBoosterUsage; }
     void HandlePauseClicked();
     void OnExitClicked();
@@ -93,7 +97,7 @@ public:
 
     int LevelIndex() const { return _levelIndex; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -111,6 +115,7 @@ private:
     Engine::Handle<UIGenericDecisionPopupPanel> m_PopupPanel;
     Tools::EventBinder _binder;
     bool _isInBoosterUsage = false;
+    Gameplay::Logic::EBoosterType _armedBooster = Gameplay::Logic::EBoosterType::None;
     bool _goalsChanged = false;
     int _levelIndex = 0;
     bool _buttonsBound = false;

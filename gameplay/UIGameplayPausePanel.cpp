@@ -143,20 +143,17 @@ void UIGameplayPausePanel::BindButtons(bool bind)
     BindClick(ResumeButton.Get(), this, &UIGameplayPausePanel::ResumeButtonClicked, bind);
 }
 
-void UIGameplayPausePanel::MissingReferences(std::vector<std::string>& missing) const
+void UIGameplayPausePanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(RestartButton, "RestartButton", missing);
-    Kestrum::RequireReference(ResumeButton, "ResumeButton", missing);
+    field("HeaderText", HeaderText);
+    field("CloseButton", CloseButton);
+    field("RestartButton", RestartButton);
+    field("ResumeButton", ResumeButton);
 }
 
 void UIGameplayPausePanel::OnCloned(const Engine::CloneMap& map)
 {
-    HeaderText = map.Map(HeaderText);
-    CloseButton = map.Map(CloseButton);
-    RestartButton = map.Map(RestartButton);
-    ResumeButton = map.Map(ResumeButton);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIGameplayPausePanel::OnDestroy()

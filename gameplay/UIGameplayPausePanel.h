@@ -51,7 +51,7 @@ public:
 
     bool IsAsking() const { return static_cast<bool>(m_PopupPanel); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

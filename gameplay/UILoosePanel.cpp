@@ -72,24 +72,19 @@ void UILoosePanel::BindButtons(bool bind)
     BindClick(_refs.RestartButton.Get(), this, &UILoosePanel::OnRestartClicked, bind);
 }
 
-void UILoosePanel::MissingReferences(std::vector<std::string>& missing) const
+void UILoosePanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Summary.MissingReferences(missing);
-    Kestrum::RequireReference(_refs.BackButton, "BackButton", missing);
-    Kestrum::RequireReference(_refs.RestartButton, "RestartButton", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.YourScoreText, "YourScoreText", missing);
-    Kestrum::RequireReference(_refs.ScoreText, "ScoreText", missing);
+    field(Summary);
+    field("BackButton", _refs.BackButton);
+    field("RestartButton", _refs.RestartButton);
+    field("HeaderText", _refs.HeaderText);
+    field("YourScoreText", _refs.YourScoreText);
+    field("ScoreText", _refs.ScoreText);
 }
 
 void UILoosePanel::OnCloned(const Engine::CloneMap& map)
 {
-    Summary.Remap(map);
-    _refs.BackButton = map.Map(_refs.BackButton);
-    _refs.RestartButton = map.Map(_refs.RestartButton);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.YourScoreText = map.Map(_refs.YourScoreText);
-    _refs.ScoreText = map.Map(_refs.ScoreText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UILoosePanel::OnDestroy()

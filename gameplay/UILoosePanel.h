@@ -50,7 +50,7 @@ public:
     void OnBackClicked() { OnBackRequested.Invoke(); }
     void OnRestartClicked() { OnRestartRequested.Invoke(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -3,9 +3,48 @@
 #include "economy/BoosterVisualData.h"
 #include "engine/core/GameObject.h"
 #include "framework/localization/LocalizationManager.h"
+#include "ui/ButtonBinding.h"
 
 namespace Vantrel
 {
+
+UIUseBoosterPanel::UIUseBoosterPanel(const UIUseBoosterPanel& other)
+    : UIPanel(other), UseBoosterText(other.UseBoosterText), BoosterImage(other.BoosterImage),
+      CancelButton(other.CancelButton), VisualData(other.VisualData)
+{
+}
+
+UIUseBoosterPanel::~UIUseBoosterPanel()
+{
+    BindCancel(false);
+}
+
+void UIUseBoosterPanel::Initialize()
+{
+    BindCancel(true);
+    UIPanel::Initialize();
+}
+
+void UIUseBoosterPanel::Uninitialize()
+{
+    BindCancel(false);
+    UIPanel::Uninitialize();
+}
+
+void UIUseBoosterPanel::OnDestroy()
+{
+    BindCancel(false);
+    UIPanel::OnDestroy();
+}
+
+void UIUseBoosterPanel::BindCancel(bool bind)
+{
+    if (_cancelBound != bind)
+    {
+        _cancelBound = bind;
+        BindClick(CancelButton.Get(), this, &UIUseBoosterPanel::HandleCancelClicked, bind);
+    }
+}
 
 void UIUseBoosterPanel::OnLocalizationChanged()
 {
@@ -23,17 +62,17 @@ void UIUseBoosterPanel::SetupBooster(Gameplay::Logic::EBoosterType boosterType)
     }
 }
 
-void UIUseBoosterPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIUseBoosterPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(UseBoosterText, "UseBoosterText", missing);
-    Kestrum::RequireReference(BoosterImage, "BoosterImage", missing);
-    Kestrum::RequireReference(VisualData, "VisualData", missing);
+    field("UseBoosterText", UseBoosterText);
+    field("BoosterImage", BoosterImage);
+    field("CancelButton", CancelButton);
+    field("VisualData", VisualData);
 }
 
 void UIUseBoosterPanel::OnCloned(const Engine::CloneMap& map)
 {
-    UseBoosterText = map.Map(UseBoosterText);
-    BoosterImage = map.Map(BoosterImage);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

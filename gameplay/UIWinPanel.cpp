@@ -94,30 +94,22 @@ void UIWinPanel::BindButtons(bool bind)
     BindClick(_refs.AdButton.Get(), this, &UIWinPanel::OnAddRequestClicked, bind);
 }
 
-void UIWinPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIWinPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Summary.MissingReferences(missing);
-    Kestrum::RequireReference(_refs.BackButton, "BackButton", missing);
-    Kestrum::RequireReference(_refs.RestartButton, "RestartButton", missing);
-    Kestrum::RequireReference(_refs.NextLevelButton, "NextLevelButton", missing);
-    Kestrum::RequireReference(_refs.AdButton, "AdButton", missing);
-    Kestrum::RequireReference(_refs.ScoreText, "ScoreText", missing);
-    Kestrum::RequireReference(_refs.ScorePreText, "ScorePreText", missing);
-    Kestrum::RequireReference(_refs.LevelText, "LevelText", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
+    field(Summary);
+    field("BackButton", _refs.BackButton);
+    field("RestartButton", _refs.RestartButton);
+    field("NextLevelButton", _refs.NextLevelButton);
+    field("AdButton", _refs.AdButton);
+    field("ScoreText", _refs.ScoreText);
+    field("ScorePreText", _refs.ScorePreText);
+    field("LevelText", _refs.LevelText);
+    field("HeaderText", _refs.HeaderText);
 }
 
 void UIWinPanel::OnCloned(const Engine::CloneMap& map)
 {
-    Summary.Remap(map);
-    _refs.BackButton = map.Map(_refs.BackButton);
-    _refs.RestartButton = map.Map(_refs.RestartButton);
-    _refs.NextLevelButton = map.Map(_refs.NextLevelButton);
-    _refs.AdButton = map.Map(_refs.AdButton);
-    _refs.ScoreText = map.Map(_refs.ScoreText);
-    _refs.ScorePreText = map.Map(_refs.ScorePreText);
-    _refs.LevelText = map.Map(_refs.LevelText);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIWinPanel::OnDestroy()

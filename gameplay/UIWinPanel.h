@@ -58,7 +58,7 @@ public:
     void OnRestartClicked() { OnRestartRequested.Invoke(); }
     void OnNextLevelClicked() { OnNextLevelRequested.Invoke(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

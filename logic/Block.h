@@ -38,6 +38,8 @@ private:
     // Membership of the board's moved-recently and immune sets, for constant-time tests.
     bool _movedRecently = false;
     bool _immune = false;
+    // Whether it lost a stage in the current removal pass (Board::Apply).
+    bool _lostStage = false;
 };
 
 } // namespace Vantrel::Gameplay::Logic

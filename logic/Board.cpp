@@ -96,6 +96,7 @@ void Board::CopyFrom(const Board& other)
     };
     copyList(other._immuneBlocks, _immuneBlocks);
     copyList(other._movedRecentlyBlocks, _movedRecentlyBlocks);
+    copyList(other._stagedBlocks, _stagedBlocks);
     _chainKeys = other._chainKeys;
     _changedSinceMoves = other._changedSinceMoves;
     _keyCells = other._keyCells;
@@ -103,6 +104,8 @@ void Board::CopyFrom(const Board& other)
     _cellGroups = other._cellGroups;
     _columnChanges = other._columnChanges;
     _mainCells = other._mainCells;
+    _overCells = other._overCells;
+    _comboCells = other._comboCells;
     _swappableCells = other._swappableCells;
     _tapCells = other._tapCells;
     _nextBlockID = other._nextBlockID;
@@ -180,7 +183,7 @@ Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
     block->_position = position;
     if (preventChains)
     {
-        for (int redraw = 0; redraw < SPAWN_REDRAW_LIMIT && FormsChain(*block); ++redraw)
+        for (int redraw = 0; redraw < SPAWN_REDRAW_LIMIT && FormsLine(*block); ++redraw)
         {
             block->_definition = GetRandomDefinition();
         }
@@ -189,7 +192,7 @@ Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)
     return block;
 }
 
-bool Board::Move(Block* block, const Position& position)
+bool Board::CanMove(const Block* block, const Position& position) const
 {
     if (block == nullptr || !IsInside(position.X, position.Y))
     {
@@ -199,8 +202,13 @@ bool Board::Move(Block* block, const Position& position)
     {
         return false;
     }
-    if (GetLayer(position.Layer).GetBlock(position) != nullptr || IsCovered(position.X, position.Y) ||
-        IsCovered(block->Position().X, block->Position().Y))
+    return GetLayer(position.Layer).GetBlock(position) == nullptr && !IsCovered(position.X, position.Y) &&
+           !IsCovered(block->Position().X, block->Position().Y);
+}
+
+bool Board::Move(Block* block, const Position& position)
+{
+    if (!CanMove(block, position))
     {
         return false;
     }
@@ -327,8 +335,11 @@ void Board::RefreshChainKey(int x, int y)
     update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
     const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
     update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
-    _mainCells[column] =
-        static_cast<std::uint16_t>(main != nullptr ? _mainCells[column] | bit : _mainCells[column] & ~bit);
+    const auto mark = [bit](std::uint16_t& cells, bool on)
+    { cells = static_cast<std::uint16_t>(on ? cells | bit : cells & ~bit); };
+    mark(_mainCells[column], main != nullptr);
+    mark(_overCells[column], GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr);
+    mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
     ++_columnChanges[column];
 }
@@ -353,6 +364,13 @@ bool Board::ChainKeysConsistent() const
                 }
             }
             const bool occupied = (MainCells(x) & bit) != 0;
+            const bool covered = (OverCells(x) & bit) != 0;
+            const bool combo = (_comboCells[static_cast<std::size_t>(x)] & bit) != 0;
+            if (covered != IsCovered(x, y) ||
+                combo != StartsCombination(GetLayer(ELayerID::Main).GetBlock(x, y)))
+            {
+                return false;
+            }
             if (_chainKeys[KeyIndex(x, y)] != key || _cellGroups[GameplayConsts::CellIndex(x, y)] != group ||
                 occupied != (GetLayer(ELayerID::Main).GetBlock(x, y) != nullptr))
             {
@@ -434,10 +452,22 @@ void Board::Apply(const BlockRemovedEvent& evt)
         return;
     }
     block->State = EBlockState::OnBoard;
-    if (block->Definition()->OnDestroy != nullptr)
+    // A blocker loses one stage per pass, however many hits reach it.
+    if (block->Definition()->OnDestroy != nullptr && !block->_lostStage)
     {
+        block->_lostStage = true;
+        _stagedBlocks.push_back(block);
         Transform(block, block->Definition()->OnDestroy, nullptr);
     }
+}
+
+void Board::ClearStagedBlocks()
+{
+    for (Block* block : _stagedBlocks)
+    {
+        block->_lostStage = false;
+    }
+    _stagedBlocks.clear();
 }
 
 bool Board::HasMovedRecently(const Block* block) const
@@ -451,8 +481,10 @@ bool Board::CanInteract(const Position& position) const
     {
         return false;
     }
+    // A covered block is held by its cover: it can no more be set off than swapped.
     Block* block = GetBlock(position);
-    return block != nullptr && Game.AbilityManager->IsTapValid(block);
+    return block != nullptr && !(position.Layer == ELayerID::Main && IsCovered(position.X, position.Y)) &&
+           Game.AbilityManager->IsTapValid(block);
 }
 
 bool Board::Interact(const Position& position)

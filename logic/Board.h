@@ -64,6 +64,8 @@ public:
     const BlockDefinition* GetRandomDefinition();
     Block* SpawnRandomBlock(const Position& position, bool preventChains);
 
+    // Whether Move(block, position) would move the block (it changes nothing itself).
+    bool CanMove(const Block* block, const Position& position) const;
     bool Move(Block* block, const Position& position);
     bool Move(Block* block, EDirection direction);
     bool Swap(Position positionA, Position positionB, bool silient);
@@ -79,6 +81,8 @@ public:
     bool HasMovedRecently(const Block* block) const;
     void ClearMovedRecentlyBlocks();
     void ClearImmuneBlocks();
+    // Forgets which blockers lost a stage in the removal pass that ends.
+    void ClearStagedBlocks();
     bool IsImmune(const Block* block) const;
 
     bool CanInteract(const Position& position) const;
@@ -109,6 +113,10 @@ public:
     // True when the block, standing at its position, would complete a chain; allocates nothing.
     // Only colour groups chain, so GetChain(startBlock) finds none for other blocks either.
     bool FormsChain(const Block& block) const;
+    // True when the block, standing at its position, would complete a line of three Main blocks
+    // of its colour group, whatever covers them: a chocolate over one of them stops the arms
+    // that reach it, but a chain is still found from the covered block itself.
+    bool FormsLine(const Block& block) const;
     void CleanChainBuffers();
     // Appends GetChain(x, y) of every cell that yields a chain, column by column (x, then y), as a
     // scan of the whole board finds them; the cells are found on the cached keys, a colour at a
@@ -142,6 +150,20 @@ public:
     std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
+    // The rows of column x that an Over block covers.
+    unsigned OverCells(int x) const { return _overCells[static_cast<std::size_t>(x)]; }
+    // Whether the block is of a kind that some combination of two swapped blocks needs on one
+    // side (a firecracker, a colour candy, a cross or a rectangle bomb).
+    static bool StartsCombination(const Block* block)
+    {
+        if (block == nullptr)
+        {
+            return false;
+        }
+        const EBlockType type = block->Definition()->BlockType;
+        return type == EBlockType::Firecracker || type == EBlockType::ColorCandy ||
+               type == EBlockType::CrossBomb || type == EBlockType::RectBomb;
+    }
     // Whether the cached keys match the layers (a consistency check for tests).
     bool ChainKeysConsistent() const;
 
@@ -191,6 +213,9 @@ private:
     }
     std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
     CellMask _mainCells{};
+    CellMask _overCells{};
+    // The cells whose Main block StartsCombination.
+    CellMask _comboCells{};
     // What the possible moves read of each cell on its own, kept between rebuilds: whether its
     // block can be swapped, and tapped. A cell changed since the last rebuild (the one writer is
     // RefreshChainKey) is asked again.
@@ -207,6 +232,8 @@ private:
     int _nextBlockID = 0;
     std::vector<Block*> _immuneBlocks;
     std::vector<Block*> _movedRecentlyBlocks;
+    // The blockers that lost a stage in the current removal pass.
+    std::vector<Block*> _stagedBlocks;
     BlockStore _blocks;
     // Removed blocks by the turn of their removal; their storage goes back to the store later.
     std::vector<Block*> _removedThisTurn;

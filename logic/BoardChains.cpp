@@ -1,6 +1,7 @@
 // Match detection and possible moves of the board.
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
+#include "logic/abilities/AbilityManager.h"
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -133,6 +134,29 @@ bool Board::FormsChain(const Block& block) const
     return FormsChainAt(block, block.Position(), nullptr, nullptr);
 }
 
+bool Board::FormsLine(const Block& block) const
+{
+    const int group = ChainKeyOf(&block);
+    if (group == NO_CHAIN)
+    {
+        return false;
+    }
+    const Position& at = block.Position();
+    // The group of the Main block in a cell of the board, covered or not; holes hold none.
+    const auto groupAt = [this](int x, int y)
+    { return IsInside(x, y) ? _cellGroups[GameplayConsts::CellIndex(x, y)] : NO_CHAIN; };
+    const auto run = [&](int dx, int dy)
+    {
+        int count = 0;
+        while (count < CHAIN_LENGTH - 1 && groupAt(at.X + dx * (count + 1), at.Y + dy * (count + 1)) == group)
+        {
+            ++count;
+        }
+        return count;
+    };
+    return run(0, -1) + run(0, 1) + 1 >= CHAIN_LENGTH || run(-1, 0) + run(1, 0) + 1 >= CHAIN_LENGTH;
+}
+
 void Board::CleanChainBuffers()
 {
     _vChainBuffer.fill(nullptr);
@@ -247,6 +271,39 @@ void Board::RefreshPossibleInteractions()
             swapDown[column] = static_cast<std::uint16_t>(swapDown[column] | aAtB | bAtA);
         }
     }
+    // The swaps that fire a combination of two specials, chain or not.
+    for (int x = 0; x < Width; ++x)
+    {
+        const auto column = static_cast<std::size_t>(x);
+        for (unsigned rows = _comboCells[column]; rows != 0; rows &= rows - 1)
+        {
+            const int y = __builtin_ctz(rows);
+            Block* block = main.GetBlock(x, y);
+            const auto combines = [&](int nx, int ny)
+            {
+                Block* neighbour = IsInside(nx, ny) ? main.GetBlock(nx, ny) : nullptr;
+                return neighbour != nullptr && Game.AbilityManager->IsMatchValid(block, neighbour);
+            };
+            const auto mark = [](std::uint16_t& cells, int row)
+            { cells = static_cast<std::uint16_t>(cells | 1u << row); };
+            if (combines(x + 1, y))
+            {
+                mark(swapRight[column], y);
+            }
+            if (x > 0 && combines(x - 1, y))
+            {
+                mark(swapRight[column - 1], y);
+            }
+            if (combines(x, y + 1))
+            {
+                mark(swapDown[column], y);
+            }
+            if (y > 0 && combines(x, y - 1))
+            {
+                mark(swapDown[column], y - 1);
+            }
+        }
+    }
     for (int x = 0; x < Width; ++x)
     {
         const auto column = static_cast<std::size_t>(x);
@@ -308,11 +365,16 @@ void Board::DetectChainInDirection(const Layer& mainLayer, const Position& sourc
     }
     // The literal test: swap silently, look for a chain through either block, swap back. Only
     // colour groups chain, as for the player's own swap: a line of droppables is no move.
+    // A swap that fires a combination of two specials is a move whether or not it lines up.
     Block* a = mainLayer.GetBlock(sourcePosition);
     Block* b = mainLayer.GetBlock(target);
-    Swap(sourcePosition, target, true);
-    const bool good = GetChain(a).has_value() || GetChain(b).has_value();
-    Swap(sourcePosition, target, true);
+    bool good = Game.AbilityManager->IsMatchValid(a, b);
+    if (!good)
+    {
+        Swap(sourcePosition, target, true);
+        good = GetChain(a).has_value() || GetChain(b).has_value();
+        Swap(sourcePosition, target, true);
+    }
     if (good)
     {
         PossibleInteractions.emplace_back(SwapInteraction(a, b));

@@ -77,6 +77,7 @@ bool DeathManager::Resolve()
     _pending.clear();
     _next = 0;
     Game.Board->ClearImmuneBlocks();
+    Game.Board->ClearStagedBlocks();
     Game.AbilityManager->ClearMatched();
     return true;
 }

@@ -44,6 +44,7 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     app->StoreOpened = options.StoreOpened;
     app->ShopSettings = options.Shop;
     app->UseNetworkAds = options.NetworkAdverts;
+    app->StoreBeforeConsent = options.StoreBeforeConsent;
     appObject->SetActive(true);
 
     Engine::GameObject::Create("SceneManager", core->GetTransform())->AddComponent<Kestrum::SceneManager>();

@@ -34,6 +34,9 @@ struct SceneOptions
     Tools::Callback<Engine::PreferenceStore&> StoreOpened = {};
     Shop::ShopSettings Shop = {};
     bool NetworkAdverts = false;
+    // The player's file is written from the start, not only once the privacy notice is accepted
+    // (a designer's play-test, which shows no notice).
+    bool StoreBeforeConsent = false;
 };
 
 // Registers the scenes with the world; the content and options must outlive it.

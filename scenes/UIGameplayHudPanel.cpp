@@ -68,11 +68,14 @@ struct BoosterParts
     Handle<GameObject> TextPatch;
     Handle<GameObject> LockedPatch;
     Handle<GameObject> LockedBackground;
+    Handle<GameObject> ArmedPatch;
+    Handle<GameObject> ArmedBackground;
     Handle<Engine::Button> Button;
     Handle<Engine::Text> Amount;
 };
 
-// One booster button: its picture, the count badge, and the locked look (a greyed disc with a plus).
+// One booster button: its picture, the count badge, the locked look (a greyed disc with a plus),
+// and the armed look (a green ring round the picture, a red cross: a press puts it back).
 UiNode BoosterButton(BoosterParts& parts)
 {
     return std::move(Box("BoosterButton")
@@ -81,6 +84,12 @@ UiNode BoosterButton(BoosterParts& parts)
                          .Clickable(ButtonRole::Neutral)
                          .Bind(parts.Button)
                          .Children({
+                             Box("ArmedBackground")
+                                 .Size(190, 190)
+                                 .Image(Theme::Art::RoundGreen)
+                                 .PassThrough()
+                                 .Hidden()
+                                 .Bind(parts.ArmedBackground),
                              Picture("Booster", "", 130, 130).Bind(parts.Picture),
                              Box("LockedBackground")
                                  .Size(190, 190)
@@ -95,6 +104,16 @@ UiNode BoosterButton(BoosterParts& parts)
                                  .Bind(parts.TextPatch)
                                  .Children({
                                      Caption("Amount", Theme::Counter, 84, 84, "x0").Bind(parts.Amount),
+                                 }),
+                             Box("PutBack")
+                                 .At(Anchor::BottomRight, 6, -6)
+                                 .Size(84, 84)
+                                 .Image(Theme::Art::RoundRed)
+                                 .PassThrough()
+                                 .Hidden()
+                                 .Bind(parts.ArmedPatch)
+                                 .Children({
+                                     Picture("Cross", Icon("close"), 44, 44),
                                  }),
                              Box("Locked")
                                  .At(Anchor::BottomRight, 6, -6)
@@ -218,6 +237,8 @@ UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContex
     element->TextPatchGo = booster.TextPatch;
     element->LockedPatchGo = booster.LockedPatch;
     element->LockedBackground = booster.LockedBackground;
+    element->ArmedPatchGo = booster.ArmedPatch;
+    element->ArmedBackground = booster.ArmedBackground;
     element->Button = booster.Button;
     element->AmountText = booster.Amount;
     element->VisualData = context.Boosters;

@@ -29,7 +29,12 @@ UiNode Switch(SwitchParts& parts)
     return std::move(Box("Switch")
                          .Size(220, 76)
                          .Sliced(Theme::Art::ProgressBackground, Theme::Art::ProgressSlice)
-                         .With<Engine::Slider>([](Engine::Slider& slider) { slider.WholeNumbers = true; })
+                         .With<Engine::Slider>(
+                             [](Engine::Slider& slider)
+                             {
+                                 slider.WholeNumbers = true;
+                                 slider.ToggleOnClick = true;
+                             })
                          .Bind(parts.Slider)
                          .Children({
                              Box("Fill")

@@ -94,25 +94,21 @@ void ShopProductView::OnBuyClick()
     }
 }
 
-void ShopProductView::MissingReferences(std::vector<std::string>& missing) const
+void ShopProductView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(PriceText, "PriceText", missing);
-    Kestrum::RequireReference(TitleText, "TitleText", missing);
-    Kestrum::RequireReference(DescriptionText, "DescriptionText", missing);
-    Kestrum::RequireReference(ItemImage, "ItemImage", missing);
-    Kestrum::RequireReference(PurchaseButton, "PurchaseButton", missing);
+    field("PriceText", PriceText);
+    field("TitleText", TitleText);
+    field("DescriptionText", DescriptionText);
+    field("ItemImage", ItemImage);
+    field("PurchaseButton", PurchaseButton);
+    field("CurrentAmountText", CurrentAmountText, Kestrum::Optional);
+    field("NoAmountImage", NoAmountImage, Kestrum::Optional);
+    field("AmountImage", AmountImage, Kestrum::Optional);
 }
 
 void ShopProductView::OnCloned(const Engine::CloneMap& map)
 {
-    PriceText = map.Map(PriceText);
-    TitleText = map.Map(TitleText);
-    DescriptionText = map.Map(DescriptionText);
-    CurrentAmountText = map.Map(CurrentAmountText);
-    NoAmountImage = map.Map(NoAmountImage);
-    AmountImage = map.Map(AmountImage);
-    ItemImage = map.Map(ItemImage);
-    PurchaseButton = map.Map(PurchaseButton);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void ShopProductView::OnDestroy()

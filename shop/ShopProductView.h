@@ -59,7 +59,7 @@ public:
 
     const ShopProductDefinition* Definition() const { return _productDefinition; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

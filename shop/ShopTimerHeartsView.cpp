@@ -22,32 +22,17 @@ void ShopTimerHeartsView::SetHearts(int number)
     }
 }
 
-void ShopTimerHeartsView::MissingReferences(std::vector<std::string>& missing) const
+void ShopTimerHeartsView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    if (Hearts.empty() || Hearts.size() != GrayHearts.size())
-    {
-        missing.emplace_back("Hearts and GrayHearts (one of each per slot)");
-    }
-    for (const auto& heart : Hearts)
-    {
-        Kestrum::RequireReference(heart, "Hearts[]", missing);
-    }
-    for (const auto& heart : GrayHearts)
-    {
-        Kestrum::RequireReference(heart, "GrayHearts[]", missing);
-    }
+    field("Hearts", Hearts);
+    field("GrayHearts", GrayHearts);
+    field.Rule(!Hearts.empty() && Hearts.size() == GrayHearts.size(),
+               "Hearts and GrayHearts (one of each per slot)");
 }
 
 void ShopTimerHeartsView::OnCloned(const Engine::CloneMap& map)
 {
-    for (auto& heart : Hearts)
-    {
-        heart = map.Map(heart);
-    }
-    for (auto& heart : GrayHearts)
-    {
-        heart = map.Map(heart);
-    }
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel::Shop

@@ -70,17 +70,11 @@ void UIBoosterShopPanel::BindButtons(ObjectEventBinder& buttons)
     buttons.BindClick(MoreCoinsButton.Get(), this, &UIBoosterShopPanel::HandleMoreCoinsButtonClicked);
 }
 
-void UIBoosterShopPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIBoosterShopPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    UIProductShopPanel::MissingReferences(missing);
-    Kestrum::RequireReference(MoreCoinsButton, "MoreCoinsButton", missing);
-    Kestrum::RequireReference(Inventory, "Inventory", missing);
-}
-
-void UIBoosterShopPanel::OnCloned(const Engine::CloneMap& map)
-{
-    UIProductShopPanel::OnCloned(map);
-    MoreCoinsButton = map.Map(MoreCoinsButton);
+    UIProductShopPanel::ForEachReference(field);
+    field("MoreCoinsButton", MoreCoinsButton);
+    field("Inventory", Inventory);
 }
 
 } // namespace Vantrel::Shop

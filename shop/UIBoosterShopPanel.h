@@ -45,14 +45,13 @@ public:
         OnProductPurchaseRequest.Invoke(product, CurrencyType::Coins);
     }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     const char* HeaderKey() const override { return HEADER_KEY; }
     // A booster whose payout names no booster is left out, with an error logged.
     bool SetupView(ShopProductView& view, const ShopProductMapping& entry, std::size_t index) override;
     void BindButtons(ObjectEventBinder& buttons) override;
-    void OnCloned(const Engine::CloneMap& map) override;
 };
 
 } // namespace Vantrel::Shop

@@ -32,16 +32,10 @@ void UICoinShopPanel::BindButtons(ObjectEventBinder& buttons)
     buttons.BindClick(CoinsFromAdsButton.Get(), this, &UICoinShopPanel::OnCoinsForAdClicked);
 }
 
-void UICoinShopPanel::MissingReferences(std::vector<std::string>& missing) const
+void UICoinShopPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    UIProductShopPanel::MissingReferences(missing);
-    Kestrum::RequireReference(CoinsFromAdsButton, "CoinsFromAdsButton", missing);
-}
-
-void UICoinShopPanel::OnCloned(const Engine::CloneMap& map)
-{
-    UIProductShopPanel::OnCloned(map);
-    CoinsFromAdsButton = map.Map(CoinsFromAdsButton);
+    UIProductShopPanel::ForEachReference(field);
+    field("CoinsFromAdsButton", CoinsFromAdsButton);
 }
 
 } // namespace Vantrel::Shop

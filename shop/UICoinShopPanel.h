@@ -32,13 +32,12 @@ public:
         OnProductPurchaseRequest.Invoke(product);
     }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     const char* HeaderKey() const override { return HEADER_KEY; }
     bool SetupView(ShopProductView& view, const ShopProductMapping& entry, std::size_t index) override;
     void BindButtons(ObjectEventBinder& buttons) override;
-    void OnCloned(const Engine::CloneMap& map) override;
 };
 
 } // namespace Vantrel::Shop

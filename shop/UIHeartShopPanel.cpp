@@ -165,32 +165,24 @@ void UIHeartShopPanel::ClosePopup()
     _genericPopup.Reset();
 }
 
-void UIHeartShopPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIHeartShopPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.MoreCoinsButton, "MoreCoinsButton", missing);
-    Kestrum::RequireReference(_refs.BuyHeartsPack, "BuyHeartsPack", missing);
-    Kestrum::RequireReference(_refs.RequestAdButton, "RequestAdButton", missing);
-    Kestrum::RequireReference(_refs.MoreLifesInText, "MoreLifesInText", missing);
-    Kestrum::RequireReference(_refs.CoinsText, "CoinsText", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.HeartsView, "HeartsView", missing);
-    Kestrum::RequireReference(_refs.HeartsFullNote, "HeartsFullNote", missing);
-    Kestrum::RequireReference(Inventory, "Inventory", missing);
-    Kestrum::RequireReference(Wallet, "Wallet", missing);
+    field("CloseButton", _refs.CloseButton);
+    field("MoreCoinsButton", _refs.MoreCoinsButton);
+    field("BuyHeartsPack", _refs.BuyHeartsPack);
+    field("RequestAdButton", _refs.RequestAdButton);
+    field("MoreLifesInText", _refs.MoreLifesInText);
+    field("CoinsText", _refs.CoinsText);
+    field("HeaderText", _refs.HeaderText);
+    field("HeartsView", _refs.HeartsView);
+    field("HeartsFullNote", _refs.HeartsFullNote);
+    field("Inventory", Inventory);
+    field("Wallet", Wallet);
 }
 
 void UIHeartShopPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.MoreCoinsButton = map.Map(_refs.MoreCoinsButton);
-    _refs.BuyHeartsPack = map.Map(_refs.BuyHeartsPack);
-    _refs.RequestAdButton = map.Map(_refs.RequestAdButton);
-    _refs.MoreLifesInText = map.Map(_refs.MoreLifesInText);
-    _refs.CoinsText = map.Map(_refs.CoinsText);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.HeartsView = map.Map(_refs.HeartsView);
-    _refs.HeartsFullNote = map.Map(_refs.HeartsFullNote);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIHeartShopPanel::OnDestroy()

@@ -76,7 +76,7 @@ public:
     void OnHeartsChanged();
     void OnCoinsAmountChanged(int amount);
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Update(float deltaTime) override;

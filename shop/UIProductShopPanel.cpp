@@ -98,24 +98,20 @@ void UIProductShopPanel::ClearProducts()
     _spawnedProductViews.clear();
 }
 
-void UIProductShopPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIProductShopPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.CoinText, "CoinText", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.ProductsContentParent, "ProductsContentParent", missing);
-    Kestrum::RequireReference(_refs.ProductPrefab, "ProductPrefab", missing);
-    Kestrum::RequireReference(Wallet, "Wallet", missing);
-    Kestrum::RequireReference(Shop, "Shop", missing);
+    field("CloseButton", _refs.CloseButton);
+    field("CoinText", _refs.CoinText);
+    field("HeaderText", _refs.HeaderText);
+    field("ProductsContentParent", _refs.ProductsContentParent);
+    field("ProductPrefab", _refs.ProductPrefab);
+    field("Wallet", Wallet);
+    field("Shop", Shop);
 }
 
 void UIProductShopPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.CoinText = map.Map(_refs.CoinText);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.ProductsContentParent = map.Map(_refs.ProductsContentParent);
-    _refs.ProductPrefab = map.Map(_refs.ProductPrefab);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIProductShopPanel::OnDestroy()

@@ -65,7 +65,7 @@ public:
         return _spawnedProductViews;
     }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     UIProductShopPanel() = default;

@@ -45,24 +45,19 @@ void UIPurchaseConfirmationPanel::Setup(const Engine::Purchasing::Product& produ
     }
 }
 
-void UIPurchaseConfirmationPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIPurchaseConfirmationPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.ProductText, "ProductText", missing);
-    Kestrum::RequireReference(_refs.DescriptionText, "DescriptionText", missing);
-    Kestrum::RequireReference(_refs.PriceText, "PriceText", missing);
-    Kestrum::RequireReference(_refs.ConfirmButton, "ConfirmButton", missing);
-    Kestrum::RequireReference(_refs.CancelButton, "CancelButton", missing);
+    field("HeaderText", _refs.HeaderText);
+    field("ProductText", _refs.ProductText);
+    field("DescriptionText", _refs.DescriptionText);
+    field("PriceText", _refs.PriceText);
+    field("ConfirmButton", _refs.ConfirmButton);
+    field("CancelButton", _refs.CancelButton);
 }
 
 void UIPurchaseConfirmationPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.ProductText = map.Map(_refs.ProductText);
-    _refs.DescriptionText = map.Map(_refs.DescriptionText);
-    _refs.PriceText = map.Map(_refs.PriceText);
-    _refs.ConfirmButton = map.Map(_refs.ConfirmButton);
-    _refs.CancelButton = map.Map(_refs.CancelButton);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIPurchaseConfirmationPanel::OnDestroy()

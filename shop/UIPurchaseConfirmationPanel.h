@@ -55,7 +55,7 @@ public:
     void OnConfirmClicked() { OnConfirmed.Invoke(); }
     void OnCancelClicked() { OnCancelled.Invoke(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -59,24 +59,19 @@ void UIShopTransactionResultPanel::SetResults(ETransactionResultsPanelMode mode,
     }
 }
 
-void UIShopTransactionResultPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIShopTransactionResultPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.Text, "Text", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.DetailText, "DetailText", missing);
-    Kestrum::RequireReference(_refs.SuccessIcon, "SuccessIcon", missing);
-    Kestrum::RequireReference(_refs.FailureIcon, "FailureIcon", missing);
+    field("CloseButton", _refs.CloseButton);
+    field("Text", _refs.Text);
+    field("HeaderText", _refs.HeaderText);
+    field("DetailText", _refs.DetailText);
+    field("SuccessIcon", _refs.SuccessIcon);
+    field("FailureIcon", _refs.FailureIcon);
 }
 
 void UIShopTransactionResultPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.Text = map.Map(_refs.Text);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.DetailText = map.Map(_refs.DetailText);
-    _refs.SuccessIcon = map.Map(_refs.SuccessIcon);
-    _refs.FailureIcon = map.Map(_refs.FailureIcon);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIShopTransactionResultPanel::OnDestroy()

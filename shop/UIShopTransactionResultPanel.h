@@ -62,7 +62,7 @@ public:
     ETransactionResultsPanelMode Mode() const { return _mode; }
     void OnCloseClicked() { OnCloseButtonClicked.Invoke(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -14,24 +14,14 @@ void HeartsView::SetHearts(int number)
     }
 }
 
-void HeartsView::MissingReferences(std::vector<std::string>& missing) const
+void HeartsView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    if (Hearts.empty())
-    {
-        missing.emplace_back("Hearts");
-    }
-    for (const auto& heart : Hearts)
-    {
-        Kestrum::RequireReference(heart, "Hearts[]", missing);
-    }
+    field("Hearts", Hearts);
 }
 
 void HeartsView::OnCloned(const Engine::CloneMap& map)
 {
-    for (auto& heart : Hearts)
-    {
-        heart = map.Map(heart);
-    }
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

@@ -33,16 +33,15 @@ void LanguageButton::BindButton(bool bind)
     BindClick(Button.Get(), this, &LanguageButton::OnClicked, bind);
 }
 
-void LanguageButton::MissingReferences(std::vector<std::string>& missing) const
+void LanguageButton::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(Button, "Button", missing);
-    Kestrum::RequireReference(SelectedMark, "SelectedMark", missing);
+    field("Button", Button);
+    field("SelectedMark", SelectedMark);
 }
 
 void LanguageButton::OnCloned(const Engine::CloneMap& map)
 {
-    Button = map.Map(Button);
-    SelectedMark = map.Map(SelectedMark);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void LanguageButton::OnDestroy()

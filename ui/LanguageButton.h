@@ -36,7 +36,7 @@ public:
     void ShowCurrent(std::optional<Kestrum::LanguageCodes> current);
     void OnClicked() { OnChosen.Invoke(Language); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Awake() override;

@@ -77,18 +77,17 @@ bool LevelConditionView::CheckIfConditionContainsDroppable(const Condition& cond
     return false;
 }
 
-void LevelConditionView::MissingReferences(std::vector<std::string>& missing) const
+void LevelConditionView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(Icon, "Icon", missing);
-    Kestrum::RequireReference(TargetValue, "TargetValue", missing);
+    field("Icon", Icon);
+    field("TargetValue", TargetValue);
+    field("DropPointIcon", DropPointIcon, Kestrum::Optional);
+    field("CollectedAmountText", CollectedAmountText, Kestrum::Optional);
 }
 
 void LevelConditionView::OnCloned(const Engine::CloneMap& map)
 {
-    Icon = map.Map(Icon);
-    DropPointIcon = map.Map(DropPointIcon);
-    TargetValue = map.Map(TargetValue);
-    CollectedAmountText = map.Map(CollectedAmountText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

@@ -38,7 +38,7 @@ public:
 
     const Gameplay::Logic::Condition* ShownCondition() const { return _condition; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

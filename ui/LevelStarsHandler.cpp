@@ -34,28 +34,16 @@ void LevelStarsHandler::ActivateStars(const std::vector<Engine::Handle<Engine::G
     }
 }
 
-void LevelStarsHandler::MissingReferences(std::vector<std::string>& missing) const
+void LevelStarsHandler::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    if (GoldStars.size() < 3)
-    {
-        missing.emplace_back("GoldStars (three)");
-    }
-    for (const auto& star : GoldStars)
-    {
-        Kestrum::RequireReference(star, "GoldStars[]", missing);
-    }
+    field("GoldStars", GoldStars);
+    field("GrayStars", GrayStars, Kestrum::Optional);
+    field.Rule(GoldStars.size() >= 3, "GoldStars (three)");
 }
 
 void LevelStarsHandler::OnCloned(const Engine::CloneMap& map)
 {
-    for (auto& star : GrayStars)
-    {
-        star = map.Map(star);
-    }
-    for (auto& star : GoldStars)
-    {
-        star = map.Map(star);
-    }
+    Kestrum::RemapReferences(*this, map);
 }
 
 } // namespace Vantrel

@@ -31,7 +31,7 @@ public:
                                 const std::optional<ProgressData>& progressData);
     static void ActivateStars(const std::vector<Engine::Handle<Engine::GameObject>>& stars, bool activation);
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

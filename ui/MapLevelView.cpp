@@ -203,24 +203,20 @@ void MapLevelView::SetShown(const Engine::Handle<Engine::GameObject>& object, bo
     }
 }
 
-void MapLevelView::MissingReferences(std::vector<std::string>& missing) const
+void MapLevelView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.Button, "Button", missing);
-    Kestrum::RequireReference(_refs.BuyableButton, "BuyableButton", missing);
-    Kestrum::RequireReference(_refs.LockedObject, "LockedObject", missing);
-    Kestrum::RequireReference(_refs.LevelNumber, "LevelNumber", missing);
-    Kestrum::RequireReference(_refs.StarsHandler, "StarsHandler", missing);
+    field("Button", _refs.Button);
+    field("BuyableButton", _refs.BuyableButton);
+    field("LockedObject", _refs.LockedObject);
+    field("LevelNumber", _refs.LevelNumber);
+    field("StarsHandler", _refs.StarsHandler);
+    field("CompletedLook", _refs.CompletedLook, Kestrum::Optional);
+    field("NextLevelRing", _refs.NextLevelRing, Kestrum::Optional);
 }
 
 void MapLevelView::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.Button = map.Map(_refs.Button);
-    _refs.BuyableButton = map.Map(_refs.BuyableButton);
-    _refs.LockedObject = map.Map(_refs.LockedObject);
-    _refs.LevelNumber = map.Map(_refs.LevelNumber);
-    _refs.StarsHandler = map.Map(_refs.StarsHandler);
-    _refs.CompletedLook = map.Map(_refs.CompletedLook);
-    _refs.NextLevelRing = map.Map(_refs.NextLevelRing);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void MapLevelView::OnDestroy()

@@ -82,7 +82,7 @@ public:
     bool IsBuyable() const;
     bool IsLocked() const;
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     // Listens to its buttons.

@@ -108,14 +108,14 @@ void MapRegionView::Uninitialize()
     _views.clear();
 }
 
-void MapRegionView::MissingReferences(std::vector<std::string>& missing) const
+void MapRegionView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(BackgroundImage, "BackgroundImage", missing);
+    field("BackgroundImage", BackgroundImage);
 }
 
 void MapRegionView::OnCloned(const Engine::CloneMap& map)
 {
-    BackgroundImage = map.Map(BackgroundImage);
+    Kestrum::RemapReferences(*this, map);
 }
 
 // Destroyed without Uninitialize (the world closes): the markers stop listening to their levels.

@@ -54,7 +54,7 @@ public:
 
     const std::vector<Engine::Handle<MapLevelView>>& Views() const { return _views; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

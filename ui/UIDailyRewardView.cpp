@@ -88,26 +88,20 @@ void UIDailyRewardView::OnClaimButtonClicked()
     }
 }
 
-void UIDailyRewardView::MissingReferences(std::vector<std::string>& missing) const
+void UIDailyRewardView::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(ClaimButton, "ClaimButton", missing);
-    Kestrum::RequireReference(Image, "Image", missing);
-    Kestrum::RequireReference(ClaimedText, "ClaimedText", missing);
-    Kestrum::RequireReference(Description, "Description", missing);
-    Kestrum::RequireReference(Title, "Title", missing);
-    Kestrum::RequireReference(DayNumber, "DayNumber", missing);
-    Kestrum::RequireReference(Card, "Card", missing);
+    field("ClaimButton", ClaimButton);
+    field("Image", Image);
+    field("ClaimedText", ClaimedText);
+    field("Description", Description);
+    field("Title", Title);
+    field("DayNumber", DayNumber);
+    field("Card", Card);
 }
 
 void UIDailyRewardView::OnCloned(const Engine::CloneMap& map)
 {
-    ClaimButton = map.Map(ClaimButton);
-    Image = map.Map(Image);
-    ClaimedText = map.Map(ClaimedText);
-    Description = map.Map(Description);
-    Title = map.Map(Title);
-    DayNumber = map.Map(DayNumber);
-    Card = map.Map(Card);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIDailyRewardView::OnDestroy()

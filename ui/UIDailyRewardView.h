@@ -49,7 +49,7 @@ public:
     bool IsClaimable() const { return _isClaimable; }
     const DailyRewardData* Data() const { return _data; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -159,23 +159,19 @@ void UIDailyRewardsPanel::RefreshCountdown()
     }
 }
 
-void UIDailyRewardsPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIDailyRewardsPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.TimeToRewardClaim, "TimeToRewardClaim", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.ViewsParent, "ViewsParent", missing);
-    Kestrum::RequireReference(_refs.DailyRewardViewPrefab, "DailyRewardViewPrefab", missing);
-    Kestrum::RequireReference(Manager, "Manager", missing);
+    field("CloseButton", _refs.CloseButton);
+    field("TimeToRewardClaim", _refs.TimeToRewardClaim);
+    field("HeaderText", _refs.HeaderText);
+    field("ViewsParent", _refs.ViewsParent);
+    field("DailyRewardViewPrefab", _refs.DailyRewardViewPrefab);
+    field("Manager", Manager);
 }
 
 void UIDailyRewardsPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.TimeToRewardClaim = map.Map(_refs.TimeToRewardClaim);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.ViewsParent = map.Map(_refs.ViewsParent);
-    _refs.DailyRewardViewPrefab = map.Map(_refs.DailyRewardViewPrefab);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIDailyRewardsPanel::OnDestroy()

@@ -69,7 +69,7 @@ public:
 
     const std::vector<Engine::Handle<UIDailyRewardView>>& RewardViews() const { return _rewardViews; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Update(float deltaTime) override;

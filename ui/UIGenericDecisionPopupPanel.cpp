@@ -45,19 +45,17 @@ void UIGenericDecisionPopupPanel::SetMessage(const std::string& locaKey)
     }
 }
 
-void UIGenericDecisionPopupPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIGenericDecisionPopupPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_okButton, "OkButton", missing);
-    Kestrum::RequireReference(_negativeButton, "NegativeButton", missing);
-    Kestrum::RequireReference(_messageText, "MessageText", missing);
+    field("OkButton", _okButton);
+    field("NegativeButton", _negativeButton);
+    field("MessageText", _messageText);
+    field("CloseButton", _closeButton, Kestrum::Optional);
 }
 
 void UIGenericDecisionPopupPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _closeButton = map.Map(_closeButton);
-    _negativeButton = map.Map(_negativeButton);
-    _okButton = map.Map(_okButton);
-    _messageText = map.Map(_messageText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIGenericDecisionPopupPanel::OnDestroy()

@@ -37,7 +37,7 @@ public:
     void SetMessage(const std::string& locaKey);
     Engine::Text* MessageText() const { return _messageText.Get(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

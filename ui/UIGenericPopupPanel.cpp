@@ -53,17 +53,16 @@ void UIGenericPopupPanel::SetMessage(const std::string& message)
     }
 }
 
-void UIGenericPopupPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIGenericPopupPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_okButton, "OkButton", missing);
-    Kestrum::RequireReference(_messageText, "MessageText", missing);
+    field("OkButton", _okButton);
+    field("MessageText", _messageText);
+    field("CloseButton", _closeButton, Kestrum::Optional);
 }
 
 void UIGenericPopupPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _closeButton = map.Map(_closeButton);
-    _okButton = map.Map(_okButton);
-    _messageText = map.Map(_messageText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIGenericPopupPanel::OnDestroy()

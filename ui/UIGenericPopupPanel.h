@@ -36,7 +36,7 @@ public:
     Engine::Text* MessageText() const { return _messageText.Get(); }
     Engine::Button* OkButton() const { return _okButton.Get(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -63,22 +63,18 @@ void UILevelLockedPanel::BindButtons(bool bind)
     BindClick(_refs.UnlockButton.Get(), this, &UILevelLockedPanel::HandleOnUnlockRequested, bind);
 }
 
-void UILevelLockedPanel::MissingReferences(std::vector<std::string>& missing) const
+void UILevelLockedPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.PriceText, "PriceText", missing);
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.AuxCloseButton, "AuxCloseButton", missing);
-    Kestrum::RequireReference(_refs.UnlockButton, "UnlockButton", missing);
-    Kestrum::RequireReference(_refs.LevelText, "LevelText", missing);
+    field("PriceText", _refs.PriceText);
+    field("CloseButton", _refs.CloseButton);
+    field("AuxCloseButton", _refs.AuxCloseButton);
+    field("UnlockButton", _refs.UnlockButton);
+    field("LevelText", _refs.LevelText);
 }
 
 void UILevelLockedPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.PriceText = map.Map(_refs.PriceText);
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.AuxCloseButton = map.Map(_refs.AuxCloseButton);
-    _refs.UnlockButton = map.Map(_refs.UnlockButton);
-    _refs.LevelText = map.Map(_refs.LevelText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UILevelLockedPanel::OnDestroy()

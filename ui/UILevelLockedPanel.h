@@ -48,7 +48,7 @@ public:
     void HandleOnCloseRequested() { OnCloseRequested.Invoke(); }
     void HandleOnUnlockRequested() { OnUnlockRequested.Invoke(_levelView.Get()); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -329,44 +329,27 @@ void UIMainMenuLevelsPanel::ListenToLockedPanel(bool listen)
     }
 }
 
-void UIMainMenuLevelsPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIMainMenuLevelsPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.ViewPool, "ViewPool", missing);
-    Kestrum::RequireReference(_refs.BackButton, "BackButton", missing);
-    Kestrum::RequireReference(_refs.DailySpinButton, "DailySpinButton", missing);
-    Kestrum::RequireReference(_refs.BoosterShopButton, "BoosterShopButton", missing);
-    Kestrum::RequireReference(_refs.DailyRewardButton, "DailyRewardButton", missing);
-    Kestrum::RequireReference(_refs.RegionsParent, "RegionsParent", missing);
-    Kestrum::RequireReference(_refs.LoadingOverlay, "LoadingOverlay", missing);
-    Kestrum::RequireReference(_refs.ScrollRect, "ScrollRect", missing);
-    Kestrum::RequireReference(_refs.DailySpinText1, "DailySpinText1", missing);
-    Kestrum::RequireReference(_refs.DailySpinText2, "DailySpinText2", missing);
-    Kestrum::RequireReference(_refs.BoosterShopText1, "BoosterShopText1", missing);
-    Kestrum::RequireReference(_refs.BoosterShopText2, "BoosterShopText2", missing);
-    if (_catalogue == nullptr)
-    {
-        missing.emplace_back("Catalogue");
-    }
-    if (_progress == nullptr)
-    {
-        missing.emplace_back("ProgressManager");
-    }
+    field("Catalogue", _catalogue);
+    field("ProgressManager", _progress);
+    field("ViewPool", _refs.ViewPool);
+    field("BackButton", _refs.BackButton);
+    field("DailySpinButton", _refs.DailySpinButton);
+    field("BoosterShopButton", _refs.BoosterShopButton);
+    field("DailyRewardButton", _refs.DailyRewardButton);
+    field("RegionsParent", _refs.RegionsParent);
+    field("LoadingOverlay", _refs.LoadingOverlay);
+    field("ScrollRect", _refs.ScrollRect);
+    field("DailySpinText1", _refs.DailySpinText1);
+    field("DailySpinText2", _refs.DailySpinText2);
+    field("BoosterShopText1", _refs.BoosterShopText1);
+    field("BoosterShopText2", _refs.BoosterShopText2);
 }
 
 void UIMainMenuLevelsPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.ViewPool = map.Map(_refs.ViewPool);
-    _refs.BackButton = map.Map(_refs.BackButton);
-    _refs.DailySpinButton = map.Map(_refs.DailySpinButton);
-    _refs.BoosterShopButton = map.Map(_refs.BoosterShopButton);
-    _refs.DailyRewardButton = map.Map(_refs.DailyRewardButton);
-    _refs.RegionsParent = map.Map(_refs.RegionsParent);
-    _refs.LoadingOverlay = map.Map(_refs.LoadingOverlay);
-    _refs.ScrollRect = map.Map(_refs.ScrollRect);
-    _refs.DailySpinText1 = map.Map(_refs.DailySpinText1);
-    _refs.DailySpinText2 = map.Map(_refs.DailySpinText2);
-    _refs.BoosterShopText1 = map.Map(_refs.BoosterShopText1);
-    _refs.BoosterShopText2 = map.Map(_refs.BoosterShopText2);
+    Kestrum::RemapReferences(*this, map);
 }
 
 // Destroyed without a release (the world closes): the regions go with it, each letting its markers

@@ -113,7 +113,7 @@ public:
     UIMapLevelPanel* LevelPanel() const { return _levelPanel.Get(); }
     UILevelLockedPanel* LevelLockedPanel() const { return _levelLockedPanel.Get(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     // Builds the map (see above).

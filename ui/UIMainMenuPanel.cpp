@@ -60,16 +60,15 @@ void UIMainMenuPanel::BindButtons(bool bind)
     BindClick(_refs.SettingsButton.Get(), this, &UIMainMenuPanel::OnSettingsClicked, bind);
 }
 
-void UIMainMenuPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIMainMenuPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.LevelsButton, "LevelsButton", missing);
-    Kestrum::RequireReference(_refs.SettingsButton, "SettingsButton", missing);
+    field("LevelsButton", _refs.LevelsButton);
+    field("SettingsButton", _refs.SettingsButton);
 }
 
 void UIMainMenuPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.LevelsButton = map.Map(_refs.LevelsButton);
-    _refs.SettingsButton = map.Map(_refs.SettingsButton);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIMainMenuPanel::OnDestroy()

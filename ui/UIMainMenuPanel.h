@@ -41,7 +41,7 @@ public:
 
     UISettingsPanel* SettingsPanel() const { return _settingsPanel.Get(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

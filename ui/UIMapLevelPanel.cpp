@@ -106,34 +106,23 @@ void UIMapLevelPanel::BindButtons(bool bind)
     BindClick(_refs.MoreCoins.Get(), this, &UIMapLevelPanel::OnMoreCoinsClicked, bind);
 }
 
-void UIMapLevelPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIMapLevelPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.StarsHandler, "StarsHandler", missing);
-    Kestrum::RequireReference(_refs.ConditionPrefab, "ConditionPrefab", missing);
-    Kestrum::RequireReference(_refs.ConditionsTransform, "ConditionsTransform", missing);
-    Kestrum::RequireReference(_refs.LevelHeaderText, "LevelHeaderText", missing);
-    Kestrum::RequireReference(_refs.PlayText, "PlayText", missing);
-    Kestrum::RequireReference(_refs.DescriptionText, "DescriptionText", missing);
-    Kestrum::RequireReference(_refs.PlayButton, "PlayButton", missing);
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.MoreCoins, "MoreCoins", missing);
-    if (_progress == nullptr)
-    {
-        missing.emplace_back("ProgressManager");
-    }
+    field("ProgressManager", _progress);
+    field("StarsHandler", _refs.StarsHandler);
+    field("ConditionPrefab", _refs.ConditionPrefab);
+    field("ConditionsTransform", _refs.ConditionsTransform);
+    field("LevelHeaderText", _refs.LevelHeaderText);
+    field("PlayText", _refs.PlayText);
+    field("DescriptionText", _refs.DescriptionText);
+    field("PlayButton", _refs.PlayButton);
+    field("CloseButton", _refs.CloseButton);
+    field("MoreCoins", _refs.MoreCoins);
 }
 
 void UIMapLevelPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.StarsHandler = map.Map(_refs.StarsHandler);
-    _refs.ConditionPrefab = map.Map(_refs.ConditionPrefab);
-    _refs.ConditionsTransform = map.Map(_refs.ConditionsTransform);
-    _refs.LevelHeaderText = map.Map(_refs.LevelHeaderText);
-    _refs.PlayText = map.Map(_refs.PlayText);
-    _refs.DescriptionText = map.Map(_refs.DescriptionText);
-    _refs.PlayButton = map.Map(_refs.PlayButton);
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.MoreCoins = map.Map(_refs.MoreCoins);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIMapLevelPanel::OnDestroy()

@@ -70,7 +70,7 @@ public:
     int LevelIndex() const { return _levelIndex; }
     const TemplateCopies<LevelConditionView>& ConditionViews() const { return _spawnedConditionViews; }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

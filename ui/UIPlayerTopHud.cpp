@@ -130,30 +130,20 @@ void UIPlayerTopHud::Bind(bool bind)
     }
 }
 
-void UIPlayerTopHud::MissingReferences(std::vector<std::string>& missing) const
+void UIPlayerTopHud::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.Hearts, "Hearts", missing);
-    Kestrum::RequireReference(_refs.CoinAddButton, "CoinAddButton", missing);
-    Kestrum::RequireReference(_refs.HeartsAddButton, "HeartsAddButton", missing);
-    Kestrum::RequireReference(_refs.CoinAmountText, "CoinAmountText", missing);
-    Kestrum::RequireReference(_refs.HeartsTimerText, "HeartsTimerText", missing);
-    if (_wallet == nullptr)
-    {
-        missing.emplace_back("Wallet");
-    }
-    if (_inventory == nullptr)
-    {
-        missing.emplace_back("Inventory");
-    }
+    field("Wallet", _wallet);
+    field("Inventory", _inventory);
+    field("Hearts", _refs.Hearts);
+    field("CoinAddButton", _refs.CoinAddButton);
+    field("HeartsAddButton", _refs.HeartsAddButton);
+    field("CoinAmountText", _refs.CoinAmountText);
+    field("HeartsTimerText", _refs.HeartsTimerText);
 }
 
 void UIPlayerTopHud::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.Hearts = map.Map(_refs.Hearts);
-    _refs.CoinAddButton = map.Map(_refs.CoinAddButton);
-    _refs.HeartsAddButton = map.Map(_refs.HeartsAddButton);
-    _refs.CoinAmountText = map.Map(_refs.CoinAmountText);
-    _refs.HeartsTimerText = map.Map(_refs.HeartsTimerText);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIPlayerTopHud::OnDestroy()

@@ -55,7 +55,7 @@ public:
     void OnCoinsAmountChanged(int newAmount);
     void OnHeartsChanged();
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     // The countdown, rewritten when the whole seconds left change.

@@ -93,32 +93,22 @@ void UIPrivacyPolicyPanel::BindButtons(bool bind)
     BindClick(_refs.TermsOfServiceButton.Get(), this, &UIPrivacyPolicyPanel::OpenTermsOfService, bind);
 }
 
-void UIPrivacyPolicyPanel::MissingReferences(std::vector<std::string>& missing) const
+void UIPrivacyPolicyPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    Kestrum::RequireReference(_refs.PrivacyPolicyButton, "PrivacyPolicyButton", missing);
-    Kestrum::RequireReference(_refs.TermsOfServiceButton, "TermsOfServiceButton", missing);
-    Kestrum::RequireReference(_refs.AcceptButton, "AcceptButton", missing);
-    Kestrum::RequireReference(_refs.DeclineCloseButton, "DeclineCloseButton", missing);
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.PrivacyPolicyHeaderText, "PrivacyPolicyHeaderText", missing);
-    Kestrum::RequireReference(_refs.PrivacyPolicyLink, "PrivacyPolicyLink", missing);
-    Kestrum::RequireReference(_refs.TermsOfServiceLink, "TermsOfServiceLink", missing);
-    if (_links == nullptr)
-    {
-        missing.emplace_back("Links");
-    }
+    field("Links", _links);
+    field("PrivacyPolicyButton", _refs.PrivacyPolicyButton);
+    field("TermsOfServiceButton", _refs.TermsOfServiceButton);
+    field("AcceptButton", _refs.AcceptButton);
+    field("DeclineCloseButton", _refs.DeclineCloseButton);
+    field("CloseButton", _refs.CloseButton);
+    field("PrivacyPolicyHeaderText", _refs.PrivacyPolicyHeaderText);
+    field("PrivacyPolicyLink", _refs.PrivacyPolicyLink);
+    field("TermsOfServiceLink", _refs.TermsOfServiceLink);
 }
 
 void UIPrivacyPolicyPanel::OnCloned(const Engine::CloneMap& map)
 {
-    _refs.PrivacyPolicyButton = map.Map(_refs.PrivacyPolicyButton);
-    _refs.TermsOfServiceButton = map.Map(_refs.TermsOfServiceButton);
-    _refs.AcceptButton = map.Map(_refs.AcceptButton);
-    _refs.DeclineCloseButton = map.Map(_refs.DeclineCloseButton);
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.PrivacyPolicyHeaderText = map.Map(_refs.PrivacyPolicyHeaderText);
-    _refs.PrivacyPolicyLink = map.Map(_refs.PrivacyPolicyLink);
-    _refs.TermsOfServiceLink = map.Map(_refs.TermsOfServiceLink);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UIPrivacyPolicyPanel::OnDestroy()

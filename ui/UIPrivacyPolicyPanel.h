@@ -65,7 +65,7 @@ public:
     void OnDeclineCloseClicked() { OnPrivacyPolicyDeclined.Invoke(); }
     void OnAcceptButtonClicked() { OnPrivacyPolicyAccepted.Invoke(); }
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

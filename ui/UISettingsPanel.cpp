@@ -228,47 +228,26 @@ void UISettingsPanel::Bind(bool bind)
     }
 }
 
-void UISettingsPanel::MissingReferences(std::vector<std::string>& missing) const
+void UISettingsPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    if (_refs.LanguageButtons.empty())
-    {
-        missing.emplace_back("LanguageButtons");
-    }
-    for (const auto& button : _refs.LanguageButtons)
-    {
-        Kestrum::RequireReference(button, "LanguageButtons[]", missing);
-    }
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.ResetProgress, "ResetProgress", missing);
-    Kestrum::RequireReference(_refs.PrivacyPolicyButton, "PrivacyPolicyButton", missing);
-    Kestrum::RequireReference(_refs.HeaderText, "HeaderText", missing);
-    Kestrum::RequireReference(_refs.LanguageLabel, "LanguageLabel", missing);
-    Kestrum::RequireReference(_refs.MusicSlider, "MusicSlider", missing);
-    Kestrum::RequireReference(_refs.SfxSlider, "SfxSlider", missing);
-    if (_data == nullptr)
-    {
-        missing.emplace_back("DataManager");
-    }
-    if (_records.Progress == nullptr || _records.Inventory == nullptr || _records.Settings == nullptr ||
-        _records.Wallet == nullptr || _records.DailyRewards == nullptr)
-    {
-        missing.emplace_back("PlayerRecords");
-    }
+    field("LanguageButtons", _refs.LanguageButtons);
+    field("DataManager", _data);
+    field("CloseButton", _refs.CloseButton);
+    field("ResetProgress", _refs.ResetProgress);
+    field("PrivacyPolicyButton", _refs.PrivacyPolicyButton);
+    field("HeaderText", _refs.HeaderText);
+    field("LanguageLabel", _refs.LanguageLabel);
+    field("MusicSlider", _refs.MusicSlider);
+    field("SfxSlider", _refs.SfxSlider);
+    field.Rule(_records.Progress != nullptr && _records.Inventory != nullptr &&
+                   _records.Settings != nullptr && _records.Wallet != nullptr &&
+                   _records.DailyRewards != nullptr,
+               "PlayerRecords");
 }
 
 void UISettingsPanel::OnCloned(const Engine::CloneMap& map)
 {
-    for (auto& button : _refs.LanguageButtons)
-    {
-        button = map.Map(button);
-    }
-    _refs.CloseButton = map.Map(_refs.CloseButton);
-    _refs.ResetProgress = map.Map(_refs.ResetProgress);
-    _refs.PrivacyPolicyButton = map.Map(_refs.PrivacyPolicyButton);
-    _refs.HeaderText = map.Map(_refs.HeaderText);
-    _refs.LanguageLabel = map.Map(_refs.LanguageLabel);
-    _refs.MusicSlider = map.Map(_refs.MusicSlider);
-    _refs.SfxSlider = map.Map(_refs.SfxSlider);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UISettingsPanel::OnDestroy()

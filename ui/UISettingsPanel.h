@@ -72,7 +72,7 @@ public:
     void OnResetProgressDeclined();
     void OnResetProgressInfoClosed();
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

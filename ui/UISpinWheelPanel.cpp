@@ -251,53 +251,31 @@ void UISpinWheelPanel::OnCoinsAmountChanged(int coins)
     }
 }
 
-void UISpinWheelPanel::MissingReferences(std::vector<std::string>& missing) const
+void UISpinWheelPanel::ForEachReference(Kestrum::ReferenceFields& field)
 {
-    if (_refs.SpinObjects.empty() || _refs.NoSpinObjects.empty())
-    {
-        missing.emplace_back("SpinObjects and NoSpinObjects");
-    }
-    Kestrum::RequireReference(_refs.WheelTransform, "WheelTransform", missing);
-    Kestrum::RequireReference(_refs.SpinButton, "SpinButton", missing);
-    Kestrum::RequireReference(_refs.CloseButton, "CloseButton", missing);
-    Kestrum::RequireReference(_refs.NoButton, "NoButton", missing);
-    Kestrum::RequireReference(_refs.BuySpinButton, "BuySpinButton", missing);
-    Kestrum::RequireReference(_refs.BuySpinAmount, "BuySpinAmount", missing);
-    Kestrum::RequireReference(_refs.CoinText, "CoinText", missing);
-    Kestrum::RequireReference(_refs.TitleText, "TitleText", missing);
-    Kestrum::RequireReference(_refs.DescriptionText, "DescriptionText", missing);
-    Kestrum::RequireReference(_refs.EscapeButtonText, "EscapeButtonText", missing);
-    Kestrum::RequireReference(_refs.BuySpinsText, "BuySpinsText", missing);
-    Kestrum::RequireReference(_refs.OutOfSpinsDescText, "OutOfSpinsDescText", missing);
-    Kestrum::RequireReference(_refs.OutOfSpinsTitle, "OutOfSpinsTitle", missing);
-    Kestrum::RequireReference(_refs.SpinButtonText, "SpinButtonText", missing);
-    Kestrum::RequireReference(_refs.PriceText, "PriceText", missing);
-    Kestrum::RequireReference(Wallet, "Wallet", missing);
+    field("WheelTransform", _refs.WheelTransform);
+    field("SpinButton", _refs.SpinButton);
+    field("CloseButton", _refs.CloseButton);
+    field("NoButton", _refs.NoButton);
+    field("BuySpinButton", _refs.BuySpinButton);
+    field("BuySpinAmount", _refs.BuySpinAmount);
+    field("CoinText", _refs.CoinText);
+    field("TitleText", _refs.TitleText);
+    field("DescriptionText", _refs.DescriptionText);
+    field("EscapeButtonText", _refs.EscapeButtonText);
+    field("BuySpinsText", _refs.BuySpinsText);
+    field("OutOfSpinsDescText", _refs.OutOfSpinsDescText);
+    field("OutOfSpinsTitle", _refs.OutOfSpinsTitle);
+    field("SpinButtonText", _refs.SpinButtonText);
+    field("PriceText", _refs.PriceText);
+    field("Wallet", Wallet);
+    field("SpinObjects", _refs.SpinObjects);
+    field("NoSpinObjects", _refs.NoSpinObjects);
 }
 
 void UISpinWheelPanel::OnCloned(const Engine::CloneMap& map)
 {
-    for (auto& object : _refs.SpinObjects)
-    {
-        object = map.Map(object);
-    }
-    for (auto& object : _refs.NoSpinObjects)
-    {
-        object = map.Map(object);
-    }
-    for (Engine::Handle<Engine::Text>* text :
-         {&_refs.BuySpinAmount, &_refs.CoinText, &_refs.TitleText, &_refs.DescriptionText,
-          &_refs.EscapeButtonText, &_refs.BuySpinsText, &_refs.OutOfSpinsDescText, &_refs.OutOfSpinsTitle,
-          &_refs.SpinButtonText, &_refs.PriceText})
-    {
-        *text = map.Map(*text);
-    }
-    for (Engine::Handle<Engine::Button>* button :
-         {&_refs.SpinButton, &_refs.CloseButton, &_refs.NoButton, &_refs.BuySpinButton})
-    {
-        *button = map.Map(*button);
-    }
-    _refs.WheelTransform = map.Map(_refs.WheelTransform);
+    Kestrum::RemapReferences(*this, map);
 }
 
 void UISpinWheelPanel::OnDestroy()

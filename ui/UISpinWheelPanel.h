@@ -98,7 +98,7 @@ public:
     bool IsWheelSpinAllowed() const { return _wheelSpinAllowed; }
     float WheelAngle() const;
 
-    void MissingReferences(std::vector<std::string>& missing) const override;
+    void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
     void Update(float deltaTime) override;

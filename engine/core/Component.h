@@ -21,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace Engine
@@ -43,6 +44,9 @@ public:
     ~Component() override = default;
 
     GameObject* GetGameObject() const { return _gameObject; }
+    // The size of the complete component (0 for a transform): a check of a template's copy reads
+    // every field of each copied component through it.
+    std::size_t ObjectSize() const { return _objectSize; }
     Transform* GetTransform() const;
 
     template <typename T> T* GetComponent() const;
@@ -82,6 +86,7 @@ private:
 
     GameObject* _gameObject = nullptr;
     Cloner _cloner = nullptr;
+    std::size_t _objectSize = 0;
     int _updateSlot = -1;
     bool _receivesUpdate = true;
     bool _enabled = true;

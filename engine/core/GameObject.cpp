@@ -264,6 +264,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& source, Clon
         }
         std::unique_ptr<Component> componentCopy = component._cloner(component);
         componentCopy->_cloner = component._cloner;
+        componentCopy->_objectSize = component._objectSize;
         componentCopy->_gameObject = copy.get();
         map._map[&component] = componentCopy.get();
         copy->_components.push_back(std::move(componentCopy));

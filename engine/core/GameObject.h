@@ -161,6 +161,7 @@ template <typename T, typename... Args> T* GameObject::AddComponent(Args&&... ar
     static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    component->_objectSize = sizeof(T);
     if constexpr (std::is_copy_constructible_v<T>)
     {
         component->_cloner = &CloneAs<T>;

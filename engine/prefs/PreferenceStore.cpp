@@ -224,8 +224,11 @@ PreferenceStore::PreferenceStore(sqlite3* db, std::filesystem::path file, std::m
 
 PreferenceStore::~PreferenceStore()
 {
-    Flush();
-    sqlite3_close_v2(_db);
+    if (_db != nullptr)
+    {
+        Flush();
+        sqlite3_close_v2(_db);
+    }
 }
 
 sqlite3* PreferenceStore::OpenDatabase(const std::filesystem::path& file, OpenMode mode,
@@ -455,6 +458,46 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenFallback(std::string saveP
     return store;
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenWithoutCreating(const std::filesystem::path& file,
+                                                                      const IClock& clock)
+{
+    std::error_code ec;
+    if (file.empty() || std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+    {
+        return Open(file, clock);
+    }
+    std::unique_ptr<PreferenceStore> store = OpenInMemory();
+    store->_unwrittenFile = file;
+    return store;
+}
+
+bool PreferenceStore::WriteFile(const IClock& clock)
+{
+    if (_unwrittenFile.empty())
+    {
+        return true;
+    }
+    std::unique_ptr<PreferenceStore> opened = Open(_unwrittenFile, clock);
+    _unwrittenFile.clear();
+    // What the file holds already (another process made it meanwhile) gives way to this run's values.
+    for (auto& [key, value] : opened->_values)
+    {
+        _values.try_emplace(key, std::move(value));
+    }
+    sqlite3_close_v2(_db);
+    _db = opened->_db;
+    opened->_db = nullptr;
+    opened->_pending.clear();
+    _file = opened->_file;
+    _saveProblem = opened->_saveProblem;
+    _pending.clear();
+    for (const auto& [key, value] : _values)
+    {
+        _pending[key] = value;
+    }
+    return Flush();
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenDefault()
 {
     return Open(Application::PersistentDataPath() / FILE_NAME);
@@ -549,7 +592,11 @@ bool PreferenceStore::Flush()
     {
         return true;
     }
-    OnFlushing.Invoke(*this);
+    // A store still waiting for its file makes nothing durable yet.
+    if (!IsWaitingForFile())
+    {
+        OnFlushing.Invoke(*this);
+    }
     auto fail = [&](const char* what)
     {
         const std::string problem =

@@ -33,7 +33,7 @@ public:
 
     using Value = std::variant<std::int32_t, std::string>;
 
-    // Raised by a flush that has changes to write, before it writes them: the store then holds
+    // Raised by a flush that has changes to write to the file, before it writes them: the store then holds
     // exactly what the flush makes durable (Values()).
     Vantrel::Tools::Event<const PreferenceStore&> OnFlushing;
 
@@ -45,6 +45,11 @@ public:
     static std::unique_ptr<PreferenceStore> OpenDefault();
     // A store that lives only as long as the object (tests, fallback).
     static std::unique_ptr<PreferenceStore> OpenInMemory();
+    // The store file when it exists (as Open); when it does not, a store kept in memory that
+    // creates the file only once WriteFile() is called, so that nothing reaches the disk before
+    // the player agrees to it.
+    static std::unique_ptr<PreferenceStore> OpenWithoutCreating(const std::filesystem::path& file,
+                                                                const IClock& clock = Clock::Current());
 
     // Flushes what is pending, then closes the file.
     ~PreferenceStore();
@@ -89,6 +94,11 @@ public:
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return _file; }
     bool IsPersistent() const { return !_file.empty(); }
+    // A store of OpenWithoutCreating whose file is not made yet.
+    bool IsWaitingForFile() const { return !_unwrittenFile.empty(); }
+    // Creates the file of a store waiting for it and flushes everything the store holds into
+    // it; from then on the store is as Open made it. Does nothing for any other store.
+    bool WriteFile(const IClock& clock = Clock::Current());
 
 private:
     PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values);
@@ -118,6 +128,8 @@ private:
     std::map<std::string, std::optional<Value>> _pending;
     std::string _saveProblem;
     bool _flushFailing = false;
+    // The file a store of OpenWithoutCreating makes on WriteFile.
+    std::filesystem::path _unwrittenFile;
 };
 
 } // namespace Engine

@@ -2,7 +2,8 @@
 
 // Camera: an orthographic view of world space. OrthographicSize is half the visible height in
 // world units (times the transform's vertical scale, so scaling the camera zooms); the width
-// follows the screen's aspect. The camera looks at its transform's (x, y). The first enabled camera is Camera::Main().
+// follows the screen's aspect. The camera looks at its transform's (x, y). The first enabled camera is
+// Camera::Main().
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -20,6 +20,11 @@ struct State
     std::filesystem::path PersistentDataPath;
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool QuitRequested = false;
+#if defined(__EMSCRIPTEN__) || defined(__IPHONEOS__)
+    bool CanQuitItself = false;
+#else
+    bool CanQuitItself = true;
+#endif
     Application::UrlOpener OpenUrl;
     Vantrel::Tools::Event<bool> OnPause;
     Vantrel::Tools::Event<> OnQuit;
@@ -142,6 +147,16 @@ void Application::Quit()
         state.QuitRequested = true;
         state.OnQuit.Invoke();
     }
+}
+
+bool Application::CanQuitItself()
+{
+    return Get().CanQuitItself;
+}
+
+void Application::SetCanQuitItself(bool canQuit)
+{
+    Get().CanQuitItself = canQuit;
 }
 
 bool Application::QuitRequested()

@@ -50,6 +50,11 @@ public:
     static void SetInternetReachability(NetworkReachability reachability);
 
     static void Quit();
+    // False where the platform does not let an application close itself (a browser page, iOS):
+    // there Quit is only a request nobody acts on.
+    static bool CanQuitItself();
+    // Tests play either kind of platform.
+    static void SetCanQuitItself(bool canQuit);
     static bool QuitRequested();
     // A new run of the application in the same process (a host made anew) starts without the
     // request of an earlier one.

@@ -76,7 +76,10 @@ void Log::SetMinimumLevel(LogLevel level)
 
 ScopedLogCapture::ScopedLogCapture()
 {
-    _previous = Log::SetSink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); });
+    _previous = Log::SetSink(
+        [this](LogLevel level, const std::string& text) {
+            _lines.push_back({level, text});
+        });
 }
 
 ScopedLogCapture::~ScopedLogCapture()

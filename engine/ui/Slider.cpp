@@ -10,8 +10,9 @@ namespace Engine
 
 Slider::Slider(const Slider& other)
     : Component(other), IPointerClickHandler(other), IDragHandler(other), MinValue(other.MinValue),
-      MaxValue(other.MaxValue), WholeNumbers(other.WholeNumbers), FillRect(other.FillRect),
-      HandleRect(other.HandleRect), _value(other._value), _interactable(other._interactable)
+      MaxValue(other.MaxValue), WholeNumbers(other.WholeNumbers), ToggleOnClick(other.ToggleOnClick),
+      FillRect(other.FillRect), HandleRect(other.HandleRect), _value(other._value),
+      _interactable(other._interactable)
 {
 }
 
@@ -88,7 +89,19 @@ void Slider::SetFromPointer(Vector2 screen)
 
 void Slider::OnPointerDown(const PointerEventData& data)
 {
-    SetFromPointer(data.Position);
+    if (!ToggleOnClick)
+    {
+        SetFromPointer(data.Position);
+    }
+}
+
+void Slider::OnPointerClick(const PointerEventData& data)
+{
+    (void)data;
+    if (ToggleOnClick && _interactable)
+    {
+        SetValue(_value == Constrain(MaxValue) ? MinValue : MaxValue);
+    }
 }
 
 void Slider::OnDrag(const PointerEventData& data)

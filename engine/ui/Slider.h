@@ -12,6 +12,8 @@ class RectTransform;
 // A horizontal slider over its own rectangle: pressing or dragging sets the value from the
 // pointer's x. FillRect (if set) is stretched from the left to the value; HandleRect (if set)
 // is anchored at the value. OnValueChanged is raised with the new value when it changes.
+// As a switch (ToggleOnClick), a press moves nothing: a tap anywhere on it flips the value
+// between MinValue and MaxValue, and a drag moves it as a slider would.
 class Slider : public Component, public IPointerClickHandler, public IDragHandler
 {
 public:
@@ -21,6 +23,7 @@ public:
     float MinValue = 0.0f;
     float MaxValue = 1.0f;
     bool WholeNumbers = false;
+    bool ToggleOnClick = false;
     Handle<RectTransform> FillRect;
     Handle<RectTransform> HandleRect;
 
@@ -35,6 +38,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 
 protected:

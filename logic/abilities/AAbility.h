@@ -48,8 +48,10 @@ protected:
     bool RemoveAt(const Position& position, Block* removedBy, EAbilityTrigger trigger);
     bool Remove(Block* block, Block* removedBy, EAbilityTrigger trigger);
     // Chooses `count` random blocks of the Main layer (never `source`; repeats allowed) when the
-    // layer holds more than count + 1 blocks; otherwise every block, last to first.
-    void ChooseBlocks(Block* source, int count, std::vector<Block*>& chosen);
+    // layer holds more than count + 1 blocks; otherwise every block, last to first. With
+    // `coloursOnly` only colour blocks are chosen: draws of other blocks are repeated, and
+    // without any colour block but the source none is chosen at random.
+    void ChooseBlocks(Block* source, int count, std::vector<Block*>& chosen, bool coloursOnly = false);
 };
 
 } // namespace Vantrel::Gameplay::Logic

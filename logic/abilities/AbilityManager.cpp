@@ -95,6 +95,15 @@ bool AbilityManager::IsTapValid(Block* block) const
                        [block](ITappedAbilityTrigger* trigger) { return trigger->WillTrigger(block); });
 }
 
+bool AbilityManager::IsMatchValid(Block* blockA, Block* blockB) const
+{
+    const BlocksMatchedEvent forward(blockA, blockB);
+    const BlocksMatchedEvent backward(blockB, blockA);
+    return std::any_of(_matchedTriggers.begin(), _matchedTriggers.end(),
+                       [&](IMatchedAbilityTrigger* trigger)
+                       { return trigger->WillTrigger(forward) || trigger->WillTrigger(backward); });
+}
+
 bool AbilityManager::OnTap(Block* block)
 {
     bool fired = false;

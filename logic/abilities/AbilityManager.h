@@ -20,6 +20,8 @@ public:
     bool OnMatch(Block* blockA, Block* blockB);
     bool OnRemove(const BlockRemovedEvent& evt);
     bool IsTapValid(Block* block) const;
+    // Whether swapping blockA onto blockB would fire a combination (OnMatch, either way round).
+    bool IsMatchValid(Block* blockA, Block* blockB) const;
     bool OnTap(Block* block);
     void ClearMatched() { _matched.clear(); }
     bool IsMatched(const Block* block) const;

@@ -23,14 +23,11 @@ bool RandomTransformAbility::Trigger(const BlocksMatchedEvent& evt)
     }
     Block* candy = evt.BlockA;
     Block* special = evt.BlockB;
-    ChooseBlocks(candy, TRANSFORM_COUNT, _chosen);
+    // Only colour blocks are turned: a blocker stays a blocker, a droppable only leaves
+    // through a drop point.
+    ChooseBlocks(candy, TRANSFORM_COUNT, _chosen, true);
     for (Block* block : _chosen)
     {
-        // Droppables are never turned into anything: they only leave through a drop point.
-        if (EBlockTypeExt::IsDroppable(block->Definition()->BlockType))
-        {
-            continue;
-        }
         Game.Board->Transform(block, special->Definition(), nullptr);
         Remove(block, special, EAbilityTrigger::Matched);
     }

@@ -141,10 +141,9 @@ bool TransformBlockTurnInput::Tap(Position position)
     {
         return false;
     }
-    // Droppables only leave the board through a drop point; and a colour candy tapped with
-    // the colour candy booster would stay what it is.
-    if (EBlockTypeExt::IsDroppable(block->Definition()->BlockType) ||
-        (!AutoRemove && block->Definition() == BlockDefinition))
+    // Only colour blocks are turned: a blocker (a stone, a boulder) stays one, a droppable only
+    // leaves through a drop point, and a special of no colour would gain nothing.
+    if (!EBlockGroupExt::IsColor(block->Definition()->BlockGroup))
     {
         return false;
     }

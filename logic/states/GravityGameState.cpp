@@ -158,20 +158,26 @@ void GravityGameState::DetectSliding()
         const std::uint64_t changes = ChangesAround(x);
         if (_slidesLookedAt[column] != changes)
         {
-            // The rows above the bottom one whose block has a free real cell at its lower left or
-            // lower right; the lowest one that can move is taken.
+            // The rows above a real cell whose uncovered block has a free, uncovered cell at its
+            // lower left or lower right; the lowest block that may slide into one is taken. A
+            // cell that the block may not enter (a drop point, a spawner) takes no candidate,
+            // so the next block up is tried.
             const auto freeIn = [&](int column) -> unsigned
             {
                 return column >= 0 && column < board.Width
-                           ? ~board.MainCells(column) & _realRows[static_cast<std::size_t>(column)]
+                           ? ~(board.MainCells(column) | board.OverCells(column)) &
+                                 _realRows[static_cast<std::size_t>(column)]
                            : 0u;
             };
-            unsigned rows = board.MainCells(x) & ROWS_ABOVE_BOTTOM & (freeIn(x - 1) | freeIn(x + 1)) >> 1;
+            unsigned rows = board.MainCells(x) & ~board.OverCells(x) & _realRows[column] >> 1 &
+                            (freeIn(x - 1) | freeIn(x + 1)) >> 1;
             _slideCandidates[column] = nullptr;
             for (; rows != 0; rows &= ~(1u << HighestRow(rows)))
             {
                 Block* block = main.GetBlock(x, HighestRow(rows));
-                if (block->Definition()->CanMove)
+                const Position& at = block->Position();
+                if (board.CanMove(block, at.Translate(EDirection::DownLeft, 1)) ||
+                    board.CanMove(block, at.Translate(EDirection::DownRight, 1)))
                 {
                     _slideCandidates[column] = block;
                     break;

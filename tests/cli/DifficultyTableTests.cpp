@@ -60,7 +60,8 @@ protected:
     }
 };
 
-// The Markdown page holds a row per level with the same figures as simulate gives each bot.
+// The Markdown page holds a row per level and bot of the ladder with the same figures as simulate
+// gives each bot.
 TEST_F(DifficultyCommandTest, MarkdownRowsMatchTheSimulations)
 {
     const std::string content = TwoLevels();
@@ -78,16 +79,19 @@ TEST_F(DifficultyCommandTest, MarkdownRowsMatchTheSimulations)
             rows.push_back(line);
         }
     }
-    ASSERT_EQ(rows.size(), 2u);
+    const std::vector<std::pair<std::string, std::string>> bots = {
+        {"random", "random"}, {"greedy", "greedy"}, {"lookahead", "lookahead:0x1"}};
+    ASSERT_EQ(rows.size(), 2 * bots.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
-        const std::string level = i == 0 ? "level_01" : "level_04";
+        const std::string level = i < bots.size() ? "level_01" : "level_04";
+        const auto& [bot, name] = bots[i % bots.size()];
         const std::string expected =
-            fmt::format("| {0} | {1} | {2:.1f}% | {3:.1f}% |", level, i == 0 ? 15 : 25,
-                        100 * WinRate(content, level, "greedy"), 100 * WinRate(content, level, "lookahead"));
+            fmt::format("| {0} | {1} | {2} | {3:.1f}% |", level, i < bots.size() ? 15 : 25, name,
+                        100 * WinRate(content, level, bot));
         EXPECT_EQ(rows[i].substr(0, expected.size()), expected);
-        // Eight columns.
-        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), '|'), 9) << rows[i];
+        // Nine columns.
+        EXPECT_EQ(std::count(rows[i].begin(), rows[i].end(), '|'), 10) << rows[i];
     }
 }
 

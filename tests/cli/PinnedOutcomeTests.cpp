@@ -56,6 +56,12 @@ TEST_F(PinnedOutcomeTest, SimulationsPlayTheSameGames)
         nlohmann::json actual = nlohmann::json::parse(result.Out);
         actual.erase("seconds");
         actual.erase("threads");
+        // Figures that these pins predate.
+        for (const char* derived :
+             {"winRateInterval", "expectedAttempts", "cascadeShare", "winsWithoutStar", "autoplay"})
+        {
+            actual.erase(derived);
+        }
         EXPECT_EQ(actual, pin["result"]) << pin["args"].dump() << "\nnow gives " << actual.dump();
     }
 }

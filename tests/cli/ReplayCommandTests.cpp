@@ -226,6 +226,44 @@ TEST_F(ReplayCommandTest, ACascadeOfADominantColourEnds)
     EXPECT_GT(nlohmann::json::parse(simulate.Out)["meanScore"].get<double>(), 0);
 }
 
+// The final score is what the log's score events added up, and so is the sum of the removals'
+// scores: no score is added without being told, none is told twice. Over the pinned replays,
+// which play boosters, combinations and long cascades.
+TEST_F(ReplayCommandTest, FinalScoreIsTheSumOfTheScoreEvents)
+{
+    const std::string pinned = std::string(BB_SOURCE_DIR) + "/tests/cli/pinned_outcomes";
+    for (const char* level : {"level_02", "level_05", "level_06", "level_08", "level_09"})
+    {
+        const Result result =
+            Run({"replay", "--content", std::string(BB_SOURCE_DIR) + "/tests/cli/pinned_content", level,
+                 "--seed", "3", "--script", pinned + "/" + level + ".txt"});
+        ASSERT_EQ(result.Code, 0) << result.Err;
+        long long told = 0;
+        long long removed = 0;
+        int last = 0;
+        for (const std::string& line : Lines(result.Out))
+        {
+            const nlohmann::json e = nlohmann::json::parse(line);
+            if (e["e"] == "score")
+            {
+                EXPECT_EQ(e["old"].get<int>(), last) << level;
+                last = e["new"].get<int>();
+                told += e["new"].get<int>() - e["old"].get<int>();
+            }
+            else if (e["e"] == "remove")
+            {
+                removed += e["score"].get<int>();
+            }
+            else if (e["e"] == "final")
+            {
+                EXPECT_GT(e["score"].get<int>(), 0) << level;
+                EXPECT_EQ(e["score"].get<long long>(), told) << level;
+                EXPECT_EQ(e["score"].get<long long>(), removed) << level;
+            }
+        }
+    }
+}
+
 TEST_F(ReplayCommandTest, ScriptParsesEveryGesture)
 {
     using Vantrel::Cli::Gesture;

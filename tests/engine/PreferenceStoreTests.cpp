@@ -113,6 +113,41 @@ TEST_F(PreferenceStoreFiles, MissingStoreIsCreatedWithItsFolder)
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// A store opened without creating its file: flushes and closing leave the folder empty until
+// WriteFile, which writes everything held (deleted keys stay deleted); an existing file opens
+// as usual.
+TEST_F(PreferenceStoreFiles, AStoreWaitingForItsFileWritesNothingUntilAsked)
+{
+    const fs::path file = _dir / "player" / PreferenceStore::FILE_NAME;
+    {
+        auto store = PreferenceStore::OpenWithoutCreating(file);
+        EXPECT_TRUE(store->IsWaitingForFile());
+        store->SetInt("coins", 100);
+        EXPECT_TRUE(store->Flush());
+    }
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+    {
+        auto store = PreferenceStore::OpenWithoutCreating(file);
+        EXPECT_FALSE(store->HasKey("coins"));
+        store->SetInt("coins", 250);
+        store->SetString("doomed", "x");
+        EXPECT_TRUE(store->Flush());
+        store->DeleteKey("doomed");
+        store->SetString("lang", "pl_pl");
+        EXPECT_TRUE(store->WriteFile());
+        EXPECT_FALSE(store->IsWaitingForFile());
+        EXPECT_EQ(store->FilePath(), file);
+        EXPECT_FALSE(store->HasPendingChanges());
+        store->SetInt("coins", 300);
+    }
+    auto reopened = PreferenceStore::OpenWithoutCreating(file);
+    EXPECT_FALSE(reopened->IsWaitingForFile());
+    EXPECT_EQ(reopened->GetInt("coins"), 300);
+    EXPECT_EQ(reopened->GetString("lang"), "pl_pl");
+    EXPECT_FALSE(reopened->HasKey("doomed"));
+    EXPECT_TRUE(reopened->WriteFile());
+}
+
 TEST_F(PreferenceStoreFiles, FlushedValuesComeBackExactlyAfterReopening)
 {
     const std::string awkward[] = {

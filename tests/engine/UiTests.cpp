@@ -298,6 +298,37 @@ TEST(SliderBehaviour, PressAndDragSetTheValue)
     EXPECT_EQ(log.Values.front(), 3.0f);
 }
 
+// A switch: a tap anywhere on it flips it, the knob's own place included; a drag moves it
+// and a drag back returns it.
+TEST(SliderBehaviour, ASwitchFlipsOnATapAnywhereAndFollowsADrag)
+{
+    HeadlessHost host;
+    ClickLog log;
+    GameObject* canvas = MakeCanvas();
+    GameObject* track = MakeBox("Switch", canvas->GetTransform(), {0.5f, 0.5f}, {220, 80});
+    auto* slider = track->AddComponent<Slider>();
+    slider->WholeNumbers = true;
+    slider->ToggleOnClick = true;
+    slider->OnValueChanged.AddListener(&log, &ClickLog::Value);
+    const Rect bounds = track->GetRectTransform()->ScreenBounds();
+    const auto at = [&](float fraction) {
+        return Vector2{bounds.x + bounds.width * fraction, bounds.Center().y};
+    };
+
+    for (const float where : {0.05f, 0.95f, 0.5f, 0.05f})
+    {
+        const float before = slider->Value();
+        host.Click(at(where));
+        EXPECT_FLOAT_EQ(slider->Value(), 1.0f - before) << "a tap at " << where;
+    }
+    ASSERT_FLOAT_EQ(slider->Value(), 0.0f);
+    host.Drag(at(0.1f), at(0.9f), 4);
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+    host.Drag(at(0.9f), at(0.1f), 4);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+    EXPECT_EQ(log.Values, (std::vector<float>{1, 0, 1, 0, 1, 0}));
+}
+
 TEST(CameraConversions, ScreenAndWorldRoundTrip)
 {
     HeadlessHost host(540, 960);

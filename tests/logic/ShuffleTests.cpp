@@ -179,12 +179,13 @@ TEST(Shuffle, BoardsThatCanHoldNoMoveStayAsTheyAre)
 
 TEST(Shuffle, OnlyFreeColourBlocksMove)
 {
-    // A dead board with a stone, an acorn, a candy, a bubble over a block and a chocolate
-    // over another: those stay; the other blocks are shuffled.
+    // A dead board with a stone, an acorn, a multi block, a bubble over a block and a chocolate
+    // over another: those stay; the other blocks are shuffled. (A colour candy would make the
+    // board live: it combines with any colour neighbour.)
     LevelLayout layout = Tiled({"rb", "gy"});
     layout.Main[2][3] = '#';
     layout.Main[5][5] = 'D';
-    layout.Main[7][1] = 'K';
+    layout.Main[7][1] = 'm';
     layout.Over = {"", "", "", "", "......o", "", "", "", "..c"};
     for (std::uint64_t seed = 1; seed <= 5; ++seed)
     {
@@ -194,7 +195,7 @@ TEST(Shuffle, OnlyFreeColourBlocksMove)
         ASSERT_EQ(t.Count("shuffle"), 1);
         EXPECT_EQ(stone->Definition(), TheKinds()['#']);
         EXPECT_EQ(t.At(5, 5)->Definition(), TheKinds()['D']);
-        EXPECT_EQ(t.At(1, 7)->Definition(), TheKinds()['K']);
+        EXPECT_EQ(t.At(1, 7)->Definition(), TheKinds()['m']);
         EXPECT_EQ(t.Row(4)[6], layout.Main[4][6]);
         EXPECT_EQ(t.Row(8)[2], layout.Main[8][2]);
         EXPECT_FALSE(AnyChain(t));

@@ -35,9 +35,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
-#include <utility>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace GameTests
 {

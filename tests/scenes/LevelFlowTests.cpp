@@ -350,14 +350,45 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
     GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
     EXPECT_EQ(button->AmountText->GetText(), "x3");
 
+    // Armed: the button shows the armed look, and a second press, or the banner's cancel, puts
+    // it back; another booster's button takes no press meanwhile.
+    GameplayBoosterElement* other = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::BlockSwap);
+    for (const bool byBanner : {false, true})
+    {
+        SCOPED_TRACE(byBanner ? "the banner's cancel" : "the booster's button");
+        Click(button->Button.Get());
+        EXPECT_EQ(hammer->Amount, 2);
+        EXPECT_EQ(button->AmountText->GetText(), "x2");
+        EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+        EXPECT_TRUE(Panel<UIUseBoosterPanel>()->IsVisible);
+        EXPECT_TRUE(button->ArmedPatchGo->ActiveSelf());
+        EXPECT_FALSE(button->TextPatchGo->ActiveSelf());
+        EXPECT_FALSE(button->LockedPatchGo->ActiveSelf());
+        Click(other->Button.Get());
+        EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
+        Click(byBanner ? Panel<UIUseBoosterPanel>()->CancelButton.Get() : button->Button.Get());
+        EXPECT_EQ(hammer->Amount, 3);
+        EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::None);
+        EXPECT_FALSE(Panel<UIUseBoosterPanel>()->IsVisible);
+        EXPECT_FALSE(Hud().IsInBoosterUsage());
+        EXPECT_FALSE(button->ArmedPatchGo->ActiveSelf());
+        EXPECT_TRUE(button->TextPatchGo->ActiveSelf());
+        EXPECT_EQ(button->AmountText->GetText(), "x3");
+    }
+    // Put back, the player's next gesture is a move again.
+    for (const EBoosterType booster : {EBoosterType::Hammer, EBoosterType::BlockSwap})
+    {
+        EXPECT_NE(Game().Player->Input, Game().Player->GetBooster(booster));
+    }
     Click(button->Button.Get());
+    EXPECT_EQ(Game().Player->Input, Game().Player->GetBooster(EBoosterType::Hammer));
     EXPECT_EQ(hammer->Amount, 2);
-    EXPECT_EQ(button->AmountText->GetText(), "x2");
-    EXPECT_EQ(GameplayState()->ArmedBooster(), EBoosterType::Hammer);
-    EXPECT_TRUE(Panel<UIUseBoosterPanel>()->IsVisible);
-    // Armed: a second press does nothing.
-    Click(button->Button.Get());
-    EXPECT_EQ(hammer->Amount, 2);
+
+    // The last one armed shows the booster, not the empty look.
+    hammer->ModifyAmount(-1);
+    EXPECT_TRUE(button->ArmedPatchGo->ActiveSelf());
+    EXPECT_FALSE(button->LockedPatchGo->ActiveSelf());
+    hammer->ModifyAmount(1);
 
     // Used on the board: spent once, the banner goes.
     const auto& block = *Game().Board->ActiveBlocks().front();

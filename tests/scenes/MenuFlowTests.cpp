@@ -88,17 +88,34 @@ struct MenuFlow : ::testing::Test
 
 } // namespace
 
-TEST_F(MenuFlow, DecliningThePrivacyPolicyQuitsAndStoresNothing)
+// Declining says first that the game needs the consent; closing that message quits, or where the
+// game may not quit itself, brings the notice back. Nothing is written to the player's folder.
+TEST_F(MenuFlow, DecliningThePrivacyPolicySaysWhyThenQuitsAndStoresNothing)
 {
-    Restart();
-    UIPrivacyPolicyPanel* privacy = Panel<UIPrivacyPolicyPanel>();
-    ASSERT_TRUE(privacy->IsVisible);
-    ASSERT_TRUE(Run->Press(privacy->Refs().DeclineCloseButton.Get()));
-    EXPECT_FALSE(privacy->IsVisible);
-    EXPECT_TRUE(Engine::Application::QuitRequested());
-    Run.reset();
-    EXPECT_EQ(Store()->GetString("player_inventory_json").find("\"AcceptedPrivacyPolicy\":true"),
-              std::string::npos);
+    for (const bool canQuit : {true, false})
+    {
+        SCOPED_TRACE(canQuit ? "a platform that quits" : "a platform that may not quit");
+        Engine::Application::SetCanQuitItself(canQuit);
+        Restart();
+        UIPrivacyPolicyPanel* privacy = Panel<UIPrivacyPolicyPanel>();
+        ASSERT_TRUE(privacy->IsVisible);
+        ASSERT_TRUE(Run->Press(privacy->Refs().DeclineCloseButton.Get()));
+        EXPECT_FALSE(privacy->IsVisible);
+        EXPECT_FALSE(Engine::Application::QuitRequested());
+        UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
+        ASSERT_TRUE(message->IsVisible);
+        EXPECT_EQ(message->MessageText()->GetText(),
+                  Kestrum::LocalizationManager::Instance().GetLocalizedValue(
+                      MainMenuGameState::PRIVACY_DECLINED_KEY));
+        ASSERT_TRUE(Run->Press(message->OkButton()));
+        EXPECT_EQ(Engine::Application::QuitRequested(), canQuit);
+        EXPECT_EQ(privacy->IsVisible, !canQuit);
+        EXPECT_TRUE(privacy->Refs().AcceptButton->GetGameObject()->ActiveSelf());
+        Run.reset();
+        EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
+        Engine::Application::ClearQuitRequest();
+    }
+    Engine::Application::SetCanQuitItself(true);
 }
 
 TEST_F(MenuFlow, AcceptingThePrivacyPolicyIsStoredAndNotAskedAgainAfterARestart)

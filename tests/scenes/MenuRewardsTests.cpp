@@ -138,9 +138,12 @@ struct MenuRewards : ::testing::Test
     bool PopupShown() { return Popup() != nullptr && Popup()->IsVisible; }
 
     // Spins (a click) and lets the animation run out; the wealth when the prize is announced.
-    void SpinToTheEnd()
+    void SpinToTheEnd(bool press = true)
     {
-        Click(WheelPanel().Refs().SpinButton.Get());
+        if (press)
+        {
+            Click(WheelPanel().Refs().SpinButton.Get());
+        }
         for (int frame = 0; frame < 600 && WheelPanel().IsSpinning(); ++frame)
         {
             Run->Host->Step();
@@ -263,21 +266,20 @@ TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnno
     EXPECT_EQ(Wealth(), WithPrize(before));
     Click(Popup()->OkButton());
 
-    // No second free spin today: the buy offer, at 50, 100, 200.
+    // No second free spin today: the buy offer, at 50, 100, 200; a bought spin starts at once.
     EXPECT_FALSE(SpinOffered());
     EXPECT_TRUE(BuyOffered());
     for (const int price : {50, 100, 200})
     {
         SCOPED_TRACE(price);
         EXPECT_EQ(Price(), std::to_string(price));
-        const int coins = Coins();
+        std::vector<int> held = Wealth();
         Click(WheelPanel().Refs().BuySpinButton.Get());
-        EXPECT_EQ(Coins(), coins - price);
+        EXPECT_TRUE(WheelPanel().IsSpinning());
         EXPECT_EQ(Price(), std::to_string(price * 2));
-        EXPECT_TRUE(SpinOffered());
-        const std::vector<int> held = Wealth();
-        SpinToTheEnd();
+        held[0] -= price;
         EXPECT_EQ(Wealth(), WithPrize(held));
+        SpinToTheEnd(false);
         Click(Popup()->OkButton());
     }
 

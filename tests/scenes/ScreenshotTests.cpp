@@ -233,9 +233,9 @@ TEST_P(Screens, MenuScreens)
 }
 
 // The shops, the daily rewards and the wheel as the map and its top bar open them: the booster
-// shop and the coin shop from it, the store's confirmation and a cancelled purchase, the hearts
-// shop with a heart missing, the daily rewards on day 2, and the wheel before, during and after
-// a spin.
+// shop and the coin shop from it, the store's confirmation and the shop again after a cancelled purchase, the
+// hearts shop with a heart missing, the daily rewards on day 2, and the wheel before, during and after a
+// spin.
 TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
 {
     Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
@@ -268,8 +268,7 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
     Save("store_confirmation");
     ASSERT_TRUE(Run->Press(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().CancelButton.Get()));
     Run->Host->Step(3);
-    Save("purchase_failed");
-    ASSERT_TRUE(Run->Press(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
+    Save("purchase_cancelled");
     ASSERT_TRUE(Run->Press(coins->Refs().CloseButton.Get()));
     ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get()));
 

@@ -213,8 +213,7 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
     EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$1.99");
     Click(dialog->Refs().CancelButton.Get());
     Run->Host->Step(3);
-    ASSERT_TRUE(Shown(Result()));
-    Click(Result()->Refs().CloseButton.Get());
+    EXPECT_FALSE(Shown(Result()));
 
     // A shop on screen follows a change of language at once.
     Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::pl_pl);
@@ -314,7 +313,8 @@ TEST_F(ShopFlow, ACoinPackBoughtThroughTheStoresConfirmationDialogPaysItsCoinsOn
     EXPECT_EQ(Coins(), before + 1000);
 }
 
-TEST_F(ShopFlow, ACancelledAFailedAndAnUnavailablePurchasePayNothingAndSaySo)
+// A cancelled purchase closes the waiting quietly; a failed and an unavailable one say so.
+TEST_F(ShopFlow, ACancelledAFailedAndAnUnavailablePurchasePayNothingAndOnlyAFailureSaysSo)
 {
     enum class Way
     {
@@ -349,8 +349,18 @@ TEST_F(ShopFlow, ACancelledAFailedAndAnUnavailablePurchasePayNothingAndSaySo)
                                         : dialog->Refs().ConfirmButton.Get());
             Run->Host->Step(3);
         }
-        // The waiting panel gives way to the result, which says the purchase failed.
         EXPECT_FALSE(Waiting());
+        if (way == Way::Cancelled)
+        {
+            EXPECT_FALSE(Shown(Result()));
+            Run->Host->StepSeconds(1.0f);
+            EXPECT_EQ(Coins(), before);
+            EXPECT_TRUE(Store().PendingPurchases().empty());
+            EXPECT_TRUE(Shown(&shop));
+            Run.reset();
+            continue;
+        }
+        // The waiting panel gives way to the result, which says the purchase failed.
         ASSERT_TRUE(Shown(Result()));
         EXPECT_EQ(Result()->Refs().Text->GetText(), "Failure");
         EXPECT_EQ(Result()->Refs().DetailText->GetText(),

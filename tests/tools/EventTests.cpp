@@ -2,7 +2,6 @@
 #include "tools/EventBinder.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
