@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "economy/InventoryItem.h"
+#include "engine/services/Application.h"
 #include "engine/services/Log.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
@@ -73,6 +74,8 @@ GameplayGameState::GameplayGameState()
 GameplayGameState::~GameplayGameState()
 {
     _adverts.OnFinished.RemoveListener(this, &GameplayGameState::ShowMessage);
+    // A run may end with the level still current (the state never left).
+    Engine::Application::OnApplicationPause().RemoveListener(this, &GameplayGameState::OnApplicationPause);
 }
 
 void GameplayGameState::OnCoreSceneEnsured()
@@ -121,6 +124,7 @@ void GameplayGameState::OnCoreSceneEnsured()
     _noticeBinder.UnbindAll();
     Kestrum::BindOwned(_noticeBinder, App(), App().ProgressNotSaved.OnDue, this,
                        &GameplayGameState::ShowProgressNotSavedNotice);
+    Engine::Application::OnApplicationPause().AddListener(this, &GameplayGameState::OnApplicationPause);
     PlayGameplayMusic();
     StartGame();
     ShowProgressNotSavedNotice();
@@ -305,6 +309,17 @@ void GameplayGameState::OnPauseClicked()
     if (UIGameplayPausePanel* pause = _pausePanel.Get())
     {
         pause->Show();
+    }
+}
+
+void GameplayGameState::OnApplicationPause(bool paused)
+{
+    // Sent to the background (a hidden browser tab, a phone's home button): the level waits under
+    // its pause panel, which is what the player finds on coming back.
+    const UIGameplayPausePanel* pause = _pausePanel.Get();
+    if (paused && pause != nullptr && !pause->IsVisible && GameplayManager::Instance().IsLevelRunning())
+    {
+        OnPauseClicked();
     }
 }
 
@@ -622,6 +637,7 @@ void GameplayGameState::OnStateWillLeave()
     _gameBinder.UnbindAll();
     _stateBinder.UnbindAll();
     _noticeBinder.UnbindAll();
+    Engine::Application::OnApplicationPause().RemoveListener(this, &GameplayGameState::OnApplicationPause);
     if (UIGameplayHudPanel* hud = _hudPanel.Get())
     {
         hud->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromHud);

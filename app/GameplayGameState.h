@@ -68,6 +68,7 @@ public:
     void OnQuitGameplayFromHud();
     void OnQuitGameplayFromPause();
     void OnPauseClicked();
+    void OnApplicationPause(bool paused);
     void OnReturnToGameplay();
     void OnRestartRequested();
     void OnNextLevelRequested();

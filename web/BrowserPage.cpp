@@ -9,6 +9,7 @@ namespace Vantrel::Web
 namespace
 {
 
+// clang-format off
 EM_JS(void, bb_page_started, (), {
     if (Module["onGameStarted"])
     {
@@ -33,6 +34,7 @@ EM_JS(char*, bb_address_parameter, (const char* name), {
     stringToUTF8(value, text, bytes);
     return text;
 });
+// clang-format on
 
 } // namespace
 

@@ -38,10 +38,10 @@ void StartSync();
 
 // Mounts the folder on IDBFS and fills it from IndexedDB; answers through bb_storage_loaded.
 // IndexedDB may be missing, may throw on use (some private modes) or may fail to open.
+// clang-format off
 EM_JS(void, bb_storage_mount, (const char* folder), {
     var path = UTF8ToString(folder);
-    var done = function(error)
-    {
+    var done = function(error) {
         var text = error ? String(error && error.message ? error.message : error) : "";
         var bytes = lengthBytesUTF8(text) + 1;
         var buffer = _malloc(bytes);
@@ -49,41 +49,31 @@ EM_JS(void, bb_storage_mount, (const char* folder), {
         _bb_storage_loaded(buffer);
         _free(buffer);
     };
-    try
-    {
+    try {
         FS.mkdir(path);
+    } catch (e) {
     }
-    catch (e)
-    {
-    }
-    try
-    {
-        if (typeof indexedDB == = "undefined" || indexedDB == = null)
-        {
+    try {
+        if (typeof indexedDB === "undefined" || indexedDB === null) {
             done("this browser has no IndexedDB");
             return;
         }
         FS.mount(IDBFS, {}, path);
-        FS.syncfs(
-            true, function(error) { done(error ? (error.message || "IndexedDB cannot be read") : ""); });
-    }
-    catch (e)
-    {
+        FS.syncfs(true, function(error) { done(error ? (error.message || "IndexedDB cannot be read") : ""); });
+    } catch (e) {
         done(e);
     }
 });
 
+// Copies the folder to IndexedDB; answers through bb_storage_synced.
 EM_JS(void, bb_storage_sync, (), {
-    try
-    {
-        FS.syncfs(
-            false, function(error) { _bb_storage_synced(error ? 1 : 0); });
-    }
-    catch (e)
-    {
+    try {
+        FS.syncfs(false, function(error) { _bb_storage_synced(error ? 1 : 0); });
+    } catch (e) {
         _bb_storage_synced(1);
     }
 });
+// clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void bb_storage_loaded(const char* problem)
 {

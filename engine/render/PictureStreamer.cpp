@@ -4,12 +4,57 @@
 
 #include <SDL.h>
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <set>
+#endif
 
 namespace Engine
 {
 
+#ifdef __EMSCRIPTEN__
+namespace
+{
+// The streamers alive: a task queued for one that has gone does nothing.
+std::set<PictureStreamer*>& Alive()
+{
+    static std::set<PictureStreamer*> alive;
+    return alive;
+}
+} // namespace
+
+// The browser's own tasks between two animation frames (the frame drawn, the next not yet due)
+// make the queued pictures there, a slice at a time, while there are any.
+void PictureStreamer::BetweenFrames(void* streamer)
+{
+    auto* self = static_cast<PictureStreamer*>(streamer);
+    if (Alive().count(self) == 0)
+    {
+        return;
+    }
+    self->_scheduled = false;
+    self->Slice(SLICE_SECONDS);
+    self->ScheduleSlice();
+}
+
+void PictureStreamer::ScheduleSlice()
+{
+    if (!_scheduled && !_queue.empty())
+    {
+        _scheduled = true;
+        Alive().insert(this);
+        emscripten_async_call(&PictureStreamer::BetweenFrames, this, 0);
+    }
+}
+#else
+void PictureStreamer::ScheduleSlice() {}
+#endif
+
 PictureStreamer::~PictureStreamer()
 {
+#ifdef __EMSCRIPTEN__
+    Alive().erase(this);
+#endif
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -48,6 +93,10 @@ void PictureStreamer::Request(std::uint64_t key, const std::string& svg, int wid
             _worker = std::thread(&PictureStreamer::Work, this);
         }
     }
+    if (!_threaded)
+    {
+        ScheduleSlice();
+    }
     _wake.notify_one();
 }
 
@@ -59,10 +108,13 @@ bool PictureStreamer::IsPending(std::uint64_t key) const
 
 void PictureStreamer::TakeFinished(std::vector<Finished>& out)
 {
+#ifndef __EMSCRIPTEN__
+    // In the browser the slices run between frames (BetweenFrames), so the frame stays short.
     if (!_threaded)
     {
         Slice(SLICE_SECONDS);
     }
+#endif
     const std::lock_guard lock(_mutex);
     out.insert(out.end(), _finished.begin(), _finished.end());
     _finished.clear();

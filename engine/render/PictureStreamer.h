@@ -6,9 +6,10 @@
 // turns them into textures. One worker, started with the first request and joined when the
 // streamer goes; nothing of the engine's object tree is touched off the drawing thread.
 //
-// Without threads (the browser build) the same requests are rasterised in slices between frames:
-// each TakeFinished first makes queued pictures for up to SLICE_SECONDS (at least one picture), so
-// a screen full of new pictures spreads over several frames instead of stopping one.
+// Without threads the same requests are rasterised in slices of up to SLICE_SECONDS (at least one
+// picture each), so a screen full of new pictures spreads over several frames instead of stopping
+// one: in the browser build in tasks of the browser's own between two animation frames, elsewhere
+// (tests) at the start of each TakeFinished.
 
 #include <condition_variable>
 #include <cstdint>
@@ -68,6 +69,12 @@ private:
     void Work();
     // Without a worker: makes queued pictures for up to the time budget (at least one).
     void Slice(double seconds);
+    // Without a worker, in the browser: a slice in the browser's next task, unless one is queued.
+    void ScheduleSlice();
+#ifdef __EMSCRIPTEN__
+    static void BetweenFrames(void* streamer);
+    bool _scheduled = false;
+#endif
     bool Knows(std::uint64_t key) const; // under the lock
 
     mutable std::mutex _mutex;

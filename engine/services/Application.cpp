@@ -5,6 +5,9 @@
 #include "tools/RelativePath.h"
 
 #include <cstdlib>
+#ifdef __EMSCRIPTEN__
+#include <SDL.h>
+#endif
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +107,10 @@ bool Application::OpenURL(const std::string& url)
     {
         return opener(url);
     }
+#ifdef __EMSCRIPTEN__
+    // The page opens it in a new tab.
+    return SDL_OpenURL(url.c_str()) == 0;
+#else
     // No shell: the address is passed as one argument. The grandchild runs the opener so
     // that nothing is left to reap.
     const pid_t pid = fork();
@@ -122,6 +129,7 @@ bool Application::OpenURL(const std::string& url)
     int status = 0;
     waitpid(pid, &status, 0);
     return true;
+#endif
 }
 
 void Application::SetUrlOpener(UrlOpener opener)

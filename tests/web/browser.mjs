@@ -51,7 +51,12 @@ export async function launch() {
   return chromium.launch({
     executablePath: CHROMIUM,
     headless: true,
-    args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required"],
+    args: [
+      "--no-sandbox",
+      "--enable-unsafe-swiftshader",
+      "--autoplay-policy=user-gesture-required",
+      ...(process.env.BB_CHROMIUM_ARGS || "").split(" ").filter(Boolean),
+    ],
   });
 }
 
@@ -152,7 +157,8 @@ export class Phone {
 
   // Plays the level in front with the hooks' best or worst swaps until its end panel shows.
   async playLevel(kind, onMove = async () => {}) {
-    for (let moves = 0; moves < 200; ++moves) {
+    let made = 0;
+    for (let turns = 0; turns < 200; ++turns) {
       const state = await this.waitFor(
         "the board at rest or the level's end",
         (s) => s.shown.includes("win") || s.shown.includes("lose") || (s.level && s.level.atRest),
@@ -162,9 +168,9 @@ export class Phone {
       const move = await this.query(`move.${kind}`);
       if (move) {
         await this.drag(move.from, move.to);
-        await onMove(moves + 1);
+        await onMove(++made);
       }
-      await this.page.waitForTimeout(150);
+      await this.page.waitForTimeout(100);
     }
     throw new Error("the level did not end in 200 moves");
   }
