@@ -103,7 +103,13 @@ void GameApp::OnInstanceAwake()
 
 void GameApp::Update(float deltaTime)
 {
-    if (_started && !_paused)
+    if (!_started)
+    {
+        return;
+    }
+    // Saves the store did not take are tried again, without ever waiting for it.
+    DataManager->Update(deltaTime);
+    if (!_paused)
     {
         InventoryManager->Update(deltaTime);
     }

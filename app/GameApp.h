@@ -44,7 +44,8 @@ struct ProductSettings;
 //   7. the wallet;
 //   8. daily rewards;
 //   9.-10. the store, whose answer (later) raises OnGameAppReady; nothing waits for it.
-// While running it drives the heart clock every frame (not while the application is paused) and
+// While running it tries the saves the store did not take again (DataManager::Update), drives the
+// heart clock every frame (not while the application is paused) and
 // hands pause and resume to the inventory; when it is destroyed (the application closes) a level
 // being played gives back a booster armed and not used, and the moment of closing is recorded for
 // the heart clock. From the end of start-up it watches whether the player's store takes the saves

@@ -351,23 +351,12 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
 
     GameLevelData& level = *manager.CurrentLevelData;
     const int score = manager.GameInstance->Status->Score();
-    StoreResult(reason, score);
-    GameProgressManager& progress = *App().ProgressManager;
+    // Score, coins, unlock and heart: one durable transaction.
+    LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
 
     UIPanel* panel = nullptr;
     if (reason == EEndGameReason::Victory)
     {
-        GrantCoins(score, level.LogicData.StarsConditions);
-        if (score >= level.LogicData.StarsConditions.FirstStarScore &&
-            manager.CurrentLevelRegionData != nullptr)
-        {
-            const LevelInRegion next =
-                App().GameDataManager->GetNextLevel(*manager.CurrentLevelRegionData, level.LevelId());
-            if (next)
-            {
-                progress.CreateProgress(*next.Level);
-            }
-        }
         UIWinPanel* win = FetchPanel<UIWinPanel>(UICanvasType::MainCanvas);
         _winPanel = win;
         if (win != nullptr)
@@ -382,7 +371,6 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     }
     else
     {
-        App().InventoryManager->LooseHeart();
         UILoosePanel* lose = FetchPanel<UILoosePanel>(UICanvasType::MainCanvas);
         _loosePanel = lose;
         if (lose != nullptr)
@@ -397,48 +385,23 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     {
         panel->Show();
     }
-    progress.StoreData();
 }
 
-// A defeat never lowers what a level has stored; a win keeps the better of the two scores.
-void GameplayGameState::StoreResult(EEndGameReason reason, int score)
+LevelEndRules GameplayGameState::LevelEnd()
 {
-    GameLevelData& level = *GameplayManager::Instance().CurrentLevelData;
-    GameProgressManager& progress = *App().ProgressManager;
-    const auto stored = progress.GetDataForLevel(level.LevelId());
-    if (reason == EEndGameReason::Victory)
-    {
-        progress.SetDataForLevel(level, stored ? std::max(stored->Score, score) : score);
-    }
-    else if (!stored)
-    {
-        progress.CreateProgress(level);
-    }
+    GameApp& app = App();
+    return LevelEndRules(*app.DataManager, *app.GameDataManager, *app.ProgressManager, *app.EconomyManager,
+                         *app.InventoryManager);
 }
 
 int GameplayGameState::CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
 {
-    if (score >= starsConditions.ThirdStarScore)
-    {
-        return WalletManager::COINS_FOR_THREE_STARS;
-    }
-    if (score >= starsConditions.SecondStarScore)
-    {
-        return WalletManager::COINS_FOR_TWO_STARS;
-    }
-    if (score >= starsConditions.FirstStarScore)
-    {
-        return WalletManager::COINS_FOR_ONE_STAR;
-    }
-    return 0;
+    return LevelEndRules::CoinsForScore(score, starsConditions);
 }
 
 void GameplayGameState::GrantCoins(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
 {
-    if (const int coins = CoinsForScore(score, starsConditions); coins > 0)
-    {
-        App().EconomyManager->ModifyCoins(coins);
-    }
+    LevelEnd().GrantCoins(score, starsConditions);
 }
 
 void GameplayGameState::OnQuitGameplayFromHud()

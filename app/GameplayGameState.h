@@ -6,6 +6,7 @@
 #include "app/GameplayGameDefaultSubState.h"
 #include "app/HeartsShopGameState.h"
 #include "app/RewardedAdFlow.h"
+#include "economy/LevelEndRules.h"
 #include "engine/core/Handle.h"
 #include "framework/StateMachine.h"
 #include "logic/EBoosterType.h"
@@ -39,9 +40,9 @@ class UIWinPanel;
 //   3. playing: pause, questions, messages and the shops freeze play while they are open (counted:
 //      play runs again when the last of them closes); boosters are paid from the inventory when
 //      armed; a booster of which none is left opens the booster shop;
-//   4. the end (OnGameEnd, once per level; quitting counts as a defeat): the score is stored
-//      (never lowered), a win pays coins by stars and unlocks the next level, a defeat takes a
-//      heart; the win or lose panel shows;
+//   4. the end (OnGameEnd, once per level; quitting counts as a defeat): LevelEndRules store the
+//      score (never lowered), pay a win's coins by stars and unlock the next level, or take a
+//      defeat's heart, all in one durable transaction; the win or lose panel shows;
 //   5. from the panels: restart or next level go back to StartGame (a heart is needed: without one
 //      the hearts shop opens), back tells the main-menu state that it is entered from a level and
 //      loads the main menu; the win panel's advert pays 10 coins.
@@ -89,7 +90,7 @@ public:
     void ReleaseWinPanel();
     void ReleaseLoosePanel();
 
-    // Coins a won level pays for its score: 30, 20 or 10 by stars, none below the first star.
+    // Coins a won level pays for its score (LevelEndRules::CoinsForScore).
     static int CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions);
 
     Kestrum::StateMachine* SubStateMachine() const { return _subStateMachine.get(); }
@@ -111,7 +112,8 @@ private:
     // The armed booster put back by the player (its button again, or the banner's cancel).
     void OnArmedBoosterCancelled();
     void HidePausePanel();
-    void StoreResult(Gameplay::Logic::EEndGameReason reason, int score);
+    // The rules of a level's end over the application's managers.
+    LevelEndRules LevelEnd();
     void ShowProgressNotSavedNotice();
 
     MainMenuGameState* _menuState = nullptr;

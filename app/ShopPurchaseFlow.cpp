@@ -10,6 +10,7 @@ namespace Vantrel
 {
 
 using Shop::UIShopTransactionResultPanel;
+using Mode = UIShopTransactionResultPanel::ETransactionResultsPanelMode;
 
 void ShopPurchaseFlow::Begin()
 {
@@ -32,6 +33,8 @@ void ShopPurchaseFlow::Begin()
                     &ShopPurchaseFlow::OnProductPurchaseCompleted);
         _store.Bind(app, app->ShopManager->OnProductPurchaseFailed, this,
                     &ShopPurchaseFlow::OnProductPurchaseFailed);
+        _store.Bind(app, app->ShopManager->OnProductPurchaseDeferred, this,
+                    &ShopPurchaseFlow::OnProductPurchaseDeferred);
     }
 }
 
@@ -60,7 +63,7 @@ void ShopPurchaseFlow::Request(const Shop::ShopProductDefinition& product, Curre
     GameApp* app = GameApp::Instance();
     if (app == nullptr || !app->ShopManager)
     {
-        ShowResult(false, &product);
+        ShowResult(Mode::Failure, &product);
         return;
     }
     app->ShopManager->RequestProductPurchase(product, currency);
@@ -68,7 +71,12 @@ void ShopPurchaseFlow::Request(const Shop::ShopProductDefinition& product, Curre
 
 void ShopPurchaseFlow::OnProductPurchaseCompleted(const Engine::Purchasing::Product& purchasedProduct)
 {
-    ShowResult(true, GameApp::Instance()->ShopManager->GetProductDefinition(purchasedProduct));
+    ShowResult(Mode::Success, GameApp::Instance()->ShopManager->GetProductDefinition(purchasedProduct));
+}
+
+void ShopPurchaseFlow::OnProductPurchaseDeferred(const Engine::Purchasing::Product& purchasedProduct)
+{
+    ShowResult(Mode::Pending, GameApp::Instance()->ShopManager->GetProductDefinition(purchasedProduct));
 }
 
 void ShopPurchaseFlow::OnProductPurchaseFailed(const Engine::Purchasing::Product& product,
@@ -83,10 +91,10 @@ void ShopPurchaseFlow::OnProductPurchaseFailed(const Engine::Purchasing::Product
         }
         return;
     }
-    ShowResult(false, GameApp::Instance()->ShopManager->GetProductDefinition(product));
+    ShowResult(Mode::Failure, GameApp::Instance()->ShopManager->GetProductDefinition(product));
 }
 
-void ShopPurchaseFlow::ShowResult(bool success, const Shop::ShopProductDefinition* product)
+void ShopPurchaseFlow::ShowResult(Mode mode, const Shop::ShopProductDefinition* product)
 {
     if (Shop::UIShopTransactionWaitingPanel* waiting = _transactionWaitingPanel.Get())
     {
@@ -94,9 +102,7 @@ void ShopPurchaseFlow::ShowResult(bool success, const Shop::ShopProductDefinitio
     }
     if (UIShopTransactionResultPanel* result = _transactionResultPanel.Get())
     {
-        result->SetResults(success ? UIShopTransactionResultPanel::ETransactionResultsPanelMode::Success
-                                   : UIShopTransactionResultPanel::ETransactionResultsPanelMode::Failure,
-                           product);
+        result->SetResults(mode, product);
         result->Show();
     }
 }

@@ -3,6 +3,7 @@
 #include "economy/CurrencyType.h"
 #include "engine/core/Handle.h"
 #include "engine/purchasing/PurchasingFailures.h"
+#include "shop/UIShopTransactionResultPanel.h"
 #include "ui/ObjectEventBinder.h"
 
 namespace Engine::Purchasing
@@ -13,7 +14,6 @@ class Product;
 namespace Vantrel::Shop
 {
 struct ShopProductDefinition;
-class UIShopTransactionResultPanel;
 class UIShopTransactionWaitingPanel;
 } // namespace Vantrel::Shop
 
@@ -22,9 +22,10 @@ namespace Vantrel
 
 // A purchase as the coin and booster shops run it, while the shop is open (Begin to End):
 //   1. Request: the waiting panel covers the shop, then the store manager is asked;
-//   2. the store manager reports completed or failed (at once for a booster bought for coins, in
-//      a later frame for real money, also when the purchase could not start): the waiting panel
-//      gives way and the result panel says "Success" or "Failure";
+//   2. the store manager reports completed, deferred or failed (at once for a booster bought for
+//      coins, in a later frame for real money, also when the purchase could not start): the
+//      waiting panel gives way and the result panel says "Success", "Pending" (paid, to be added
+//      as soon as it can be saved) or "Failure";
 //   3. the result panel's close hides it.
 // Both panels are shared between the shops: hidden, never released.
 class ShopPurchaseFlow
@@ -42,12 +43,14 @@ public:
     void Request(const Shop::ShopProductDefinition& product, CurrencyType currency);
 
     void OnProductPurchaseCompleted(const Engine::Purchasing::Product& purchasedProduct);
+    void OnProductPurchaseDeferred(const Engine::Purchasing::Product& purchasedProduct);
     void OnProductPurchaseFailed(const Engine::Purchasing::Product& product,
                                  Engine::Purchasing::PurchaseFailure reason);
     void OnTransactionResultPanelCloseClicked();
 
 private:
-    void ShowResult(bool success, const Shop::ShopProductDefinition* product);
+    void ShowResult(Shop::UIShopTransactionResultPanel::ETransactionResultsPanelMode mode,
+                    const Shop::ShopProductDefinition* product);
 
     Engine::Handle<Shop::UIShopTransactionWaitingPanel> _transactionWaitingPanel;
     Engine::Handle<Shop::UIShopTransactionResultPanel> _transactionResultPanel;

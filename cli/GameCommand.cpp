@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/ContentFolder.h"
+#include "cli/PlayerFolder.h"
 #include "cli/PurchaseFailureOption.h"
 #include "cli/StartTimings.h"
 #include "engine/platform/SdlHost.h"
@@ -27,6 +28,12 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (const auto playerData = arguments.Get("player-data"))
     {
         Engine::Application::SetPersistentDataPath(*playerData);
+    }
+    // One copy of the game on a player's data at a time, held until the game closes.
+    const std::unique_ptr<Engine::PlayerDataLock> lock = PlayerFolder::LockForGame(err);
+    if (lock == nullptr)
+    {
+        return 1;
     }
     Engine::Application::SetDataPath(contentFolder);
     const std::unique_ptr<Scenes::GameContent> content = Scenes::GameContent::Load(contentFolder);

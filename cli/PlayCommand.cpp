@@ -5,6 +5,7 @@
 #include "cli/ContentFolder.h"
 #include "cli/EventLogWriter.h"
 #include "cli/GestureDriver.h"
+#include "cli/PlayerFolder.h"
 #include "cli/UsageError.h"
 #include "economy/GameData.h"
 #include "engine/core/World.h"
@@ -283,6 +284,12 @@ int PlayCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (const std::optional<std::string> playerData = arguments.Get("player-data"))
         {
             Engine::Application::SetPersistentDataPath(*playerData);
+        }
+        // The play-test's end is stored: it waits for a copy of the game on the same data.
+        const std::unique_ptr<Engine::PlayerDataLock> lock = PlayerFolder::LockForPlay(err);
+        if (lock == nullptr)
+        {
+            return 1;
         }
         Engine::Application::SetDataPath(contentFolder);
         Engine::ImageLibrary::Clear(); // pictures are read from this content folder

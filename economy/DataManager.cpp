@@ -3,6 +3,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 
+#include <utility>
+
 namespace Vantrel
 {
 
@@ -44,9 +46,31 @@ int DataManager::GetIntData(const std::string& key) const
     return _store.GetInt(key);
 }
 
+void DataManager::Transaction::Commit()
+{
+    if (_data == nullptr)
+    {
+        return;
+    }
+    DataManager& data = *std::exchange(_data, nullptr);
+    if (--data._transactionDepth == 0 && std::exchange(data._saveHeldBack, false))
+    {
+        data.SavePlayerData();
+    }
+}
+
 void DataManager::SavePlayerData()
 {
+    if (InTransaction())
+    {
+        _saveHeldBack = true;
+        return;
+    }
     _store.Flush();
+    if (IsPlayerDataDurable())
+    {
+        OnPlayerDataSaved.Invoke();
+    }
     if (!IsSavingPlayerData() && !_toldProgressNotSaved)
     {
         _toldProgressNotSaved = true;
@@ -72,9 +96,40 @@ bool DataManager::IsSavingPlayerData() const
     return _store.SaveProblem().empty();
 }
 
+bool DataManager::IsPlayerDataDurable() const
+{
+    return IsSavingPlayerData() && !_store.HasPendingChanges() && !_saveHeldBack &&
+           !_store.IsWaitingForFile();
+}
+
+void DataManager::Update(float deltaTime)
+{
+    if (!_store.HasPendingChanges() || InTransaction())
+    {
+        _sinceRetry = 0.0f;
+        return;
+    }
+    _sinceRetry += deltaTime;
+    if (_sinceRetry >= RETRY_SECONDS)
+    {
+        _sinceRetry = 0.0f;
+        SavePlayerData();
+    }
+}
+
+void DataManager::FlushUnlessGrouped() const
+{
+    if (InTransaction())
+    {
+        _saveHeldBack = true;
+        return;
+    }
+    _store.Flush();
+}
+
 void DataManager::KeepMisplacedValue(const std::string& key, const char* expected) const
 {
-    const std::string sideKey = key + CORRUPT_SUFFIX;
+    const std::string sideKey = _store.KeepAsideKey(key);
     std::string shown;
     if (_store.KindOf(key) == Engine::PreferenceStore::ValueKind::Integer)
     {
@@ -90,7 +145,7 @@ void DataManager::KeepMisplacedValue(const std::string& key, const char* expecte
     }
     _store.DeleteKey(key);
     // A store that cannot save is reported by the next SavePlayerData.
-    _store.Flush();
+    FlushUnlessGrouped();
     Engine::Log::ErrorFormat("[DataManager] The stored \"{0}\" holds {1} where {2} belongs; it is kept under "
                              "\"{3}\" and the key reads as absent",
                              key, shown, expected, sideKey);
@@ -99,7 +154,7 @@ void DataManager::KeepMisplacedValue(const std::string& key, const char* expecte
 void DataManager::KeepCorruptRecord(const std::string& key, const std::string& text, const char* recordName,
                                     const std::string& problem)
 {
-    const std::string sideKey = key + CORRUPT_SUFFIX;
+    const std::string sideKey = _store.KeepAsideKey(key);
     StoreStringData(sideKey, text);
     SavePlayerData();
     Engine::Log::ErrorFormat(

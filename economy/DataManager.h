@@ -15,13 +15,21 @@ namespace Vantrel
 
 // The one facade over the preference store: texts and integers by key, and the flush.
 // Writes are visible to later reads at once and reach durable storage at SavePlayerData.
+//
+// What must be stored all or nothing (the end of a level, an unlock, a purchase's grant) runs
+// inside a Transaction: every SavePlayerData made while it lives is held back, and its end makes
+// everything one durable flush. A save that does not reach the file (another process holds it,
+// the disk is full) keeps the changes pending; Update tries again in the background, at most once
+// a RETRY_SECONDS, and never blocks a frame (the store answers at once).
 class DataManager
 {
 public:
     static constexpr const char* USER_LANGUAGE = "user_lang";
-    // Suffix of the key under which a stored value that cannot be used is kept: a text that is
-    // not a valid record, or a value of the other kind (a text where an integer belongs).
+    // Start of the suffix of the key under which a stored value that cannot be used is kept: a
+    // text that is not a valid record, or a value of the other kind (a text where an integer
+    // belongs). The whole key is the key, this, "-" and the time (a second copy its own name).
     static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+    static constexpr float RETRY_SECONDS = 1.0f;
     // The text key of the notice that the player's progress cannot be saved on this device.
     static constexpr const char* PROGRESS_NOT_SAVED_KEY = "ui_progress_not_saved";
 
@@ -31,6 +39,25 @@ public:
     // Start-up itself may save: a listener bound after start-up first asks IsSavingPlayerData();
     // the two together tell the player once.
     Tools::Event<> OnProgressNotSaved;
+    // Raised by every save after which nothing is left pending: all changes are durable.
+    Tools::Event<> OnPlayerDataSaved;
+
+    // Holds every save back while it lives; its end (or Commit) is one durable flush. Nested
+    // transactions join the outermost one.
+    class Transaction
+    {
+    public:
+        explicit Transaction(DataManager& data) : _data(&data) { ++_data->_transactionDepth; }
+        ~Transaction() { Commit(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // Ends the transaction now: the outermost one saves what it held back.
+        void Commit();
+
+    private:
+        DataManager* _data;
+    };
 
     explicit DataManager(Engine::PreferenceStore& store) : _store(store) {}
 
@@ -42,22 +69,28 @@ public:
 
     void StoreStringData(const std::string& key, const std::string& value);
     // The text under the key, or the empty text. An integer found there is kept aside under
-    // key + CORRUPT_SUFFIX (flushed) and logged, and reads as the empty text: reading changes no
-    // value the game sees, so the readers stay const.
+    // a key of its own (key + CORRUPT_SUFFIX + the time, flushed) and logged, and reads as the empty text:
+    // reading changes no value the game sees, so the readers stay const.
     std::string GetStringData(const std::string& key) const;
     void StoreIntData(const std::string& key, int value);
-    // The integer under the key, or 0. A text found there is kept aside under key + CORRUPT_SUFFIX
+    // The integer under the key, or 0. A text found there is kept aside the same way
     // (flushed) and logged, and reads as 0.
     int GetIntData(const std::string& key) const;
     // Lets the player's file be made: a store that waited for the player's consent writes
     // everything it holds now (see PreferenceStore::OpenWithoutCreating).
     void AllowWritingToDisk();
+    // Flushes every change as one durable transaction (held back inside a Transaction).
     void SavePlayerData();
     // Whether saves reach durable storage (false while the store file cannot be written).
     bool IsSavingPlayerData() const;
+    // Whether every change made so far is durable (none pending, none held back).
+    bool IsPlayerDataDurable() const;
+    bool InTransaction() const { return _transactionDepth > 0; }
+    // Tries the saves that did not reach the file again, once a RETRY_SECONDS.
+    void Update(float deltaTime);
 
     // The record stored under the key: a fresh one when nothing is stored; when the text is not
-    // a valid record it is kept under key + CORRUPT_SUFFIX (flushed), an error is logged, and a
+    // a valid record it is kept aside the same way (flushed), an error is logged, and a
     // fresh record is used.
     template <typename TRecord> TRecord LoadRecord(const std::string& key)
     {
@@ -89,10 +122,16 @@ private:
                            const std::string& problem);
     // Keeps a value of the wrong kind aside and clears the key.
     void KeepMisplacedValue(const std::string& key, const char* expected) const;
+    // Flushes the store, or leaves the flush to the transaction under way.
+    void FlushUnlessGrouped() const;
 
     Engine::PreferenceStore& _store;
     std::string _userLanguage;
     bool _toldProgressNotSaved = false;
+    int _transactionDepth = 0;
+    // A save was held back by the transaction under way.
+    mutable bool _saveHeldBack = false;
+    float _sinceRetry = 0.0f;
 };
 
 } // namespace Vantrel

@@ -80,9 +80,13 @@ bool GameProgressManager::TryBuyLevelUnlock(GameLevelData& data, GameRegionData&
     {
         return false;
     }
-    _walletManager->ModifyCoins(-WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE);
-    CreateProgress(data);
-    StoreData();
+    {
+        // The coins and the level are stored together: never the one without the other.
+        DataManager::Transaction transaction(Data());
+        _walletManager->ModifyCoins(-WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE);
+        CreateProgress(data);
+        StoreData();
+    }
     if (const LevelInRegion next = _gameDataManager.GetNextLevel(regionData, data.LevelId()))
     {
         next.Level->OnDataUpdated.Invoke();

@@ -40,8 +40,9 @@ public:
     // Unlocks the level (an existing entry keeps its score) and raises its OnDataUpdated; does
     // not store.
     void CreateProgress(GameLevelData& nextLevel);
-    // Buys the unlock of `data` for WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE coins;
-    // false, with nothing changed, when the wallet holds fewer. `progress` is not consulted.
+    // Buys the unlock of `data` for WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE coins, the
+    // coins and the unlock flushed as one transaction; false, with nothing changed, when the
+    // wallet holds fewer. `progress` is not consulted.
     bool TryBuyLevelUnlock(GameLevelData& data, GameRegionData& regionData, const ProgressData* progress);
 
     bool IsLevelAvailable(const GameLevelData& level) const;

@@ -9,9 +9,11 @@
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace Vantrel::Shop
 {
@@ -49,6 +51,10 @@ ShopManager::~ShopManager()
     {
         _service->DetachListener(*this);
     }
+    if (_listensToSaves)
+    {
+        _dataManager.OnPlayerDataSaved.RemoveListener(this, &ShopManager::OnPlayerDataSaved);
+    }
 }
 
 WalletManager& ShopManager::Wallet() const
@@ -66,6 +72,11 @@ void ShopManager::Initialize(WalletManager& walletMgr, Engine::Purchasing::IPurc
     if (!_grantLedger)
     {
         _grantLedger.emplace(_dataManager);
+    }
+    if (!_listensToSaves)
+    {
+        _dataManager.OnPlayerDataSaved.AddListener(this, &ShopManager::OnPlayerDataSaved);
+        _listensToSaves = true;
     }
     Engine::Purchasing::PurchasingConfiguration configuration;
     for (const ShopProductDefinition& definition : _productsData.Products())
@@ -197,13 +208,16 @@ bool ShopManager::RequestCoinPurchase(const ShopProductDefinition& definition)
     const Product standIn(Engine::Purchasing::ProductDefinition{definition.Id, definition.ProductType, {}},
                           {}, {definition.Payout}, false);
     const Product& product = listed != nullptr ? *listed : standIn;
-    // Granted first, paid after: coins are only ever taken for a booster granted.
-    if (ProcessProductPurchase(product, nullptr) != PurchaseAnswer::Complete)
     {
-        OnProductPurchaseFailed.Invoke(product, PurchaseFailure::Unknown);
-        return false;
+        // The booster and its price in one flush: coins are only ever taken for a booster granted.
+        DataManager::Transaction transaction(_dataManager);
+        if (ProcessProductPurchase(product, nullptr) == GrantOutcome::NotGranted)
+        {
+            OnProductPurchaseFailed.Invoke(product, PurchaseFailure::Unknown);
+            return false;
+        }
+        wallet.ModifyCoins(-price->Price);
     }
-    wallet.ModifyCoins(-price->Price);
     OnProductPurchaseCompleted.Invoke(product);
     return true;
 }
@@ -223,18 +237,21 @@ void ShopManager::ReportFailure(const ShopProductDefinition& definition, Purchas
     OnProductPurchaseFailed.Invoke(standIn, reason);
 }
 
-PurchaseAnswer ShopManager::ProcessProductPurchase(const Product& product, const std::string* transactionId)
+ShopManager::GrantOutcome ShopManager::ProcessProductPurchase(const Product& product,
+                                                              const std::string* transactionId)
 {
     const ShopProductDefinition* definition = GetProductDefinition(product);
     if (definition == nullptr)
     {
         Engine::Log::WarningFormat(
             "[ShopManager] {0} is not in the shop catalogue; its purchase stays pending", product.Id());
-        return PurchaseAnswer::Pending;
+        return GrantOutcome::NotGranted;
     }
     bool granted = false;
     try
     {
+        // The mark and the payout reach the file together, or neither does.
+        DataManager::Transaction transaction(_dataManager);
         if (transactionId != nullptr)
         {
             _grantLedger->Record(*transactionId, product.Id());
@@ -243,7 +260,6 @@ PurchaseAnswer ShopManager::ProcessProductPurchase(const Product& product, const
         {
         case PayoutKind::Currency:
             Wallet().ModifyCoins(CoinsOf(definition->Payout.Quantity));
-            _dataManager.SavePlayerData();
             break;
         case PayoutKind::Item:
             _inventoryManager.AddItem(definition->Payout.Subtype, definition->Payout.Data);
@@ -260,12 +276,45 @@ PurchaseAnswer ShopManager::ProcessProductPurchase(const Product& product, const
         if (transactionId != nullptr && !granted)
         {
             _grantLedger->Forget(*transactionId);
+            _dataManager.SavePlayerData();
         }
         Engine::Log::ErrorFormat("Exception happened while handling ProcessPurchase. Details {0}",
                                  exception.what());
-        return PurchaseAnswer::Pending;
+        return GrantOutcome::NotGranted;
     }
-    return PurchaseAnswer::Complete;
+    if (transactionId != nullptr && !_dataManager.IsPlayerDataDurable())
+    {
+        Engine::Log::WarningFormat(
+            "[ShopManager] {0} ({1}) is granted but cannot be saved now; it stays pending "
+            "at the store until it can",
+            *transactionId, product.Id());
+        _deferred.emplace_back(*transactionId, product.Id());
+        return GrantOutcome::GrantedNotDurable;
+    }
+    return GrantOutcome::Granted;
+}
+
+bool ShopManager::IsDeferred(const std::string& transactionId) const
+{
+    return std::any_of(_deferred.begin(), _deferred.end(),
+                       [&](const auto& deferred) { return deferred.first == transactionId; });
+}
+
+void ShopManager::OnPlayerDataSaved()
+{
+    if (_deferred.empty() || _storeController == nullptr)
+    {
+        return;
+    }
+    for (const auto& [transactionId, productId] : std::exchange(_deferred, {}))
+    {
+        if (const Product* product = _storeController->Products().WithId(productId))
+        {
+            Engine::Log::MessageFormat("[ShopManager] {0} ({1}) is saved now; the store finishes it",
+                                       transactionId, productId);
+            _storeController->CompletePendingPurchase(*product);
+        }
+    }
 }
 
 void ShopManager::OnInitialized(Engine::Purchasing::IPurchaseController& controller,
@@ -284,23 +333,37 @@ void ShopManager::OnInitializeFailed(Engine::Purchasing::InitializationFailure r
 PurchaseAnswer ShopManager::ProcessPurchase(const Engine::Purchasing::PurchaseEvent& purchase)
 {
     const Product& product = purchase.PurchasedProduct();
-    if (_grantLedger->WasGranted(purchase.TransactionId()))
+    const std::string& transactionId = purchase.TransactionId();
+    if (_grantLedger->WasGranted(transactionId))
     {
+        if (IsDeferred(transactionId))
+        {
+            if (!_dataManager.IsPlayerDataDurable())
+            {
+                // Granted in memory only: finished once the grant is durable.
+                OnProductPurchaseDeferred.Invoke(product);
+                return PurchaseAnswer::Pending;
+            }
+            std::erase_if(_deferred, [&](const auto& deferred) { return deferred.first == transactionId; });
+        }
         Engine::Log::MessageFormat(
-            "[ShopManager] {0} ({1}) was granted already; finished without a second grant",
-            purchase.TransactionId(), product.Id());
+            "[ShopManager] {0} ({1}) was granted already; finished without a second grant", transactionId,
+            product.Id());
         return PurchaseAnswer::Complete;
     }
-    const PurchaseAnswer answer = ProcessProductPurchase(product, &purchase.TransactionId());
-    if (answer == PurchaseAnswer::Complete)
+    switch (ProcessProductPurchase(product, &transactionId))
     {
+    case GrantOutcome::Granted:
         OnProductPurchaseCompleted.Invoke(product);
+        return PurchaseAnswer::Complete;
+    case GrantOutcome::GrantedNotDurable:
+        OnProductPurchaseDeferred.Invoke(product);
+        return PurchaseAnswer::Pending;
+    case GrantOutcome::NotGranted:
+        break;
     }
-    else
-    {
-        OnProductPurchaseFailed.Invoke(product, PurchaseFailure::Unknown);
-    }
-    return answer;
+    OnProductPurchaseFailed.Invoke(product, PurchaseFailure::Unknown);
+    return PurchaseAnswer::Pending;
 }
 
 void ShopManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason)

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantrel
@@ -42,14 +43,18 @@ struct ShopProductMapping
 //   2. the store confirms and takes payment, then asks for the grant (ProcessPurchase) in a
 //      later frame; the product is looked up in ProductsMapping, or else in the catalogue, so
 //      a purchase delivered before any shop was opened is granted too;
-//   3. the transaction is marked granted and the payout granted, flushed together; then
-//      OnProductPurchaseCompleted. A transaction delivered again (the store finishes it only
-//      after the answer) is finished without a second grant;
+//   3. the transaction is marked granted and the payout granted, flushed together; once that is
+//      durable the store is told to finish it, then OnProductPurchaseCompleted. A transaction
+//      delivered again (the store finishes it only after the answer) is finished without a
+//      second grant. When the flush does not reach the file (another process holds it, the disk
+//      is full) the grant is kept in memory and the transaction stays pending at the store:
+//      OnProductPurchaseDeferred (the player is told it will be delivered); it is finished as
+//      soon as a later save makes the grant durable, or else delivered again at the next start;
 //   4. a purchase that fails or is cancelled raises OnProductPurchaseFailed with the store's
 //      reason; a grant that cannot be made is answered pending (the store delivers it again at
 //      the next start) and raises OnProductPurchaseFailed, so a waiting panel gives way.
 // A booster for coins (the booster shop): RequestProductPurchase(definition, Coins) checks the
-// coin price and the balance, grants the booster, and only then takes the coins;
+// coin price and the balance, grants the booster and takes the coins in one transaction;
 // OnProductPurchaseCompleted or OnProductPurchaseFailed is raised before the call returns.
 //
 // The product passed to the events is the store's; when the store does not know it (not
@@ -64,6 +69,8 @@ public:
     Tools::Event<const Engine::Purchasing::Product&, Engine::Purchasing::PurchaseFailure>
         OnProductPurchaseFailed;
     Tools::Event<const Engine::Purchasing::Product&> OnProductPurchaseCompleted;
+    // Paid and granted in memory, not yet durable: the store keeps the purchase pending.
+    Tools::Event<const Engine::Purchasing::Product&> OnProductPurchaseDeferred;
 
     // Everything given must outlive the manager.
     ShopManager(const ShopProductsData& productsData, DataManager& dataManager,
@@ -108,10 +115,20 @@ public:
 private:
     bool RequestRealMoneyPurchase(const ShopProductDefinition& definition);
     bool RequestCoinPurchase(const ShopProductDefinition& definition);
+    enum class GrantOutcome
+    {
+        Granted,
+        // Granted in memory; the flush did not reach the file.
+        GrantedNotDurable,
+        NotGranted
+    };
     // Grants the product's payout; a transaction (nullptr for coin purchases) is marked
-    // granted in the same flush. Pending when nothing could be granted.
-    Engine::Purchasing::PurchaseAnswer ProcessProductPurchase(const Engine::Purchasing::Product& product,
-                                                              const std::string* transactionId);
+    // granted in the same flush.
+    GrantOutcome ProcessProductPurchase(const Engine::Purchasing::Product& product,
+                                        const std::string* transactionId);
+    // A save made everything durable: the store finishes the purchases deferred until then.
+    void OnPlayerDataSaved();
+    bool IsDeferred(const std::string& transactionId) const;
     // OnProductPurchaseFailed with the store's product of the definition, or a stand-in.
     void ReportFailure(const ShopProductDefinition& definition, Engine::Purchasing::PurchaseFailure reason);
     void ApplySandboxSettings();
@@ -127,6 +144,9 @@ private:
     Engine::Purchasing::IPurchaseExtensions* _extensionProvider = nullptr;
     std::vector<ShopProductMapping> _productsMapping;
     std::optional<PurchaseGrantLedger> _grantLedger;
+    // Transactions granted in memory whose grant is not durable yet: (transaction, product).
+    std::vector<std::pair<std::string, std::string>> _deferred;
+    bool _listensToSaves = false;
 };
 
 } // namespace Vantrel::Shop

@@ -40,22 +40,27 @@ void UIShopTransactionResultPanel::SetResults(ETransactionResultsPanelMode mode,
 {
     _mode = mode;
     const bool success = mode == ETransactionResultsPanelMode::Success;
+    const bool pending = mode == ETransactionResultsPanelMode::Pending;
     if (Engine::Text* text = _refs.Text.Get())
     {
-        text->SetText(success ? Kestrum::LocalizedOr(SUCCESS_TITLE_KEY, "Success")
-                              : Kestrum::LocalizedOr(FAILURE_TITLE_KEY, "Failure"));
+        text->SetText(success   ? Kestrum::LocalizedOr(SUCCESS_TITLE_KEY, "Success")
+                      : pending ? Kestrum::LocalizedOr(PENDING_TITLE_KEY, "Pending")
+                                : Kestrum::LocalizedOr(FAILURE_TITLE_KEY, "Failure"));
     }
     if (Engine::Text* detail = _refs.DetailText.Get())
     {
-        detail->SetText(Localized(success ? SUCCESS_DETAIL_KEY : FAILURE_DETAIL_KEY));
+        detail->SetText(Localized(success   ? SUCCESS_DETAIL_KEY
+                                  : pending ? PENDING_DETAIL_KEY
+                                            : FAILURE_DETAIL_KEY));
     }
+    // A pending purchase is paid and on its way: the success icon, with its own words.
     if (Engine::GameObject* icon = _refs.SuccessIcon.Get())
     {
-        icon->SetActive(success);
+        icon->SetActive(!(mode == ETransactionResultsPanelMode::Failure));
     }
     if (Engine::GameObject* icon = _refs.FailureIcon.Get())
     {
-        icon->SetActive(!success);
+        icon->SetActive(mode == ETransactionResultsPanelMode::Failure);
     }
 }
 

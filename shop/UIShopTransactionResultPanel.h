@@ -15,14 +15,17 @@ namespace Vantrel::Shop
 struct ShopProductDefinition;
 
 // The outcome of a purchase: "Success" or "Failure", with a line saying what that means for the
-// player (granted; or nothing charged and nothing granted). The reason of a failure is not shown.
+// player (granted; or nothing charged and nothing granted), or "Pending" for a purchase paid
+// whose grant cannot be saved yet (it will be added, at the latest at the next start). The
+// reason of a failure is not shown.
 class UIShopTransactionResultPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
     enum class ETransactionResultsPanelMode
     {
         Success = 0,
-        Failure = 1
+        Failure = 1,
+        Pending = 2
     };
 
     static constexpr const char* HEADER_KEY = "ui_shop_result_header";
@@ -31,6 +34,8 @@ public:
     static constexpr const char* FAILURE_TITLE_KEY = "ui_shop_result_title_failure";
     static constexpr const char* SUCCESS_DETAIL_KEY = "ui_shop_result_success";
     static constexpr const char* FAILURE_DETAIL_KEY = "ui_shop_result_failure";
+    static constexpr const char* PENDING_TITLE_KEY = "ui_shop_result_title_pending";
+    static constexpr const char* PENDING_DETAIL_KEY = "ui_shop_result_pending";
 
     struct References
     {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -23,9 +24,18 @@ namespace Engine
 // never leaves half a flush behind.
 //
 // A store file that is damaged is moved aside (renamed with a timestamp, never deleted), the
-// problem is logged as an error and a fresh store is started in its place. A sound file that
-// cannot be written (a read-only folder, another process holding it) is left as it is: the store
-// plays from what the file holds, keeps its changes in memory and says so in SaveProblem().
+// problem is logged as an error and a fresh store is started in its place. Damaged are: a file
+// SQLite does not read as a sound database, one shorter than its header's page count says, no
+// regular file (a pipe, a folder, a symbolic link), a database of another program (any table,
+// view or trigger but the store's own) and a preferences table of another shape. A row that
+// holds no usable value (a REAL or a BLOB, a text over Tools::MAX_DATA_FILE_BYTES) is kept in
+// the file under a key of its own (KeepAsideKey) and reads as absent.
+//
+// A sound file that cannot be written (a read-only folder, a full disk, another process holding
+// it) is left as it is: the store plays from what the file holds (its journal included), keeps
+// its changes in memory and says so in SaveProblem(). No call waits for another process: a
+// store held by one answers at once, and a later Flush tries again (also to reach a file that
+// was held when it was opened).
 class PreferenceStore
 {
 public:
@@ -91,6 +101,10 @@ public:
     using WriteThrough = std::function<std::string()>;
     static void SetWriteThrough(WriteThrough writeThrough);
 
+    // A free key under which the value of `key` is kept aside: key + ".corrupt-" + the time
+    // (with "-2", "-3", ... when taken).
+    std::string KeepAsideKey(const std::string& key) const;
+
     // The file behind the store; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return _file; }
     bool IsPersistent() const { return !_file.empty(); }
@@ -101,7 +115,8 @@ public:
     bool WriteFile(const IClock& clock = Clock::Current());
 
 private:
-    PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values);
+    PreferenceStore(sqlite3* db, std::filesystem::path file, std::map<std::string, Value> values,
+                    const IClock* clock);
 
     enum class OpenMode
     {
@@ -111,11 +126,16 @@ private:
         Immutable
     };
 
+    // Reads every usable value into `values`; `unread` gets the keys of the rows left in the file
+    // that hold none (kept-aside copies among them).
     static sqlite3* OpenDatabase(const std::filesystem::path& file, OpenMode mode,
-                                 std::map<std::string, Value>& values, std::string& error, int& errorCode);
+                                 std::map<std::string, Value>& values, std::set<std::string>& unread,
+                                 std::string& error, int& errorCode, const IClock& clock);
     // An in-memory store holding what the file holds; null (and `error`) when it cannot be read.
     static std::unique_ptr<PreferenceStore> OpenReadOnlyCopy(const std::filesystem::path& file,
-                                                             std::string& error);
+                                                             std::string& error, const IClock* clock);
+    // Tries once more to open the file this store could not write when it was opened.
+    bool Reattach();
     // An in-memory store used because the file cannot be.
     static std::unique_ptr<PreferenceStore> OpenFallback(std::string saveProblem);
     void Set(const std::string& key, Value value);
@@ -128,6 +148,13 @@ private:
     std::map<std::string, std::optional<Value>> _pending;
     std::string _saveProblem;
     bool _flushFailing = false;
+    // The file whose values this in-memory store holds, to be reached again once it can be
+    // written (it was held by another process at the start); empty otherwise.
+    std::filesystem::path _reattachFile;
+    // Keys of the file that hold no usable value (KeepAsideKey never picks one of them).
+    std::set<std::string> _unread;
+    // Null: the current clock, asked when needed.
+    const IClock* _clock = nullptr;
     // The file a store of OpenWithoutCreating makes on WriteFile.
     std::filesystem::path _unwrittenFile;
 };

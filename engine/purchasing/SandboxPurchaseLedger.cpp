@@ -1,12 +1,15 @@
 #include "engine/purchasing/SandboxPurchaseLedger.h"
 
+#include "engine/prefs/DurableSteps.h"
 #include "tools/ParsedJson.h"
 #include "tools/RegularFile.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <unistd.h>
 
 namespace Engine::Purchasing
 {
@@ -111,6 +114,83 @@ std::string SandboxPurchaseLedger::Encode(const Contents& contents)
     return root.dump(2) + '\n';
 }
 
+namespace
+{
+// Writes the whole text to a new file and makes it durable; false (nothing left behind) when
+// it cannot be.
+bool WriteDurably(const std::filesystem::path& path, const std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < text.size())
+    {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n <= 0)
+        {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok)
+    {
+        ::unlink(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Makes a rename in the folder durable.
+bool SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+} // namespace
+
+std::filesystem::path SandboxPurchaseLedger::AsideFile(const std::filesystem::path& file)
+{
+    std::filesystem::path aside = file;
+    aside += ".new";
+    return aside;
+}
+
+bool SandboxPurchaseLedger::RemoveLeftover(const std::filesystem::path& file, std::string& problem)
+{
+    const std::filesystem::path aside = AsideFile(file);
+    std::error_code status;
+    const std::filesystem::file_status found = std::filesystem::symlink_status(aside, status);
+    if (!std::filesystem::exists(found))
+    {
+        return false;
+    }
+    if (std::filesystem::is_directory(found))
+    {
+        problem = aside.string() + " is a folder and is left alone";
+        return false;
+    }
+    // A write cut off before its rename: the file it was to replace is still whole.
+    if (!std::filesystem::remove(aside, status))
+    {
+        problem = aside.string() + " cannot be removed: " + status.message();
+        return false;
+    }
+    return true;
+}
+
 bool SandboxPurchaseLedger::Write(const std::filesystem::path& file, const Contents& contents)
 {
     const std::string text = Encode(contents);
@@ -119,19 +199,26 @@ bool SandboxPurchaseLedger::Write(const std::filesystem::path& file, const Conte
     {
         std::filesystem::create_directories(file.parent_path(), status);
     }
-    std::filesystem::path aside = file;
-    aside += ".new";
+    // The new text is durable before it replaces the old one, and the replacement is durable
+    // before the call returns: a crash leaves the old file or the new one, whole.
+    const std::filesystem::path aside = AsideFile(file);
+    std::filesystem::remove(aside, status);
+    if (!WriteDurably(aside, text))
     {
-        std::ofstream stream(aside, std::ios::binary | std::ios::trunc);
-        stream << text;
-        stream.flush();
-        if (!stream)
-        {
-            return false;
-        }
+        return false;
     }
     std::filesystem::rename(aside, file, status);
-    return !status;
+    if (status)
+    {
+        std::filesystem::remove(aside, status);
+        return false;
+    }
+    if (!SyncFolder(file.parent_path()))
+    {
+        return false;
+    }
+    DurableSteps::Reached("pending purchases: written");
+    return true;
 }
 
 } // namespace Engine::Purchasing

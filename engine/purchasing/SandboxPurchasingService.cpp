@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <random>
 #include <utility>
 
 namespace Engine::Purchasing
@@ -296,9 +297,20 @@ void SandboxPurchasingService::StepActive(std::uint64_t frame)
     Deliver(*done.TheProduct);
 }
 
+std::string SandboxPurchasingService::NewTransactionId()
+{
+    // Random, so that no loss of the ledger file can bring an identifier back.
+    std::random_device source;
+    const auto part = [&] { return (std::uint64_t{source()} << 32) | std::uint64_t{source()}; };
+    const std::uint64_t high = part();
+    const std::uint64_t low = part();
+    return fmt::format("sandbox-{0:016x}{1:016x}", high, low);
+}
+
 void SandboxPurchasingService::Deliver(const Product& product)
 {
-    std::string transactionId = fmt::format("sandbox-{0}", ++_transactionCount);
+    ++_transactionCount;
+    std::string transactionId = NewTransactionId();
     // Pending until the listener answers complete: a paid purchase is never lost, also when
     // the listener is gone or throws.
     _pending.push_back(SandboxPendingPurchase{product.Id(), transactionId});
@@ -392,6 +404,16 @@ void SandboxPurchasingService::LoadLedger()
     }
     // Once per run: later initializations find the purchases in memory.
     _ledgerLoaded = true;
+    std::string leftover;
+    if (SandboxPurchaseLedger::RemoveLeftover(_settings.PendingPurchasesFile, leftover))
+    {
+        Log::WarningFormat("[Purchasing] {0}: a write cut off by a crash was left behind; it is removed",
+                           SandboxPurchaseLedger::AsideFile(_settings.PendingPurchasesFile).string());
+    }
+    else if (!leftover.empty())
+    {
+        Log::WarningFormat("[Purchasing] {0}", leftover);
+    }
     ProductDataError error;
     std::optional<SandboxPurchaseLedger::Contents> contents =
         SandboxPurchaseLedger::Read(_settings.PendingPurchasesFile, error);

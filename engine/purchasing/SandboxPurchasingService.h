@@ -40,7 +40,10 @@ enum class SandboxConfirmation
 //     ProcessPurchase;
 //   - a purchase answered pending stays so until CompletePendingPurchase; with a
 //     PendingPurchasesFile it outlives the run (read at the first initialization that
-//     succeeds, written at every change).
+//     succeeds, written durably at every change; a purchase is recorded pending before the
+//     listener is asked for its grant);
+//   - every transaction has an identifier of its own (random, 128 bits), whatever becomes of
+//     the file.
 // Everything is raised from the world's frame, before the components' Update.
 //
 //     SandboxPurchasingService& store = world.Service<SandboxPurchasingService>();
@@ -87,6 +90,9 @@ public:
     const std::vector<SandboxPendingPurchase>& PendingPurchases() const { return _pending; }
     // Purchases started and not yet ended (checked, confirmed, paid or failed).
     bool IsPurchaseUnderWay() const { return !_requests.empty() || _active.Stage != ActiveStage::None; }
+
+    // A transaction identifier unique for the life of the store: "sandbox-" and 32 random hex digits.
+    static std::string NewTransactionId();
 
     SandboxPurchasingSettings& Settings() { return _settings; }
     const SandboxPurchasingSettings& Settings() const { return _settings; }

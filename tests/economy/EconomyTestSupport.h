@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace EconomyTests
 {
@@ -43,6 +44,22 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The values kept aside for `key` (under key.corrupt-<time>[-n]), in the order of their names.
+inline std::vector<Engine::PreferenceStore::Value> KeptAside(const Engine::PreferenceStore& store,
+                                                             const std::string& key)
+{
+    std::vector<Engine::PreferenceStore::Value> kept;
+    const std::string prefix = key + Vantrel::DataManager::CORRUPT_SUFFIX + "-";
+    for (const auto& [name, value] : store.Values())
+    {
+        if (name.rfind(prefix, 0) == 0)
+        {
+            kept.push_back(value);
+        }
+    }
+    return kept;
+}
 
 // One run of the game's persistent managers over one store, started in the application's order
 // (data, settings, progress, inventory, wallet); destroying it closes the application.

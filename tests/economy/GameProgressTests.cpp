@@ -234,7 +234,27 @@ TEST_F(ProgressFixture, ABrokenProgressRecordIsKeptAsideAndTheGameStartsFresh)
     progress.Initialize(Data, Wallet);
     progress.LoadData();
     EXPECT_TRUE(progress.GetProgressData().Data.empty());
-    EXPECT_EQ(Data.GetStringData("game_progress_json.corrupt"), R"({"Data":[{"Id":"a1","Score":"high"}]})");
+    EXPECT_EQ(KeptAside(*Store, "game_progress_json"),
+              std::vector<Engine::PreferenceStore::Value>{R"({"Data":[{"Id":"a1","Score":"high"}]})"});
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("Data[0].Score"));
+}
+
+// A second damaged record (in the same second, too) gets a copy of its own: none is overwritten.
+TEST_F(ProgressFixture, EachDamagedRecordKeepsACopyOfItsOwn)
+{
+    Engine::ManualClock clock(Engine::FromOADate(46014.5));
+    Engine::ScopedClock scoped(clock);
+    const std::vector<std::string> texts = {R"({"Data":7})", R"({"Data":[1]})", "not json"};
+    std::vector<Engine::PreferenceStore::Value> expected;
+    for (const std::string& text : texts)
+    {
+        Data.StoreStringData("game_progress_json", text);
+        GameProgressManager progress(*Levels);
+        progress.Initialize(Data, Wallet);
+        progress.LoadData();
+        expected.push_back(text);
+    }
+    EXPECT_EQ(KeptAside(*Store, "game_progress_json"), expected);
+    EXPECT_TRUE(Store->HasKey("game_progress_json.corrupt-20251223T120000Z-3"));
 }

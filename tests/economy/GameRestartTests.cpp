@@ -354,8 +354,9 @@ TEST_F(GameRuns, AStoredValueOfTheWrongKindIsKeptAsideAndLogged)
     }
     // The values survive the restart beside the fresh ones.
     auto store = Engine::PreferenceStore::Open(Folder.StoreFile());
-    EXPECT_EQ(store->GetString("user_coins_amount.corrupt"), "two hundred thousand");
-    EXPECT_EQ(store->GetInt("user_settings.corrupt"), 7);
+    using Kept = std::vector<Engine::PreferenceStore::Value>;
+    EXPECT_EQ(KeptAside(*store, "user_coins_amount"), Kept{std::string("two hundred thousand")});
+    EXPECT_EQ(KeptAside(*store, "user_settings"), Kept{7});
     EXPECT_EQ(store->GetInt("user_coins_amount"), 100000);
 }
 

@@ -180,7 +180,7 @@ TEST(DataManager, ABrokenRecordIsKeptAsideLoggedAndTheGameStartsFresh)
             Session session(Engine::PreferenceStore::Open(folder.StoreFile()), clock, catalogue);
             EXPECT_TRUE(session.Settings->GetMusic());
             EXPECT_EQ(session.Inventory.GetHearts(), 5);
-            EXPECT_EQ(session.Data.GetStringData(std::string(c.Key) + ".corrupt"), c.Text);
+            EXPECT_EQ(KeptAside(*session.Store, c.Key), std::vector<Engine::PreferenceStore::Value>{c.Text});
             EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
             EXPECT_TRUE(log.Contains(std::string(c.Key) + ".corrupt"));
             // The game goes on and stores the record anew.
@@ -189,7 +189,7 @@ TEST(DataManager, ABrokenRecordIsKeptAsideLoggedAndTheGameStartsFresh)
         }
         // The damaged text survives the restart beside the new record.
         auto store = Engine::PreferenceStore::Open(folder.StoreFile());
-        EXPECT_EQ(store->GetString(std::string(c.Key) + ".corrupt"), c.Text);
+        EXPECT_EQ(KeptAside(*store, c.Key), std::vector<Engine::PreferenceStore::Value>{c.Text});
         EXPECT_EQ(store->GetString("user_settings"), R"({"Music":true,"Sfx":false})");
         EXPECT_NE(store->GetString("player_inventory_json").find("\"Hearts\":4"), std::string::npos);
     }

@@ -1,7 +1,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Log.h"
 #include "tests/support/Unprivileged.h"
+#include "tools/RegularFile.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -9,6 +11,8 @@
 #include <map>
 #include <random>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Engine;
@@ -219,16 +223,41 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
     {
         const char* Name;
         void (*Damage)(const fs::path& file);
-        bool KeepsBytes; // the damaged file's bytes are compared with the one kept aside
+        // What is kept aside: the damaged file's bytes (compared), or the thing in its place.
+        enum
+        {
+            Bytes,
+            Folder,
+            Pipe,
+            Link
+        } Kept;
         const char* Reason;
+    };
+    // A store of a few pages, closed cleanly (its journal folded into the file).
+    static const auto storeOfPages = [](const fs::path& file)
+    {
+        auto store = PreferenceStore::Open(file);
+        for (int i = 0; i < 20; ++i)
+        {
+            store->SetString("key_" + std::to_string(i), std::string(300, static_cast<char>('a' + i)));
+        }
+        store->Flush();
+    };
+    // Runs SQL on the file as another program would.
+    static const auto runSql = [](const fs::path& file, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
     };
     const Case cases[] = {
         {"not a database",
-         [](const fs::path& file) { WriteAll(file, "this is not a database, only text\n"); }, true,
+         [](const fs::path& file) { WriteAll(file, "this is not a database, only text\n"); }, Case::Bytes,
          "cannot read: file is not a database"},
         {"empty header with junk",
-         [](const fs::path& file) { WriteAll(file, "SQLite format 3" + std::string(200, '\x7f')); }, true,
-         "file is not a database"},
+         [](const fs::path& file) { WriteAll(file, "SQLite format 3" + std::string(200, '\x7f')); },
+         Case::Bytes, "file is not a database"},
         {"overwritten pages",
          [](const fs::path& file)
          {
@@ -253,23 +282,58 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
              }
              WriteAll(file, bytes);
          },
-         true, "damaged (Page "},
+         Case::Bytes, "damaged (Page "},
         {"foreign table",
+         [](const fs::path& file) { runSql(file, "CREATE TABLE preferences (name TEXT, number REAL)"); },
+         Case::Bytes, "a preferences table of another shape"},
+        {"the store's table without its primary key",
          [](const fs::path& file)
          {
-             sqlite3* db = nullptr;
-             sqlite3_open(file.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE preferences (name TEXT, number REAL)", nullptr, nullptr, nullptr);
-             sqlite3_close(db);
+             runSql(file, "CREATE TABLE preferences (key TEXT NOT NULL, int_value INTEGER, text_value TEXT);"
+                          "INSERT INTO preferences VALUES ('key_0', 1, NULL), ('key_0', 2, NULL)");
          },
-         true, "no such column: key"},
+         Case::Bytes, "a preferences table of another shape"},
+        {"another program's database",
+         [](const fs::path& file)
+         {
+             runSql(file, "CREATE TABLE contacts (name TEXT, phone TEXT);"
+                          "INSERT INTO contacts VALUES ('Ann', '555')");
+         },
+         Case::Bytes, "a database of another program (it holds table contacts)"},
+        {"another program's database with a table of our name",
+         [](const fs::path& file)
+         {
+             runSql(file, "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
+                          "text_value TEXT); CREATE TABLE photos (id INTEGER)");
+         },
+         Case::Bytes, "a database of another program (it holds table photos)"},
+        {"truncated by a few bytes",
+         [](const fs::path& file)
+         {
+             storeOfPages(file);
+             ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+             ASSERT_GT(fs::file_size(file), 4096u);
+             fs::resize_file(file, fs::file_size(file) - 12);
+         },
+         Case::Bytes, "truncated: "},
         {"a folder in the way",
          [](const fs::path& file)
          {
              fs::create_directories(file);
              WriteAll(file / "inside.txt", "kept");
          },
-         false, "cannot open: unable to open database file"},
+         Case::Folder, "is not a regular file"},
+        {"a named pipe in the way", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         Case::Pipe, "is not a regular file"},
+        {"a symbolic link to a store",
+         [](const fs::path& file)
+         {
+             const fs::path elsewhere = file.parent_path() / "elsewhere";
+             fs::create_directories(elsewhere);
+             storeOfPages(elsewhere / "other.db");
+             fs::create_symlink(elsewhere / "other.db", file);
+         },
+         Case::Link, "is a symbolic link"},
     };
     for (const auto& c : cases)
     {
@@ -277,7 +341,8 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         c.Damage(File());
-        const std::string before = fs::is_regular_file(File()) ? ReadAll(File()) : std::string();
+        const std::string before =
+            fs::is_regular_file(fs::symlink_status(File())) ? ReadAll(File()) : std::string();
 
         ManualClock clock(FromOADate(46014.5)); // 2025-12-23 12:00
         ScopedLogCapture log;
@@ -303,13 +368,23 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
         EXPECT_EQ(aside[0].filename().string(),
                   std::string(PreferenceStore::FILE_NAME) + ".damaged-20251223T120000Z");
         EXPECT_TRUE(log.Contains(aside[0].string()));
-        if (c.KeepsBytes)
+        switch (c.Kept)
         {
+        case Case::Bytes:
             EXPECT_TRUE(ReadAll(aside[0]) == before) << "the damaged bytes were not kept";
-        }
-        else
-        {
+            break;
+        case Case::Folder:
             EXPECT_TRUE(fs::exists(aside[0] / "inside.txt"));
+            break;
+        case Case::Pipe:
+            EXPECT_TRUE(fs::is_fifo(fs::symlink_status(aside[0])));
+            break;
+        case Case::Link:
+            // The link is kept; what it leads to is neither read nor written.
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(aside[0])));
+            EXPECT_EQ(PreferenceStore::Open(_dir / "elsewhere" / "other.db")->GetString("key_0"),
+                      std::string(300, 'a'));
+            break;
         }
 
         auto reopened = PreferenceStore::Open(File(), clock);
@@ -373,11 +448,13 @@ TEST_F(PreferenceStoreFiles, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs)
     {
         const char* Name;
         bool ReadOnlyFolder;
-        bool JournalLeftBehind; // a writer stopped before closing: the last flush is in the journal
+        bool JournalLeftBehind;        // a writer stopped before closing: the last flush is in the journal
+        bool SharedMemoryGone = false; // only the journal is left beside the file
     } cases[] = {
         {"read-only folder", true, false},
         {"read-only file", false, false},
         {"read-only folder with a journal", true, true},
+        {"read-only folder with a journal and no shared-memory file", true, true, true},
     };
     for (const Case& c : cases)
     {
@@ -408,6 +485,10 @@ TEST_F(PreferenceStoreFiles, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs)
             for (const char* suffix : {"", "-wal", "-shm"})
             {
                 fs::rename(_dir / (std::string("copy") + suffix), File().string() + suffix);
+            }
+            if (c.SharedMemoryGone)
+            {
+                fs::remove(File().string() + "-shm");
             }
         }
         const int coins = c.JournalLeftBehind ? 260000 : 250000;
@@ -466,4 +547,143 @@ TEST_F(PreferenceStoreFiles, AnIntegerBeyondTheRangeIsHeldAtItsEndWithAWarning)
     EXPECT_EQ(store->GetInt("user_coins_amount"), std::numeric_limits<int>::max());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("value 5000000000 of key \"user_coins_amount\" is out of the integer range"));
+}
+
+// A row that holds no value the store can use is moved to a key of its own in the file, never
+// read and never overwritten; each such copy keeps its own name, and a copy is never moved again.
+TEST_F(PreferenceStoreFiles, ValuesOfTheWrongKindOrSizeAreKeptAsideInTheFile)
+{
+    PreferenceStore::Open(File())->SetString("placeholder", "x");
+    const std::string huge(Vantrel::Tools::MAX_DATA_FILE_BYTES + 1, 'a');
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        sqlite3_exec(
+            db,
+            "INSERT INTO preferences VALUES ('coins_real', 12.5, NULL), ('coins_blob', x'0102', NULL),"
+            "('game_progress_json', NULL, x'7b7d'), ('kept.corrupt-20200101T000000Z', 1.5, NULL)",
+            nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO preferences VALUES ('huge', NULL, ?1)", -1, &insert, nullptr);
+        sqlite3_bind_text(insert, 1, huge.data(), static_cast<int>(huge.size()), SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+    }
+    ManualClock clock(FromOADate(46014.5)); // 2025-12-23 12:00
+    const std::string stamp = ".corrupt-20251223T120000Z";
+    {
+        ScopedLogCapture log;
+        auto store = PreferenceStore::Open(File(), clock);
+        for (const char* key : {"coins_real", "coins_blob", "game_progress_json", "huge"})
+        {
+            SCOPED_TRACE(key);
+            EXPECT_FALSE(store->HasKey(key));
+            EXPECT_TRUE(log.Contains(std::string("\"") + key + "\" holds "));
+            EXPECT_TRUE(log.Contains(std::string(key) + stamp));
+        }
+        EXPECT_TRUE(log.Contains("holds a real number"));
+        EXPECT_TRUE(log.Contains("holds a blob"));
+        EXPECT_TRUE(log.Contains("holds a text of 16777217 bytes"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 4) << "a copy kept aside before is not moved again";
+        // The game writes the key afresh; the copy is not touched, and another copy of the same
+        // key gets a name of its own.
+        store->SetInt("coins_real", 7);
+        EXPECT_EQ(store->KeepAsideKey("coins_real"), "coins_real" + stamp + "-2");
+        EXPECT_TRUE(store->Flush());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    std::map<std::string, std::string> rows;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT key, typeof(int_value) || '/' || typeof(text_value) || '/' || "
+                       "length(CAST(coalesce(int_value, text_value) AS BLOB)) FROM preferences",
+                       -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW)
+    {
+        rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    const std::map<std::string, std::string> expected = {
+        {"placeholder", "null/text/1"},
+        {"coins_real", "integer/null/1"},
+        {"coins_real" + stamp, "real/null/4"},
+        {"coins_blob" + stamp, "blob/null/2"},
+        {"game_progress_json" + stamp, "null/blob/2"},
+        {"huge" + stamp, "null/text/16777217"},
+        {"kept.corrupt-20200101T000000Z", "real/null/3"},
+    };
+    EXPECT_EQ(rows, expected);
+
+    ScopedLogCapture again;
+    EXPECT_EQ(PreferenceStore::Open(File(), clock)->GetInt("coins_real"), 7);
+    EXPECT_EQ(again.Count(LogLevel::Error), 0);
+}
+
+// Another program holding the store for writing made every flush wait two seconds for it, and
+// the start four: a flush now answers at once that it cannot save, keeps its changes, and the
+// next flush after the holder is gone writes them.
+TEST_F(PreferenceStoreFiles, AFlushNeverWaitsForAnotherProgramHoldingTheStore)
+{
+    auto store = PreferenceStore::Open(File());
+    store->SetInt("user_coins_amount", 1);
+    ASSERT_TRUE(store->Flush());
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The holder lets go after a second: a flush that waited for it would then succeed.
+    std::thread release(
+        [holder]
+        {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+    ScopedLogCapture log;
+    store->SetInt("user_coins_amount", 2);
+    const bool flushed = store->Flush();
+    release.join();
+    sqlite3_close(holder);
+    EXPECT_FALSE(flushed) << "the flush waited for the other program";
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_NE(store->SaveProblem().find("locked"), std::string::npos) << store->SaveProblem();
+    EXPECT_EQ(store->GetInt("user_coins_amount"), 2);
+
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->SaveProblem().empty());
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(File())->GetInt("user_coins_amount"), 2);
+}
+
+// A store that another program holds so that it cannot even be read for writing at the start
+// is played from what it holds, and reached again by the first flush after it is free.
+TEST_F(PreferenceStoreFiles, AStoreHeldAtTheStartIsReachedAgainOnceItIsFree)
+{
+    PreferenceStore::Open(File())->SetInt("user_coins_amount", 7);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE preferences SET int_value = 8 WHERE key = 'user_coins_amount'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ScopedLogCapture log;
+    auto store = PreferenceStore::Open(File());
+    EXPECT_FALSE(store->SaveProblem().empty());
+    store->SetString("user_lang", "de_de");
+    EXPECT_FALSE(store->Flush());
+
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->SaveProblem().empty()) << store->SaveProblem();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("user_coins_amount"), 8) << "what the file holds now, with this run's changes";
+    store.reset();
+    auto reopened = PreferenceStore::Open(File());
+    EXPECT_EQ(reopened->GetString("user_lang"), "de_de");
+    EXPECT_EQ(reopened->GetInt("user_coins_amount"), 8);
 }

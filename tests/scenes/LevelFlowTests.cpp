@@ -134,6 +134,53 @@ TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTh
     }
 }
 
+namespace
+{
+// Counts the flushes of the player's store that write something.
+struct FlushCounter
+{
+    int Flushes = 0;
+    void OnFlushing(const Engine::PreferenceStore&) { ++Flushes; }
+};
+} // namespace
+
+// The end of a level (score, coins, unlock; or the heart) reaches the store in one flush, so
+// that a crash never leaves the coins without the win or the heart without the defeat.
+TEST_F(LevelFlow, TheEndOfALevelIsStoredInOneFlush)
+{
+    for (const bool win : {true, false})
+    {
+        SCOPED_TRACE(win ? "a win" : "a defeat");
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Content = Scenes::GameContent::Load(ContentFolder());
+        if (win)
+        {
+            WinWithFirstMatch(Level(0), {1, 1, 1});
+        }
+        else
+        {
+            LoseAfterFirstMove(Level(0));
+        }
+        Start();
+        DismissGoals();
+        const int coins = Coins();
+        const int hearts = Hearts();
+        FlushCounter counter;
+        App().Store().OnFlushing.AddListener(&counter, &FlushCounter::OnFlushing);
+        ASSERT_TRUE(MakeMove(*Run));
+        Run->Host->Step();
+        App().Store().OnFlushing.RemoveListener(&counter, &FlushCounter::OnFlushing);
+        ASSERT_NE(win ? static_cast<UIPanel*>(Panel<UIWinPanel>()) : Panel<UILoosePanel>(), nullptr);
+        EXPECT_EQ(counter.Flushes, 1);
+        EXPECT_EQ(Coins() - coins, win ? 30 : 0);
+        EXPECT_EQ(hearts - Hearts(), win ? 0 : 1);
+        EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), win);
+        EXPECT_FALSE(App().Store().HasPendingChanges());
+        Run.reset();
+    }
+}
+
 TEST_F(LevelFlow, ADefeatTakesAHeartAndShowsTheLosePanelWithoutLoweringTheStoredBest)
 {
     LoseAfterFirstMove(Level(0));

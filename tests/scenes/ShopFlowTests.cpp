@@ -27,6 +27,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -311,6 +312,42 @@ TEST_F(ShopFlow, ACoinPackBoughtThroughTheStoresConfirmationDialogPaysItsCoinsOn
     EXPECT_TRUE(Store().PendingPurchases().empty());
     Run->Host->StepSeconds(1.0f);
     EXPECT_EQ(Coins(), before + 1000);
+}
+
+// With the player's store held by another program, the game said "Success" and the grant was
+// lost at the next start: the player is told the purchase is paid and will be added; it is added
+// (and finished at the store) as soon as the store can be written again.
+TEST_F(ShopFlow, APurchaseThatCannotBeSavedNowSaysItWillBeAddedAndIsOnceTheStoreIsFree)
+{
+    Start();
+    const int before = Coins();
+    Shop::UICoinShopPanel& shop = OpenCoinShop();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((Folder.Path() / Engine::PreferenceStore::FILE_NAME).c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Click(ProductView(shop, "coins_1000")->PurchaseButton.Get());
+    Run->Host->Step();
+    Click(Panel<Shop::UIPurchaseConfirmationPanel>()->Refs().ConfirmButton.Get());
+    Run->Host->Step(3);
+    ASSERT_TRUE(Shown(Result()));
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(Result()->Mode(), ResultMode::Pending);
+    EXPECT_EQ(Result()->Refs().Text->GetText(), "Pending");
+    EXPECT_EQ(Result()->Refs().DetailText->GetText(),
+              "Your purchase is paid and will be added as soon as the game can save it, at the latest when "
+              "you next start the game.");
+    EXPECT_EQ(Store().PendingPurchases().size(), 1u);
+    Click(Result()->Refs().CloseButton.Get());
+
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    Run->Host->StepSeconds(1.5f);
+    EXPECT_TRUE(Store().PendingPurchases().empty()) << "finished once the grant was saved";
+    EXPECT_EQ(Coins(), before + 1000);
+    Run.reset();
+    auto store = Engine::PreferenceStore::Open(Folder.Path() / Engine::PreferenceStore::FILE_NAME);
+    EXPECT_EQ(store->GetInt("user_coins_amount"), before + 1000);
 }
 
 // A cancelled purchase closes the waiting quietly; a failed and an unavailable one say so.

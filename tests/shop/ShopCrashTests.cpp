@@ -4,10 +4,12 @@
 
 #include "KillingAtGrantStore.h"
 #include "ShopTestSupport.h"
+#include "engine/prefs/DurableSteps.h"
 #include "engine/services/Log.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,10 +23,13 @@ namespace
 
 // Kills the process when the coins have been granted and flushed, before the store has heard
 // the answer.
-struct KillOnCoins
+void KillOnFlushed(const char* step)
 {
-    void OnCoins(int) { ::raise(SIGKILL); }
-};
+    if (std::string_view(step) == "preferences: flushed")
+    {
+        ::raise(SIGKILL);
+    }
+}
 
 enum class CrashPoint
 {
@@ -37,7 +42,6 @@ enum class CrashPoint
 {
     ShopSession session(folder);
     KillingAtGrantStore killing(session.Store);
-    KillOnCoins killer;
     // The shop sets this on the sandbox itself; through the go-between it is set here.
     session.Store.Settings().PendingPurchasesFile = folder / ShopSettings::PENDING_PURCHASES_FILE;
     session.Start(point == CrashPoint::BeforeGrant ? static_cast<IPurchasingService*>(&killing) : nullptr);
@@ -47,7 +51,7 @@ enum class CrashPoint
     }
     if (point == CrashPoint::AfterGrant)
     {
-        session.Wallet.OnCoinsAmountChanged.AddListener(&killer, &KillOnCoins::OnCoins);
+        Engine::DurableSteps::SetHook(&KillOnFlushed);
     }
     if (!session.Shop.RequestProductPurchase(session.Product("coins_1000"), CurrencyType::RealCurrency))
     {

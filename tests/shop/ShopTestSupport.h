@@ -47,7 +47,7 @@ private:
     Engine::NetworkReachability _reachability;
 };
 
-// Every outcome the shop announced, as "completed:<id>" or "failed:<id>:<reason>".
+// Every outcome the shop announced, as "completed:<id>", "deferred:<id>" or "failed:<id>:<reason>".
 struct ShopEvents
 {
     std::vector<std::string> Lines;
@@ -55,6 +55,10 @@ struct ShopEvents
     void OnCompleted(const Engine::Purchasing::Product& product)
     {
         Lines.push_back("completed:" + product.Id());
+    }
+    void OnDeferred(const Engine::Purchasing::Product& product)
+    {
+        Lines.push_back("deferred:" + product.Id());
     }
     void OnFailed(const Engine::Purchasing::Product& product, Engine::Purchasing::PurchaseFailure reason)
     {
@@ -89,6 +93,7 @@ struct ShopSession
         Wallet.Initialize(Data);
         Shop.OnProductPurchaseCompleted.AddListener(&Events, &ShopEvents::OnCompleted);
         Shop.OnProductPurchaseFailed.AddListener(&Events, &ShopEvents::OnFailed);
+        Shop.OnProductPurchaseDeferred.AddListener(&Events, &ShopEvents::OnDeferred);
         ConfirmEvery(Engine::Purchasing::SandboxConfirmation::Confirm);
     }
     ShopSession(const ShopSession&) = delete;
