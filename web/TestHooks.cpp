@@ -21,6 +21,7 @@
 #include "logic/inputs/Player.h"
 #include "ui/LevelStarsHandler.h"
 #include "ui/MapLevelView.h"
+#include "ui/UIGenericPopupPanel.h"
 #include "ui/UIMainMenuLevelsPanel.h"
 #include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
@@ -191,7 +192,11 @@ json State()
     add(Shown<UIGameplayPausePanel>() != nullptr, "pause");
     add(Shown<UIWinPanel>() != nullptr, "win");
     add(Shown<UILoosePanel>() != nullptr, "lose");
+    const UIGenericPopupPanel* popup = Shown<UIGenericPopupPanel>();
+    add(popup != nullptr, "message");
     state["shown"] = shown;
+    state["message"] =
+        popup != nullptr && popup->MessageText() != nullptr ? popup->MessageText()->GetText() : "";
 
     const GameplayManager& manager = GameplayManager::Instance();
     const Gameplay::Logic::GameInstance* game = manager.GameInstance.get();
@@ -234,6 +239,7 @@ json Buttons()
     if (const auto* privacy = Shown<UIPrivacyPolicyPanel>())
     {
         buttons["privacy.accept"] = ButtonPoint(privacy->Refs().AcceptButton.Get());
+        buttons["privacy.policy"] = ButtonPoint(privacy->Refs().PrivacyPolicyButton.Get());
     }
     if (const auto* title = Shown<UIMainMenuPanel>())
     {
@@ -258,6 +264,10 @@ json Buttons()
     if (const auto* win = Shown<UIWinPanel>())
     {
         buttons["win.back"] = ButtonPoint(win->Refs().BackButton.Get());
+    }
+    if (const auto* popup = Shown<UIGenericPopupPanel>())
+    {
+        buttons["message.ok"] = ButtonPoint(popup->OkButton());
     }
     if (const auto* lose = Shown<UILoosePanel>())
     {

@@ -64,6 +64,11 @@ export async function launch() {
 export class Phone {
   static async open(browser) {
     const context = await browser.newContext(PHONE);
+    // Nothing leaves the machine: an address elsewhere (the privacy policy's) gets a stand-in page.
+    await context.route(
+      (url) => !["127.0.0.1", "localhost"].includes(url.hostname),
+      (route) => route.fulfill({ status: 200, contentType: "text/html", body: "<p>stand-in</p>" }),
+    );
     const page = await context.newPage();
     const phone = new Phone(context, page);
     phone.cdp = await context.newCDPSession(page);

@@ -38,6 +38,15 @@ describe("the game in a phone's browser", { skip: why ? `skipped: ${why}` : fals
     const scroll = await phone.page.evaluate(() => [document.documentElement.scrollHeight, window.innerHeight]);
     assert.ok(scroll[0] <= scroll[1], "the page does not scroll");
 
+    // The privacy policy opens in a new tab (answered by a stand-in page: nothing leaves the machine).
+    const opened = phone.context.waitForEvent("page", { timeout: 10000 });
+    await phone.tapButton("privacy.policy");
+    const tab = await opened;
+    await tab.waitForLoadState();
+    assert.match(tab.url(), /^https:\/\/[^/]+/);
+    await tab.close();
+    await phone.page.bringToFront();
+
     await phone.tapButton("privacy.accept");
     const title = await phone.waitFor("the title without the notice", (s) => s.shown.includes("title") && !s.shown.includes("privacy"));
     assert.equal(title.privacyAccepted, true);
@@ -61,9 +70,11 @@ describe("the game in a phone's browser", { skip: why ? `skipped: ${why}` : fals
     await phone.tapButton("levelPanel.play");
     await phone.shown("goals", 60);
     await phone.tapButton("goals.dismiss");
+    // The best swaps win level 1 in a few moves: the level is shown after the first one.
     const end = await phone.playLevel("best", async (moves) => {
-      if (moves === 3) {
-        await phone.page.waitForTimeout(700);
+      if (moves === 1) {
+        await phone.waitFor("the board at rest", (s) => !s.level || s.level.atRest);
+        await phone.page.waitForTimeout(300);
         await phone.screenshot(path.join(SHOTS, "phone-level.png"));
       }
     });
@@ -123,13 +134,50 @@ describe("the game in a phone's browser", { skip: why ? `skipped: ${why}` : fals
         Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
         document.dispatchEvent(new Event("visibilitychange"));
       }, hidden);
+    const audio = () => phone.page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.equal(await audio(), "running", "the touches started the sound");
     await setHidden(true);
     await phone.page.waitForTimeout(300);
+    assert.equal(await audio(), "suspended", "a hidden tab is silent");
     await setHidden(false);
+    await phone.page.waitForTimeout(300);
+    assert.equal(await audio(), "running", "the sound comes back with the tab");
     const paused = await phone.shown("pause", 10);
     assert.ok(paused.level, "the level is still there, paused");
     await phone.tapButton("pause.resume");
     await phone.waitFor("the level again", (s) => !s.shown.includes("pause"));
+  });
+
+  test("without storage (private mode) the game plays on and says once that nothing is saved", async () => {
+    const denied = await Phone.open(browser);
+    await denied.page.addInitScript(() => Object.defineProperty(window, "indexedDB", { get: () => undefined }));
+    try {
+      await denied.page.goto(`${server.url}test/?seed=${SEED}`);
+      await denied.shown("privacy", 60);
+      await denied.tapButton("privacy.accept");
+      const told = await denied.shown("message");
+      assert.match(told.message, /cannot be saved/);
+      await denied.tapButton("message.ok");
+      await denied.waitFor("the title", (s) => s.shown.includes("title") && !s.shown.includes("message"));
+      await denied.tapButton("title.levels");
+      const map = await denied.shown("map");
+      assert.ok(!map.shown.includes("message"), "told once only");
+      assert.ok(map.map.find((m) => m.number === 1).available, "the game plays on");
+    } finally {
+      await denied.context.close();
+    }
+  });
+
+  test("without WebAssembly the page says why instead of staying blank", async () => {
+    const old = await Phone.open(browser);
+    await old.page.addInitScript(() => delete window.WebAssembly);
+    try {
+      await old.page.goto(server.url);
+      await old.page.locator("#message").waitFor({ state: "visible" });
+      assert.match(await old.page.locator("#message").innerText(), /no WebAssembly/);
+    } finally {
+      await old.context.close();
+    }
   });
 
   test("no script errors on the page", () => {
