@@ -4,6 +4,7 @@
 #include "app/GameplayGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
+#include "economy/ProductSettings.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 #include "framework/localization/LocalizationHelper.h"
@@ -70,7 +71,7 @@ void GameApp::OnInstanceAwake()
     }
 
     GameDataManager = std::make_unique<Vantrel::GameDataManager>(*Catalogue);
-    EconomyManager = std::make_unique<WalletManager>();
+    EconomyManager = std::make_unique<WalletManager>(Links->MINIMUM_COINS_AT_START);
     ProgressManager = std::make_unique<GameProgressManager>(*GameDataManager);
     ProgressManager->Initialize(*DataManager, *EconomyManager);
     ProgressManager->LoadData();

@@ -14,6 +14,7 @@
 #include "gameplay/GameplayManager.h"
 #include "ui/MapLevelView.h"
 #include "ui/MapRegionView.h"
+#include "ui/RewardTexts.h"
 #include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
@@ -412,9 +413,7 @@ void MainMenuGameState::OnGrantReward(const Ads::AdReward& reward)
     reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
-        results->SetMessage(
-            fmt::format(fmt::runtime(Kestrum::LocalizedOr(AD_GRANTED_KEY, AD_GRANTED_MESSAGE)),
-                        RewardedAdFlow::RewardName(reward)));
+        results->SetMessage(RewardTexts::Granted(reward.Name()));
         results->Show();
     }
     HidePanel(_waitForAdPanel);
@@ -465,9 +464,7 @@ void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
     }
     if (UIGenericPopupPanel* popup = DailyRewardResultPopup())
     {
-        popup->SetMessage(ok ? fmt::format(fmt::runtime(Kestrum::LocalizedOr(DAILY_REWARD_CLAIMED_KEY,
-                                                                             DAILY_REWARD_CLAIMED_MESSAGE)),
-                                           Localized(data.TitleLocKey))
+        popup->SetMessage(ok ? RewardTexts::Claimed(data)
                              : Kestrum::LocalizedOr(DAILY_REWARD_FAILED_KEY, DAILY_REWARD_FAILED_MESSAGE));
         popup->Show();
     }

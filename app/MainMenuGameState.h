@@ -63,13 +63,10 @@ public:
     static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
     static constexpr const char* PRIVACY_DECLINED_KEY = "ui_privacy_policy_declined";
-    // Messages: the language files' texts of the keys; these where a language has none.
-    static constexpr const char* AD_GRANTED_MESSAGE = "{0} has been granted";
-    static constexpr const char* AD_GRANTED_KEY = "ui_menu_ad_granted";
+    // Messages: the language files' texts of the keys; these where a language has none. What a
+    // grant or a claim gave is said by RewardTexts.
     static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
     static constexpr const char* AD_NO_REWARD_KEY = "ui_menu_ad_no_reward";
-    static constexpr const char* DAILY_REWARD_CLAIMED_MESSAGE = "You've claimed {0} reward.";
-    static constexpr const char* DAILY_REWARD_CLAIMED_KEY = "ui_daily_reward_claimed_message";
     static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = "Error, couldn't claim reward";
     static constexpr const char* DAILY_REWARD_FAILED_KEY = "ui_daily_reward_claim_failed";
 

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedText.h"
+#include "ui/RewardTexts.h"
 #include "ui/UIManager.h"
 #include "ui/UISpinWheelPanel.h"
 
@@ -42,6 +43,7 @@ void SpinWheelGameState::OnStateEntered()
         return;
     }
     panel->Setup(_wheel->CostProvider());
+    panel->ShowCountdownOf(_wheel.get());
     _binder.Bind(panel, panel->OnCloseButtonClicked, this, &SpinWheelGameState::OnSpinWheelPanelClosed);
     _binder.Bind(panel, panel->OnSpinButtonClicked, this, &SpinWheelGameState::OnSpinRequested);
     _binder.Bind(panel, panel->OnSpinFinished, this, &SpinWheelGameState::OnSpinFinished);
@@ -120,24 +122,7 @@ std::string SpinWheelGameState::PrizeMessage(const std::string& stated) const
     {
         return stated;
     }
-    const SpinWheelRewardType prize = slices[static_cast<std::size_t>(index)].Prize;
-    if (prize == SpinWheelRewardType::None)
-    {
-        return Kestrum::LocalizedOr("ui_wheel_no_prize", stated);
-    }
-    const std::optional<std::string_view> name = SpinWheelRewardTypeExt::ToString(prize);
-    if (!name)
-    {
-        return stated;
-    }
-    std::string lowered;
-    std::transform(name->begin(), name->end(), std::back_inserter(lowered),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    const std::string key = fmt::format("ui_wheel_prize_{0}", lowered);
-    const Kestrum::LocalizationManager& texts = Kestrum::LocalizationManager::Instance();
-    const std::optional<std::string> won = texts.TryGetLocalizedValue("ui_wheel_prize_won");
-    const std::optional<std::string> prizeName = texts.TryGetLocalizedValue(key);
-    return won && prizeName ? fmt::format(fmt::runtime(*won), *prizeName) : stated;
+    return RewardTexts::Won(slices[static_cast<std::size_t>(index)]);
 }
 
 void SpinWheelGameState::OnStateWillLeave()

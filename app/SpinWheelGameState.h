@@ -45,8 +45,8 @@ protected:
     void OnStateWillLeave() override;
 
 private:
-    // The prize's announcement in the player's language ("ui_wheel_prize_won" with the prize's
-    // name, "ui_wheel_no_prize"); the wheel's own where the language has no text for it.
+    // The prize's announcement in the player's language ("You won a Spike Bomb!"); the wheel's
+    // own text when no slice was drawn.
     std::string PrizeMessage(const std::string& stated) const;
 
     void ShowAllowed();

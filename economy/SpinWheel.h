@@ -43,7 +43,9 @@ class SpinWheel
 public:
     // Whole days between free spins.
     static constexpr int DAYS_TO_RESET_WHEEL_SPIN = 1;
-    static constexpr const char* PRIZE_MESSAGE = "You've won {0} item!";
+    // The announcements in English ({0}: the booster as the shop names it, or the coins).
+    static constexpr const char* PRIZE_MESSAGE = "You won a {0}!";
+    static constexpr const char* COINS_PRIZE_MESSAGE = "You won {0}!";
     static constexpr const char* NO_PRIZE_MESSAGE = "No prize this time. Better luck with the next spin!";
     // Localization key of the text shown when a spin cannot be bought for want of coins.
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
@@ -83,7 +85,7 @@ public:
     // The spin's animation has ended: the message announcing the prize drawn, once; none when
     // no spin awaits its announcement. Grants nothing.
     std::optional<std::string> FinishSpin();
-    // "You've won {0} item!" with the prize's name; NO_PRIZE_MESSAGE for a slice without a prize.
+    // "You won a Spike Bomb!", "You won 500 coins!"; NO_PRIZE_MESSAGE for a slice without a prize.
     static std::string GetPrizeMessage(const SpinWheelSlice& slice);
 
 private:

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameLevelData.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/GameplayManager.h"
 #include "ui/ButtonBinding.h"
 
@@ -40,7 +41,7 @@ void UIWinPanel::InitializeLevel(const GameLevelData& data, int score)
     _data = &data;
     if (Engine::Text* text = _refs.ScoreText.Get())
     {
-        text->SetText(std::to_string(score));
+        text->SetText(Kestrum::LocalizedNumber(score));
     }
     Summary.Show(data, score, GameplayManager::Instance().GameInstance.get());
 }

@@ -41,6 +41,8 @@ public:
         Engine::Handle<Engine::Text> MoreLifesInText;
         Engine::Handle<Engine::Text> CoinsText;
         Engine::Handle<Engine::Text> HeaderText;
+        // The pack's price in coins.
+        Engine::Handle<Engine::Text> PackPriceText;
         Engine::Handle<ShopTimerHeartsView> HeartsView;
         // Shown instead of the pack while the hearts are full.
         Engine::Handle<Engine::GameObject> HeartsFullNote;

@@ -139,9 +139,8 @@ TEST_F(SpinWheelFixture, ABoughtSpinIsStoredAsSpentBeforeItsPrizeIsStored)
         {
             const InventoryData stored = Owner->StoredInventory();
             Seen = true;
-            SpentWhenGranted = !stored.HasBoughtSpin &&
-                               stored.LastWheelSpinDate == Engine::ToOADate(Owner->Clock.UtcNow()) &&
-                               stored.Items()[0].Amount == 1; // the prize itself is not stored yet
+            SpentWhenGranted =
+                !stored.HasBoughtSpin && stored.Items()[0].Amount == 1; // the prize itself is not stored yet
         }
     } watcher{&Player};
     Player.Inventory.GetExistingInventoryBoosterItem(EBoosterType::Hammer)
@@ -159,10 +158,57 @@ TEST_F(SpinWheelFixture, AClockSetBackNeverBringsTheFreeSpinEarly)
     Player.AdvanceHours(-5.0);
     Wheel.Enter();
     EXPECT_FALSE(Wheel.IsSpinAllowed());
-    EXPECT_NEAR(Wheel.GetTimeToFreeSpin().count(), 29.0 * 3600.0, 1e-3);
-    Player.AdvanceHours(40.0);
+    // The spin, now ahead of the clock, counts as made now: a day's wait, no more.
+    EXPECT_NEAR(Wheel.GetTimeToFreeSpin().count(), 24.0 * 3600.0, 1e-3);
+    Player.AdvanceHours(23.0);
+    EXPECT_FALSE(Wheel.IsFreeSpinDue());
+    Player.AdvanceHours(1.0);
     EXPECT_TRUE(Wheel.IsFreeSpinDue());
     EXPECT_EQ(Wheel.GetTimeToFreeSpin(), Engine::TimeSpan::zero());
+}
+
+// The game ran with the clock a year ahead and spun; the clock put right, the next start waits
+// a day for the free spin, not a year.
+TEST_F(SpinWheelFixture, ASpinStoredAYearAheadWaitsOneDayAtMost)
+{
+    const Engine::TimePoint right = Player.Clock.UtcNow();
+    Player.AdvanceHours(365.0 * 24.0);
+    Wheel.Enter();
+    SpinToTheEnd();
+    Player.Clock.Set(right);
+
+    InventoryManager inventory(Player.Clock);
+    inventory.Initialize(Player.Data);
+    inventory.LoadData();
+    EXPECT_EQ(Player.StoredInventory().LastWheelSpinDate, Engine::ToOADate(right));
+    SpinWheel wheel(Slices, inventory, Player.Wallet, Player.Clock, Random);
+    wheel.Enter();
+    EXPECT_FALSE(wheel.IsSpinAllowed());
+    EXPECT_NEAR(wheel.GetTimeToFreeSpin().count(), 24.0 * 3600.0, 1e-3);
+    Player.AdvanceHours(24.0);
+    wheel.Enter();
+    EXPECT_TRUE(wheel.IsSpinAllowed());
+}
+
+// Only the free spin sets the day's moment: a spin bought and used later leaves the next free
+// spin where it was.
+TEST_F(SpinWheelFixture, ABoughtSpinNeverPushesBackTheFreeSpin)
+{
+    Wheel.Enter();
+    SpinToTheEnd();
+    const double freeSpin = Player.StoredInventory().LastWheelSpinDate;
+    Player.AdvanceHours(12.0);
+    Wheel.Enter();
+    ASSERT_EQ(Wheel.BuySpin(), WheelSpinPurchaseResult::Bought);
+    SpinToTheEnd();
+    EXPECT_EQ(Player.StoredInventory().LastWheelSpinDate, freeSpin);
+    EXPECT_FALSE(Player.StoredInventory().HasBoughtSpin);
+    EXPECT_NEAR(Wheel.GetTimeToFreeSpin().count(), 12.0 * 3600.0, 1e-3);
+    Player.AdvanceHours(12.0);
+    Wheel.Enter();
+    EXPECT_TRUE(Wheel.IsFreeSpinDue());
+    EXPECT_TRUE(Wheel.IsSpinAllowed());
+    EXPECT_EQ(Wheel.CostProvider().GetSpinCost(), 50);
 }
 
 TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
@@ -175,11 +221,12 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
         EBoosterType Booster;
         std::string Message;
     } cases[] = {
-        {{SpinWheelRewardType::Hammer, 0}, 0, EBoosterType::Hammer, "You've won Hammer item!"},
-        {{SpinWheelRewardType::BlockSwap, 0}, 0, EBoosterType::BlockSwap, "You've won BlockSwap item!"},
-        {{SpinWheelRewardType::SpikeBomb, 0}, 0, EBoosterType::SpikeBomb, "You've won SpikeBomb item!"},
-        {{SpinWheelRewardType::BlockColor, 0}, 0, EBoosterType::BlockColor, "You've won BlockColor item!"},
-        {{SpinWheelRewardType::Coins, 500}, 500, EBoosterType::None, "You've won Coins item!"},
+        {{SpinWheelRewardType::Hammer, 0}, 0, EBoosterType::Hammer, "You won a Hammer!"},
+        {{SpinWheelRewardType::BlockSwap, 0}, 0, EBoosterType::BlockSwap, "You won a Block Swap!"},
+        {{SpinWheelRewardType::SpikeBomb, 0}, 0, EBoosterType::SpikeBomb, "You won a Spike Bomb!"},
+        {{SpinWheelRewardType::BlockColor, 0}, 0, EBoosterType::BlockColor, "You won a Colour Candy!"},
+        {{SpinWheelRewardType::Coins, 500}, 500, EBoosterType::None, "You won 500 coins!"},
+        {{SpinWheelRewardType::Coins, 1}, 1, EBoosterType::None, "You won 1 coin!"},
         {{SpinWheelRewardType::None, 0}, 0, EBoosterType::None, SpinWheel::NO_PRIZE_MESSAGE},
     };
     for (const Case& c : cases)

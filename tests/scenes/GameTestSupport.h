@@ -13,6 +13,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
@@ -65,6 +66,12 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// A number as the English screens show it ("100,000").
+inline std::string EnglishNumber(std::int64_t number)
+{
+    return Kestrum::FormatNumber(number, Kestrum::LanguageCodes::en_us);
+}
 
 inline std::filesystem::path ContentFolder()
 {

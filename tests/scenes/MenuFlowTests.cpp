@@ -291,8 +291,7 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     ASSERT_TRUE(done->IsVisible);
     EXPECT_EQ(done->MessageText()->GetText(), "Your progress has been reset.");
     EXPECT_EQ(Coins(), WalletManager::MINIMUM_COINS_AT_START);
-    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(),
-              std::to_string(WalletManager::MINIMUM_COINS_AT_START));
+    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(), "100,000");
     EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
     EXPECT_TRUE(App().ProgressManager->GetProgressData().Data.empty());
     EXPECT_TRUE(App().SettingsManager->GetMusic());
@@ -360,7 +359,7 @@ TEST_F(MenuFlow, TheLevelPanelsAdvertPaysItsCoinsAndClosingItsMessageLetsThePopu
     const UIGenericPopupPanel* result = Panel<UIGenericPopupPanel>();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->IsVisible);
-    EXPECT_EQ(result->MessageText()->GetText(), "10Coins has been granted");
+    EXPECT_EQ(result->MessageText()->GetText(), "You have been granted 10 coins");
     ASSERT_TRUE(Run->Press(result->OkButton()));
     Run->Host->Step();
     EXPECT_EQ(Panel<UIGenericPopupPanel>(), nullptr);

@@ -203,7 +203,7 @@ TEST_F(MenuShops, ACoinPackBoughtFromTheTopBarsCoinShopPaysOnceThroughTheStoresD
     ASSERT_TRUE(Shown(Result()));
     EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
     EXPECT_EQ(Coins(), before + 1000);
-    EXPECT_EQ(TopBar().Refs().CoinAmountText->GetText(), std::to_string(before + 1000));
+    EXPECT_EQ(TopBar().Refs().CoinAmountText->GetText(), EnglishNumber(before + 1000));
     Click(Result()->Refs().CloseButton.Get());
     Run->Host->Step(5);
     EXPECT_EQ(Coins(), before + 1000);
@@ -225,7 +225,7 @@ TEST_F(MenuShops, ALevelChosenWithoutAHeartOpensTheHeartsShopAndWithOneItsPanel)
     EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     Run->Host->StepSeconds(1.1f);
     EXPECT_EQ(Hearts(), 3);
-    EXPECT_EQ(Popup()->MessageText()->GetText(), "You have been granted 3 Hearts");
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You have been granted 3 hearts");
     Click(Popup()->OkButton());
     Click(shop->Refs().CloseButton.Get());
     EXPECT_TRUE(In<MainMenuDefaultSubstate>());
@@ -253,7 +253,7 @@ TEST_F(MenuShops, ADailyClaimAfterTheLevelPanelsAdvertStillSaysWhatItPaid)
     Click(daily->RewardViews()[0]->ClaimButton.Get());
     EXPECT_EQ(Coins(), coins + 10);
     ASSERT_TRUE(Shown(Popup()));
-    EXPECT_EQ(Popup()->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You claimed 10 coins.");
     Click(Popup()->OkButton());
     EXPECT_FALSE(Shown(Popup()));
     EXPECT_TRUE(Shown(daily));
