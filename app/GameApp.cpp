@@ -84,7 +84,9 @@ void GameApp::OnInstanceAwake()
     localization.Initialize(&_localizationSettings);
     const auto language = Kestrum::LocalizationHelper::ToLanguageCode(
         DataManager->GetStringData(Vantrel::DataManager::USER_LANGUAGE));
-    localization.SetLanguage(language.value_or(Kestrum::LanguageCodes::en_us));
+    // The first start speaks the system's language when the game has it.
+    localization.SetLanguage(language.value_or(
+        Kestrum::LocalizationHelper::FromPreferredLanguages(Engine::Application::PreferredLanguages())));
 
     EconomyManager->Initialize(*DataManager);
 
@@ -124,6 +126,17 @@ void GameApp::OnApplicationPause(bool paused)
     }
     _paused = paused;
     InventoryManager->OnApplicationPause(paused);
+    if (!paused)
+    {
+        return;
+    }
+    // Sent away, the game may never come back (a phone ends it without a word): the level is
+    // paused and everything is on disk.
+    if (auto* gameplay = dynamic_cast<GameplayGameState*>(GameStateManager::Instance().CurrentState()))
+    {
+        gameplay->OnApplicationPaused();
+    }
+    _store->Flush();
 }
 
 void GameApp::OnShopInitialized()

@@ -7,7 +7,6 @@
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
 #include "economy/InventoryItem.h"
-#include "engine/services/Application.h"
 #include "engine/services/Log.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
@@ -74,8 +73,6 @@ GameplayGameState::GameplayGameState()
 GameplayGameState::~GameplayGameState()
 {
     _adverts.OnFinished.RemoveListener(this, &GameplayGameState::ShowMessage);
-    // A run may end with the level still current (the state never left).
-    Engine::Application::OnApplicationPause().RemoveListener(this, &GameplayGameState::OnApplicationPause);
 }
 
 void GameplayGameState::OnCoreSceneEnsured()
@@ -124,7 +121,6 @@ void GameplayGameState::OnCoreSceneEnsured()
     _noticeBinder.UnbindAll();
     Kestrum::BindOwned(_noticeBinder, App(), App().ProgressNotSaved.OnDue, this,
                        &GameplayGameState::ShowProgressNotSavedNotice);
-    Engine::Application::OnApplicationPause().AddListener(this, &GameplayGameState::OnApplicationPause);
     PlayGameplayMusic();
     StartGame();
     ShowProgressNotSavedNotice();
@@ -281,6 +277,18 @@ void GameplayGameState::OnApplicationClosing(InventoryManager& inventory)
     }
 }
 
+void GameplayGameState::OnApplicationPaused()
+{
+    const UIGameplayPausePanel* pause = _pausePanel.Get();
+    const bool inPlay = !_gameEnded && _subStateMachine != nullptr &&
+                        _subStateMachine->CurrentState() == _defaultState.get() &&
+                        GameplayManager::Instance().GameInstance;
+    if (inPlay && pause != nullptr && !pause->IsVisible)
+    {
+        OnPauseClicked();
+    }
+}
+
 void GameplayGameState::ReturnArmedBooster()
 {
     if (_armedBooster != EBoosterType::None)
@@ -309,17 +317,6 @@ void GameplayGameState::OnPauseClicked()
     if (UIGameplayPausePanel* pause = _pausePanel.Get())
     {
         pause->Show();
-    }
-}
-
-void GameplayGameState::OnApplicationPause(bool paused)
-{
-    // Sent to the background (a hidden browser tab, a phone's home button): the level waits under
-    // its pause panel, which is what the player finds on coming back.
-    const UIGameplayPausePanel* pause = _pausePanel.Get();
-    if (paused && pause != nullptr && !pause->IsVisible && GameplayManager::Instance().IsLevelRunning())
-    {
-        OnPauseClicked();
     }
 }
 
@@ -600,7 +597,6 @@ void GameplayGameState::OnStateWillLeave()
     _gameBinder.UnbindAll();
     _stateBinder.UnbindAll();
     _noticeBinder.UnbindAll();
-    Engine::Application::OnApplicationPause().RemoveListener(this, &GameplayGameState::OnApplicationPause);
     if (UIGameplayHudPanel* hud = _hudPanel.Get())
     {
         hud->OnQuitGameplay.RemoveListener(this, &GameplayGameState::OnQuitGameplayFromHud);

@@ -22,6 +22,8 @@ class UIWaitForAdPanel;
 namespace Vantrel
 {
 
+class UIGenericDecisionPopupPanel;
+
 class GameLevelData;
 class MapLevelView;
 class UIDailyRewardsPanel;
@@ -95,6 +97,12 @@ public:
     void OnPrivacyPolicyAccepted();
     void OnPrivacePolicyDeclined();
     void OnPrivacyPolicyCloseRequested();
+    // A link of the privacy panel could not be opened: the player sees its address.
+    void OnLinkNotOpened(const std::string& url);
+    // Escape on the title screen: asks whether to quit the game.
+    void OnQuitRequested();
+    void OnQuitConfirmed();
+    void OnQuitDeclined();
 
     // Sub-state events.
     void OnSpinWheelClosedClicked();
@@ -150,6 +158,7 @@ private:
     Tools::EventBinder _panelBinder;
     // A message of this state (not enough coins, no heart, progress not saved) while it is shown.
     Engine::Handle<UIGenericPopupPanel> _messagePopup;
+    Engine::Handle<UIGenericDecisionPopupPanel> _quitQuestion;
     // The message on screen says the game cannot be played without consent: closing it quits
     // (or, where the game may not quit itself, shows the privacy notice again).
     bool _messageEndsTheGame = false;

@@ -30,8 +30,8 @@ void SpinWheelGameState::OnStateEntered()
     }
     if (!_wheel)
     {
-        _wheel = std::make_unique<SpinWheel>(*app->Wheel, *app->InventoryManager, *app->EconomyManager,
-                                             app->ClockInUse());
+        _wheel = std::make_unique<SpinWheel>(*app->Wheel, *app->DataManager, *app->InventoryManager,
+                                             *app->EconomyManager, app->ClockInUse());
     }
     _wheel->Enter();
     UIManager* manager = UIManager::Instance();
@@ -67,11 +67,19 @@ void SpinWheelGameState::OnSpinBuyRequested()
     {
         return;
     }
-    switch (_wheel->BuySpin())
+    // The spin paid for starts at once: its coins and its prize are stored together.
+    const SpinWheel::BoughtSpin bought = _wheel->BuyAndSpin();
+    switch (bought.Result)
     {
     case WheelSpinPurchaseResult::Bought:
-        // The spin paid for starts at once.
-        OnSpinRequested();
+        if (UISpinWheelPanel* panel = _spinWheelPanel.Get(); panel != nullptr && bought.Index)
+        {
+            panel->SpinTo(_wheel->SliceAngle(*bought.Index));
+        }
+        else
+        {
+            ShowAllowed();
+        }
         return;
     case WheelSpinPurchaseResult::NotEnoughCoins:
         _popup.Show(

@@ -18,7 +18,8 @@ class UISpinWheelPanel;
 // bought spins at a doubling price) behind its panel. A visit:
 //   1. entered: the rules' Enter (price back to 50 when the free spin is due), the panel shown
 //      with the price and the spin or the buy offer;
-//   2. buy: the spin is bought (not enough coins: said in the shared popup);
+//   2. buy: the spin is bought and spun at once, its coins and its prize in one flush (not
+//      enough coins: said in the shared popup);
 //   3. spin: the slice is drawn and its prize granted at once; the panel turns the wheel onto it;
 //   4. the animation ends: the prize is announced in the popup, the panel shows what comes next.
 // The slices (WHEEL_REWARDS) are the content's wheel.json. Leaving during the animation keeps

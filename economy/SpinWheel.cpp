@@ -1,6 +1,7 @@
 #include "economy/SpinWheel.h"
 
 #include "economy/BoosterNames.h"
+#include "economy/DataManager.h"
 #include "economy/InventoryManager.h"
 #include "economy/WalletManager.h"
 #include "engine/services/Log.h"
@@ -26,9 +27,9 @@ int Doubled(int cost)
 }
 } // namespace
 
-SpinWheel::SpinWheel(const SpinWheelData& data, InventoryManager& inventory, WalletManager& wallet,
-                     const Engine::IClock& clock, Engine::Random& random)
-    : _data(data), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
+SpinWheel::SpinWheel(const SpinWheelData& data, DataManager& store, InventoryManager& inventory,
+                     WalletManager& wallet, const Engine::IClock& clock, Engine::Random& random)
+    : _data(data), _store(store), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
 {
     if (_data.Slices.empty())
     {
@@ -80,13 +81,25 @@ WheelSpinPurchaseResult SpinWheel::BuySpin()
     {
         return WheelSpinPurchaseResult::NotEnoughCoins;
     }
-    // The spin is stored before the coins are taken: a crash between leaves a spin unpaid,
-    // never coins taken for nothing.
-    _inventory.SetBoughtWheelSpin(true);
-    _inventory.SetLastSpinCost(Doubled(cost));
-    _wallet.ModifyCoins(-cost);
+    {
+        DataManager::Transaction transaction(_store);
+        _inventory.SetBoughtWheelSpin(true);
+        _inventory.SetLastSpinCost(Doubled(cost));
+        _wallet.ModifyCoins(-cost);
+    }
     _costProvider.SetSpinCost(_inventory.GetLastSpinCost());
     return WheelSpinPurchaseResult::Bought;
+}
+
+SpinWheel::BoughtSpin SpinWheel::BuyAndSpin()
+{
+    DataManager::Transaction transaction(_store);
+    const WheelSpinPurchaseResult result = BuySpin();
+    if (result != WheelSpinPurchaseResult::Bought)
+    {
+        return {result, std::nullopt};
+    }
+    return {result, Spin()};
 }
 
 std::optional<int> SpinWheel::Spin()
@@ -99,8 +112,9 @@ std::optional<int> SpinWheel::Spin()
     const SpinWheelSlice& slice = _data.Slices[static_cast<std::size_t>(index)];
     Engine::Log::MessageFormat("Spin Wheel choosen {0} reward",
                                SpinWheelRewardTypeExt::ToString(slice.Prize).value_or("?"));
-    // The spin is spent and stored before the prize is stored. Only the free spin moves the day's
-    // moment: a bought one leaves the next free spin where it was.
+    // The spin spent and its prize: one flush. Only the free spin moves the day's moment: a bought
+    // one leaves the next free spin where it was.
+    DataManager::Transaction transaction(_store);
     if (IsFreeSpinDue())
     {
         _inventory.RecordWheelSpin();

@@ -88,6 +88,7 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
     view->GrayHearts = empty;
     refs.HeartsView = view;
     auto* panel = root->AddComponent<Shop::UIHeartShopPanel>();
+    panel->Data = context.Services.Data;
     panel->Inventory = context.Inventory;
     panel->Wallet = context.Services.Records.Wallet;
     panel->SetReferences(refs);

@@ -21,7 +21,7 @@ std::string Localized(const char* key)
 } // namespace
 
 UIHeartShopPanel::UIHeartShopPanel(const UIHeartShopPanel& other)
-    : UIPanel(other), Inventory(other.Inventory), Wallet(other.Wallet), _refs(other._refs)
+    : UIPanel(other), Data(other.Data), Inventory(other.Inventory), Wallet(other.Wallet), _refs(other._refs)
 {
 }
 
@@ -125,13 +125,13 @@ void UIHeartShopPanel::OnCoinsAmountChanged(int amount)
 
 void UIHeartShopPanel::OnBuyHeartPackClicked()
 {
-    if (Inventory == nullptr || Wallet == nullptr)
+    if (Data == nullptr || Inventory == nullptr || Wallet == nullptr)
     {
         return;
     }
     // The pack is not offered while the hearts are full; a click that comes anyway does nothing.
     const char* key = nullptr;
-    switch (HeartPackOffer::Buy(*Inventory, *Wallet))
+    switch (HeartPackOffer::Buy(*Data, *Inventory, *Wallet))
     {
     case HeartPackPurchaseResult::Bought:
         key = PACK_BOUGHT_KEY;

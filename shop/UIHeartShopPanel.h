@@ -13,6 +13,7 @@
 
 namespace Vantrel
 {
+class DataManager;
 class InventoryManager;
 class UIGenericPopupPanel;
 class WalletManager;
@@ -58,6 +59,7 @@ public:
     Tools::Event<> OnRequestAd;
 
     // The managers (set with the template; not owned).
+    DataManager* Data = nullptr;
     InventoryManager* Inventory = nullptr;
     WalletManager* Wallet = nullptr;
 

@@ -169,8 +169,6 @@ void UISpinWheelPanel::HandleObjectActivation()
         if (Engine::GameObject* shown = object.Get())
         {
             shown->SetActive(_wheelSpinAllowed);
-            Engine::Log::Message(std::string("Setting spin objects active to ") +
-                                 (_wheelSpinAllowed ? "True" : "False"));
         }
     }
     for (const auto& object : _refs.NoSpinObjects)
@@ -178,8 +176,6 @@ void UISpinWheelPanel::HandleObjectActivation()
         if (Engine::GameObject* shown = object.Get())
         {
             shown->SetActive(!_wheelSpinAllowed);
-            Engine::Log::Message(std::string("Setting spin objects active to ") +
-                                 (!_wheelSpinAllowed ? "True" : "False"));
         }
     }
 }

@@ -24,7 +24,7 @@ struct SpinWheelFixture : ::testing::Test
     EconomyTests::Player Player;
     Engine::Random Random{7};
     SpinWheelData Slices = OneSlice(SpinWheelRewardType::Hammer);
-    SpinWheel Wheel{Slices, Player.Inventory, Player.Wallet, Player.Clock, Random};
+    SpinWheel Wheel{Slices, Player.Data, Player.Inventory, Player.Wallet, Player.Clock, Random};
 
     // Spins and ends the animation, as the panel does.
     void SpinToTheEnd()
@@ -151,6 +151,41 @@ TEST_F(SpinWheelFixture, ABoughtSpinIsStoredAsSpentBeforeItsPrizeIsStored)
     EXPECT_EQ(Player.StoredInventory().Items()[0].Amount, 2);
 }
 
+// The buy offer's spin: paid and spun at once, or with too few coins nothing at all.
+TEST_F(SpinWheelFixture, ASpinBoughtFromTheOfferIsSpunAtOnce)
+{
+    Wheel.Enter();
+    SpinToTheEnd();
+    Player.SetCoins(49);
+    const SpinWheel::BoughtSpin refused = Wheel.BuyAndSpin();
+    EXPECT_EQ(refused.Result, WheelSpinPurchaseResult::NotEnoughCoins);
+    EXPECT_FALSE(refused.Index);
+    EXPECT_EQ(Player.Wallet.GetCoins(), 49);
+    EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 1);
+
+    Player.SetCoins(50);
+    const SpinWheel::BoughtSpin bought = Wheel.BuyAndSpin();
+    EXPECT_EQ(bought.Result, WheelSpinPurchaseResult::Bought);
+    EXPECT_EQ(bought.Index, 0);
+    EXPECT_EQ(Player.Wallet.GetCoins(), 0);
+    EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 2);
+    EXPECT_FALSE(Wheel.HasBoughtSpin());
+    EXPECT_EQ(Wheel.CostProvider().GetSpinCost(), 100);
+    const InventoryData stored = Player.StoredInventory();
+    EXPECT_FALSE(stored.HasBoughtSpin);
+    EXPECT_EQ(stored.LastWheelSpinCost, 100);
+    EXPECT_EQ(stored.Items()[0].Amount, 2);
+    EXPECT_FALSE(Player.Store->HasPendingChanges());
+    // Bought while the last spin still awaits its announcement: the spin waits, paid for.
+    Player.SetCoins(100);
+    const SpinWheel::BoughtSpin waiting = Wheel.BuyAndSpin();
+    EXPECT_EQ(waiting.Result, WheelSpinPurchaseResult::Bought);
+    EXPECT_FALSE(waiting.Index);
+    EXPECT_TRUE(Wheel.HasBoughtSpin());
+    ASSERT_TRUE(Wheel.FinishSpin());
+    EXPECT_TRUE(Wheel.IsSpinAllowed());
+}
+
 TEST_F(SpinWheelFixture, AClockSetBackNeverBringsTheFreeSpinEarly)
 {
     Wheel.Enter();
@@ -181,7 +216,7 @@ TEST_F(SpinWheelFixture, ASpinStoredAYearAheadWaitsOneDayAtMost)
     inventory.Initialize(Player.Data);
     inventory.LoadData();
     EXPECT_EQ(Player.StoredInventory().LastWheelSpinDate, Engine::ToOADate(right));
-    SpinWheel wheel(Slices, inventory, Player.Wallet, Player.Clock, Random);
+    SpinWheel wheel(Slices, Player.Data, inventory, Player.Wallet, Player.Clock, Random);
     wheel.Enter();
     EXPECT_FALSE(wheel.IsSpinAllowed());
     EXPECT_NEAR(wheel.GetTimeToFreeSpin().count(), 24.0 * 3600.0, 1e-3);
@@ -235,7 +270,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
         EconomyTests::Player player;
         Engine::Random random(1);
         const SpinWheelData data = OneSlice(c.Slice.Prize, c.Slice.Amount);
-        SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock, random);
+        SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         wheel.Enter();
         const int coins = player.Wallet.GetCoins();
         ASSERT_EQ(wheel.Spin(), 0);
@@ -246,7 +281,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
             EXPECT_EQ(item.Amount, item.BoosterType == c.Booster ? 1 : 0);
         }
         // Leaving during the animation and coming back keeps the prize, and grants nothing more.
-        SpinWheel again(data, player.Inventory, player.Wallet, player.Clock, random);
+        SpinWheel again(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         again.Enter();
         EXPECT_FALSE(again.FinishSpin());
         EXPECT_EQ(wheel.FinishSpin(), c.Message);
@@ -262,7 +297,7 @@ TEST(SpinWheel, TheBundledWheelHasEightSlicesEvery45Degrees)
     ASSERT_EQ(data.Slices.size(), 8u);
     EXPECT_EQ(data.Slices[7], (SpinWheelSlice{SpinWheelRewardType::Coins, 500}));
     EconomyTests::Player player;
-    SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock);
+    SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock);
     for (int i = 0; i < 8; ++i)
     {
         EXPECT_FLOAT_EQ(wheel.SliceAngle(i), 45.0f * static_cast<float>(i));

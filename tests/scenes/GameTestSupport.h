@@ -73,9 +73,10 @@ inline std::string EnglishNumber(std::int64_t number)
     return Kestrum::FormatNumber(number, Kestrum::LanguageCodes::en_us);
 }
 
+// The built content (content/ with its fonts), as the game finds it next to the programs.
 inline std::filesystem::path ContentFolder()
 {
-    return std::filesystem::path(BB_SOURCE_DIR) / "content";
+    return std::filesystem::path(BB_BINARY_DIR) / "cli" / "content";
 }
 
 template <typename T> T* Panel()
@@ -386,5 +387,22 @@ inline void TapCell(GameRun& run, const Vantrel::Gameplay::Logic::Position& cell
     Settle(run);
     run.Host->Step();
 }
+
+// Counts the flushes of the running game's store that write something, while it lives.
+class StoreFlushes
+{
+public:
+    StoreFlushes() { App().Store().OnFlushing.AddListener(this, &StoreFlushes::OnFlushing); }
+    ~StoreFlushes() { App().Store().OnFlushing.RemoveListener(this, &StoreFlushes::OnFlushing); }
+    StoreFlushes(const StoreFlushes&) = delete;
+    StoreFlushes& operator=(const StoreFlushes&) = delete;
+
+    int Count() const { return _count; }
+
+private:
+    void OnFlushing(const Engine::PreferenceStore&) { ++_count; }
+
+    int _count = 0;
+};
 
 } // namespace GameTests

@@ -20,6 +20,7 @@
 #include "ui/UISettingsPanel.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -397,4 +398,52 @@ TEST_F(MenuFlow, AStoreThatCannotBeWrittenIsToldOnceOnTheMenu)
         });
     fs::permissions(Folder.Path(), fs::perms::owner_all, fs::perm_options::add);
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A store that another program holds for a while is told once, like one that can never be
+// written, and the notice promises no more than is true: what was kept in memory reaches the file
+// once it is free, while the game goes on.
+TEST_F(MenuFlow, AStoreHeldForAWhileIsToldOnceAndSavedOnceItIsFree)
+{
+    Restart();
+    AcceptPrivacy();
+    ASSERT_TRUE(Run->OpenMap());
+    const std::filesystem::path file = Folder.Path() / Engine::PreferenceStore::FILE_NAME;
+    const auto hold = [&file](sqlite3*& holder)
+    {
+        ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto release = [](sqlite3*& holder)
+    {
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        holder = nullptr;
+    };
+    const UIGenericPopupPanel* notice = nullptr;
+    for (int time = 1; time <= 2; ++time)
+    {
+        SCOPED_TRACE("held for the " + std::to_string(time) + ". time");
+        sqlite3* holder = nullptr;
+        hold(holder);
+        App().EconomyManager->ModifyCoins(5);
+        Run->Host->Step();
+        notice = Panel<UIGenericPopupPanel>();
+        if (time == 1)
+        {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->IsVisible);
+            EXPECT_EQ(notice->MessageText()->GetText(),
+                      Kestrum::LocalizationManager::Instance().GetLocalizedValue(
+                          DataManager::PROGRESS_NOT_SAVED_KEY));
+            Run->Press(notice->OkButton());
+        }
+        EXPECT_TRUE(notice == nullptr || !notice->IsVisible);
+        EXPECT_NE(Store()->GetInt("user_coins_amount"), Coins());
+        release(holder);
+        Run->Host->StepSeconds(1.1f);
+        EXPECT_EQ(Store()->GetInt("user_coins_amount"), Coins());
+        EXPECT_TRUE(App().DataManager->IsPlayerDataDurable());
+        EXPECT_TRUE(notice == nullptr || !notice->IsVisible);
+    }
 }

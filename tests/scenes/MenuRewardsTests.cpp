@@ -540,3 +540,47 @@ TEST_F(MenuRewards, OutOfSpinsTheWheelCountsDownToTheNextFreeSpinAndNeverBeyondA
     EXPECT_TRUE(SpinOffered());
     EXPECT_FALSE(WheelPanel().Refs().FreeSpinCountdownText->GetGameObject()->ActiveInHierarchy());
 }
+
+// What the player earns or pays for on the wheel and the daily panel reaches the store in one
+// flush with its bookkeeping: a crash never keeps coins paid without the prize, or a claim or a
+// spin without what it gave.
+TEST_F(MenuRewards, TheClicksThatPayOrEarnReachTheStoreInOneFlush)
+{
+    OpenWheel();
+    {
+        SCOPED_TRACE("the free spin");
+        const std::vector<int> before = Wealth();
+        StoreFlushes flushes;
+        Click(WheelPanel().Refs().SpinButton.Get());
+        EXPECT_EQ(flushes.Count(), 1);
+        EXPECT_EQ(Wealth(), WithPrize(before));
+    }
+    SpinToTheEnd(false);
+    Click(Popup()->OkButton());
+    {
+        SCOPED_TRACE("a spin bought");
+        ASSERT_TRUE(BuyOffered());
+        std::vector<int> held = Wealth();
+        StoreFlushes flushes;
+        Click(WheelPanel().Refs().BuySpinButton.Get());
+        EXPECT_EQ(flushes.Count(), 1);
+        held[0] -= 50;
+        EXPECT_EQ(Wealth(), WithPrize(held));
+        EXPECT_FALSE(Wheel().HasBoughtSpin());
+    }
+    SpinToTheEnd(false);
+    Click(Popup()->OkButton());
+    CloseWheel();
+
+    OpenDailyRewards();
+    Run->Host->Step();
+    {
+        SCOPED_TRACE("a daily claim");
+        const int coins = Coins();
+        StoreFlushes flushes;
+        Click(Day(0).ClaimButton.Get());
+        EXPECT_EQ(flushes.Count(), 1);
+        EXPECT_EQ(Coins(), coins + 10);
+    }
+    EXPECT_FALSE(App().Store().HasPendingChanges());
+}
