@@ -27,15 +27,6 @@ namespace Engine
 class PictureStreamer
 {
 public:
-    // Where there are no threads (a browser build without them) a request is rasterised at once,
-    // on the drawing thread, and is finished when Request returns.
-    static constexpr bool THREADED =
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        false;
-#else
-        true;
-#endif
-
     struct Finished
     {
         std::uint64_t Key = 0;
@@ -45,7 +36,7 @@ public:
     };
 
     // Whether pictures are made on a worker thread by default (not where there are no threads).
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     static constexpr bool THREADED = false;
 #else
     static constexpr bool THREADED = true;
