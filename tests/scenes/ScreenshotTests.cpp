@@ -310,5 +310,5 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),
-                         [](const ::testing::TestParamInfo<Shot>& info)
-                         { return std::string(info.param.Tag) + "_" + std::to_string(info.param.Width); });
+                         [](const ::testing::TestParamInfo<Shot>& test)
+                         { return std::string(test.param.Tag) + "_" + std::to_string(test.param.Width); });
