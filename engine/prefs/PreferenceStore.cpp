@@ -382,7 +382,8 @@ bool IsForeign(sqlite3* db, std::string& found, int& code)
             (type == "table" && name == "preferences") || (type == "index" && column(2) == "preferences");
         if (!ours && found.size() < 200)
         {
-            found += (found.empty() ? "" : ", ") + type + " " + name;
+            found += found.empty() ? "" : ", ";
+            found.append(type).append(" ").append(name);
         }
     }
     code = code == SQLITE_DONE ? SQLITE_OK : code;

@@ -61,7 +61,7 @@ TEST_P(PictureStreamerModes, MakesEveryRequestedPictureOnceAtItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkerAndSlices, PictureStreamerModes, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "OnAWorker" : "InSlices"; });
+                         [](const auto& param) { return param.param ? "OnAWorker" : "InSlices"; });
 
 TEST(PictureStreamerSlices, AFrameMakesAtLeastOnePictureAndLeavesTheRestForLaterFrames)
 {
