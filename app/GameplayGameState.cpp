@@ -335,7 +335,7 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     GameLevelData& level = *manager.CurrentLevelData;
     const int score = manager.GameInstance->Status->Score();
     // Score, coins, unlock and heart: one durable transaction.
-    LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
+    const LevelEndResult result = LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
 
     UIPanel* panel = nullptr;
     if (reason == EEndGameReason::Victory)
@@ -345,6 +345,7 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
         if (win != nullptr)
         {
             win->InitializeLevel(level, score);
+            win->ShowCoinsEarned(result.Coins);
             win->OnBackRequested.AddListener(this, &GameplayGameState::OnWinPanelBack);
             win->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
             win->OnNextLevelRequested.AddListener(this, &GameplayGameState::OnNextLevelRequested);
@@ -359,6 +360,8 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
         if (lose != nullptr)
         {
             lose->InitializeLevel(level, score);
+            lose->ShowRecordedStars(App().ProgressManager->GetDataForLevel(level.LevelId()));
+            lose->ShowHeartLost(result.HeartTaken);
             lose->OnBackRequested.AddListener(this, &GameplayGameState::OnLoosePanelBack);
             lose->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
             panel = lose;

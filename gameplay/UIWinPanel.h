@@ -14,7 +14,9 @@ namespace Vantrel
 class GameLevelData;
 
 // The end of a won level: level number, score, stars and goals; back, restart, next level and
-// one rewarded advert. Made afresh for every win and released afterwards.
+// one rewarded advert. Made afresh for every win and released afterwards. Once shown, the stars
+// earned appear one by one (OnStarShown) and the coins paid count up from nothing
+// (OnCoinsCounting at each step).
 class UIWinPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
@@ -32,7 +34,16 @@ public:
         Engine::Handle<Engine::Text> ScorePreText;
         Engine::Handle<Engine::Text> LevelText;
         Engine::Handle<Engine::Text> HeaderText;
+        // "+20" beside a coin: the coins the win paid (the row hidden when it paid none).
+        Engine::Handle<Engine::GameObject> CoinsRow;
+        Engine::Handle<Engine::Text> CoinsText;
     };
+
+    // When the first star appears after the panel is shown, the time between two stars, and how
+    // long the coins count up (starting with the last star).
+    static constexpr float FIRST_STAR_DELAY = 0.35f;
+    static constexpr float STAR_INTERVAL = 0.3f;
+    static constexpr float COIN_COUNT_DURATION = 0.8f;
 
     UIWinPanel() = default;
     // A copy starts without listeners, linked to its own parts.
@@ -43,6 +54,10 @@ public:
     Tools::Event<> OnRestartRequested;
     Tools::Event<> OnNextLevelRequested;
     Tools::Event<> OnAdRequested;
+    // The star (0, 1, 2) appears.
+    Tools::Event<int> OnStarShown;
+    // The coins shown went up.
+    Tools::Event<> OnCoinsCounting;
 
     LevelEndSummary Summary;
     void SetReferences(const References& references) { _refs = references; }
@@ -53,6 +68,13 @@ public:
     void Show() override;
 
     void InitializeLevel(const GameLevelData& data, int score);
+    // The coins the win paid (counted up once the panel is shown).
+    void ShowCoinsEarned(int coins);
+    int CoinsShown() const { return _coinsShown; }
+    // The stars shown gold so far.
+    int StarsShown() const;
+    // Whether the stars and coins have all been shown.
+    bool IsRevealDone() const;
     void OnAddRequestClicked();
     void OnBackClicked() { OnBackRequested.Invoke(); }
     void OnRestartClicked() { OnRestartRequested.Invoke(); }
@@ -63,13 +85,21 @@ public:
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
+    void Update(float deltaTime) override;
 
 private:
     void BindButtons(bool bind);
+    void ShowCoins(int coins);
 
     References _refs;
     const GameLevelData* _data = nullptr;
     bool _buttonsBound = false;
+    // The reveal after Show: seconds since, the gold stars earned, how many are out.
+    float _revealTime = -1.0f;
+    std::vector<Engine::Handle<Engine::GameObject>> _starsEarned;
+    int _starsOut = 0;
+    int _coinsEarned = 0;
+    int _coinsShown = 0;
 };
 
 } // namespace Vantrel

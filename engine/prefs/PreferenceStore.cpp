@@ -1002,7 +1002,8 @@ void PreferenceStore::SetWriteThrough(WriteThrough writeThrough)
 
 bool PreferenceStore::Flush()
 {
-    if (_pending.empty())
+    // A store waiting for its file holds its changes until WriteFile: nothing is durable yet.
+    if (_pending.empty() || !_unwrittenFile.empty())
     {
         return true;
     }

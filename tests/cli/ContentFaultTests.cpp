@@ -114,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
               "    \"..........\", \"..........\", \"..........\", \"..........\",\n"
               "    \"..........\", \"..........\", \"..........\"]}}}\n",
               "LogicData.Board.Cells[2]", 7, 10, "column 4: unknown cell character '?'"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<Fault>& test) { return std::string(test.param.Name); });
 
 } // namespace
