@@ -4,11 +4,13 @@
 #   2. builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (warnings,
 #      -Wshadow among them, as errors) and runs every test, the layering check among them;
 #   3. runs clang-tidy over the sources changed since the merge base with main;
-#   4. builds the tests that use threads with ThreadSanitizer and runs them (scripts/tsan.sh).
+#   4. builds the tests that use threads with ThreadSanitizer and runs them (scripts/tsan.sh);
+#   5. builds the game for the browser and plays it by touch in Chromium emulating a phone
+#      (tests/web; its third-party libraries are built once per machine and cached).
 # BB_QUICK=1 stops after step 2.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+./scripts/setup.sh --web
 
 ./scripts/format.sh --check
 
@@ -36,3 +38,8 @@ fi
 
 ./scripts/tidy-changed.sh "$BUILD"
 ./scripts/tsan.sh "$JOBS"
+
+# The browser build and its test in a real browser; node's test runner says "skipped" with the
+# reason where it cannot run.
+./scripts/web-build.sh -j "$JOBS"
+node --test --test-reporter=spec tests/web/

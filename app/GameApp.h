@@ -26,7 +26,7 @@ namespace Vantrel
 {
 
 class GameData;
-struct DailyRewardsData;
+class DailyRewardsData;
 struct ProductSettings;
 
 // The root of the application: when it comes to life it starts every long-lived manager in a

@@ -6,7 +6,10 @@
 # clang-format and clang-tidy check the sources (scripts/format.sh, scripts/tidy-changed.sh);
 # valgrind counts the instructions of a turn (scripts/callgrind-turns.sh).
 # --fuzz: also clang with libFuzzer and the symbolizer, for scripts/fuzz-loaders.sh.
+# --web: also the browser build's tools (emscripten, the Node.js modules its optimiser needs,
+# Chromium for the browser test) and the test's playwright-core from npm (tests/web's lock file).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config git python3 python3-jsonschema
@@ -15,9 +18,25 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth parallel valgrind clang-format clang-tidy
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  PACKAGES+=(clang libclang-rt-dev llvm)
-fi
+WEB=false
+case "${1:-}" in
+  --fuzz) PACKAGES+=(clang libclang-rt-dev llvm) ;;
+  --web)
+    WEB=true
+    PACKAGES+=(emscripten node-acorn nodejs chromium dpkg-dev)
+    # A Node.js that brings its own npm conflicts with Debian's npm package.
+    command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+    ;;
+esac
+
+# The browser test's node modules, exactly as tests/web/package-lock.json pins them.
+install_node_modules() {
+  if [ "$WEB" = true ] && ! cmp -s tests/web/package-lock.json tests/web/node_modules/.installed-lock.json; then
+    echo "Installing the browser test's node modules (npm ci)" >&2
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >&2 &&
+      cp package-lock.json node_modules/.installed-lock.json)
+  fi
+}
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -27,6 +46,7 @@ for pkg in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
+  install_node_modules
   exit 0
 fi
 
@@ -42,3 +62,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get update -qq
 "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_node_modules

@@ -18,9 +18,9 @@
 // functions or free functions taking their arguments by value (no capturing lambdas: the
 // capture does not live as long as the routine).
 
+#include "engine/core/CoroutineSupport.h"
 #include "engine/core/RecycledMemory.h"
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>

@@ -108,6 +108,20 @@ SdlHost::SdlHost(const std::string& title, int width, int height)
     SetWindowIcon();
     UpdateScreenSize();
     _lastCounter = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // A hidden tab gets no more animation frames, so the queue would be read only once the tab
+    // is back: its going to the background is handled as the browser announces it.
+    SDL_AddEventWatch(&SdlHost::WatchEvent, this);
+#endif
+}
+
+int SdlHost::WatchEvent(void* host, SDL_Event* event)
+{
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN)
+    {
+        static_cast<SdlHost*>(host)->SetBackground(true);
+    }
+    return 1;
 }
 
 void SdlHost::SetWindowIcon()
@@ -140,6 +154,9 @@ double SdlHost::Now() const
 
 SdlHost::~SdlHost()
 {
+#ifdef __EMSCRIPTEN__
+    SDL_DelEventWatch(&SdlHost::WatchEvent, this);
+#endif
     _graphics.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);

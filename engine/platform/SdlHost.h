@@ -125,6 +125,8 @@ private:
     Vector2 FingerPixels(float x, float y) const;
     static Key ToKey(int keycode);
     void SetBackground(bool background);
+    // Sees each event as it is queued (the browser build: a tab sent to the background).
+    static int WatchEvent(void* host, SDL_Event* event);
     void SetWindowIcon();
     double Now() const;
 

@@ -382,7 +382,8 @@ bool IsForeign(sqlite3* db, std::string& found, int& code)
             (type == "table" && name == "preferences") || (type == "index" && column(2) == "preferences");
         if (!ours && found.size() < 200)
         {
-            found += (found.empty() ? "" : ", ") + type + " " + name;
+            found += found.empty() ? "" : ", ";
+            found.append(type).append(" ").append(name);
         }
     }
     code = code == SQLITE_DONE ? SQLITE_OK : code;
@@ -988,6 +989,17 @@ void PreferenceStore::Set(const std::string& key, Value value)
     _pending[key] = std::move(value);
 }
 
+PreferenceStore::WriteThrough& PreferenceStore::WriteThroughHook()
+{
+    static WriteThrough hook;
+    return hook;
+}
+
+void PreferenceStore::SetWriteThrough(WriteThrough writeThrough)
+{
+    WriteThroughHook() = std::move(writeThrough);
+}
+
 bool PreferenceStore::Flush()
 {
     // A store waiting for its file holds its changes until WriteFile: nothing is durable yet.
@@ -1067,6 +1079,19 @@ bool PreferenceStore::Flush()
         DurableSteps::Reached("preferences: flushed");
     }
     _pending.clear();
+    if (const WriteThrough& writeThrough = WriteThroughHook(); writeThrough && IsPersistent())
+    {
+        if (std::string problem = writeThrough(); !problem.empty())
+        {
+            if (!_flushFailing)
+            {
+                Log::ErrorFormat("[PreferenceStore] {0}: {1}", _file.string(), problem);
+            }
+            _flushFailing = true;
+            _saveProblem = std::move(problem);
+            return false;
+        }
+    }
     if (_flushFailing)
     {
         _flushFailing = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +96,12 @@ public:
     // empty while they do, and for a store that lives in memory by choice.
     const std::string& SaveProblem() const { return _saveProblem; }
 
+    // What else a commit needs to last (the browser copies the data folder to IndexedDB): called
+    // after every commit of a file store; answers why committed changes may not last ("" when
+    // they do), which the flush then reports as its save problem. Empty: the file is enough.
+    using WriteThrough = std::function<std::string()>;
+    static void SetWriteThrough(WriteThrough writeThrough);
+
     // A free key under which the value of `key` is kept aside: key + ".corrupt-" + the time
     // (with "-2", "-3", ... when taken).
     std::string KeepAsideKey(const std::string& key) const;
@@ -133,6 +140,7 @@ private:
     // An in-memory store used because the file cannot be.
     static std::unique_ptr<PreferenceStore> OpenFallback(std::string saveProblem);
     void Set(const std::string& key, Value value);
+    static WriteThrough& WriteThroughHook();
 
     sqlite3* _db = nullptr;
     std::filesystem::path _file;

@@ -4,12 +4,57 @@
 
 #include <SDL.h>
 #include <algorithm>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <set>
+#endif
 
 namespace Engine
 {
 
+#ifdef __EMSCRIPTEN__
+namespace
+{
+// The streamers alive: a task queued for one that has gone does nothing.
+std::set<PictureStreamer*>& Alive()
+{
+    static std::set<PictureStreamer*> alive;
+    return alive;
+}
+} // namespace
+
+// The browser's own tasks between two animation frames (the frame drawn, the next not yet due)
+// make the queued pictures there, a slice at a time, while there are any.
+void PictureStreamer::BetweenFrames(void* streamer)
+{
+    auto* self = static_cast<PictureStreamer*>(streamer);
+    if (Alive().count(self) == 0)
+    {
+        return;
+    }
+    self->_scheduled = false;
+    self->Slice(SLICE_SECONDS);
+    self->ScheduleSlice();
+}
+
+void PictureStreamer::ScheduleSlice()
+{
+    if (!_scheduled && !_queue.empty())
+    {
+        _scheduled = true;
+        Alive().insert(this);
+        emscripten_async_call(&PictureStreamer::BetweenFrames, this, 0);
+    }
+}
+#else
+void PictureStreamer::ScheduleSlice() {}
+#endif
+
 PictureStreamer::~PictureStreamer()
 {
+#ifdef __EMSCRIPTEN__
+    Alive().erase(this);
+#endif
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -42,16 +87,15 @@ void PictureStreamer::Request(std::uint64_t key, const std::string& svg, int wid
         {
             return;
         }
-        if constexpr (!THREADED)
-        {
-            _finished.push_back({key, RasterisePicture(svg, true, width, height), width, height});
-            return;
-        }
         _queue.push_back({key, svg, width, height});
-        if (!_worker.joinable())
+        if (_threaded && !_worker.joinable())
         {
             _worker = std::thread(&PictureStreamer::Work, this);
         }
+    }
+    if (!_threaded)
+    {
+        ScheduleSlice();
     }
     _wake.notify_one();
 }
@@ -64,6 +108,13 @@ bool PictureStreamer::IsPending(std::uint64_t key) const
 
 void PictureStreamer::TakeFinished(std::vector<Finished>& out)
 {
+#ifndef __EMSCRIPTEN__
+    // In the browser the slices run between frames (BetweenFrames), so the frame stays short.
+    if (!_threaded)
+    {
+        Slice(SLICE_SECONDS);
+    }
+#endif
     const std::lock_guard lock(_mutex);
     out.insert(out.end(), _finished.begin(), _finished.end());
     _finished.clear();
@@ -71,8 +122,37 @@ void PictureStreamer::TakeFinished(std::vector<Finished>& out)
 
 void PictureStreamer::WaitIdle()
 {
+    if (!_threaded)
+    {
+        Slice(-1.0);
+        return;
+    }
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+}
+
+void PictureStreamer::Slice(double seconds)
+{
+    // The drawing thread is the only one here: the lock is kept for the bookkeeping all the same.
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::unique_lock lock(_mutex);
+    bool first = true;
+    while (!_queue.empty())
+    {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (!first && seconds >= 0.0 && spent >= seconds)
+        {
+            return;
+        }
+        first = false;
+        Job job = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
+        lock.lock();
+        _finished.push_back({job.Key, surface, job.Width, job.Height});
+    }
 }
 
 void PictureStreamer::Work()

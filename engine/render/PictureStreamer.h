@@ -5,6 +5,11 @@
 // asks with a key and the picture's bytes; the surfaces come back to it in TakeFinished, and it
 // turns them into textures. One worker, started with the first request and joined when the
 // streamer goes; nothing of the engine's object tree is touched off the drawing thread.
+//
+// Without threads the same requests are rasterised in slices of up to SLICE_SECONDS (at least one
+// picture each), so a screen full of new pictures spreads over several frames instead of stopping
+// one: in the browser build in tasks of the browser's own between two animation frames, elsewhere
+// (tests) at the start of each TakeFinished.
 
 #include <condition_variable>
 #include <cstdint>
@@ -22,15 +27,6 @@ namespace Engine
 class PictureStreamer
 {
 public:
-    // Where there are no threads (a browser build without them) a request is rasterised at once,
-    // on the drawing thread, and is finished when Request returns.
-    static constexpr bool THREADED =
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        false;
-#else
-        true;
-#endif
-
     struct Finished
     {
         std::uint64_t Key = 0;
@@ -39,7 +35,15 @@ public:
         int Height = 0;
     };
 
-    PictureStreamer() = default;
+    // Whether pictures are made on a worker thread by default (not where there are no threads).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool THREADED = false;
+#else
+    static constexpr bool THREADED = true;
+#endif
+    static constexpr double SLICE_SECONDS = 0.004;
+
+    explicit PictureStreamer(bool threaded = THREADED) : _threaded(threaded) {}
     // Waits for the picture being made; surfaces not taken are freed.
     ~PictureStreamer();
     PictureStreamer(const PictureStreamer&) = delete;
@@ -63,6 +67,14 @@ private:
     };
 
     void Work();
+    // Without a worker: makes queued pictures for up to the time budget (at least one).
+    void Slice(double seconds);
+    // Without a worker, in the browser: a slice in the browser's next task, unless one is queued.
+    void ScheduleSlice();
+#ifdef __EMSCRIPTEN__
+    static void BetweenFrames(void* streamer);
+    bool _scheduled = false;
+#endif
     bool Knows(std::uint64_t key) const; // under the lock
 
     mutable std::mutex _mutex;
@@ -73,6 +85,7 @@ private:
     std::uint64_t _working = 0;
     bool _busy = false;
     bool _stopping = false;
+    bool _threaded = true;
     std::thread _worker;
 };
 

@@ -253,6 +253,34 @@ TEST_F(LevelFlow, QuittingFromThePausePanelCountsAsADefeatAndDecliningKeepsPlayF
     EXPECT_TRUE(Panel<UIGameplayGoalInfoPanel>()->IsVisible);
 }
 
+TEST_F(LevelFlow, TheBackgroundPausesTheLevelUnderItsPausePanelButNotAnEndedOne)
+{
+    Start();
+    DismissGoals();
+    Run->Host->SetPaused(true);
+    UIGameplayPausePanel* pause = Panel<UIGameplayPausePanel>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->IsVisible);
+    EXPECT_TRUE(Manager().IsFrozen());
+    Run->Host->SetPaused(false);
+    Run->Host->Step();
+    EXPECT_TRUE(pause->IsVisible) << "coming back shows the pause panel; the player resumes";
+    EXPECT_TRUE(Manager().IsFrozen());
+    Click(pause->ResumeButton.Get());
+    EXPECT_FALSE(pause->IsVisible);
+    EXPECT_FALSE(Manager().IsFrozen());
+
+    Run.reset();
+    WinWithFirstMatch(Level(0), {NEVER, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    ASSERT_TRUE(Panel<UIWinPanel>()->IsVisible);
+    Run->Host->SetPaused(true);
+    EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible) << "an ended level has nothing to pause";
+    Run->Host->SetPaused(false);
+}
+
 TEST_F(LevelFlow, ResumeAndRestartFromThePausePanelTakeNoHeart)
 {
     Start();
