@@ -63,6 +63,7 @@ EventLogWriter::EventLogWriter(GameInstance& game, std::ostream& out) : _game(ga
     _binder.Bind(events.OnComboMultiplierChanged, this, &EventLogWriter::OnComboMultiplierChanged);
     _binder.Bind(events.OnGameStatusChanged, this, &EventLogWriter::OnGameStatusChanged);
     _binder.Bind(events.OnBoardShuffled, this, &EventLogWriter::OnBoardShuffled);
+    _binder.Bind(events.OnMovesLeftBonus, this, &EventLogWriter::OnMovesLeftBonus);
 }
 
 void EventLogWriter::Write(const Json& line)
@@ -175,6 +176,11 @@ void EventLogWriter::OnBoosterUsed(EBoosterType type)
 void EventLogWriter::OnMovesChanged(int newValue, int oldValue)
 {
     Write({{"e", "moves"}, {"new", newValue}, {"old", oldValue}});
+}
+
+void EventLogWriter::OnMovesLeftBonus(MovesLeftBonusEvent evt)
+{
+    Write({{"e", "bonus"}, {"moves", evt.MovesLeft}, {"each", evt.PointsPerMove}, {"points", evt.Points}});
 }
 
 void EventLogWriter::OnScoreChanged(int newValue, int oldValue)

@@ -6,6 +6,8 @@
 #include "gameplay/GameplayManager.h"
 #include "ui/ButtonBinding.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Vantrel
@@ -38,16 +40,57 @@ void UIWinPanel::Uninitialize()
 void UIWinPanel::InitializeLevel(const GameLevelData& data, int score)
 {
     _data = &data;
+    _finalScore = score;
+    _movesLeft = 0;
+    _bonus = 0;
+    ShowScore(score);
+    if (Engine::Text* bonus = _refs.BonusText.Get())
+    {
+        bonus->SetText("");
+    }
+    Summary.Show(data, score, GameplayManager::Instance().GameInstance.get());
+}
+
+void UIWinPanel::ShowMovesLeftBonus(int movesLeft, int points)
+{
+    _movesLeft = std::max(0, movesLeft);
+    _bonus = std::clamp(points, 0, std::max(0, _finalScore));
+    ShowScore(_finalScore - _bonus);
+    if (Engine::Text* bonus = _refs.BonusText.Get())
+    {
+        bonus->SetText(
+            _bonus > 0 ? fmt::format(fmt::runtime(Kestrum::LocalizationManager::Instance().GetLocalizedValue(
+                                         MOVES_BONUS_LOC_KEY)),
+                                     _movesLeft, _bonus)
+                       : std::string());
+    }
+}
+
+void UIWinPanel::ShowScore(int score)
+{
+    _scoreShown = score;
     if (Engine::Text* text = _refs.ScoreText.Get())
     {
         text->SetText(std::to_string(score));
     }
-    Summary.Show(data, score, GameplayManager::Instance().GameInstance.get());
+}
+
+void UIWinPanel::Update(float deltaTime)
+{
+    if (_countTime < 0.0f || !IsVisible || _scoreShown >= _finalScore)
+    {
+        return;
+    }
+    _countTime += deltaTime;
+    const float t = std::min(1.0f, _countTime / BONUS_COUNT_DURATION);
+    const int counted = static_cast<int>(std::lround(static_cast<float>(_bonus) * t));
+    ShowScore(std::max(_scoreShown, _finalScore - _bonus + counted));
 }
 
 void UIWinPanel::Show()
 {
     UIPanel::Show();
+    _countTime = 0.0f;
     if (Engine::Button* ad = _refs.AdButton.Get())
     {
         ad->GetGameObject()->SetActive(true);
@@ -105,6 +148,7 @@ void UIWinPanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("ScorePreText", _refs.ScorePreText);
     field("LevelText", _refs.LevelText);
     field("HeaderText", _refs.HeaderText);
+    field("BonusText", _refs.BonusText);
 }
 
 void UIWinPanel::OnCloned(const Engine::CloneMap& map)

@@ -14,13 +14,18 @@ namespace Vantrel
 class GameLevelData;
 
 // The end of a won level: level number, score, stars and goals; back, restart, next level and
-// one rewarded advert. Made afresh for every win and released afterwards.
+// one rewarded advert. Made afresh for every win and released afterwards. Once shown, a bonus of
+// the moves left counts the score up to its final value.
 class UIWinPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
     static constexpr const char* LEVEL_TEXT_LOC_KEY = "ui_win_panel_level_text";
     static constexpr const char* LEVEL_COMPLETED_LOC_KEY = "ui_win_panel_completed";
     static constexpr const char* LEVEL_YOUR_SCORE_LOC_KEY = "ui_win_panel_your_score";
+    // "{0} moves left: +{1}".
+    static constexpr const char* MOVES_BONUS_LOC_KEY = "ui_win_panel_moves_bonus";
+    // How long the score counts up through the bonus of the moves left.
+    static constexpr float BONUS_COUNT_DURATION = 0.6f;
 
     struct References
     {
@@ -32,6 +37,8 @@ public:
         Engine::Handle<Engine::Text> ScorePreText;
         Engine::Handle<Engine::Text> LevelText;
         Engine::Handle<Engine::Text> HeaderText;
+        // The bonus of the moves left (empty without one).
+        Engine::Handle<Engine::Text> BonusText;
     };
 
     UIWinPanel() = default;
@@ -53,6 +60,10 @@ public:
     void Show() override;
 
     void InitializeLevel(const GameLevelData& data, int score);
+    // The part of the score that the moves left added (`points` for `movesLeft` moves): the score
+    // shown starts without it and counts up once the panel is shown.
+    void ShowMovesLeftBonus(int movesLeft, int points);
+    int ScoreShown() const { return _scoreShown; }
     void OnAddRequestClicked();
     void OnBackClicked() { OnBackRequested.Invoke(); }
     void OnRestartClicked() { OnRestartRequested.Invoke(); }
@@ -63,13 +74,21 @@ public:
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
+    void Update(float deltaTime) override;
 
 private:
     void BindButtons(bool bind);
+    void ShowScore(int score);
 
     References _refs;
     const GameLevelData* _data = nullptr;
     bool _buttonsBound = false;
+    int _finalScore = 0;
+    int _scoreShown = 0;
+    int _movesLeft = 0;
+    int _bonus = 0;
+    // Seconds since the panel was shown; negative while it is not.
+    float _countTime = -1.0f;
 };
 
 } // namespace Vantrel
