@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and runs the game in its window.
+# Installs what is missing, builds the release and runs the game (burrowburst) in its window.
 # Arguments are passed to match3 (for example: ./run.sh difficulty, ./run.sh play level_03).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,6 +10,9 @@ cd "$(dirname "$0")"
 BUILD=build
 JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBB_BUILD_TESTS=OFF >/dev/null
-./scripts/build-quietly.sh "$BUILD" "$JOBS" match3
+./scripts/build-quietly.sh "$BUILD" "$JOBS" burrowburst match3
 
+if [ $# -eq 0 ]; then
+  exec "$BUILD/cli/burrowburst"
+fi
 exec "$BUILD/cli/match3" "$@"

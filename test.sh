@@ -16,6 +16,8 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DBB_SANITIZE=ON -DBB_WARNINGS_A
 cmake --build "$BUILD" -j "$JOBS"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The game takes its first language from the system's: the tests expect English.
+export LANGUAGE= LC_ALL=C.UTF-8
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600

@@ -2,6 +2,7 @@
 
 #include "economy/InventoryManager.h"
 #include "economy/WalletManager.h"
+#include "ui/RewardTexts.h"
 
 #include <fmt/format.h>
 
@@ -10,12 +11,12 @@ namespace Vantrel::Ads
 
 std::string CoinAdReward::ToString() const
 {
-    return fmt::format("{0}{1}", Amount, "Coins");
+    return fmt::format("{0} {1}", Amount, Amount == 1 ? "coin" : "coins");
 }
 
-const char* CoinAdReward::NameKey() const
+std::string CoinAdReward::Name() const
 {
-    return "ui_ad_reward_coins";
+    return RewardTexts::Coins(Amount);
 }
 
 void CoinAdReward::ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager&) const
@@ -25,12 +26,12 @@ void CoinAdReward::ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager&) 
 
 std::string HeartAdReward::ToString() const
 {
-    return fmt::format("{0} Hearts", Amount);
+    return fmt::format("{0} {1}", Amount, Amount == 1 ? "heart" : "hearts");
 }
 
-const char* HeartAdReward::NameKey() const
+std::string HeartAdReward::Name() const
 {
-    return "ui_ad_reward_hearts";
+    return RewardTexts::Hearts(Amount);
 }
 
 void HeartAdReward::ExecuteOnAdSuccess(WalletManager&, InventoryManager& inventory) const
@@ -40,12 +41,12 @@ void HeartAdReward::ExecuteOnAdSuccess(WalletManager&, InventoryManager& invento
 
 std::string ScoreMultiplicationAdReward::ToString() const
 {
-    return fmt::format("{0} ScoreMultiplication", Amount);
+    return fmt::format("{0} {1}", Amount, Amount == 1 ? "coin" : "coins");
 }
 
-const char* ScoreMultiplicationAdReward::NameKey() const
+std::string ScoreMultiplicationAdReward::Name() const
 {
-    return "ui_ad_reward_score_multiplication";
+    return RewardTexts::Coins(Amount);
 }
 
 void ScoreMultiplicationAdReward::ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager&) const

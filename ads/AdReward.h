@@ -21,40 +21,40 @@ public:
 
     const int Amount;
 
-    // A short text naming what is granted ("300Coins"), for the caller's message.
+    // What is granted in English ("300 coins").
     virtual std::string ToString() const = 0;
-    // The language files' key of that text, {0} standing for Amount.
-    virtual const char* NameKey() const = 0;
+    // What is granted in the player's language, as the shop names it ("300 Münzen").
+    virtual std::string Name() const = 0;
     virtual void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const = 0;
 };
 
-// Amount coins into the wallet; "300Coins".
+// Amount coins into the wallet; "300 coins".
 class CoinAdReward final : public AdReward
 {
 public:
     using AdReward::AdReward;
     std::string ToString() const override;
-    const char* NameKey() const override;
+    std::string Name() const override;
     void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const override;
 };
 
-// Amount hearts (at most five held); "3 Hearts".
+// Amount hearts (at most five held); "3 hearts".
 class HeartAdReward final : public AdReward
 {
 public:
     using AdReward::AdReward;
     std::string ToString() const override;
-    const char* NameKey() const override;
+    std::string Name() const override;
     void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const override;
 };
 
-// Amount coins into the wallet; "10 ScoreMultiplication".
+// Amount coins into the wallet (a bonus on the score), named as coins; "10 coins".
 class ScoreMultiplicationAdReward final : public AdReward
 {
 public:
     using AdReward::AdReward;
     std::string ToString() const override;
-    const char* NameKey() const override;
+    std::string Name() const override;
     void ExecuteOnAdSuccess(WalletManager& wallet, InventoryManager& inventory) const override;
 };
 

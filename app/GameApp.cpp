@@ -4,6 +4,7 @@
 #include "app/GameplayGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
+#include "economy/ProductSettings.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 #include "framework/localization/LocalizationHelper.h"
@@ -70,7 +71,7 @@ void GameApp::OnInstanceAwake()
     }
 
     GameDataManager = std::make_unique<Vantrel::GameDataManager>(*Catalogue);
-    EconomyManager = std::make_unique<WalletManager>();
+    EconomyManager = std::make_unique<WalletManager>(Links->MINIMUM_COINS_AT_START);
     ProgressManager = std::make_unique<GameProgressManager>(*GameDataManager);
     ProgressManager->Initialize(*DataManager, *EconomyManager);
     ProgressManager->LoadData();
@@ -83,7 +84,9 @@ void GameApp::OnInstanceAwake()
     localization.Initialize(&_localizationSettings);
     const auto language = Kestrum::LocalizationHelper::ToLanguageCode(
         DataManager->GetStringData(Vantrel::DataManager::USER_LANGUAGE));
-    localization.SetLanguage(language.value_or(Kestrum::LanguageCodes::en_us));
+    // The first start speaks the system's language when the game has it.
+    localization.SetLanguage(language.value_or(
+        Kestrum::LocalizationHelper::FromPreferredLanguages(Engine::Application::PreferredLanguages())));
 
     EconomyManager->Initialize(*DataManager);
 
@@ -123,6 +126,17 @@ void GameApp::OnApplicationPause(bool paused)
     }
     _paused = paused;
     InventoryManager->OnApplicationPause(paused);
+    if (!paused)
+    {
+        return;
+    }
+    // Sent away, the game may never come back (a phone ends it without a word): the level is
+    // paused and everything is on disk.
+    if (auto* gameplay = dynamic_cast<GameplayGameState*>(GameStateManager::Instance().CurrentState()))
+    {
+        gameplay->OnApplicationPaused();
+    }
+    _store->Flush();
 }
 
 void GameApp::OnShopInitialized()

@@ -60,7 +60,8 @@ public:
     Tools::Event<> OnGameAppReady;
 
     // Set before the object comes to life (the scene that makes it): the level catalogue, the shop
-    // catalogue, the daily reward list, the wheel's slices, the product's settings (web links), the
+    // catalogue, the daily reward list, the wheel's slices, the product's settings (web links, coin
+    // floor), the
     // advert providers (components of the same object), the clock of the heart timer, daily rewards
     // and wheel (the system's when not set), how the shop drives the sandbox store, whether the
     // network provider serves the adverts instead of the mock one (testers and tests), and whether

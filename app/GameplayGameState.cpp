@@ -278,6 +278,18 @@ void GameplayGameState::OnApplicationClosing(InventoryManager& inventory)
     }
 }
 
+void GameplayGameState::OnApplicationPaused()
+{
+    const UIGameplayPausePanel* pause = _pausePanel.Get();
+    const bool inPlay = !_gameEnded && _subStateMachine != nullptr &&
+                        _subStateMachine->CurrentState() == _defaultState.get() &&
+                        GameplayManager::Instance().GameInstance;
+    if (inPlay && pause != nullptr && !pause->IsVisible)
+    {
+        OnPauseClicked();
+    }
+}
+
 void GameplayGameState::ReturnArmedBooster()
 {
     if (_armedBooster != EBoosterType::None)

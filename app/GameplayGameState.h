@@ -80,6 +80,9 @@ public:
     // The application closes during the level (GameApp, as it goes, hands over its inventory): an
     // armed booster comes back.
     void OnApplicationClosing(InventoryManager& inventory);
+    // The application goes to the background: a level in play (no shop or panel over it, not
+    // ended) opens its pause panel, which is still up when the player comes back.
+    void OnApplicationPaused();
     void OnShopClosedClicked();
     void OnBoosterShopCoinShopRequest();
     void OnBoosterShopClosedClicked();

@@ -14,7 +14,9 @@
 #include "gameplay/GameplayManager.h"
 #include "ui/MapLevelView.h"
 #include "ui/MapRegionView.h"
+#include "ui/RewardTexts.h"
 #include "ui/UIDailyRewardsPanel.h"
+#include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
 #include "ui/UIMainMenuLevelsPanel.h"
@@ -67,6 +69,10 @@ GameApp& App()
 {
     return *GameApp::Instance();
 }
+
+constexpr const char* QUIT_QUESTION_KEY = "ui_quit_question";
+constexpr const char* LINK_NOT_OPENED_KEY = "ui_link_not_opened";
+constexpr const char* LINK_NOT_OPENED_MESSAGE = "The page could not be opened. Its address: {0}";
 
 std::string Localized(const std::string& key)
 {
@@ -201,6 +207,8 @@ void MainMenuGameState::BindPanels()
                            &MainMenuGameState::OnShowLevelsClicked);
         Kestrum::BindOwned(_panelBinder, *menu, menu->OnPrivacyPolicyRequested, this,
                            &MainMenuGameState::OnMenuPrivacyPolicyRequested);
+        Kestrum::BindOwned(_panelBinder, *menu, menu->OnQuitRequested, this,
+                           &MainMenuGameState::OnQuitRequested);
     }
     if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
     {
@@ -234,6 +242,8 @@ void MainMenuGameState::BindPanels()
                            &MainMenuGameState::OnPrivacePolicyDeclined);
         Kestrum::BindOwned(_panelBinder, *privacy, privacy->OnCloseRequested, this,
                            &MainMenuGameState::OnPrivacyPolicyCloseRequested);
+        Kestrum::BindOwned(_panelBinder, *privacy, privacy->OnLinkNotOpened, this,
+                           &MainMenuGameState::OnLinkNotOpened);
     }
     Kestrum::BindOwned(_panelBinder, App(), App().ProgressNotSaved.OnDue, this,
                        &MainMenuGameState::ShowProgressNotSavedNotice);
@@ -412,9 +422,7 @@ void MainMenuGameState::OnGrantReward(const Ads::AdReward& reward)
     reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
-        results->SetMessage(
-            fmt::format(fmt::runtime(Kestrum::LocalizedOr(AD_GRANTED_KEY, AD_GRANTED_MESSAGE)),
-                        RewardedAdFlow::RewardName(reward)));
+        results->SetMessage(RewardTexts::Granted(reward.Name()));
         results->Show();
     }
     HidePanel(_waitForAdPanel);
@@ -465,9 +473,7 @@ void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
     }
     if (UIGenericPopupPanel* popup = DailyRewardResultPopup())
     {
-        popup->SetMessage(ok ? fmt::format(fmt::runtime(Kestrum::LocalizedOr(DAILY_REWARD_CLAIMED_KEY,
-                                                                             DAILY_REWARD_CLAIMED_MESSAGE)),
-                                           Localized(data.TitleLocKey))
+        popup->SetMessage(ok ? RewardTexts::Claimed(data)
                              : Kestrum::LocalizedOr(DAILY_REWARD_FAILED_KEY, DAILY_REWARD_FAILED_MESSAGE));
         popup->Show();
     }
@@ -507,6 +513,62 @@ void MainMenuGameState::OnPrivacePolicyDeclined()
 void MainMenuGameState::OnPrivacyPolicyCloseRequested()
 {
     HidePanel(_privacyPolicyPanel);
+}
+
+void MainMenuGameState::OnLinkNotOpened(const std::string& url)
+{
+    std::string text = Kestrum::LocalizedOr(LINK_NOT_OPENED_KEY, LINK_NOT_OPENED_MESSAGE);
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+    {
+        text.replace(at, 3, url);
+    }
+    else
+    {
+        text += " " + url;
+    }
+    ShowMessage(text);
+}
+
+void MainMenuGameState::OnQuitRequested()
+{
+    // Where the game may not close itself (iOS, a browser page) Back on the title does nothing.
+    if (_quitQuestion || !Engine::Application::CanQuitItself())
+    {
+        return;
+    }
+    UIGenericDecisionPopupPanel* question = FetchPanel<UIGenericDecisionPopupPanel>();
+    if (question == nullptr)
+    {
+        return;
+    }
+    _quitQuestion = question;
+    question->OnPositiveResult.AddListener(this, &MainMenuGameState::OnQuitConfirmed);
+    question->OnNegativeResult.AddListener(this, &MainMenuGameState::OnQuitDeclined);
+    question->SetMessage(QUIT_QUESTION_KEY);
+    question->Show();
+}
+
+void MainMenuGameState::OnQuitConfirmed()
+{
+    OnQuitDeclined();
+    Engine::Application::Quit();
+}
+
+void MainMenuGameState::OnQuitDeclined()
+{
+    UIGenericDecisionPopupPanel* question = _quitQuestion.Get();
+    _quitQuestion.Reset();
+    if (question == nullptr)
+    {
+        return;
+    }
+    question->OnPositiveResult.RemoveListener(this, &MainMenuGameState::OnQuitConfirmed);
+    question->OnNegativeResult.RemoveListener(this, &MainMenuGameState::OnQuitDeclined);
+    question->Hide();
+    if (UIManager* manager = UIManager::Instance())
+    {
+        manager->ReleasePanel(question);
+    }
 }
 
 // A message of the menu itself: the shared popup, hidden again (not released) when closed.
@@ -564,6 +626,7 @@ void MainMenuGameState::OnStateWillLeave()
     BaseVantrelState::OnStateWillLeave();
     UninitializeSubstateMachine();
     _panelBinder.UnbindAll();
+    OnQuitDeclined();
     if (UIGenericPopupPanel* result = _dailyRewardResultPopup.Get())
     {
         result->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnCloseDailyResultPopup);

@@ -22,6 +22,8 @@ class UIWaitForAdPanel;
 namespace Vantrel
 {
 
+class UIGenericDecisionPopupPanel;
+
 class GameLevelData;
 class MapLevelView;
 class UIDailyRewardsPanel;
@@ -63,13 +65,10 @@ public:
     static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
     static constexpr const char* PRIVACY_DECLINED_KEY = "ui_privacy_policy_declined";
-    // Messages: the language files' texts of the keys; these where a language has none.
-    static constexpr const char* AD_GRANTED_MESSAGE = "{0} has been granted";
-    static constexpr const char* AD_GRANTED_KEY = "ui_menu_ad_granted";
+    // Messages: the language files' texts of the keys; these where a language has none. What a
+    // grant or a claim gave is said by RewardTexts.
     static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
     static constexpr const char* AD_NO_REWARD_KEY = "ui_menu_ad_no_reward";
-    static constexpr const char* DAILY_REWARD_CLAIMED_MESSAGE = "You've claimed {0} reward.";
-    static constexpr const char* DAILY_REWARD_CLAIMED_KEY = "ui_daily_reward_claimed_message";
     static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = "Error, couldn't claim reward";
     static constexpr const char* DAILY_REWARD_FAILED_KEY = "ui_daily_reward_claim_failed";
 
@@ -98,6 +97,12 @@ public:
     void OnPrivacyPolicyAccepted();
     void OnPrivacePolicyDeclined();
     void OnPrivacyPolicyCloseRequested();
+    // A link of the privacy panel could not be opened: the player sees its address.
+    void OnLinkNotOpened(const std::string& url);
+    // Escape on the title screen: asks whether to quit the game.
+    void OnQuitRequested();
+    void OnQuitConfirmed();
+    void OnQuitDeclined();
 
     // Sub-state events.
     void OnSpinWheelClosedClicked();
@@ -153,6 +158,7 @@ private:
     Tools::EventBinder _panelBinder;
     // A message of this state (not enough coins, no heart, progress not saved) while it is shown.
     Engine::Handle<UIGenericPopupPanel> _messagePopup;
+    Engine::Handle<UIGenericDecisionPopupPanel> _quitQuestion;
     // The message on screen says the game cannot be played without consent: closing it quits
     // (or, where the game may not quit itself, shows the privacy notice again).
     bool _messageEndsTheGame = false;

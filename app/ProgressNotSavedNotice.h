@@ -7,9 +7,12 @@ namespace Vantrel
 
 class DataManager;
 
-// The one notice that the player's progress cannot be saved on this device: due once the store
-// refuses a save (already at start-up, or later when the data manager says so), shown once by
-// whichever screen is up (the menu at once, a level as its message) and never again in the run.
+// The one notice that the player's progress cannot be saved now: due once the store refuses a
+// save (already at start-up, or later when the data manager says so), shown once by whichever
+// screen is up (the menu at once, a level as its message) and never again in the run. A store
+// held by another program for a while and one that can never be written get the same notice: the
+// game keeps what it cannot save in memory and tries again, and only what is still unsaved when
+// the game closes is lost, which is what the text says.
 class ProgressNotSavedNotice
 {
 public:

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedText.h"
+#include "ui/RewardTexts.h"
 #include "ui/UIManager.h"
 
 #include <fmt/format.h>
@@ -56,8 +57,7 @@ void RewardedAdFlow::OnGrantReward(const Ads::AdReward& reward)
     HideWaitPanel();
     if (!_detached)
     {
-        OnFinished.Invoke(fmt::format(fmt::runtime(Kestrum::LocalizedOr(GRANTED_KEY, GRANTED_MESSAGE)),
-                                      RewardName(reward)));
+        OnFinished.Invoke(RewardTexts::Granted(reward.Name()));
     }
 }
 
@@ -69,13 +69,6 @@ void RewardedAdFlow::OnNoReward()
     {
         OnFinished.Invoke(Kestrum::LocalizedOr(NOT_GRANTED_KEY, NOT_GRANTED_MESSAGE));
     }
-}
-
-std::string RewardedAdFlow::RewardName(const Ads::AdReward& reward)
-{
-    const std::optional<std::string> name =
-        Kestrum::LocalizationManager::Instance().TryGetLocalizedValue(reward.NameKey());
-    return name ? fmt::format(fmt::runtime(*name), reward.Amount) : reward.ToString();
 }
 
 void RewardedAdFlow::HideWaitPanel()

@@ -17,16 +17,14 @@ namespace Vantrel
 // A rewarded advert as a screen asks for one (the coin and heart shops, the win panel, the level
 // panel): the wait-for-advert panel covers the screen while the active provider works; when it
 // answers, a reward earned is granted first, then the panel gives way and OnFinished carries the
-// message to show (what was granted, or that nothing was). The panel is shared with other
-// screens: it is hidden, never released. One advert at a time; a request while one is under way
-// is ignored.
+// message to show (what was granted, "You have been granted 300 coins", or that nothing was). The panel is
+// shared with other screens: it is hidden, never released. One advert at a time; a request while one is under
+// way is ignored.
 class RewardedAdFlow
 {
 public:
-    // The messages (the language files' texts of the keys; these where a language has none);
-    // {0} of the granted one is the reward's name.
-    static constexpr const char* GRANTED_MESSAGE = "You have been granted {0}";
-    static constexpr const char* GRANTED_KEY = "ui_ad_reward_granted";
+    // The message when nothing was granted (the language files' text of the key; this where a
+    // language has none); a grant says what it gave (RewardTexts::Granted).
     static constexpr const char* NOT_GRANTED_MESSAGE = "Reward has not been granted, error occured";
     static constexpr const char* NOT_GRANTED_KEY = "ui_ad_reward_not_granted";
 
@@ -45,10 +43,6 @@ public:
 
     void OnGrantReward(const Ads::AdReward& reward);
     void OnNoReward();
-
-    // The reward's name in the player's language ("300 Münzen"); its ToString() where the
-    // language has no text for it.
-    static std::string RewardName(const Ads::AdReward& reward);
 
 private:
     void HideWaitPanel();

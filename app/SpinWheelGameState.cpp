@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedText.h"
+#include "ui/RewardTexts.h"
 #include "ui/UIManager.h"
 #include "ui/UISpinWheelPanel.h"
 
@@ -29,8 +30,8 @@ void SpinWheelGameState::OnStateEntered()
     }
     if (!_wheel)
     {
-        _wheel = std::make_unique<SpinWheel>(*app->Wheel, *app->InventoryManager, *app->EconomyManager,
-                                             app->ClockInUse());
+        _wheel = std::make_unique<SpinWheel>(*app->Wheel, *app->DataManager, *app->InventoryManager,
+                                             *app->EconomyManager, app->ClockInUse());
     }
     _wheel->Enter();
     UIManager* manager = UIManager::Instance();
@@ -42,6 +43,7 @@ void SpinWheelGameState::OnStateEntered()
         return;
     }
     panel->Setup(_wheel->CostProvider());
+    panel->ShowCountdownOf(_wheel.get());
     _binder.Bind(panel, panel->OnCloseButtonClicked, this, &SpinWheelGameState::OnSpinWheelPanelClosed);
     _binder.Bind(panel, panel->OnSpinButtonClicked, this, &SpinWheelGameState::OnSpinRequested);
     _binder.Bind(panel, panel->OnSpinFinished, this, &SpinWheelGameState::OnSpinFinished);
@@ -65,11 +67,19 @@ void SpinWheelGameState::OnSpinBuyRequested()
     {
         return;
     }
-    switch (_wheel->BuySpin())
+    // The spin paid for starts at once: its coins and its prize are stored together.
+    const SpinWheel::BoughtSpin bought = _wheel->BuyAndSpin();
+    switch (bought.Result)
     {
     case WheelSpinPurchaseResult::Bought:
-        // The spin paid for starts at once.
-        OnSpinRequested();
+        if (UISpinWheelPanel* panel = _spinWheelPanel.Get(); panel != nullptr && bought.Index)
+        {
+            panel->SpinTo(_wheel->SliceAngle(*bought.Index));
+        }
+        else
+        {
+            ShowAllowed();
+        }
         return;
     case WheelSpinPurchaseResult::NotEnoughCoins:
         _popup.Show(
@@ -120,24 +130,7 @@ std::string SpinWheelGameState::PrizeMessage(const std::string& stated) const
     {
         return stated;
     }
-    const SpinWheelRewardType prize = slices[static_cast<std::size_t>(index)].Prize;
-    if (prize == SpinWheelRewardType::None)
-    {
-        return Kestrum::LocalizedOr("ui_wheel_no_prize", stated);
-    }
-    const std::optional<std::string_view> name = SpinWheelRewardTypeExt::ToString(prize);
-    if (!name)
-    {
-        return stated;
-    }
-    std::string lowered;
-    std::transform(name->begin(), name->end(), std::back_inserter(lowered),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    const std::string key = fmt::format("ui_wheel_prize_{0}", lowered);
-    const Kestrum::LocalizationManager& texts = Kestrum::LocalizationManager::Instance();
-    const std::optional<std::string> won = texts.TryGetLocalizedValue("ui_wheel_prize_won");
-    const std::optional<std::string> prizeName = texts.TryGetLocalizedValue(key);
-    return won && prizeName ? fmt::format(fmt::runtime(*won), *prizeName) : stated;
+    return RewardTexts::Won(slices[static_cast<std::size_t>(index)]);
 }
 
 void SpinWheelGameState::OnStateWillLeave()

@@ -18,7 +18,8 @@ class UISpinWheelPanel;
 // bought spins at a doubling price) behind its panel. A visit:
 //   1. entered: the rules' Enter (price back to 50 when the free spin is due), the panel shown
 //      with the price and the spin or the buy offer;
-//   2. buy: the spin is bought (not enough coins: said in the shared popup);
+//   2. buy: the spin is bought and spun at once, its coins and its prize in one flush (not
+//      enough coins: said in the shared popup);
 //   3. spin: the slice is drawn and its prize granted at once; the panel turns the wheel onto it;
 //   4. the animation ends: the prize is announced in the popup, the panel shows what comes next.
 // The slices (WHEEL_REWARDS) are the content's wheel.json. Leaving during the animation keeps
@@ -45,8 +46,8 @@ protected:
     void OnStateWillLeave() override;
 
 private:
-    // The prize's announcement in the player's language ("ui_wheel_prize_won" with the prize's
-    // name, "ui_wheel_no_prize"); the wheel's own where the language has no text for it.
+    // The prize's announcement in the player's language ("You won a Spike Bomb!"); the wheel's
+    // own text when no slice was drawn.
     std::string PrizeMessage(const std::string& stated) const;
 
     void ShowAllowed();

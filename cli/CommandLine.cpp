@@ -8,6 +8,7 @@
 #include "cli/SimulateCommand.h"
 #include "cli/UsageError.h"
 #include "cli/ValidateCommand.h"
+#include "engine/platform/ContentFiles.h"
 #include "logic/content/ContentError.h"
 
 #include <algorithm>
@@ -26,7 +27,17 @@ struct CommandUsage
 
 constexpr std::string_view GAME_USAGE =
     "  match3 [--content DIR] [--player-data DIR] [--fail-purchases REASON] [--timings]\n"
-    "                                                    the game in its window\n";
+    "                                                    the game in its window (as burrowburst)\n"
+    "  match3 --version\n";
+
+constexpr std::string_view GAME_ONLY_USAGE =
+    "Burrowburst, a match-three puzzle game\n"
+    "Usage:\n"
+    "  burrowburst [--content DIR] [--player-data DIR] [--fail-purchases REASON] [--timings]\n"
+    "  burrowburst --version\n"
+    "DIR defaults to the content folder next to the program, else the installed one.\n"
+    "--fail-purchases makes every purchase of the run fail, for testers: cancelled, declined,\n"
+    "unavailable, pending, offline or unknown. The designers' tools are in match3.\n";
 
 constexpr CommandUsage COMMANDS[] = {
     {"validate", "  match3 validate [--content DIR]\n"},
@@ -45,8 +56,8 @@ constexpr CommandUsage COMMANDS[] = {
 };
 
 constexpr std::string_view NOTES =
-    "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to \"content\" in the\n"
-    "working folder, else the content folder next to the executable.\n"
+    "LEVEL is a level id (level_01) or the path of a level file. DIR defaults to the content folder\n"
+    "next to the executable, else the installed one.\n"
     "Defaults: --runs 200 (difficulty: 1000), --seed 1 (replay and play --headless: 0, play: a new\n"
     "one), --bot greedy, --depth 2 and --rollouts 3 (the lookahead bot's), --threads = the number of\n"
     "cores, --output docs/difficulty.md, --bots random,greedy,lookahead:DxR (D and R from --depth and\n"
@@ -86,11 +97,51 @@ bool CommandLine::WriteUsage(std::ostream& out, const std::string& command)
     return false;
 }
 
+std::string CommandLine::VersionLine(const std::string& program)
+{
+    return program + " (Burrowburst) " + BB_VERSION;
+}
+
+int CommandLine::RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    Engine::ContentFiles::Install();
+    if (std::any_of(args.begin(), args.end(), IsHelp))
+    {
+        out << GAME_ONLY_USAGE;
+        return EXIT_OK;
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end())
+    {
+        out << VersionLine("burrowburst") << '\n';
+        return EXIT_OK;
+    }
+    try
+    {
+        return GameCommand("burrowburst").Run(args, out, err);
+    }
+    catch (const UsageError& e)
+    {
+        err << "burrowburst: " << e.what() << '\n' << GAME_ONLY_USAGE;
+        return EXIT_USAGE;
+    }
+    catch (const Gameplay::Logic::ContentException& e)
+    {
+        err << e.Error.ToString() << '\n';
+        return EXIT_PROBLEM;
+    }
+}
+
 int CommandLine::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    Engine::ContentFiles::Install();
     if (!args.empty() && (args[0] == "help" || IsHelp(args[0])))
     {
         WriteUsage(out);
+        return EXIT_OK;
+    }
+    if (!args.empty() && args[0] == "--version")
+    {
+        out << VersionLine("match3") << '\n';
         return EXIT_OK;
     }
     // No command (at most options): the game itself.

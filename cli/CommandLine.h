@@ -17,7 +17,11 @@ public:
     static constexpr int EXIT_USAGE = 2;
 
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // The burrowburst program: the game only (--help, --version and the game's options).
+    static int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static void WriteUsage(std::ostream& out);
+    // "<program> (Burrowburst) <version of the project>".
+    static std::string VersionLine(const std::string& program);
     // The usage of one command; false (nothing written) for an unknown command.
     static bool WriteUsage(std::ostream& out, const std::string& command);
 };

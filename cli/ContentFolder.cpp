@@ -1,5 +1,7 @@
 #include "cli/ContentFolder.h"
 
+#include "engine/platform/ContentFiles.h"
+#include "engine/services/Application.h"
 #include "logic/content/ContentError.h"
 
 namespace Vantrel::Cli
@@ -7,31 +9,37 @@ namespace Vantrel::Cli
 
 std::filesystem::path ContentFolder::Resolve(const std::optional<std::string>& given)
 {
-    std::error_code ec;
-    return Resolve(given, std::filesystem::current_path(ec), ExecutableFolder());
+    return Resolve(given, ExecutableFolder());
 }
 
 std::filesystem::path ContentFolder::Resolve(const std::optional<std::string>& given,
-                                             const std::filesystem::path& workingFolder,
                                              const std::filesystem::path& executableFolder)
 {
     if (given)
     {
         return *given;
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(workingFolder / NAME, ec))
+    if constexpr (!Engine::ContentFiles::HAS_CONTENT_FILES)
     {
-        return NAME;
+        return NAME; // the package's assets, read by relative names
     }
-    std::string looked = (workingFolder / NAME).string();
-    if (!executableFolder.empty() && executableFolder != workingFolder)
+    std::string looked;
+    if (!executableFolder.empty())
     {
-        if (std::filesystem::is_directory(executableFolder / NAME, ec))
+        for (const std::filesystem::path& candidate :
+             {executableFolder / NAME, (executableFolder / INSTALLED).lexically_normal()})
         {
-            return executableFolder / NAME;
+            std::error_code ec;
+            if (std::filesystem::is_directory(candidate, ec))
+            {
+                return candidate;
+            }
+            looked += (looked.empty() ? "" : " and ") + candidate.string();
         }
-        looked += " and " + (executableFolder / NAME).string();
+    }
+    else
+    {
+        looked = "nowhere: the program's folder is unknown";
     }
     throw Gameplay::Logic::ContentException(
         {NAME, "", "content folder not found (looked in " + looked + "); name one with --content DIR"});
@@ -39,6 +47,12 @@ std::filesystem::path ContentFolder::Resolve(const std::optional<std::string>& g
 
 std::filesystem::path ContentFolder::ExecutableFolder()
 {
+    const std::filesystem::path& base = Engine::Application::BasePath();
+    if (!base.empty())
+    {
+        // SDL ends the folder with a separator.
+        return base.has_filename() ? base : base.parent_path();
+    }
     std::error_code ec;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : executable.parent_path();

@@ -212,6 +212,7 @@ int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& o
     }
 
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = Simulator::ProcessCpuSeconds();
     const RunShard shard = options.Shard.value_or(RunShard{});
     const int first = shard.First(options.Runs);
     const int runs = shard.Last(options.Runs) - first;
@@ -271,8 +272,12 @@ int DifficultyCommand::Run(const std::vector<std::string>& args, std::ostream& o
         table.Add(std::move(row));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string timing = fmt::format("{0} levels, {1} turns played in {2:.1f} s on {3} threads\n",
-                                           table.Rows().size(), turns, seconds, threads);
+    const double cpuSeconds = Simulator::ProcessCpuSeconds() - cpuStart;
+    const auto rate = [&](double time) { return time > 0 ? static_cast<double>(turns) / time : 0.0; };
+    const std::string timing = fmt::format(
+        "{0} levels, {1} turns played in {2:.1f} s on {3} threads ({4:.0f} turns/s wall-clock, "
+        "{5:.0f} turns per CPU-second over {6:.1f} CPU-s)\n",
+        table.Rows().size(), turns, seconds, threads, rate(seconds), rate(cpuSeconds), cpuSeconds);
     if (arguments.Has("json") || options.Shard)
     {
         table.WriteJson(out, options.Shard);

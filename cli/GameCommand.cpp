@@ -45,7 +45,7 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     catch (const std::runtime_error& e)
     {
-        err << "match3: no display to open the game window on (" << e.what()
+        err << _program << ": no display to open the game window on (" << e.what()
             << "); without a window: match3 play LEVEL --headless --frames N --screenshot FILE\n";
         return 1;
     }
@@ -62,6 +62,7 @@ int GameCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         {
             moments.AfterFrame();
         }
+        host->WaitForNextFrame();
     }
     return 0;
 }

@@ -16,7 +16,13 @@ namespace Vantrel::Cli
 class GameCommand
 {
 public:
+    // The program's name in its messages ("burrowburst", or "match3" opening the game).
+    explicit GameCommand(std::string program = "match3") : _program(std::move(program)) {}
+
     int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
+
+private:
+    std::string _program;
 };
 
 } // namespace Vantrel::Cli

@@ -240,6 +240,7 @@ int RunWindow(Scenes::GameContent& content, ChosenLevel& chosen, std::uint64_t s
             Engine::Application::Quit();
             break;
         }
+        host->WaitForNextFrame();
         const Logic::GameInstance* game = GameplayManager::Instance().GameInstance.get();
         if (game != nullptr && game != reported && LevelHasEnded())
         {

@@ -82,6 +82,7 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
         const LevelLocator locator(ContentFolder::Resolve(arguments.Get("content")),
                                    arguments.Positionals()[0]);
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = Simulator::ProcessCpuSeconds();
         const BlockDefinitionRegistry& registry = locator.Content().Blocks().Registry();
         const RunShard shard = options.Shard.value_or(RunShard{});
         const int first = shard.First(options.Runs);
@@ -93,6 +94,7 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
         // The throughput is the bot's own.
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpuSeconds = Simulator::ProcessCpuSeconds() - cpuStart;
         report.Autoplay = options.Bot.Kind == EBotKind::Random
                               ? report.Bot
                               : Simulator(locator.Level().LogicData, registry, BotOptions(EBotKind::Random))
@@ -100,6 +102,7 @@ int SimulateCommand::Run(const std::vector<std::string>& args, std::ostream& out
         SimulationResult result = Simulator::Summarize(report.Bot);
         result.Threads = threads;
         result.Seconds = seconds;
+        result.CpuSeconds = cpuSeconds;
         if (arguments.Has("json") || options.Shard)
         {
             WriteJson(report, result, out);
@@ -158,9 +161,12 @@ void SimulateCommand::WriteText(const SimulationReport& report, const Simulation
                        result.MeanMovesLeftOnWin);
     out << fmt::format("  stuck            {0} runs could not end (no playable move)\n", result.Stuck);
     out << fmt::format("  shuffles         {0} boards without a move were shuffled\n", result.Shuffles);
-    const double rate = result.Seconds > 0 ? static_cast<double>(result.Turns) / result.Seconds : 0.0;
-    out << fmt::format("  throughput       {0} turns in {1:.3f} s ({2:.0f} turns/s)\n", result.Turns,
-                       result.Seconds, rate);
+    const auto rate = [&](double seconds)
+    { return seconds > 0 ? static_cast<double>(result.Turns) / seconds : 0.0; };
+    out << fmt::format(
+        "  throughput       {0} turns in {1:.3f} s ({2:.0f} turns/s wall-clock, {3:.0f} turns per "
+        "CPU-second over {4:.3f} CPU-s)\n",
+        result.Turns, result.Seconds, rate(result.Seconds), rate(result.CpuSeconds), result.CpuSeconds);
 }
 
 void SimulateCommand::WriteJson(const SimulationReport& report, const SimulationResult& result,
@@ -202,6 +208,7 @@ void SimulateCommand::WriteJson(const SimulationReport& report, const Simulation
     else
     {
         json["seconds"] = result.Seconds;
+        json["cpuSeconds"] = result.CpuSeconds;
     }
     out << json.dump() << '\n';
 }

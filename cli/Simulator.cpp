@@ -15,6 +15,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace Vantrel::Cli
@@ -239,13 +240,22 @@ RunTotals Simulator::Play(int first, int last, std::uint64_t seed, int threads, 
     return totals;
 }
 
+double Simulator::ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 SimulationResult Simulator::Run(int runs, std::uint64_t seed, int threads) const
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int used = 0;
     SimulationResult summary = Summarize(Play(0, runs, seed, threads, &used));
     summary.Threads = used;
     summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    summary.CpuSeconds = ProcessCpuSeconds() - cpuStart;
     return summary;
 }
 

@@ -84,7 +84,10 @@ struct SimulationResult
     double MeanMovesLeft = 0;
     double MeanMovesLeftOnWin = 0;
     long long Turns = 0;
+    // Wall-clock time, and the CPU time of all threads: on a shared machine the first can be
+    // twice the second, so both rates are told.
     double Seconds = 0;
+    double CpuSeconds = 0;
     // The threads that played: at most one per run, and never more than MAX_THREADS.
     int Threads = 0;
 };
@@ -118,6 +121,8 @@ public:
     // threads (the caller's one of them, worker 0); the first failure stops the others and is
     // thrown again. Answers the threads used.
     static int ForEachRun(std::int64_t jobs, int threads, const std::function<void(std::int64_t, int)>& play);
+    // The CPU time the process has used so far, all threads together.
+    static double ProcessCpuSeconds();
     // The figures of totals (threads and time are the caller's to fill).
     static SimulationResult Summarize(const RunTotals& totals);
     static SimulationResult Summarize(const std::vector<RunResult>& results);

@@ -25,6 +25,7 @@ public:
 
     // After each frame of the window.
     void AfterFrame();
+    bool MapInteractive() const { return _map; }
 
 private:
     void Print(const char* moment);

@@ -20,6 +20,12 @@ std::optional<Gameplay::Logic::EBoosterType> Parse(std::string_view name);
 std::string_view ToString(Gameplay::Logic::EBoosterType booster);
 // "Hammer, BlockSwap, SpikeBomb, BlockColor", for messages.
 std::string List();
+// The booster as the shop names it in English ("Spike Bomb"), where no language says otherwise;
+// the empty text for None.
+std::string_view EnglishTitle(Gameplay::Logic::EBoosterType booster);
+// The language files' key of that name: the title of the booster's product
+// ("ui_product_booster_spikebomb_title"); the empty text for None.
+std::string TitleKey(Gameplay::Logic::EBoosterType booster);
 
 } // namespace BoosterNames
 

@@ -30,6 +30,7 @@ void DailyRewardsManager::Initialize(InventoryManager& invManager, WalletManager
 void DailyRewardsManager::UpdateTime()
 {
     InventoryManager& inventory = Inventory();
+    inventory.CatchUpWithClock();
     const Engine::TimePoint last = inventory.GetLastClaimDate();
     if (last == InventoryManager::DEFAULT_INITIAL_CLAIM_DATE && inventory.GetLastClaimedIndex() == -1)
     {
@@ -39,7 +40,6 @@ void DailyRewardsManager::UpdateTime()
     const Engine::TimeSpan elapsed = _clock.UtcNow() - last;
     if (elapsed < DailyRewardBuildTime)
     {
-        // Also a clock set back before the last claim: the wait only gets longer.
         _timeState = EDailyRewardClaimTimeState::BuildUpState;
     }
     else if (elapsed < DailyRewardClaimLostTime)
@@ -53,9 +53,15 @@ void DailyRewardsManager::UpdateTime()
     }
 }
 
+bool DailyRewardsManager::IsStreakDone() const
+{
+    return !_data.Rewards.empty() &&
+           Inventory().GetLastClaimedIndex() >= static_cast<int>(_data.Rewards.size()) - 1;
+}
+
 int DailyRewardsManager::GetNextDayIndex() const
 {
-    return Inventory().GetLastClaimedIndex() + 1;
+    return IsStreakDone() ? 0 : Inventory().GetLastClaimedIndex() + 1;
 }
 
 bool DailyRewardsManager::IsClaimable(int dayIndex) const
@@ -66,6 +72,11 @@ bool DailyRewardsManager::IsClaimable(int dayIndex) const
 
 bool DailyRewardsManager::WasClaimed(int i) const
 {
+    // Once the next streak's day 1 is open, the days of the one done are no longer shown claimed.
+    if (IsStreakDone() && _timeState == EDailyRewardClaimTimeState::ClaimReadyState)
+    {
+        return false;
+    }
     return Inventory().GetLastClaimedIndex() >= i;
 }
 
@@ -95,43 +106,50 @@ bool DailyRewardsManager::Claim(const DailyRewardData& data)
 void DailyRewardsManager::ClaimLogic(const DailyRewardData& data)
 {
     InventoryManager& inventory = Inventory();
-    switch (data.RewardType)
+    const DailyRewardGrant grant = GetGrant(data.RewardType);
+    if (grant.Coins != 0)
+    {
+        _walletManager->ModifyCoins(grant.Coins);
+    }
+    if (grant.Booster != EBoosterType::None)
+    {
+        inventory.AddItem(grant.Booster);
+    }
+    if (grant.Hearts != 0)
+    {
+        inventory.ModifyHearts(grant.Hearts);
+    }
+}
+
+DailyRewardGrant DailyRewardsManager::GetGrant(EDailyRewardType type)
+{
+    switch (type)
     {
     case EDailyRewardType::Invalid:
-        return;
+        return {};
     case EDailyRewardType::GrantCoins10:
-        _walletManager->ModifyCoins(10);
-        return;
+        return {.Coins = 10};
     case EDailyRewardType::GrantCoins15:
-        _walletManager->ModifyCoins(15);
-        return;
+        return {.Coins = 15};
     case EDailyRewardType::GrantCoins20:
-        _walletManager->ModifyCoins(20);
-        return;
+        return {.Coins = 20};
     case EDailyRewardType::GrantCoins30:
-        _walletManager->ModifyCoins(30);
-        return;
+        return {.Coins = 30};
     case EDailyRewardType::GrantCoins40:
-        _walletManager->ModifyCoins(40);
-        return;
+        return {.Coins = 40};
     case EDailyRewardType::GrantCoins50:
-        _walletManager->ModifyCoins(50);
-        return;
+        return {.Coins = 50};
     case EDailyRewardType::GrantBoosterSwapBlock:
-        inventory.AddItem(EBoosterType::BlockSwap);
-        return;
+        return {.Booster = EBoosterType::BlockSwap};
     case EDailyRewardType::GrantBoosterHammerBlock:
-        inventory.AddItem(EBoosterType::Hammer);
-        return;
+        return {.Booster = EBoosterType::Hammer};
     case EDailyRewardType::GrantBoosterColorBlock:
-        inventory.AddItem(EBoosterType::BlockColor);
-        return;
+        return {.Booster = EBoosterType::BlockColor};
     case EDailyRewardType::GrantHeart:
-        inventory.ModifyHearts(1);
-        return;
+        return {.Hearts = 1};
     }
     throw std::invalid_argument("DailyRewardsManager.ClaimLogic: unknown reward type " +
-                                std::to_string(static_cast<int>(data.RewardType)));
+                                std::to_string(static_cast<int>(type)));
 }
 
 Engine::TimeSpan DailyRewardsManager::GetTimeToStateChange() const

@@ -3,6 +3,7 @@
 #include "economy/DailyRewardsData.h"
 #include "economy/EDailyRewardClaimTimeState.h"
 #include "engine/services/Clock.h"
+#include "logic/EBoosterType.h"
 
 namespace Vantrel
 {
@@ -10,13 +11,25 @@ namespace Vantrel
 class InventoryManager;
 class WalletManager;
 
+// What a daily reward grants: coins, one booster, or hearts (nothing for Invalid).
+struct DailyRewardGrant
+{
+    int Coins = 0;
+    Gameplay::Logic::EBoosterType Booster = Gameplay::Logic::EBoosterType::None;
+    int Hearts = 0;
+};
+
 // The daily-reward streak: day 1 can be claimed at once; each further day becomes claimable
 // 24 hours after the previous claim and stays so until 48 hours after it; a streak not
 // continued by then starts again at day 1. The last claim's moment and day live in the
 // inventory record, so the streak survives restarts.
 //
-// The device clock is the player's: set back, it only prolongs the wait (nothing unlocks
-// early, no countdown goes below zero); moved forward, the time counts as passed.
+// After the last day of the list the streak goes round: the next claim is day 1 again, on the
+// same 24 to 48 hour window.
+//
+// The device clock is the player's: set back, nothing unlocks early, no countdown goes below
+// zero, and a claim stored later than now counts as now, so the wait is never longer than a day;
+// moved forward, the time counts as passed.
 //
 // The host (the main-menu state) calls UpdateTime when the menu is set up or shown again, and
 // the panel once a second; a claim request from the panel goes to Claim.
@@ -45,8 +58,9 @@ public:
     // The state is ClaimReadyState and dayIndex is the day after the last one claimed (a day
     // of the list).
     bool IsClaimable(int dayIndex) const;
+    // Day i of the current streak has been claimed (none once a done streak's day 1 is open).
     bool WasClaimed(int i) const;
-    // The day the next claim is for: the last claimed day + 1.
+    // The day the next claim is for: the last claimed day + 1, or day 1 after the list's last.
     int GetNextDayIndex() const;
 
     // Claims the next day, which must be `data` (the panel's view of it): records "last claimed
@@ -55,11 +69,15 @@ public:
     bool Claim(const DailyRewardData& data);
     // Grants the reward: coins into the wallet, one booster, or one heart (at most five held).
     void ClaimLogic(const DailyRewardData& data);
+    // What a reward of the type grants; throws std::invalid_argument outside the enumeration.
+    static DailyRewardGrant GetGrant(EDailyRewardType type);
     // Time left until the next day becomes claimable; never below zero.
     Engine::TimeSpan GetTimeToStateChange() const;
 
 private:
     InventoryManager& Inventory() const;
+    // The last day of the list (or a later one, from a longer list) was the last claimed.
+    bool IsStreakDone() const;
 
     const DailyRewardsData& _data;
     const Engine::IClock& _clock;

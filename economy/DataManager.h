@@ -30,7 +30,8 @@ public:
     // belongs). The whole key is the key, this, "-" and the time (a second copy its own name).
     static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
     static constexpr float RETRY_SECONDS = 1.0f;
-    // The text key of the notice that the player's progress cannot be saved on this device.
+    // The text key of the notice that the player's progress cannot be saved now (the file cannot
+    // be written, or another program holds it); it says that the game keeps trying.
     static constexpr const char* PROGRESS_NOT_SAVED_KEY = "ui_progress_not_saved";
 
     // Raised once in a run, by the first save whose changes do not reach durable storage (the

@@ -1,5 +1,6 @@
 #include "economy/GameData.h"
 
+#include "engine/platform/ContentFiles.h"
 #include "logic/content/BlockLibrary.h"
 #include "logic/content/ContentReader.h"
 #include "logic/content/LevelFile.h"
@@ -227,8 +228,10 @@ std::unique_ptr<GameData> GameData::Parse(const std::string& text, const std::st
                 const std::filesystem::path levelFile = contentFolder / relative;
                 // A file that is there but cannot be read (a folder, a link that loops) is reported by
                 // the level loader in the same words as when the levels folder is read.
+                // (A phone package's assets are no files to look at: the loader says what is missing.)
                 std::error_code ec;
-                if (!std::filesystem::exists(std::filesystem::symlink_status(levelFile, ec)))
+                if (Engine::ContentFiles::HAS_CONTENT_FILES &&
+                    !std::filesystem::exists(std::filesystem::symlink_status(levelFile, ec)))
                 {
                     reader.Fail(levelPath, "level file " + relative + " not found");
                 }

@@ -5,12 +5,36 @@
 #include "engine/services/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Vantrel
 {
 
 using Gameplay::Logic::EBoosterType;
+
+namespace
+{
+// Seconds toward the next heart: beyond what the clock can credit is no timer; below zero (left
+// by a clock set back) is held at 0, so the next heart never waits longer than its 300 s.
+void ReadHeartTimer(const RecordReader& reader, double& field)
+{
+    constexpr const char* MEMBER = "HeartRestorationSeconds";
+    double seconds = field;
+    reader.Read(MEMBER, seconds);
+    if (std::fabs(seconds) > InventoryData::MAX_HEART_RESTORATION_SECONDS)
+    {
+        throw RecordFormatError(std::string(MEMBER) + ": out of range");
+    }
+    if (seconds < 0.0)
+    {
+        Engine::Log::WarningFormat("[RecordReader] The stored InventoryData {0} {1} is below 0; 0 is used",
+                                   MEMBER, seconds);
+        seconds = 0.0;
+    }
+    field = seconds;
+}
+} // namespace
 
 InventoryData::InventoryData()
 {
@@ -100,7 +124,7 @@ InventoryData InventoryData::FromJson(const nlohmann::json& value)
     InventoryData record;
     const RecordReader reader(value, "", RECORD_NAME);
     reader.ReadClamped("Hearts", record.Hearts, 0, HEARTS_MAX);
-    reader.Read("HeartRestorationSeconds", record.HeartRestorationSeconds);
+    ReadHeartTimer(reader, record.HeartRestorationSeconds);
     reader.ReadDate("LastAppPauseMoment", record.LastAppPauseMoment);
     reader.ReadDate("LastWheelSpinDate", record.LastWheelSpinDate);
     reader.ReadDate("LastDailyRewardClaimDate", record.LastDailyRewardClaimDate);

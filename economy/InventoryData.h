@@ -21,8 +21,12 @@ public:
         Gameplay::Logic::EBoosterType::Hammer, Gameplay::Logic::EBoosterType::SpikeBomb,
         Gameplay::Logic::EBoosterType::BlockSwap, Gameplay::Logic::EBoosterType::BlockColor};
 
+    // The longest span the heart clock can be credited: the clock's dates lie within 400 years.
+    static constexpr double MAX_HEART_RESTORATION_SECONDS = 400.0 * 366.0 * 24.0 * 3600.0;
+
     int Hearts = HEARTS_MAX;
-    float HeartRestorationSeconds = 0.0f;
+    // A double, so that a frame of 1/60 s still moves it however much has been credited.
+    double HeartRestorationSeconds = 0.0;
     double LastAppPauseMoment = -1.0;
     double LastWheelSpinDate = -1.0;
     double LastDailyRewardClaimDate = -1.0;

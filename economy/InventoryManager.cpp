@@ -5,6 +5,7 @@
 #include "economy/WalletManager.h"
 #include "engine/services/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -50,6 +51,35 @@ void InventoryManager::SetInventoryData(std::unique_ptr<InventoryData> data)
     _inventoryData = std::move(data);
 }
 
+Engine::TimePoint InventoryManager::NotLaterThanNow(double oaDate) const
+{
+    return std::min(Engine::FromOADate(oaDate), _clock.UtcNow());
+}
+
+void InventoryManager::CatchUpWithClock()
+{
+    if (!_dataManager || !_inventoryData)
+    {
+        return;
+    }
+    const double now = Engine::ToOADate(_clock.UtcNow());
+    bool changed = false;
+    for (double* moment : {&_inventoryData->LastDailyRewardClaimDate, &_inventoryData->LastWheelSpinDate})
+    {
+        if (*moment > now)
+        {
+            *moment = now;
+            changed = true;
+        }
+    }
+    if (changed)
+    {
+        Engine::Log::Warning("[InventoryManager] The clock is behind a stored moment (set back?); the moment "
+                             "counts as now");
+        StoreData();
+    }
+}
+
 void InventoryManager::Initialize(DataManager& dataManager)
 {
     _dataManager = &dataManager;
@@ -63,6 +93,7 @@ void InventoryManager::LoadData()
     }
     SetInventoryData(
         std::make_unique<InventoryData>(_dataManager->LoadRecord<InventoryData>(_storageFileKey)));
+    CatchUpWithClock();
     RestoreHeartsTimerData();
 }
 
@@ -136,14 +167,20 @@ InventoryItem* InventoryManager::GetExistingInventoryBoosterItem(EBoosterType bo
     return _inventoryData ? _inventoryData->FindBooster(boosterType) : nullptr;
 }
 
-float InventoryManager::GetTimeToHeartRestoration() const
+double InventoryManager::GetTimeToHeartRestoration() const
 {
-    return _inventoryData ? _inventoryData->HeartRestorationSeconds : 0.0f;
+    return _inventoryData ? _inventoryData->HeartRestorationSeconds : 0.0;
+}
+
+double InventoryManager::GetSecondsToNextHeart() const
+{
+    const double left = HEART_RESTORATION_TIME - GetTimeToHeartRestoration();
+    return std::clamp(left, 0.0, static_cast<double>(HEART_RESTORATION_TIME));
 }
 
 Engine::TimePoint InventoryManager::GetLastClaimDate() const
 {
-    return _inventoryData ? Engine::FromOADate(_inventoryData->LastDailyRewardClaimDate)
+    return _inventoryData ? NotLaterThanNow(_inventoryData->LastDailyRewardClaimDate)
                           : DEFAULT_INITIAL_CLAIM_DATE;
 }
 
@@ -183,7 +220,7 @@ void InventoryManager::ResetDailyRewardClaim()
 
 Engine::TimePoint InventoryManager::GetLastWheelSpinDate() const
 {
-    return _inventoryData ? Engine::FromOADate(_inventoryData->LastWheelSpinDate) : DEFAULT_INITIAL_SPIN_DATE;
+    return _inventoryData ? NotLaterThanNow(_inventoryData->LastWheelSpinDate) : DEFAULT_INITIAL_SPIN_DATE;
 }
 
 void InventoryManager::RecordWheelSpin()
@@ -244,21 +281,22 @@ void InventoryManager::Update(float deltaTime)
     {
         return;
     }
+    CatchUpWithClock();
     InventoryData& data = *_inventoryData;
     if (data.Hearts >= InventoryData::HEARTS_MAX)
     {
-        data.HeartRestorationSeconds = 0.0f;
+        data.HeartRestorationSeconds = 0.0;
         return;
     }
     data.HeartRestorationSeconds += deltaTime;
     if (data.HeartRestorationSeconds >= HEART_RESTORATION_TIME)
     {
-        const float seconds = data.HeartRestorationSeconds;
-        const float heartsToAdd = std::floor(seconds / HEART_RESTORATION_TIME);
-        const int numberOfHeartsToAdd = heartsToAdd >= static_cast<float>(InventoryData::HEARTS_MAX)
+        const double seconds = data.HeartRestorationSeconds;
+        const double heartsToAdd = std::floor(seconds / HEART_RESTORATION_TIME);
+        const int numberOfHeartsToAdd = heartsToAdd >= static_cast<double>(InventoryData::HEARTS_MAX)
                                             ? InventoryData::HEARTS_MAX
                                             : static_cast<int>(heartsToAdd);
-        const float rest = std::fmod(seconds, HEART_RESTORATION_TIME);
+        const double rest = std::fmod(seconds, static_cast<double>(HEART_RESTORATION_TIME));
         Engine::Log::MessageFormat(
             "[HeartRestorationSeconds] seconds: {0}, numberOfHeartsToAdd: {1}, restToAddToTimer: {2}",
             seconds, numberOfHeartsToAdd, rest);
@@ -276,6 +314,7 @@ void InventoryManager::OnApplicationPause(bool paused)
     }
     else
     {
+        CatchUpWithClock();
         RestoreHeartsTimerData();
     }
 }
@@ -311,9 +350,12 @@ void InventoryManager::RestoreHeartsTimerData()
         return;
     }
     InventoryData& data = *_inventoryData;
-    const Engine::TimeSpan elapsed = _clock.UtcNow() - Engine::FromOADate(data.LastAppPauseMoment);
+    // A pause moment later than now (the clock set back since) counts as now: nothing credited.
+    const Engine::TimeSpan elapsed = std::max<Engine::TimeSpan>(
+        _clock.UtcNow() - Engine::FromOADate(data.LastAppPauseMoment), Engine::TimeSpan::zero());
     Engine::Log::MessageFormat("Restoring on Unpause seconds since last Pause {0}", elapsed.count());
-    data.HeartRestorationSeconds += static_cast<float>(elapsed.count());
+    data.HeartRestorationSeconds = std::min(data.HeartRestorationSeconds + elapsed.count(),
+                                            InventoryData::MAX_HEART_RESTORATION_SECONDS);
     data.LastAppPauseMoment = -1.0;
     StoreData();
 }

@@ -61,8 +61,19 @@ public:
     InventoryItem* GetExistingInventoryBoosterItem(Gameplay::Logic::EBoosterType boosterType);
 
     // Seconds accumulated toward the next heart (not the remainder).
-    float GetTimeToHeartRestoration() const;
+    double GetTimeToHeartRestoration() const;
+    // Seconds until the next heart, 0 to 300 (300 while every heart is there).
+    double GetSecondsToNextHeart() const;
 
+    // The device clock is the player's and may be set back after the game ran with it ahead: a
+    // moment stored later than now counts as now, so no wait outlasts its rule (a heart's 300 s,
+    // a day's claim or free spin). This brings such moments (last claim, last spin) back to now
+    // and stores them once, so the waits run from here; the getters below already read them as
+    // now. Run at start, on resume, every frame and before the claim state or the wheel is
+    // worked out.
+    void CatchUpWithClock();
+
+    // The last claim's moment, never later than now.
     Engine::TimePoint GetLastClaimDate() const;
     int GetLastClaimedIndex() const;
     void StoreDailyRewardClaim(int index);
@@ -71,7 +82,9 @@ public:
     void WriteDailyRewardClaim(int index);
     void ResetDailyRewardClaim();
 
+    // The last free spin's moment, never later than now.
     Engine::TimePoint GetLastWheelSpinDate() const;
+    // The free spin of the day is spent now (a bought spin leaves the day's moment alone).
     void RecordWheelSpin();
     void StoreLastWheelSpinDate(Engine::TimePoint time);
     int GetLastSpinCost() const;
@@ -91,7 +104,8 @@ public:
     void OnDestroy();
     // Stores the moment of pausing (or closing) for the heart clock.
     void StoreHeartsTimerData(bool closing = false);
-    // Credits the time since the stored moment to the heart clock.
+    // Credits the time since the stored moment to the heart clock (none when that moment is
+    // later than now).
     void RestoreHeartsTimerData();
 
     // Part of the reset of all progress: a fresh record with full hearts, the wallet's coin key
@@ -102,6 +116,8 @@ public:
 
 private:
     InventoryData& Data();
+    // The stored OLE Automation date as a moment, now when it lies later.
+    Engine::TimePoint NotLaterThanNow(double oaDate) const;
 
     const Engine::IClock& _clock;
     std::unique_ptr<InventoryData> _inventoryData;

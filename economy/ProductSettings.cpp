@@ -75,10 +75,17 @@ ProductSettings ProductSettings::Parse(const std::string& text, const std::strin
     const ContentReader reader(fileName);
     const nlohmann::json root = reader.ParseJson(text);
     reader.ExpectObject(root, "");
-    reader.RejectUnknownFields(root, "", {"PP_LINK", "TOS_LINK"});
+    reader.RejectUnknownFields(root, "", {"PP_LINK", "TOS_LINK", "MINIMUM_COINS_AT_START"});
     ProductSettings settings;
     settings.PP_LINK = ReadAddress(reader, root, "PP_LINK");
     settings.TOS_LINK = ReadAddress(reader, root, "TOS_LINK");
+    settings.MINIMUM_COINS_AT_START =
+        reader.GetInt(root, "", "MINIMUM_COINS_AT_START", DEFAULT_MINIMUM_COINS_AT_START);
+    if (settings.MINIMUM_COINS_AT_START < 0)
+    {
+        reader.Fail("MINIMUM_COINS_AT_START", std::to_string(settings.MINIMUM_COINS_AT_START) +
+                                                  " is below 0 (0 switches the coin floor off)");
+    }
     return settings;
 }
 

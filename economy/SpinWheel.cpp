@@ -1,5 +1,7 @@
 #include "economy/SpinWheel.h"
 
+#include "economy/BoosterNames.h"
+#include "economy/DataManager.h"
 #include "economy/InventoryManager.h"
 #include "economy/WalletManager.h"
 #include "engine/services/Log.h"
@@ -25,9 +27,9 @@ int Doubled(int cost)
 }
 } // namespace
 
-SpinWheel::SpinWheel(const SpinWheelData& data, InventoryManager& inventory, WalletManager& wallet,
-                     const Engine::IClock& clock, Engine::Random& random)
-    : _data(data), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
+SpinWheel::SpinWheel(const SpinWheelData& data, DataManager& store, InventoryManager& inventory,
+                     WalletManager& wallet, const Engine::IClock& clock, Engine::Random& random)
+    : _data(data), _store(store), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
 {
     if (_data.Slices.empty())
     {
@@ -38,6 +40,7 @@ SpinWheel::SpinWheel(const SpinWheelData& data, InventoryManager& inventory, Wal
 void SpinWheel::Enter()
 {
     _awaitingAnnouncement = false;
+    _inventory.CatchUpWithClock();
     if (IsFreeSpinDue() && !HasBoughtSpin())
     {
         _inventory.SetLastSpinCost(InventoryManager::WHEEL_SPIN_BASIC_COST);
@@ -78,13 +81,25 @@ WheelSpinPurchaseResult SpinWheel::BuySpin()
     {
         return WheelSpinPurchaseResult::NotEnoughCoins;
     }
-    // The spin is stored before the coins are taken: a crash between leaves a spin unpaid,
-    // never coins taken for nothing.
-    _inventory.SetBoughtWheelSpin(true);
-    _inventory.SetLastSpinCost(Doubled(cost));
-    _wallet.ModifyCoins(-cost);
+    {
+        DataManager::Transaction transaction(_store);
+        _inventory.SetBoughtWheelSpin(true);
+        _inventory.SetLastSpinCost(Doubled(cost));
+        _wallet.ModifyCoins(-cost);
+    }
     _costProvider.SetSpinCost(_inventory.GetLastSpinCost());
     return WheelSpinPurchaseResult::Bought;
+}
+
+SpinWheel::BoughtSpin SpinWheel::BuyAndSpin()
+{
+    DataManager::Transaction transaction(_store);
+    const WheelSpinPurchaseResult result = BuySpin();
+    if (result != WheelSpinPurchaseResult::Bought)
+    {
+        return {result, std::nullopt};
+    }
+    return {result, Spin()};
 }
 
 std::optional<int> SpinWheel::Spin()
@@ -97,12 +112,18 @@ std::optional<int> SpinWheel::Spin()
     const SpinWheelSlice& slice = _data.Slices[static_cast<std::size_t>(index)];
     Engine::Log::MessageFormat("Spin Wheel choosen {0} reward",
                                SpinWheelRewardTypeExt::ToString(slice.Prize).value_or("?"));
-    if (!IsFreeSpinDue())
+    // The spin spent and its prize: one flush. Only the free spin moves the day's moment: a bought
+    // one leaves the next free spin where it was.
+    DataManager::Transaction transaction(_store);
+    if (IsFreeSpinDue())
+    {
+        _inventory.RecordWheelSpin();
+    }
+    else
     {
         _inventory.SetBoughtWheelSpin(false);
+        _inventory.StoreData();
     }
-    // Stores the record: the spin is spent before the prize is stored.
-    _inventory.RecordWheelSpin();
     HandleReward(slice);
     _choosenIndex = index;
     _awaitingAnnouncement = true;
@@ -126,17 +147,21 @@ std::optional<std::string> SpinWheel::FinishSpin()
 
 std::string SpinWheel::GetPrizeMessage(const SpinWheelSlice& slice)
 {
-    if (slice.Prize == SpinWheelRewardType::None)
+    switch (slice.Prize)
     {
+    case SpinWheelRewardType::None:
         return NO_PRIZE_MESSAGE;
+    case SpinWheelRewardType::Coins:
+        return fmt::format(fmt::runtime(COINS_PRIZE_MESSAGE),
+                           fmt::format("{0} {1}", slice.Amount, slice.Amount == 1 ? "coin" : "coins"));
+    case SpinWheelRewardType::Hammer:
+    case SpinWheelRewardType::BlockSwap:
+    case SpinWheelRewardType::SpikeBomb:
+    case SpinWheelRewardType::BlockColor:
+        return fmt::format(fmt::runtime(PRIZE_MESSAGE),
+                           BoosterNames::EnglishTitle(SpinWheelRewardTypeExt::ToBooster(slice.Prize)));
     }
-    const std::optional<std::string_view> name = SpinWheelRewardTypeExt::ToString(slice.Prize);
-    if (!name)
-    {
-        throw std::invalid_argument("SpinWheel: unknown prize " +
-                                    std::to_string(static_cast<int>(slice.Prize)));
-    }
-    return fmt::format(fmt::runtime(PRIZE_MESSAGE), *name);
+    throw std::invalid_argument("SpinWheel: unknown prize " + std::to_string(static_cast<int>(slice.Prize)));
 }
 
 void SpinWheel::HandleReward(const SpinWheelSlice& slice)
@@ -146,16 +171,10 @@ void SpinWheel::HandleReward(const SpinWheelSlice& slice)
     case SpinWheelRewardType::None:
         return;
     case SpinWheelRewardType::Hammer:
-        _inventory.AddItem(EBoosterType::Hammer);
-        return;
     case SpinWheelRewardType::BlockSwap:
-        _inventory.AddItem(EBoosterType::BlockSwap);
-        return;
     case SpinWheelRewardType::SpikeBomb:
-        _inventory.AddItem(EBoosterType::SpikeBomb);
-        return;
     case SpinWheelRewardType::BlockColor:
-        _inventory.AddItem(EBoosterType::BlockColor);
+        _inventory.AddItem(SpinWheelRewardTypeExt::ToBooster(slice.Prize));
         return;
     case SpinWheelRewardType::Coins:
         _wallet.ModifyCoins(slice.Amount);

@@ -11,6 +11,7 @@
 namespace Vantrel
 {
 
+class DataManager;
 class InventoryManager;
 class WalletManager;
 
@@ -29,13 +30,16 @@ enum class WheelSpinPurchaseResult
 //
 // A visit, as the wheel's state and panel drive it:
 //   1. Enter(): whether a spin is allowed, the price shown (CostProvider());
-//   2. BuySpin() from the buy offer (NotEnoughCoins: say so);
-//   3. Spin(): the slice is drawn, the spin is marked spent and stored, then the prize is
-//      granted and stored, all at once; the panel animates to SliceAngle(index);
-//   4. FinishSpin() when the animation ends: the message to show; then IsSpinAllowed() again.
+//   2. BuyAndSpin() from the buy offer (NotEnoughCoins: say so), or Spin() when a spin is
+//      allowed: the slice is drawn and its prize granted at once; the panel animates to
+//      SliceAngle(index);
+//   3. FinishSpin() when the animation ends: the message to show; then IsSpinAllowed() again.
+// Each of BuySpin, Spin and BuyAndSpin is one durable transaction of the player's store: a bought
+// spin's coins, its bookkeeping (the bought flag, the doubled price) and its prize, or a free
+// spin's moment and its prize, reach the file in one flush, so a crash leaves all of it or none.
 // A prize is granted exactly once, at the draw, so leaving during the animation or closing the
-// application keeps it; a crash between 3's two stores loses that prize but never restores
-// the spin. A free spin due and a bought spin pending are two spins: the free one is used first.
+// application keeps it. A free spin due and a bought spin pending are two spins: the free one is
+// used first.
 // The device clock is the player's: set back, nothing unlocks early and no countdown goes below
 // zero; moved forward, the time counts as passed.
 class SpinWheel
@@ -43,14 +47,16 @@ class SpinWheel
 public:
     // Whole days between free spins.
     static constexpr int DAYS_TO_RESET_WHEEL_SPIN = 1;
-    static constexpr const char* PRIZE_MESSAGE = "You've won {0} item!";
+    // The announcements in English ({0}: the booster as the shop names it, or the coins).
+    static constexpr const char* PRIZE_MESSAGE = "You won a {0}!";
+    static constexpr const char* COINS_PRIZE_MESSAGE = "You won {0}!";
     static constexpr const char* NO_PRIZE_MESSAGE = "No prize this time. Better luck with the next spin!";
     // Localization key of the text shown when a spin cannot be bought for want of coins.
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
 
     // Everything given must outlive the wheel.
-    SpinWheel(const SpinWheelData& data, InventoryManager& inventory, WalletManager& wallet,
-              const Engine::IClock& clock = Engine::Clock::Current(),
+    SpinWheel(const SpinWheelData& data, DataManager& store, InventoryManager& inventory,
+              WalletManager& wallet, const Engine::IClock& clock = Engine::Clock::Current(),
               Engine::Random& random = Engine::Random::Shared());
 
     const SpinWheelData& Data() const { return _data; }
@@ -68,13 +74,25 @@ public:
     // Time until the next free spin is due; never below zero.
     Engine::TimeSpan GetTimeToFreeSpin() const;
 
-    // Buys a spin at the cost provider's price: the spin and the doubled price are stored
-    // first, then the coins are taken. Nothing changes unless the answer is Bought.
+    // Buys a spin at the cost provider's price: the coins, the bought flag and the doubled price
+    // in one flush. Nothing changes unless the answer is Bought.
     WheelSpinPurchaseResult BuySpin();
 
-    // Draws a slice and grants its prize (see above); the slice's index, or none (nothing
-    // changed) when no spin is allowed.
+    // Draws a slice and grants its prize (see above), with the spin spent, in one flush; the
+    // slice's index, or none (nothing changed) when no spin is allowed.
     std::optional<int> Spin();
+
+    struct BoughtSpin
+    {
+        WheelSpinPurchaseResult Result;
+        // The slice drawn; none when the spin could not start (the last one still awaits its
+        // announcement): it then stays bought, for the next Spin.
+        std::optional<int> Index;
+    };
+    // Buys a spin and spins it at once: the coins, the spin's bookkeeping and its prize in one
+    // flush (nothing changes unless Result is Bought).
+    BoughtSpin BuyAndSpin();
+
     // The slice drawn last (_choosenIndex), -1 before the first spin of the run.
     int GetChosenIndex() const { return _choosenIndex; }
     // The angle that brings slice `index` to the pointer: index × 360 / slice count.
@@ -83,13 +101,14 @@ public:
     // The spin's animation has ended: the message announcing the prize drawn, once; none when
     // no spin awaits its announcement. Grants nothing.
     std::optional<std::string> FinishSpin();
-    // "You've won {0} item!" with the prize's name; NO_PRIZE_MESSAGE for a slice without a prize.
+    // "You won a Spike Bomb!", "You won 500 coins!"; NO_PRIZE_MESSAGE for a slice without a prize.
     static std::string GetPrizeMessage(const SpinWheelSlice& slice);
 
 private:
     void HandleReward(const SpinWheelSlice& slice);
 
     const SpinWheelData& _data;
+    DataManager& _store;
     InventoryManager& _inventory;
     WalletManager& _wallet;
     const Engine::IClock& _clock;

@@ -34,6 +34,26 @@ std::string List()
 {
     return NAMES.List();
 }
+
+Gameplay::Logic::EBoosterType ToBooster(SpinWheelRewardType type)
+{
+    using Gameplay::Logic::EBoosterType;
+    switch (type)
+    {
+    case SpinWheelRewardType::Hammer:
+        return EBoosterType::Hammer;
+    case SpinWheelRewardType::BlockSwap:
+        return EBoosterType::BlockSwap;
+    case SpinWheelRewardType::SpikeBomb:
+        return EBoosterType::SpikeBomb;
+    case SpinWheelRewardType::BlockColor:
+        return EBoosterType::BlockColor;
+    case SpinWheelRewardType::None:
+    case SpinWheelRewardType::Coins:
+        break;
+    }
+    return EBoosterType::None;
+}
 } // namespace SpinWheelRewardTypeExt
 
 SpinWheelData SpinWheelData::Load(const std::filesystem::path& contentFolder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/EBoosterType.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +30,8 @@ std::optional<std::string_view> ToString(SpinWheelRewardType type);
 std::optional<SpinWheelRewardType> Parse(std::string_view name);
 // Every name, for messages.
 std::string List();
+// The booster a prize gives; None for Coins and None.
+Gameplay::Logic::EBoosterType ToBooster(SpinWheelRewardType type);
 } // namespace SpinWheelRewardTypeExt
 
 // One slice: its prize, and for a Coins slice how many coins.

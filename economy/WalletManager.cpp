@@ -21,9 +21,9 @@ void WalletManager::Initialize(DataManager& dataManager)
 {
     _dataManager = &dataManager;
     _coinsWallet = dataManager.GetIntData(_coinDataKey);
-    if (_coinsWallet < MINIMUM_COINS_AT_START)
+    if (_coinsWallet < _minimumCoinsAtStart)
     {
-        _coinsWallet = MINIMUM_COINS_AT_START;
+        _coinsWallet = _minimumCoinsAtStart;
         dataManager.StoreIntData(_coinDataKey, _coinsWallet);
         dataManager.SavePlayerData();
     }
@@ -47,7 +47,7 @@ void WalletManager::Reload()
 void WalletManager::DEBUG_ClearProgress()
 {
     DataManager& data = Data();
-    data.StoreIntData(_coinDataKey, MINIMUM_COINS_AT_START);
+    data.StoreIntData(_coinDataKey, _minimumCoinsAtStart);
     data.SavePlayerData();
 }
 

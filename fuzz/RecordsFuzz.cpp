@@ -100,7 +100,7 @@ void StartAndPlay(const std::string& text, std::uint64_t seed)
         Expect(rewards.Claim(content.DailyRewards().Rewards[static_cast<std::size_t>(day)]),
                "a claimable day could not be claimed");
     }
-    SpinWheel wheel(content.Wheel(), inventory, wallet, clock, random);
+    SpinWheel wheel(content.Wheel(), data, inventory, wallet, clock, random);
     wheel.Enter();
     wheel.GetTimeToFreeSpin();
     if (wheel.Spin())

@@ -28,18 +28,31 @@ void RunWheel(std::string_view input)
     EconomyRig player;
     player.Wallet.ModifyCoins(1000);
     Engine::Random random(InputSeed(input));
-    SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock, random);
+    SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
     for (int visit = 0; visit < 4; ++visit)
     {
         wheel.Enter();
         for (int spin = 0; spin < 3; ++spin)
         {
-            if (!wheel.IsSpinAllowed() && wheel.BuySpin() != WheelSpinPurchaseResult::Bought)
+            std::optional<int> slice;
+            if (wheel.IsSpinAllowed())
             {
-                break;
+                slice = wheel.Spin();
+                Expect(slice.has_value(), "an allowed spin did not spin");
             }
-            const std::optional<int> slice = wheel.Spin();
-            Expect(slice.has_value(), "an allowed spin did not spin");
+            else
+            {
+                // The buy offer, as the wheel's screen uses it: paid and spun at once.
+                const SpinWheel::BoughtSpin bought = wheel.BuyAndSpin();
+                if (bought.Result != WheelSpinPurchaseResult::Bought)
+                {
+                    break;
+                }
+                slice = bought.Index;
+                Expect(slice.has_value(), "a bought spin did not spin");
+                Expect(!wheel.HasBoughtSpin(), "a bought spin left pending after it spun");
+            }
+            Expect(!player.Store->HasPendingChanges(), "a spin left changes unsaved");
             Expect(*slice >= 0 && static_cast<std::size_t>(*slice) < data.Slices.size(),
                    "a slice outside the wheel");
             const float angle = wheel.SliceAngle(*slice);

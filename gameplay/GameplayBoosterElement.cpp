@@ -3,6 +3,7 @@
 #include "economy/BoosterVisualData.h"
 #include "economy/InventoryItem.h"
 #include "engine/services/Log.h"
+#include "framework/localization/LocalizedNumbers.h"
 
 namespace Vantrel
 {
@@ -102,7 +103,7 @@ void GameplayBoosterElement::ShowState()
     }
     if (Engine::Text* amount = AmountText.Get())
     {
-        amount->SetText(_item->Amount > 0 ? "x" + std::to_string(_item->Amount) : "0");
+        amount->SetText(_item->Amount > 0 ? "x" + Kestrum::LocalizedNumber(_item->Amount) : "0");
     }
     if (_armed)
     {

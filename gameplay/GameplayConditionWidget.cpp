@@ -1,6 +1,7 @@
 #include "gameplay/GameplayConditionWidget.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "logic/Condition.h"
 #include "ui/LevelConditionView.h"
 
@@ -46,7 +47,7 @@ void GameplayConditionWidget::Initialize(const Gameplay::Logic::GameInstance& ga
         switch (condition.Type)
         {
         case EConditionType::Remove:
-            target->SetText(condition.All ? std::string() : "/" + std::to_string(condition.Value));
+            target->SetText(condition.All ? std::string() : "/" + Kestrum::LocalizedNumber(condition.Value));
             break;
         case EConditionType::FillBoard:
             target->SetText("%");
@@ -67,7 +68,7 @@ void GameplayConditionWidget::UpdateStatus()
     }
     const int status = Condition->GetStatus(*_game);
     const bool counted = Condition->Type == EConditionType::Remove && !Condition->All;
-    current->SetText(std::to_string(counted ? Condition->Value - status : status));
+    current->SetText(Kestrum::LocalizedNumber(counted ? Condition->Value - status : status));
 }
 
 void GameplayConditionWidget::OnCollected()

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameLevelData.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/GameplayManager.h"
 #include "ui/ButtonBinding.h"
 
@@ -56,7 +57,7 @@ void UILoosePanel::Show()
     }
     if (Engine::Text* score = _refs.ScoreText.Get())
     {
-        score->SetText(std::to_string(_score));
+        score->SetText(Kestrum::LocalizedNumber(_score));
     }
     UIPanel::Show();
 }

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameLevelData.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/GameplayManager.h"
 #include "ui/ButtonBinding.h"
 
@@ -71,7 +72,7 @@ void UIWinPanel::ShowScore(int score)
     _scoreShown = score;
     if (Engine::Text* text = _refs.ScoreText.Get())
     {
-        text->SetText(std::to_string(score));
+        text->SetText(Kestrum::LocalizedNumber(score));
     }
 }
 

@@ -101,6 +101,7 @@ void Board::CopyFrom(const Board& other)
     _changedSinceMoves = other._changedSinceMoves;
     _keyCells = other._keyCells;
     _groupCells = other._groupCells;
+    _groupCounts = other._groupCounts;
     _cellGroups = other._cellGroups;
     _columnChanges = other._columnChanges;
     _mainCells = other._mainCells;
@@ -168,7 +169,10 @@ bool Board::Spawn(Block* block, const Position& position)
         throw std::logic_error("Cannot spawn into the occupied slot " + position.ToString());
     }
     GetLayer(position.Layer).SetBlock(block, position);
-    BlockSpawnedEvent(block).Invoke(*this);
+    if (Game.Events->OnSpawnBlock.ListenerCount() != 0)
+    {
+        BlockSpawnedEvent(block).Invoke(*this);
+    }
     return true;
 }
 
@@ -198,7 +202,12 @@ bool Board::CanMove(const Block* block, const Position& position) const
     {
         return false;
     }
-    if (!ECellTypExt::CanMoveTo(GetCellType(position), *block->Definition()) || !block->Definition()->CanMove)
+    // ECellTypExt::CanMoveTo(type, block), spelled out for the fall's hot loop.
+    const ECellType type = GetCellType(position.X, position.Y);
+    const BlockDefinition& definition = *block->Definition();
+    const bool enters = type == ECellType::Default || type == ECellType::Empty ||
+                        (type == ECellType::DropPoint && definition.BlockType == EBlockType::Droppable);
+    if (!enters || !definition.CanMove)
     {
         return false;
     }
@@ -212,6 +221,38 @@ bool Board::Move(Block* block, const Position& position)
     {
         return false;
     }
+    Relocate(block, position);
+    return true;
+}
+
+bool Board::Fall(Block* block)
+{
+    const Position& at = block->Position();
+    if (at.Layer != ELayerID::Main)
+    {
+        return Move(block, EDirection::Down);
+    }
+    // CanMove for the cell below, on the kept masks: free and uncovered, the block's own cell
+    // uncovered, a cell it may enter.
+    const int below = at.Y + 1;
+    if (below >= Height || (OverCells(at.X) >> at.Y & 3u) != 0 || (MainCells(at.X) >> below & 1u) != 0)
+    {
+        return false;
+    }
+    const ECellType type = GetCellType(at.X, below);
+    const BlockDefinition& definition = *block->Definition();
+    const bool enters = type == ECellType::Default || type == ECellType::Empty ||
+                        (type == ECellType::DropPoint && definition.BlockType == EBlockType::Droppable);
+    if (!enters || !definition.CanMove)
+    {
+        return false;
+    }
+    Relocate(block, Position(at.X, below, ELayerID::Main));
+    return true;
+}
+
+void Board::Relocate(Block* block, const Position& position)
+{
     const Position from = block->Position();
     if (from.Layer == position.Layer)
     {
@@ -227,8 +268,10 @@ bool Board::Move(Block* block, const Position& position)
         block->_movedRecently = true;
         _movedRecentlyBlocks.push_back(block);
     }
-    BlockMovedEvent(block, from).Invoke(*this);
-    return true;
+    if (Game.Events->OnMoveBlock.ListenerCount() != 0)
+    {
+        BlockMovedEvent(block, from).Invoke(*this);
+    }
 }
 
 bool Board::Move(Block* block, EDirection direction)
@@ -318,6 +361,99 @@ void Board::RefreshChainKey(int x, int y)
     {
         return;
     }
+    const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
+    StoreCell(x, y, ComputeChainKey(x, y), main);
+    const auto bit = static_cast<std::uint16_t>(1u << y);
+    std::uint16_t& over = _overCells[static_cast<std::size_t>(x)];
+    over = static_cast<std::uint16_t>(IsCovered(x, y) ? over | bit : over & ~bit);
+}
+
+void Board::RefreshMovedKeys(const Position& from, const Block& block)
+{
+    const Position& to = block.Position();
+    if (from.Layer != ELayerID::Main || to.Layer != ELayerID::Main)
+    {
+        RefreshChainKey(from.X, from.Y);
+        RefreshChainKey(to.X, to.Y);
+        return;
+    }
+    const auto fromBit = static_cast<std::uint16_t>(1u << from.Y);
+    const auto toBit = static_cast<std::uint16_t>(1u << to.Y);
+    const auto fromColumn = static_cast<std::size_t>(from.X);
+    const auto toColumn = static_cast<std::size_t>(to.X);
+    if ((_overCells[fromColumn] & fromBit) != 0 || (_overCells[toColumn] & toBit) != 0)
+    {
+        // A cover over either cell decides its key: asked of the layers.
+        StoreCell(from.X, from.Y, ComputeChainKey(from.X, from.Y), nullptr);
+        StoreCell(to.X, to.Y, ComputeChainKey(to.X, to.Y), &block);
+        return;
+    }
+    // Uncovered cells of the Main layer: the block takes its key, group and marks from the cell
+    // it left (which has none now) to the cell it entered; the colour counts stay.
+    const int key = ChainKeyOf(&block);
+    if (key != NO_CHAIN)
+    {
+        const auto g = static_cast<std::size_t>(key);
+        _keyCells[g][fromColumn] = static_cast<std::uint16_t>(_keyCells[g][fromColumn] & ~fromBit);
+        _keyCells[g][toColumn] = static_cast<std::uint16_t>(_keyCells[g][toColumn] | toBit);
+        _groupCells[g][fromColumn] = static_cast<std::uint16_t>(_groupCells[g][fromColumn] & ~fromBit);
+        _groupCells[g][toColumn] = static_cast<std::uint16_t>(_groupCells[g][toColumn] | toBit);
+    }
+    _chainKeys[KeyIndex(from.X, from.Y)] = NO_CHAIN;
+    _chainKeys[KeyIndex(to.X, to.Y)] = key;
+    _cellGroups[GameplayConsts::CellIndex(from.X, from.Y)] = NO_CHAIN;
+    _cellGroups[GameplayConsts::CellIndex(to.X, to.Y)] = key;
+    const auto move = [&](CellMask& cells)
+    {
+        cells[fromColumn] = static_cast<std::uint16_t>(cells[fromColumn] & ~fromBit);
+        cells[toColumn] = static_cast<std::uint16_t>(cells[toColumn] | toBit);
+    };
+    move(_mainCells);
+    if (StartsCombination(&block))
+    {
+        move(_comboCells);
+    }
+    _changedSinceMoves[fromColumn] = static_cast<std::uint16_t>(_changedSinceMoves[fromColumn] | fromBit);
+    _changedSinceMoves[toColumn] = static_cast<std::uint16_t>(_changedSinceMoves[toColumn] | toBit);
+    ++_columnChanges[fromColumn + 1];
+    ++_columnChanges[toColumn + 1];
+}
+
+void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
+{
+    const auto column = static_cast<std::size_t>(x);
+    const auto bit = static_cast<std::uint16_t>(1u << y);
+    if ((_overCells[column] & bit) != 0)
+    {
+        // A cover decides the cell's key: asked of the layers.
+        StoreCell(x, y, ComputeChainKey(x, y), placed ? &block : nullptr);
+        return;
+    }
+    // An uncovered cell of the Main layer that the block entered (or left), empty before (or
+    // after): its key, group and marks are the block's (or none) by a few mask operations.
+    const auto mark = [column, bit, placed](CellMask& cells)
+    { cells[column] = static_cast<std::uint16_t>(placed ? cells[column] | bit : cells[column] & ~bit); };
+    const int key = ChainKeyOf(&block);
+    if (key != NO_CHAIN)
+    {
+        const auto g = static_cast<std::size_t>(key);
+        mark(_keyCells[g]);
+        mark(_groupCells[g]);
+        _groupCounts[g] += placed ? 1 : -1;
+    }
+    _chainKeys[KeyIndex(x, y)] = placed ? key : NO_CHAIN;
+    _cellGroups[GameplayConsts::CellIndex(x, y)] = placed ? key : NO_CHAIN;
+    mark(_mainCells);
+    if (StartsCombination(&block))
+    {
+        mark(_comboCells);
+    }
+    _changedSinceMoves[column] = static_cast<std::uint16_t>(_changedSinceMoves[column] | bit);
+    ++_columnChanges[column + 1];
+}
+
+void Board::StoreCell(int x, int y, int key, const Block* main)
+{
     const auto column = static_cast<std::size_t>(x);
     const auto bit = static_cast<std::uint16_t>(1u << y);
     const auto update = [&](std::array<CellMask, GROUP_COUNT>& cells, int& stored, int now)
@@ -332,16 +468,24 @@ void Board::RefreshChainKey(int x, int y)
         }
         stored = now;
     };
-    update(_keyCells, _chainKeys[KeyIndex(x, y)], ComputeChainKey(x, y));
-    const Block* main = GetLayer(ELayerID::Main).GetBlock(x, y);
-    update(_groupCells, _cellGroups[GameplayConsts::CellIndex(x, y)], ChainKeyOf(main));
+    update(_keyCells, _chainKeys[KeyIndex(x, y)], key);
+    int& group = _cellGroups[GameplayConsts::CellIndex(x, y)];
+    const int groupNow = ChainKeyOf(main);
+    if (group != NO_CHAIN)
+    {
+        --_groupCounts[static_cast<std::size_t>(group)];
+    }
+    if (groupNow != NO_CHAIN)
+    {
+        ++_groupCounts[static_cast<std::size_t>(groupNow)];
+    }
+    update(_groupCells, group, groupNow);
     const auto mark = [bit](std::uint16_t& cells, bool on)
     { cells = static_cast<std::uint16_t>(on ? cells | bit : cells & ~bit); };
     mark(_mainCells[column], main != nullptr);
-    mark(_overCells[column], GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr);
     mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
-    ++_columnChanges[column];
+    ++_columnChanges[column + 1];
 }
 
 bool Board::ChainKeysConsistent() const
@@ -376,6 +520,18 @@ bool Board::ChainKeysConsistent() const
             {
                 return false;
             }
+        }
+    }
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+    {
+        int cells = 0;
+        for (const std::uint16_t column : _groupCells[g])
+        {
+            cells += __builtin_popcount(column);
+        }
+        if (cells != _groupCounts[g])
+        {
+            return false;
         }
     }
     return true;

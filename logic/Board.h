@@ -68,6 +68,8 @@ public:
     bool CanMove(const Block* block, const Position& position) const;
     bool Move(Block* block, const Position& position);
     bool Move(Block* block, EDirection direction);
+    // Move(block, Down), tested on the kept cell masks: the fall step's move.
+    bool Fall(Block* block);
     bool Swap(Position positionA, Position positionB, bool silient);
     bool CanSwap(const Block* blockA, const Block* blockB) const;
     void Transform(Block* block, const BlockDefinition* definition, const std::vector<Block*>* from);
@@ -144,14 +146,38 @@ public:
     // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
     // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
+    // The same for a block moved from `from` to where it stands now, in one layer (Layer's
+    // MoveBlock): a Main-layer move changes no cover, so the two cells' keys follow at once.
+    void RefreshMovedKeys(const Position& from, const Block& block);
+    // The same for one Main-layer cell that `block` was just placed in (`placed`) or taken
+    // out of, the slot empty before or after.
+    void RefreshMainCell(int x, int y, const Block& block, bool placed);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
     // How many times a cell of the column has changed (its slot in any layer, or its block's
     // kind): a column whose count stands still has stayed as it was.
-    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x)]; }
+    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x) + 1]; }
+    // The changes of column x and of the columns beside it, added up (none outside the board).
+    std::uint64_t ChangesAround(int x) const
+    {
+        const auto at = static_cast<std::size_t>(x) + 1;
+        return std::uint64_t{_columnChanges[at - 1]} + _columnChanges[at] + _columnChanges[at + 1];
+    }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
     // The rows of column x that an Over block covers.
     unsigned OverCells(int x) const { return _overCells[static_cast<std::size_t>(x)]; }
+    // Whether the block is of a kind that a tap ability may accept (a rectangle or spike bomb, a
+    // firecracker): the others need not be asked.
+    static bool MayBeTapped(const Block* block)
+    {
+        if (block == nullptr)
+        {
+            return false;
+        }
+        const EBlockType type = block->Definition()->BlockType;
+        return type == EBlockType::RectBomb || type == EBlockType::SpikeBomb ||
+               type == EBlockType::Firecracker;
+    }
     // Whether the block is of a kind that some combination of two swapped blocks needs on one
     // side (a firecracker, a colour candy, a cross or a rectangle bomb).
     static bool StartsCombination(const Block* block)
@@ -181,6 +207,8 @@ public:
 
 private:
     Block* NewBlock(const BlockDefinition* definition);
+    // Move's change once it is allowed: the slots, the moved-recently mark and the event.
+    void Relocate(Block* block, const Position& position);
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
@@ -192,6 +220,8 @@ private:
         return static_cast<std::size_t>((x + 1) * KEY_STRIDE + y + 1);
     }
     int ComputeChainKey(int x, int y) const;
+    // Stores a cell's key and what is kept with it for the Main block there (covers aside).
+    void StoreCell(int x, int y, int key, const Block* main);
 
     // The list ActiveBlocks gave last.
     mutable std::vector<Block*> _activeBlocks;
@@ -206,12 +236,15 @@ private:
     std::array<CellMask, GROUP_COUNT> _keyCells{};
     std::array<CellMask, GROUP_COUNT> _groupCells{};
     std::array<int, GameplayConsts::CELL_COUNT> _cellGroups;
+    // How many cells each colour group's Main blocks fill (the set bits of _groupCells).
+    std::array<int, GROUP_COUNT> _groupCounts{};
     // The cells keyed with group g in column x; none outside the board.
     unsigned KeyedCells(std::size_t g, int x) const
     {
         return x >= 0 && x < Width ? _keyCells[g][static_cast<std::size_t>(x)] : 0u;
     }
-    std::array<std::uint32_t, GameplayConsts::WIDTH> _columnChanges{};
+    // Padded with a column that never changes on either side.
+    std::array<std::uint32_t, GameplayConsts::WIDTH + 2> _columnChanges{};
     CellMask _mainCells{};
     CellMask _overCells{};
     // The cells whose Main block StartsCombination.

@@ -32,12 +32,26 @@ int Board::DetectChain(const Layer& mainLayer, const Layer& overLayer, const Blo
 
 void Board::CountArms(const Block& block, int& up, int& down, int& left, int& right)
 {
+    // DetectChain's four arms, read on the chain keys: an arm goes on while the next cell's key
+    // is the block's group (a playable cell without chocolate whose Main block is of it; only
+    // colour groups come here, through FormsChain).
     const Layer& main = GetLayer(ELayerID::Main);
-    const Layer& over = GetLayer(ELayerID::Over);
-    up = DetectChain(main, over, block, EDirection::Up, _vChainBuffer, 0);
-    down = DetectChain(main, over, block, EDirection::Down, _vChainBuffer, up);
-    left = DetectChain(main, over, block, EDirection::Left, _hChainBuffer, 0);
-    right = DetectChain(main, over, block, EDirection::Right, _hChainBuffer, left);
+    const int group = static_cast<int>(block.Definition()->BlockGroup);
+    const Position& at = block.Position();
+    const auto arm = [&](int dx, int dy, std::array<Block*, 9>& buffer, int offset)
+    {
+        int count = 0;
+        for (int x = at.X + dx, y = at.Y + dy; _chainKeys[KeyIndex(x, y)] == group; x += dx, y += dy)
+        {
+            buffer[static_cast<std::size_t>(offset + count)] = main.GetBlock(x, y);
+            ++count;
+        }
+        return count;
+    };
+    up = arm(0, -1, _vChainBuffer, 0);
+    down = arm(0, 1, _vChainBuffer, up);
+    left = arm(-1, 0, _hChainBuffer, 0);
+    right = arm(1, 0, _hChainBuffer, left);
 }
 
 std::optional<Chain> Board::GetChain(Block* startBlock)
@@ -187,6 +201,10 @@ void Board::AppendChains(std::vector<Chain>& chains)
     CellMask found{};
     for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
+        if (_groupCounts[g] == 0)
+        {
+            continue;
+        }
         for (int x = 0; x < Width; ++x)
         {
             const auto column = static_cast<std::size_t>(x);
@@ -226,7 +244,7 @@ void Board::RefreshPossibleInteractions()
             const auto set = [bit](std::uint16_t& mask, bool on)
             { mask = static_cast<std::uint16_t>(on ? mask | bit : mask & ~bit); };
             set(_swappableCells[column], IsSwappable(position));
-            set(_tapCells[column], CanInteract(position));
+            set(_tapCells[column], MayBeTapped(main.GetBlock(x, y)) && CanInteract(position));
         }
     }
     _changedSinceMoves.fill(0);
@@ -239,6 +257,10 @@ void Board::RefreshPossibleInteractions()
     CellMask swapDown{};
     for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
+        if (_groupCounts[g] == 0)
+        {
+            continue;
+        }
         const CellMask& group = _groupCells[g];
         for (int x = 0; x < Width; ++x)
         {
@@ -324,12 +346,10 @@ void Board::RefreshPossibleInteractions()
         const unsigned rights = swapRight[column];
         const unsigned downs = swapDown[column];
         const unsigned lefts = x > 0 ? swapRight[column - 1] : 0;
-        if ((taps | rights | downs | downs << 1 | lefts) == 0)
+        // The rows that list anything, top to bottom.
+        for (unsigned rows = taps | rights | downs | downs << 1 | lefts; rows != 0; rows &= rows - 1)
         {
-            continue;
-        }
-        for (int y = 0; y < Height; ++y)
-        {
+            const int y = __builtin_ctz(rows);
             Block* source = main.GetBlock(x, y);
             if ((taps >> y & 1u) != 0)
             {

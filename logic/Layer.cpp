@@ -57,20 +57,37 @@ void Layer::SetBlock(Block* block, const Position& position)
     Block*& slot = Slot(position);
     if (block != nullptr)
     {
+        // (A slot that was not empty is refreshed from the layers.)
+        const bool wasEmpty = slot == nullptr;
         slot = block;
         Append(block);
         block->State = EBlockState::OnBoard;
         block->_position = position;
-        Board.RefreshChainKey(position.X, position.Y);
+        RefreshKeys(position, wasEmpty ? block : nullptr, true);
         return;
     }
-    if (slot != nullptr)
+    Block* removed = slot;
+    if (removed != nullptr)
     {
-        Unlink(slot);
-        slot->State = EBlockState::Removed;
+        Unlink(removed);
+        removed->State = EBlockState::Removed;
     }
     slot = nullptr;
-    Board.RefreshChainKey(position.X, position.Y);
+    RefreshKeys(position, removed, false);
+}
+
+void Layer::RefreshKeys(const Position& position, const Block* block, bool placed)
+{
+    // A Main slot that was empty before or is empty now changes its cell alone; any other
+    // change (a cover, a back piece) is asked of the layers.
+    if (ID == ELayerID::Main && block != nullptr)
+    {
+        Board.RefreshMainCell(position.X, position.Y, *block, placed);
+    }
+    else
+    {
+        Board.RefreshChainKey(position.X, position.Y);
+    }
 }
 
 void Layer::MoveBlock(Block* block, const Position& position)
@@ -82,8 +99,7 @@ void Layer::MoveBlock(Block* block, const Position& position)
     Append(block);
     block->State = EBlockState::OnBoard;
     block->_position = position;
-    Board.RefreshChainKey(from.X, from.Y);
-    Board.RefreshChainKey(position.X, position.Y);
+    Board.RefreshMovedKeys(from, *block);
 }
 
 void Layer::Exchange(const Position& here, Layer& other, const Position& there)

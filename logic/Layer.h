@@ -55,6 +55,7 @@ private:
         return _grid[static_cast<std::size_t>(position.X)][static_cast<std::size_t>(position.Y)];
     }
 
+    void RefreshKeys(const Position& position, const Block* block, bool placed);
     void Append(Block* block);
     void Unlink(Block* block);
     // Puts `replacement` (from another layer's list) between `previous` and `next` of this list.

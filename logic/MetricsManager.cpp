@@ -8,11 +8,10 @@ namespace Vantrel::Gameplay::Logic
 
 MetricsManager::MetricsManager(GameInstance& game) : Game(game)
 {
+    // Only removals and transforms count; moves, spawns and swaps, the turn's most frequent
+    // events, get no listener that would do nothing.
     EventsHolder& events = *game.Events;
-    _binder.Bind(events.OnMoveBlock, this, &MetricsManager::OnMoveBlock);
     _binder.Bind(events.OnRemoveBlock, this, &MetricsManager::OnRemoveBlock);
-    _binder.Bind(events.OnSpawnBlock, this, &MetricsManager::OnSpawnBlock);
-    _binder.Bind(events.OnSwapBlocks, this, &MetricsManager::OnSwapBlocks);
     _binder.Bind(events.OnTransformBlock, this, &MetricsManager::OnTransformBlock);
 }
 
@@ -80,16 +79,10 @@ int MetricsManager::GetRemovedCount(EBlockType type) const
     return sum;
 }
 
-void MetricsManager::OnMoveBlock(BlockMovedEvent) {}
-
 void MetricsManager::OnRemoveBlock(BlockRemovedEvent evt)
 {
     ++GetRemovedBlockMetric(*evt.Removed->Definition()).Value;
 }
-
-void MetricsManager::OnSpawnBlock(BlockSpawnedEvent) {}
-
-void MetricsManager::OnSwapBlocks(BlocksSwappedEvent) {}
 
 void MetricsManager::OnTransformBlock(const BlockTransformedEvent& evt)
 {

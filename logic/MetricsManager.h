@@ -36,10 +36,7 @@ public:
     GameInstance& Game;
 
 private:
-    void OnMoveBlock(BlockMovedEvent evt);
     void OnRemoveBlock(BlockRemovedEvent evt);
-    void OnSpawnBlock(BlockSpawnedEvent evt);
-    void OnSwapBlocks(BlocksSwappedEvent evt);
     void OnTransformBlock(const BlockTransformedEvent& evt);
 
     Tools::EventBinder _binder;

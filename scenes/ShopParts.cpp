@@ -23,6 +23,7 @@ UiNode ShopWindow(float height, Engine::Handle<Engine::Text>& header, Engine::Ha
                          .Children({
                              Ribbon(860, header),
                              IconButton("Close", Theme::ButtonRole::Negative, Icon("close"), 130)
+                                 .Shortcut(Engine::Key::Escape)
                                  .At(Anchor::TopRight, 30, 30)
                                  .Bind(close),
                              CoinCounter(coins).At(Anchor::Top, 0, -150),

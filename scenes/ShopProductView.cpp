@@ -24,8 +24,9 @@ struct ProductParts
 };
 
 constexpr float PICTURE = 176.0f;
-// Wide enough for a coin and four digits, or a price text such as "$9.99", at the button's size.
-constexpr float BUY_WIDTH = 290.0f;
+// Wide enough for a coin and four digits with their separator ("1,200"), or a price text such as
+// "$9.99", at the button's size.
+constexpr float BUY_WIDTH = 312.0f;
 constexpr float BUY_HEIGHT = 112.0f;
 // The price inside the buy button, its margins taken off.
 constexpr float PRICE_WIDTH = BUY_WIDTH - 40.0f;

@@ -105,6 +105,7 @@ UIPanel* BuildUIDailyRewardsPanel(Engine::Transform* parent, const TemplateConte
                     .Children({
                         Ribbon(900, refs.HeaderText),
                         IconButton("Close", ButtonRole::Negative, Icon("close"), 130)
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
                         Box("Days").At(Anchor::Top, 0, -160).Size(960, 1180).Bind(days),

@@ -179,6 +179,7 @@ UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContex
                                                                  { row.Spacing = 14; })
                             .Children({GoalWidget(goal).Hidden().Bind(goalPrefab)}),
                         IconButton("Pause", ButtonRole::Neutral, Icon("pause"), 124)
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, -28, -30)
                             .Bind(refs.PauseButton),
                         IconButton("Exit", ButtonRole::Negative, Icon("close"), 124)

@@ -27,6 +27,7 @@ UIPanel* BuildUIGameplayPausePanel(Engine::Transform* parent, const TemplateCont
                             .Column(44)
                             .Children({
                                 TextButton("Resume", ButtonRole::Positive, "ui_pause_panel_resume")
+                                    .Shortcut(Engine::Key::Escape)
                                     .Size(560, 160)
                                     .Bind(resume),
                                 TextButton("Restart", ButtonRole::Neutral, "ui_pause_panel_restart")

@@ -32,10 +32,12 @@ UIPanel* BuildUIGenericDecisionPopupPanel(Engine::Transform* parent, const Templ
                                     .Size(370, TEXT_BUTTON_HEIGHT)
                                     .Bind(no),
                                 TextButton("Yes", ButtonRole::Positive, "ui_generic_yes")
+                                    .Shortcut(Engine::Key::Enter)
                                     .Size(370, TEXT_BUTTON_HEIGHT)
                                     .Bind(yes),
                             }),
                         IconButton("Close", ButtonRole::Negative, Icon("close"), 130)
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(close),
                     }),

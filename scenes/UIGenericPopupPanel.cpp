@@ -23,9 +23,11 @@ UIPanel* BuildUIGenericPopupPanel(Engine::Transform* parent, const TemplateConte
                                                    .Margins(70, 240, 70, 80)
                                                    .Bind(message),
                                                TextButton("Ok", ButtonRole::Positive, "ui_generic_ok")
+                                                   .Shortcut(Engine::Key::Enter)
                                                    .At(Anchor::Bottom, 0, 60)
                                                    .Bind(ok),
                                                IconButton("Close", ButtonRole::Negative, Icon("close"), 130)
+                                                   .Shortcut(Engine::Key::Escape)
                                                    .At(Anchor::TopRight, 30, 30)
                                                    .Bind(close),
                                            }),

@@ -19,7 +19,6 @@ constexpr const char* HeartEmpty = "art/ui/heart_empty.svg";
 UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext& context)
 {
     Shop::UIHeartShopPanel::References refs;
-    Engine::Handle<Engine::Text> packPrice;
     std::vector<Engine::Handle<Engine::GameObject>> full(Shop::HeartPackOffer::HEARTS);
     std::vector<Engine::Handle<Engine::GameObject>> empty(Shop::HeartPackOffer::HEARTS);
     UiNode hearts = std::move(Box("Hearts").Size(800, 150).Row(14));
@@ -65,8 +64,7 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
                                     .Sliced(Theme::ButtonPicture(ButtonRole::Buy), Theme::Art::ButtonSlice)
                                     .Clickable(ButtonRole::Buy)
                                     .Bind(refs.BuyHeartsPack)
-                                    .Add(CoinAmount("Price", Theme::OnButton, 290, 100, packPrice,
-                                                    std::to_string(Shop::HeartPackOffer::PRICE))),
+                                    .Add(CoinAmount("Price", Theme::OnButton, 290, 100, refs.PackPriceText)),
                                 Label("Full", "ui_heart_shop_full",
                                       Theme::Aligned(Theme::Sized(Theme::Heading, 52),
                                                      Engine::TextAnchor::MiddleLeft),
@@ -90,6 +88,7 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
     view->GrayHearts = empty;
     refs.HeartsView = view;
     auto* panel = root->AddComponent<Shop::UIHeartShopPanel>();
+    panel->Data = context.Services.Data;
     panel->Inventory = context.Inventory;
     panel->Wallet = context.Services.Records.Wallet;
     panel->SetReferences(refs);

@@ -21,6 +21,7 @@ UIPanel* BuildUILevelLockedPanel(Engine::Transform* parent, const TemplateContex
                     .Children({
                         Ribbon(760, refs.LevelText),
                         IconButton("Close", ButtonRole::Negative, Icon("close"), 120)
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
                         Picture("Lock", Theme::Art::MarkerBuyable, 260, 260).At(Anchor::Top, 0, -160),
@@ -38,6 +39,7 @@ UIPanel* BuildUILevelLockedPanel(Engine::Transform* parent, const TemplateContex
                                     .Bind(refs.PriceText),
                             }),
                         TextButton("Unlock", ButtonRole::Buy, "ui_level_locked_unlock")
+                            .Shortcut(Engine::Key::Enter)
                             .Size(520, 170)
                             .At(Anchor::Bottom, 0, 60)
                             .Bind(refs.UnlockButton),

@@ -36,8 +36,10 @@ UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext&)
                             .Row(40)
                             .Children({
                                 IconButton("Back", ButtonRole::Neutral, Icon("home"), 160)
+                                    .Shortcut(Engine::Key::Escape)
                                     .Bind(refs.BackButton),
                                 TextButton("Retry", ButtonRole::Positive, "ui_loose_panel_retry")
+                                    .Shortcut(Engine::Key::Enter)
                                     .Size(520, 160)
                                     .Bind(refs.RestartButton),
                             }),

@@ -19,10 +19,14 @@ constexpr float BOTTOM_BAR = 264.0f;
 
 // A bar button: a round button with its picture, and (for the shops) its name in two lines.
 UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Handle<Engine::Button>& button,
-                 Engine::Handle<Engine::Text>* line1 = nullptr, Engine::Handle<Engine::Text>* line2 = nullptr)
+                 Engine::Handle<Engine::Text>* line1 = nullptr, Engine::Handle<Engine::Text>* line2 = nullptr,
+                 Engine::Key shortcut = Engine::Key::Unknown)
 {
     UiNode node = std::move(Box(name).Size(220, 210).Children({
-        IconButton("Button", role, std::move(icon), 140).At(Anchor::Top, 0, 0).Bind(button),
+        IconButton("Button", role, std::move(icon), 140)
+            .At(Anchor::Top, 0, 0)
+            .Shortcut(shortcut)
+            .Bind(button),
     }));
     if (line1 != nullptr && line2 != nullptr)
     {
@@ -76,7 +80,8 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
                             .At(Anchor::Fill)
                             .Row(28)
                             .Children({
-                                BarButton("Back", ButtonRole::Neutral, Icon("home"), refs.BackButton),
+                                BarButton("Back", ButtonRole::Neutral, Icon("home"), refs.BackButton, nullptr,
+                                          nullptr, Engine::Key::Escape),
                                 BarButton("DailySpin", ButtonRole::Buy, Theme::Art::Wheel,
                                           refs.DailySpinButton, &refs.DailySpinText1, &refs.DailySpinText2),
                                 BarButton("BoosterShop", ButtonRole::Buy, Theme::Art::HammerBooster,

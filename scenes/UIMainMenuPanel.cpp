@@ -47,7 +47,7 @@ UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext&)
     UIMainMenuPanel::References refs;
     Engine::Handle<Engine::GameObject> sky;
     Engine::Handle<Cloud> clouds[3];
-    UiNode cloudLayer = std::move(Box("Clouds").At(Anchor::FillTop).Size(0, 700).Bind(sky));
+    UiNode cloudLayer = std::move(Box("Clouds").At(Anchor::FillTop).Size(0, 700).Ambient().Bind(sky));
     for (int i = 0; i < 3; ++i)
     {
         const CloudPlace& place = CLOUDS[i];
@@ -77,6 +77,7 @@ UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext&)
                 std::move(animals),
                 Picture("Balloon", Theme::Art::Balloon, 170, 230)
                     .At(Anchor::Bottom, 330, -260)
+                    .Ambient()
                     .With<Baloon>([](Baloon& balloon) { balloon.SetMotion(55.0f, -260.0f, 2700.0f); }),
                 Box("Title")
                     .At(Anchor::Center, 0, 330)

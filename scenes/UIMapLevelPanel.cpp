@@ -26,6 +26,7 @@ UIPanel* BuildUIMapLevelPanel(Engine::Transform* parent, const TemplateContext& 
                     .Children({
                         Ribbon(820, refs.LevelHeaderText),
                         IconButton("Close", ButtonRole::Negative, Icon("close"), 120)
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
                         StarsRow(stars).At(Anchor::Top, 0, -150),
@@ -44,6 +45,7 @@ UIPanel* BuildUIMapLevelPanel(Engine::Transform* parent, const TemplateContext& 
                             .At(Anchor::Bottom, 0, 250)
                             .Bind(refs.MoreCoins),
                         CaptionButton("Play", ButtonRole::Positive, refs.PlayText, Icon("play"))
+                            .Shortcut(Engine::Key::Enter)
                             .Size(560, 170)
                             .At(Anchor::Bottom, 0, 56)
                             .Bind(refs.PlayButton),

@@ -38,6 +38,7 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                             }),
                         // Shown instead of the two choices once the policy is accepted.
                         TextButton("Close", ButtonRole::Positive, "ui_generic_ok", Icon("check"))
+                            .Shortcut(Engine::Key::Escape)
                             .Size(420, 160)
                             .At(Anchor::Bottom, 0, 65)
                             .Bind(refs.CloseButton),

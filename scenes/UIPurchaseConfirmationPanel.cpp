@@ -46,9 +46,11 @@ UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const Templ
                             .Row(40)
                             .Children({
                                 TextButton("Cancel", ButtonRole::Negative, "ui_store_confirm_cancel")
+                                    .Shortcut(Engine::Key::Escape)
                                     .Size(360, 150)
                                     .Bind(refs.CancelButton),
                                 TextButton("Confirm", ButtonRole::Positive, "ui_store_confirm_buy")
+                                    .Shortcut(Engine::Key::Enter)
                                     .Size(360, 150)
                                     .Bind(refs.ConfirmButton),
                             }),

@@ -132,6 +132,7 @@ UIPanel* BuildUISettingsPanel(Engine::Transform* parent, const TemplateContext& 
                     .Children({
                         Ribbon(840, refs.HeaderText),
                         IconButton("Close", ButtonRole::Negative, Icon("close"), 120)
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
                         SoundRow("Music", "music", "ui_settings_music", music).At(Anchor::Top, 0, -170),

@@ -38,6 +38,7 @@ UIPanel* BuildUIShopTransactionResultPanel(Engine::Transform* parent, const Temp
                             .At(Anchor::Top, 0, -490)
                             .Bind(refs.DetailText),
                         TextButton("Ok", ButtonRole::Positive, "ui_generic_ok")
+                            .Shortcut(Engine::Key::Escape)
                             .At(Anchor::Bottom, 0, 60)
                             .Bind(refs.CloseButton),
                     }),

@@ -11,7 +11,6 @@
 namespace Vantrel::Scenes
 {
 
-using Gameplay::Logic::EBoosterType;
 using Theme::ButtonRole;
 
 namespace
@@ -20,25 +19,6 @@ namespace
 constexpr float WHEEL = 760.0f;
 // Where a slice's prize sits, from the centre (the slices' rim is at 0.42 of the disc).
 constexpr float PRIZE_RADIUS = WHEEL * 0.27f;
-
-EBoosterType BoosterOf(SpinWheelRewardType prize)
-{
-    switch (prize)
-    {
-    case SpinWheelRewardType::Hammer:
-        return EBoosterType::Hammer;
-    case SpinWheelRewardType::BlockSwap:
-        return EBoosterType::BlockSwap;
-    case SpinWheelRewardType::SpikeBomb:
-        return EBoosterType::SpikeBomb;
-    case SpinWheelRewardType::BlockColor:
-        return EBoosterType::BlockColor;
-    case SpinWheelRewardType::None:
-    case SpinWheelRewardType::Coins:
-        break;
-    }
-    return EBoosterType::None;
-}
 
 // The prize of one slice, standing on the slice and facing out from the centre.
 UiNode Prize(const SpinWheelSlice& slice, const BoosterVisualData* boosters)
@@ -58,7 +38,9 @@ UiNode Prize(const SpinWheelSlice& slice, const BoosterVisualData* boosters)
     }
     else if (boosters != nullptr)
     {
-        prize.Add(Picture("Booster", boosters->GetIconForBooster(BoosterOf(slice.Prize)), 130, 130));
+        prize.Add(Picture("Booster",
+                          boosters->GetIconForBooster(SpinWheelRewardTypeExt::ToBooster(slice.Prize)), 130,
+                          130));
     }
     return prize;
 }
@@ -93,7 +75,7 @@ UiNode Disc(const SpinWheelData* wheel, const BoosterVisualData* boosters,
 UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext& context)
 {
     UISpinWheelPanel::References refs;
-    Engine::Handle<Engine::GameObject> description, spin, no, outTitle, outText, buy;
+    Engine::Handle<Engine::GameObject> description, spin, no, outTitle, outText, countdown, buy;
     Engine::GameObject* root =
         Screen("UISpinWheelPanel")
             .Sound(SoundType::PanelShow)
@@ -130,6 +112,10 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                             .At(Anchor::Top, 0, -1144)
                             .Bind(refs.OutOfSpinsDescText)
                             .Bind(outText),
+                        Caption("FreeSpinCountdown", Theme::Sized(Theme::Body, 38), 860, 60)
+                            .At(Anchor::Top, 0, -1290)
+                            .Bind(refs.FreeSpinCountdownText)
+                            .Bind(countdown),
                         UiNode("Buy")
                             .At(Anchor::Bottom, 0, 60)
                             .Size(620, 220)
@@ -159,7 +145,7 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
             })
             .Build(parent);
     refs.SpinObjects = {description, spin, no};
-    refs.NoSpinObjects = {outTitle, outText, buy};
+    refs.NoSpinObjects = {outTitle, outText, countdown, buy};
     auto* panel = root->AddComponent<UISpinWheelPanel>();
     panel->Wallet = context.Services.Records.Wallet;
     panel->SetReferences(refs);

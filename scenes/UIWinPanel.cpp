@@ -44,10 +44,12 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
                             .Row(30)
                             .Children({
                                 IconButton("Back", ButtonRole::Neutral, Icon("home"), 160)
+                                    .Shortcut(Engine::Key::Escape)
                                     .Bind(refs.BackButton),
                                 IconButton("Restart", ButtonRole::Neutral, Icon("restart"), 160)
                                     .Bind(refs.RestartButton),
                                 TextButton("Next", ButtonRole::Positive, "ui_win_panel_next")
+                                    .Shortcut(Engine::Key::Enter)
                                     .Size(440, 160)
                                     .Bind(refs.NextLevelButton),
                             }),

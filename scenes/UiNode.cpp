@@ -182,6 +182,23 @@ UiNode& UiNode::Clickable(Theme::ButtonRole role)
         });
 }
 
+UiNode& UiNode::Shortcut(Engine::Key key)
+{
+    return Then(
+        [key](Engine::GameObject& object)
+        {
+            if (auto* button = object.GetComponent<Engine::Button>())
+            {
+                button->Shortcut = key;
+            }
+        });
+}
+
+UiNode& UiNode::Ambient()
+{
+    return Then([](Engine::GameObject& object) { object.SetAmbient(true); });
+}
+
 UiNode& UiNode::Sound(SoundType onShowing)
 {
     return Then([onShowing](Engine::GameObject& object)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/KeyboardInput.h"
+
 // UiNode: the description of one user-interface object and its children, from which a template
 // is built. A template reads as a tree of declarations:
 //
@@ -83,6 +85,12 @@ public:
     // Behaviour and components.
     // A button that plays its role's click.
     UiNode& Clickable(Theme::ButtonRole role);
+    // The key that presses the button (after Clickable): Escape for a panel's close or back
+    // button, Enter for its default one.
+    UiNode& Shortcut(Engine::Key key);
+    // Scenery that moves on its own (Engine::GameObject::SetAmbient): drawn at a lower rate when
+    // nothing else on screen changes.
+    UiNode& Ambient();
     // Plays the sound each time the node is shown (a panel's sound).
     UiNode& Sound(SoundType onShowing);
     template <typename T, typename Configure> UiNode& With(Configure configure)

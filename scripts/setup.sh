@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with; does nothing
 # when they are all present. Works as root and through sudo.
-# xvfb and xauth give the window test a virtual X server (xvfb-run); parallel runs the shard test.
+# xvfb and xauth give the window test a virtual X server (xvfb-run); parallel runs the shard test;
+# valgrind counts the instructions of a turn (scripts/callgrind-turns.sh).
 # --fuzz: also clang with libFuzzer and the symbolizer, for scripts/fuzz-loaders.sh.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libsqlite3-dev libvorbis-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth parallel
+  xvfb xauth parallel valgrind
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-dev llvm)

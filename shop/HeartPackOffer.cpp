@@ -1,5 +1,6 @@
 #include "shop/HeartPackOffer.h"
 
+#include "economy/DataManager.h"
 #include "economy/WalletManager.h"
 
 namespace Vantrel::Shop
@@ -10,7 +11,8 @@ bool HeartPackOffer::IsOnSale(const InventoryManager& inventory)
     return inventory.GetHearts() < InventoryData::HEARTS_MAX;
 }
 
-HeartPackPurchaseResult HeartPackOffer::Buy(InventoryManager& inventory, WalletManager& wallet)
+HeartPackPurchaseResult HeartPackOffer::Buy(DataManager& data, InventoryManager& inventory,
+                                            WalletManager& wallet)
 {
     if (!IsOnSale(inventory))
     {
@@ -20,6 +22,7 @@ HeartPackPurchaseResult HeartPackOffer::Buy(InventoryManager& inventory, WalletM
     {
         return HeartPackPurchaseResult::NotEnoughCoins;
     }
+    DataManager::Transaction transaction(data);
     inventory.ModifyHearts(HEARTS);
     wallet.ModifyCoins(-PRICE);
     return HeartPackPurchaseResult::Bought;

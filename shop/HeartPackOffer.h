@@ -5,8 +5,9 @@
 
 namespace Vantrel
 {
+class DataManager;
 class WalletManager;
-}
+} // namespace Vantrel
 
 namespace Vantrel::Shop
 {
@@ -29,8 +30,8 @@ public:
     static constexpr int HEARTS = InventoryData::HEARTS_MAX;
 
     static bool IsOnSale(const InventoryManager& inventory);
-    // The hearts are added, then the coins taken (a crash between costs the player nothing).
-    static HeartPackPurchaseResult Buy(InventoryManager& inventory, WalletManager& wallet);
+    // The hearts and the price reach the store in one flush: a crash leaves both or neither.
+    static HeartPackPurchaseResult Buy(DataManager& data, InventoryManager& inventory, WalletManager& wallet);
 };
 
 } // namespace Vantrel::Shop

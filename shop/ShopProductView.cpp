@@ -2,6 +2,7 @@
 
 #include "economy/BoosterVisualData.h"
 #include "economy/InventoryItem.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "shop/ProductTexts.h"
 
 #include <fmt/format.h>
@@ -34,12 +35,9 @@ void ShopProductView::Initialize(const ShopProductDefinition& productDefinition,
         _itemBinder.Bind(existingInventoryItem->OnAmountChanged, this,
                          &ShopProductView::OnItemInventoryChanged);
     }
-    if (Engine::Text* price = PriceText.Get())
-    {
-        const VirtualCurrencyPrices* coins =
-            checkRealCurrency ? catalogue.GetVirtualPriceFor(productDefinition.Id) : nullptr;
-        price->SetText(coins != nullptr ? std::to_string(coins->Price) : product.Metadata().PriceText);
-    }
+    const VirtualCurrencyPrices* coins =
+        checkRealCurrency ? catalogue.GetVirtualPriceFor(productDefinition.Id) : nullptr;
+    _coinPrice = coins != nullptr ? std::optional<int>(coins->Price) : std::nullopt;
     OnLocalizationChanged();
     OnItemInventoryChanged();
     if (Engine::Image* picture = ItemImage.Get();
@@ -56,6 +54,11 @@ void ShopProductView::OnLocalizationChanged()
     if (_product == nullptr)
     {
         return;
+    }
+    if (Engine::Text* price = PriceText.Get())
+    {
+        // The store's own text for real money (its currency and format).
+        price->SetText(_coinPrice ? Kestrum::LocalizedNumber(*_coinPrice) : _product->Metadata().PriceText);
     }
     if (Engine::Text* title = TitleText.Get())
     {
@@ -83,7 +86,7 @@ void ShopProductView::OnItemInventoryChanged()
     {
         some->SetActive(amount != 0);
     }
-    amountText->SetText(amount == 0 ? std::string("0") : fmt::format("x{0}", amount));
+    amountText->SetText(amount == 0 ? std::string("0") : "x" + Kestrum::LocalizedNumber(amount));
 }
 
 void ShopProductView::OnBuyClick()

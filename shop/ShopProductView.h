@@ -13,6 +13,8 @@
 #include "tools/EventBinder.h"
 #include "ui/ObjectEventBinder.h"
 
+#include <optional>
+
 namespace Vantrel
 {
 class InventoryItem;
@@ -69,6 +71,8 @@ private:
     const ShopProductDefinition* _productDefinition = nullptr;
     const Engine::Purchasing::Product* _product = nullptr;
     InventoryItem* _existingInventoryItem = nullptr;
+    // The price in coins of a product sold for coins; none for one sold for real money.
+    std::optional<int> _coinPrice;
     Tools::EventBinder _itemBinder;
     ObjectEventBinder _buttons;
 };

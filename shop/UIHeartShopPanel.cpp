@@ -3,6 +3,7 @@
 #include "economy/InventoryManager.h"
 #include "economy/WalletManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "shop/HeartPackOffer.h"
 #include "tools/ClockText.h"
 #include "ui/UIGenericPopupPanel.h"
@@ -20,7 +21,7 @@ std::string Localized(const char* key)
 } // namespace
 
 UIHeartShopPanel::UIHeartShopPanel(const UIHeartShopPanel& other)
-    : UIPanel(other), Inventory(other.Inventory), Wallet(other.Wallet), _refs(other._refs)
+    : UIPanel(other), Data(other.Data), Inventory(other.Inventory), Wallet(other.Wallet), _refs(other._refs)
 {
 }
 
@@ -62,6 +63,14 @@ void UIHeartShopPanel::OnLocalizationChanged()
     {
         header->SetText(Localized(HEADER_KEY));
     }
+    if (Engine::Text* price = _refs.PackPriceText.Get())
+    {
+        price->SetText(Kestrum::LocalizedNumber(HeartPackOffer::PRICE));
+    }
+    if (Wallet != nullptr)
+    {
+        OnCoinsAmountChanged(Wallet->GetCoins());
+    }
 }
 
 void UIHeartShopPanel::Update(float deltaTime)
@@ -81,8 +90,7 @@ void UIHeartShopPanel::UpdateTimeText()
     {
         return;
     }
-    text->SetText(Tools::HoursMinutesSeconds(InventoryManager::HEART_RESTORATION_TIME -
-                                             Inventory->GetTimeToHeartRestoration()));
+    text->SetText(Tools::MinutesSeconds(Inventory->GetSecondsToNextHeart()));
 }
 
 void UIHeartShopPanel::OnHeartsChanged()
@@ -111,19 +119,19 @@ void UIHeartShopPanel::OnCoinsAmountChanged(int amount)
 {
     if (Engine::Text* coins = _refs.CoinsText.Get())
     {
-        coins->SetText(std::to_string(amount));
+        coins->SetText(Kestrum::LocalizedNumber(amount));
     }
 }
 
 void UIHeartShopPanel::OnBuyHeartPackClicked()
 {
-    if (Inventory == nullptr || Wallet == nullptr)
+    if (Data == nullptr || Inventory == nullptr || Wallet == nullptr)
     {
         return;
     }
     // The pack is not offered while the hearts are full; a click that comes anyway does nothing.
     const char* key = nullptr;
-    switch (HeartPackOffer::Buy(*Inventory, *Wallet))
+    switch (HeartPackOffer::Buy(*Data, *Inventory, *Wallet))
     {
     case HeartPackPurchaseResult::Bought:
         key = PACK_BOUGHT_KEY;
@@ -174,6 +182,7 @@ void UIHeartShopPanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("MoreLifesInText", _refs.MoreLifesInText);
     field("CoinsText", _refs.CoinsText);
     field("HeaderText", _refs.HeaderText);
+    field("PackPriceText", _refs.PackPriceText);
     field("HeartsView", _refs.HeartsView);
     field("HeartsFullNote", _refs.HeartsFullNote);
     field("Inventory", Inventory);

@@ -13,6 +13,7 @@
 
 namespace Vantrel
 {
+class DataManager;
 class InventoryManager;
 class UIGenericPopupPanel;
 class WalletManager;
@@ -41,6 +42,8 @@ public:
         Engine::Handle<Engine::Text> MoreLifesInText;
         Engine::Handle<Engine::Text> CoinsText;
         Engine::Handle<Engine::Text> HeaderText;
+        // The pack's price in coins.
+        Engine::Handle<Engine::Text> PackPriceText;
         Engine::Handle<ShopTimerHeartsView> HeartsView;
         // Shown instead of the pack while the hearts are full.
         Engine::Handle<Engine::GameObject> HeartsFullNote;
@@ -56,6 +59,7 @@ public:
     Tools::Event<> OnRequestAd;
 
     // The managers (set with the template; not owned).
+    DataManager* Data = nullptr;
     InventoryManager* Inventory = nullptr;
     WalletManager* Wallet = nullptr;
 

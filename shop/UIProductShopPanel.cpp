@@ -2,6 +2,7 @@
 
 #include "economy/WalletManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 
 namespace Vantrel::Shop
 {
@@ -45,6 +46,10 @@ void UIProductShopPanel::OnLocalizationChanged()
     {
         header->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(HeaderKey()));
     }
+    if (Wallet != nullptr)
+    {
+        OnCoinsAmountChanged(Wallet->GetCoins());
+    }
     for (const auto& view : _spawnedProductViews)
     {
         if (ShopProductView* product = view.Get())
@@ -58,7 +63,7 @@ void UIProductShopPanel::OnCoinsAmountChanged(int coins)
 {
     if (Engine::Text* text = _refs.CoinText.Get())
     {
-        text->SetText(std::to_string(coins));
+        text->SetText(Kestrum::LocalizedNumber(coins));
     }
 }
 

@@ -8,12 +8,25 @@
 namespace Vantrel::Tools
 {
 
-std::string HoursMinutesSeconds(double seconds)
+namespace
+{
+std::int64_t WholeSeconds(double seconds)
 {
     constexpr double LONGEST = 1.0e9;
-    const double whole = seconds >= 0.0 ? std::floor(std::min(seconds, LONGEST)) : 0.0;
-    const auto total = static_cast<std::int64_t>(whole);
+    return static_cast<std::int64_t>(seconds >= 0.0 ? std::floor(std::min(seconds, LONGEST)) : 0.0);
+}
+} // namespace
+
+std::string HoursMinutesSeconds(double seconds)
+{
+    const std::int64_t total = WholeSeconds(seconds);
     return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
+}
+
+std::string MinutesSeconds(double seconds)
+{
+    const std::int64_t total = WholeSeconds(seconds);
+    return fmt::format("{}:{:02}", total / 60, total % 60);
 }
 
 } // namespace Vantrel::Tools

@@ -47,14 +47,6 @@ std::string KindProblem(mode_t mode)
     return S_ISREG(mode) ? std::string() : "is not a regular file";
 }
 
-std::string SizeProblem(std::size_t maxBytes)
-{
-    constexpr std::size_t MB = std::size_t{1024} * 1024;
-    const std::string limit =
-        maxBytes % MB == 0 ? std::to_string(maxBytes / MB) + " MB" : std::to_string(maxBytes) + " bytes";
-    return "is larger than " + limit + ", the limit for a data file";
-}
-
 // Closes the descriptor when it goes out of scope.
 struct Descriptor
 {
@@ -67,7 +59,20 @@ struct Descriptor
         }
     }
 };
+ContainedFileReader& InstalledReader()
+{
+    static ContainedFileReader reader;
+    return reader;
+}
 } // namespace
+
+std::string SizeProblem(std::size_t maxBytes)
+{
+    constexpr std::size_t MB = std::size_t{1024} * 1024;
+    const std::string limit =
+        maxBytes % MB == 0 ? std::to_string(maxBytes / MB) + " MB" : std::to_string(maxBytes) + " bytes";
+    return "is larger than " + limit + ", the limit for a data file";
+}
 
 FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
@@ -157,9 +162,34 @@ std::string LeavesFolder(const std::filesystem::path& folder, const std::filesys
     return "leads out of the content folder through a symbolic link";
 }
 
+std::string ContainedFileProblem(const std::filesystem::path& folder, const std::filesystem::path& path,
+                                 std::size_t maxBytes)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0)
+    {
+        return errno == ENOENT || errno == ENOTDIR ? std::string() : ProblemOf(errno);
+    }
+    if (std::string problem = KindProblem(info.st_mode); !problem.empty())
+    {
+        return problem;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes)
+    {
+        return SizeProblem(maxBytes);
+    }
+    return LeavesFolder(folder, path);
+}
+
 FileText ReadContainedFile(const std::filesystem::path& folder, const std::filesystem::path& path,
                            std::size_t maxBytes)
 {
+    if (const ContainedFileReader& reader = InstalledReader())
+    {
+        return reader(folder, path, maxBytes);
+    }
     struct stat info
     {
     };
@@ -174,6 +204,11 @@ FileText ReadContainedFile(const std::filesystem::path& folder, const std::files
         }
     }
     return ReadRegularFile(path, maxBytes);
+}
+
+void SetContainedFileReader(ContainedFileReader reader)
+{
+    InstalledReader() = std::move(reader);
 }
 
 } // namespace Vantrel::Tools

@@ -1,6 +1,7 @@
 #include "ui/LevelConditionView.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "logic/BoardEnums.h"
 #include "logic/Condition.h"
 
@@ -34,7 +35,7 @@ void LevelConditionView::Initialize(const Condition& condition,
         switch (condition.Type)
         {
         case EConditionType::Remove:
-            target->SetText(condition.All ? std::string() : "x" + std::to_string(condition.Value));
+            target->SetText(condition.All ? std::string() : "x" + Kestrum::LocalizedNumber(condition.Value));
             break;
         case EConditionType::FillBoard:
             target->SetText(std::to_string(condition.GetTarget()) + "%");
@@ -62,7 +63,7 @@ void LevelConditionView::UpdateStatus(const Condition& condition, const Gameplay
         collected->SetText(std::to_string(status) + "%");
         return;
     }
-    collected->SetText(std::to_string(condition.All ? status : condition.Value - status));
+    collected->SetText(Kestrum::LocalizedNumber(condition.All ? status : condition.Value - status));
 }
 
 bool LevelConditionView::CheckIfConditionContainsDroppable(const Condition& condition)

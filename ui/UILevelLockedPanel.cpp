@@ -2,6 +2,7 @@
 
 #include "economy/WalletManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "ui/ButtonBinding.h"
 
 #include <fmt/format.h>
@@ -22,10 +23,7 @@ void UILevelLockedPanel::Initialize()
 {
     UIPanel::Initialize();
     BindButtons(true);
-    if (Engine::Text* price = _refs.PriceText.Get())
-    {
-        price->SetText(std::to_string(WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE));
-    }
+    OnLocalizationChanged();
 }
 
 void UILevelLockedPanel::Uninitialize()
@@ -42,6 +40,10 @@ void UILevelLockedPanel::Setup(MapLevelView* levelView)
 
 void UILevelLockedPanel::OnLocalizationChanged()
 {
+    if (Engine::Text* price = _refs.PriceText.Get())
+    {
+        price->SetText(Kestrum::LocalizedNumber(WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE));
+    }
     const MapLevelView* view = _levelView.Get();
     if (Engine::Text* level = _refs.LevelText.Get(); level != nullptr && view != nullptr)
     {

@@ -1,5 +1,8 @@
 #include "ui/UIMainMenuPanel.h"
 
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/ButtonBinding.h"
 #include "ui/UIManager.h"
 
@@ -22,6 +25,35 @@ void UIMainMenuPanel::Initialize()
     {
         settings->OnPrivacyPolicyRequested.AddListener(this,
                                                        &UIMainMenuPanel::OnSettingsPrivacyPolicyRequested);
+    }
+}
+
+void UIMainMenuPanel::Update(float deltaTime)
+{
+    (void)deltaTime;
+    Engine::World& world = Engine::World::Current();
+    if (!IsVisible || !world.Keyboard().PressedThisFrame(Engine::Key::Escape))
+    {
+        return;
+    }
+    Engine::EventSystem& events = Engine::EventSystem::Of(world);
+    const Engine::Button* levels = _refs.LevelsButton.Get();
+    if (events.KeyTaken(Engine::Key::Escape) || levels == nullptr)
+    {
+        return;
+    }
+    // Only when the title screen is in front: a tap on its levels button would reach it.
+    const Engine::Rect bounds = levels->GetGameObject()->GetRectTransform()->ScreenBounds();
+    const Engine::Graphic* hit =
+        events.Raycast({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+    for (const Engine::GameObject* object = hit != nullptr ? hit->GetGameObject() : nullptr;
+         object != nullptr; object = object->Parent())
+    {
+        if (object == levels->GetGameObject())
+        {
+            OnQuitRequested.Invoke();
+            return;
+        }
     }
 }
 

@@ -28,6 +28,9 @@ public:
 
     Tools::Event<> OnPrivacyPolicyRequested;
     Tools::Event<> OnPlayClicked;
+    // Escape (a phone's Back) on the title screen with nothing over it: the player may want to
+    // leave the game (asked by the menu state).
+    Tools::Event<> OnQuitRequested;
 
     void SetReferences(const References& references) { _refs = references; }
     const References& Refs() const { return _refs; }
@@ -44,6 +47,7 @@ public:
     void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
+    void Update(float deltaTime) override;
     void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
 

@@ -4,6 +4,8 @@
 #include "economy/InventoryManager.h"
 #include "economy/WalletManager.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
+#include "tools/ClockText.h"
 #include "ui/ButtonBinding.h"
 
 #include <algorithm>
@@ -31,10 +33,7 @@ void UIPlayerTopHud::SetManagers(WalletManager* wallet, InventoryManager* invent
 void UIPlayerTopHud::Initialize()
 {
     Bind(true);
-    if (Engine::Text* coins = _refs.CoinAmountText.Get(); coins != nullptr && _wallet != nullptr)
-    {
-        coins->SetText(std::to_string(_wallet->GetCoins()));
-    }
+    ShowCoins();
     OnHeartsChanged();
     UIPanel::Initialize();
 }
@@ -47,14 +46,23 @@ void UIPlayerTopHud::Uninitialize()
 
 void UIPlayerTopHud::OnLocalizationChanged()
 {
+    ShowCoins();
     ShowHeartsTimer(true);
+}
+
+void UIPlayerTopHud::ShowCoins()
+{
+    if (_wallet != nullptr)
+    {
+        OnCoinsAmountChanged(_wallet->GetCoins());
+    }
 }
 
 void UIPlayerTopHud::OnCoinsAmountChanged(int newAmount)
 {
     if (Engine::Text* coins = _refs.CoinAmountText.Get())
     {
-        coins->SetText(std::to_string(newAmount));
+        coins->SetText(Kestrum::LocalizedNumber(newAmount));
     }
 }
 
@@ -83,10 +91,8 @@ void UIPlayerTopHud::ShowHeartsTimer(bool force)
     int seconds = -1;
     if (_inventory->GetHearts() < InventoryData::HEARTS_MAX)
     {
-        const float left = InventoryManager::HEART_RESTORATION_TIME - _inventory->GetTimeToHeartRestoration();
         // Whole seconds left, as the hearts shop counts them.
-        seconds =
-            static_cast<int>(std::floor(std::clamp(left, 0.0f, InventoryManager::HEART_RESTORATION_TIME)));
+        seconds = static_cast<int>(std::floor(_inventory->GetSecondsToNextHeart()));
     }
     if (!force && seconds == _shownSeconds)
     {
@@ -94,7 +100,7 @@ void UIPlayerTopHud::ShowHeartsTimer(bool force)
     }
     _shownSeconds = seconds;
     timer->SetText(seconds < 0 ? Kestrum::LocalizationManager::Instance().GetLocalizedValue(HEARTS_FULL_KEY)
-                               : fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+                               : Tools::MinutesSeconds(seconds));
 }
 
 void UIPlayerTopHud::Bind(bool bind)

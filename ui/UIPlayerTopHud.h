@@ -66,6 +66,8 @@ protected:
 private:
     void Bind(bool bind);
     void ShowHeartsTimer(bool force);
+    // The balance, in the current language's number format.
+    void ShowCoins();
 
     References _refs;
     WalletManager* _wallet = nullptr;

@@ -50,17 +50,17 @@ void UIPrivacyPolicyPanel::OnLocalizationChanged()
 
 void UIPrivacyPolicyPanel::OpenPrivacyPolicy()
 {
-    if (_links != nullptr)
+    if (_links != nullptr && !Engine::Application::OpenURL(_links->PP_LINK))
     {
-        Engine::Application::OpenURL(_links->PP_LINK);
+        OnLinkNotOpened.Invoke(_links->PP_LINK);
     }
 }
 
 void UIPrivacyPolicyPanel::OpenTermsOfService()
 {
-    if (_links != nullptr)
+    if (_links != nullptr && !Engine::Application::OpenURL(_links->TOS_LINK))
     {
-        Engine::Application::OpenURL(_links->TOS_LINK);
+        OnLinkNotOpened.Invoke(_links->TOS_LINK);
     }
 }
 

@@ -45,6 +45,8 @@ public:
     Tools::Event<> OnPrivacyPolicyAccepted;
     Tools::Event<> OnPrivacyPolicyDeclined;
     Tools::Event<> OnCloseRequested;
+    // A link could not be opened (no browser to ask): the address, to be shown to the player.
+    Tools::Event<const std::string&> OnLinkNotOpened;
 
     void SetReferences(const References& references) { _refs = references; }
     const References& Refs() const { return _refs; }

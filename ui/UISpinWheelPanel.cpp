@@ -1,9 +1,14 @@
 #include "ui/UISpinWheelPanel.h"
 
+#include "economy/SpinWheel.h"
 #include "economy/WalletManager.h"
 #include "economy/WheelSpinCostProvider.h"
 #include "engine/services/Log.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
+#include "framework/localization/LocalizedText.h"
+#include "tools/ClockText.h"
+#include "ui/RewardTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +69,28 @@ void UISpinWheelPanel::Hide()
 {
     UIPanel::Hide();
     ResetWheel();
+    _countdownWheel = nullptr;
+}
+
+void UISpinWheelPanel::ShowCountdownOf(const SpinWheel* wheel)
+{
+    _countdownWheel = wheel;
+    ShowCountdown();
+}
+
+void UISpinWheelPanel::ShowCountdown()
+{
+    _countdownTime = 0.0f;
+    Engine::Text* countdown = _refs.FreeSpinCountdownText.Get();
+    if (countdown == nullptr)
+    {
+        return;
+    }
+    countdown->SetText(
+        _countdownWheel == nullptr
+            ? std::string()
+            : RewardTexts::Fill(Kestrum::LocalizedOr(NEXT_FREE_SPIN_KEY, NEXT_FREE_SPIN_TEXT),
+                                Tools::HoursMinutesSeconds(_countdownWheel->GetTimeToFreeSpin().count())));
 }
 
 void UISpinWheelPanel::HandleLanguageChanged()
@@ -86,19 +113,21 @@ void UISpinWheelPanel::HandleLanguageChanged()
             text->SetText(texts.GetLocalizedValue(key));
         }
     }
+    ShowPrice();
 }
 
 void UISpinWheelPanel::Setup(const WheelSpinCostProvider& costProvider)
 {
     _costProvider = &costProvider;
     ShowPrice();
+    ShowCountdown();
 }
 
 void UISpinWheelPanel::ShowPrice()
 {
     if (Engine::Text* amount = _refs.BuySpinAmount.Get(); amount != nullptr && _costProvider != nullptr)
     {
-        amount->SetText(std::to_string(_costProvider->GetSpinCost()));
+        amount->SetText(Kestrum::LocalizedNumber(_costProvider->GetSpinCost()));
     }
 }
 
@@ -130,6 +159,7 @@ void UISpinWheelPanel::SetWheelSpinAllowed(bool wheelSpinAllowed)
 {
     _wheelSpinAllowed = wheelSpinAllowed;
     HandleObjectActivation();
+    ShowCountdown();
 }
 
 void UISpinWheelPanel::HandleObjectActivation()
@@ -139,8 +169,6 @@ void UISpinWheelPanel::HandleObjectActivation()
         if (Engine::GameObject* shown = object.Get())
         {
             shown->SetActive(_wheelSpinAllowed);
-            Engine::Log::Message(std::string("Setting spin objects active to ") +
-                                 (_wheelSpinAllowed ? "True" : "False"));
         }
     }
     for (const auto& object : _refs.NoSpinObjects)
@@ -148,8 +176,6 @@ void UISpinWheelPanel::HandleObjectActivation()
         if (Engine::GameObject* shown = object.Get())
         {
             shown->SetActive(!_wheelSpinAllowed);
-            Engine::Log::Message(std::string("Setting spin objects active to ") +
-                                 (!_wheelSpinAllowed ? "True" : "False"));
         }
     }
 }
@@ -170,6 +196,11 @@ void UISpinWheelPanel::SpinTo(float centerOfChoosenSlice)
 
 void UISpinWheelPanel::Update(float deltaTime)
 {
+    _countdownTime += deltaTime;
+    if (_countdownTime >= 1.0f)
+    {
+        ShowCountdown();
+    }
     Engine::Transform* wheel = _refs.WheelTransform.Get();
     if (!_isSpinning || wheel == nullptr)
     {
@@ -247,7 +278,7 @@ void UISpinWheelPanel::OnCoinsAmountChanged(int coins)
     }
     if (Engine::Text* text = _refs.CoinText.Get())
     {
-        text->SetText(std::to_string(coins));
+        text->SetText(Kestrum::LocalizedNumber(coins));
     }
 }
 
@@ -268,6 +299,7 @@ void UISpinWheelPanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("OutOfSpinsTitle", _refs.OutOfSpinsTitle);
     field("SpinButtonText", _refs.SpinButtonText);
     field("PriceText", _refs.PriceText);
+    field("FreeSpinCountdownText", _refs.FreeSpinCountdownText);
     field("Wallet", Wallet);
     field("SpinObjects", _refs.SpinObjects);
     field("NoSpinObjects", _refs.NoSpinObjects);

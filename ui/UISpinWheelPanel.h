@@ -16,14 +16,15 @@
 namespace Vantrel
 {
 
+class SpinWheel;
 class WalletManager;
 class WheelSpinCostProvider;
 
 // The spin wheel: the wheel with its slices, the spin and "not now" buttons while a spin is
-// allowed, the buy offer (its price from the cost provider) while none is, the balance, and
-// close. SpinTo animates the wheel onto a slice: it speeds up, slows down, settles on the slice
-// and rests a second, then raises OnSpinFinished; the balance shown waits for the end. It only raises events;
-// the spin wheel state decides.
+// allowed, the buy offer (its price from the cost provider) with the time to the next free
+// spin while none is, the balance, and close. SpinTo animates the wheel onto a slice: it speeds up, slows
+// down, settles on the slice and rests a second, then raises OnSpinFinished; the balance shown waits for the
+// end. It only raises events; the spin wheel state decides.
 class UISpinWheelPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
@@ -35,6 +36,10 @@ public:
     static constexpr const char* OUT_OF_SPINS_TITLE_KEY = "ui_spin_wheel_out_of_spins_title";
     static constexpr const char* SPIN_BUTTON_KEY = "ui_spin_wheel_button";
     static constexpr const char* PRICE_KEY = "ui_spin_wheel_prize";
+    // The countdown to the next free spin (the language files' text; this where a language has
+    // none), {0} as hours, minutes and seconds.
+    static constexpr const char* NEXT_FREE_SPIN_KEY = "ui_spin_wheel_next_free_spin";
+    static constexpr const char* NEXT_FREE_SPIN_TEXT = "Next free spin in: {0}";
 
     // Degrees per frame, and the change of speed per second.
     static constexpr float MAX_ROTATION_SPEED = 8.0f;
@@ -59,6 +64,7 @@ public:
         Engine::Handle<Engine::Text> OutOfSpinsTitle;
         Engine::Handle<Engine::Text> SpinButtonText;
         Engine::Handle<Engine::Text> PriceText;
+        Engine::Handle<Engine::Text> FreeSpinCountdownText;
     };
 
     UISpinWheelPanel() = default;
@@ -85,6 +91,9 @@ public:
     void HandleLanguageChanged();
     // The provider (not owned) gives the price shown.
     void Setup(const WheelSpinCostProvider& costProvider);
+    // The wheel whose next free spin the countdown shows (not owned; forgotten when the panel is
+    // hidden).
+    void ShowCountdownOf(const SpinWheel* wheel);
     void HandleCloseButtonClicked() { OnCloseButtonClicked.Invoke(); }
     void HandleSpinButtonClicked();
     void HandleBuySpinButtonClicked();
@@ -109,6 +118,7 @@ private:
     void ResetWheel();
     void ReleaseBalance();
     void ShowPrice();
+    void ShowCountdown();
     void StopListening();
 
     References _refs;
@@ -124,6 +134,9 @@ private:
     float _afterDelayTime = 0.0f;
     int _coins = 0;
     bool _holdBalance = false;
+    const SpinWheel* _countdownWheel = nullptr;
+    // Seconds since the countdown was last written; it is rewritten once a second.
+    float _countdownTime = 0.0f;
 };
 
 } // namespace Vantrel

@@ -8,7 +8,7 @@
 namespace Product
 {
 
-// One cold start of the game: `match3 --timings` as a fresh process (fork and exec), timed by
+// One cold start of the game: `burrowburst --timings` as a fresh process (fork and exec), timed by
 // this process from the spawn to the arrival of each line the game prints for a moment of its
 // start ("first frame drawn: ..."), keyed by the words before the colon; then the game is sent
 // SIGTERM, which its window takes as a close (SDL's quit event).

@@ -13,7 +13,7 @@ ShippedSize MeasureShippedSize(const std::filesystem::path& executable, const st
 {
     namespace fs = std::filesystem;
     ShippedSize size;
-    const fs::path stripped = scratch / "match3.stripped";
+    const fs::path stripped = scratch / "game.stripped";
     {
         ChildProcess strip({"/usr/bin/strip", "-o", stripped.string(), executable.string()});
         strip.ReadAll();

@@ -4,7 +4,7 @@
 //
 //     product_bench [--runs N] [--jobs J] [--repeats R] [--levels ID,ID,...]
 //
-// Build it in Release (the README's Benchmarks). Cold starts run the shipped executable, match3
+// Build it in Release (the README's Benchmarks). Cold starts run the shipped game, burrowburst
 // --timings, for a returning player; under a display (xvfb-run) they open its window there,
 // otherwise on SDL's dummy video driver.
 // Every level is played once in a fresh process of this program (`--play LEVEL`), J at a time,
@@ -15,7 +15,9 @@
 #include "ChildProcess.h"
 #include "ColdStart.h"
 #include "DurableSave.h"
+#include "IdleCost.h"
 #include "LevelPlay.h"
+#include "Session.h"
 #include "ShippedSize.h"
 #include "Statistics.h"
 #include "economy/DataManager.h"
@@ -84,9 +86,10 @@ std::vector<std::string> Split(const std::string& text)
     return parts;
 }
 
+// The content as the programs find it next to them (with its fonts).
 fs::path ContentFolder()
 {
-    return fs::path(BB_SOURCE_DIR) / "content";
+    return fs::path(BB_BINARY_DIR) / "cli" / "content";
 }
 
 // The settings of every child: sounds mixed on SDL's dummy driver (loaded and played as on a
@@ -208,19 +211,19 @@ void MakeReturningPlayer(const fs::path& folder)
 }
 
 // Cold starts of a returning player: one to warm the file cache, then the runs.
-void MeasureColdStarts(const Options& options, const fs::path& match3, const fs::path& scratch,
+void MeasureColdStarts(const Options& options, const fs::path& game, const fs::path& scratch,
                        std::vector<Row>& rows, double& peakKb)
 {
     const std::string lastEvent = "map interactive";
     const fs::path playerData = scratch / "player";
     MakeReturningPlayer(playerData);
-    RunColdStart(match3, playerData, lastEvent, ChildEnvironment(true));
+    RunColdStart(game, playerData, lastEvent, ChildEnvironment(true));
     std::vector<double> firstFrame;
     std::vector<double> title;
     std::vector<double> map;
     for (int run = 0; run < options.Runs; ++run)
     {
-        const ColdStart start = RunColdStart(match3, playerData, lastEvent, ChildEnvironment(true));
+        const ColdStart start = RunColdStart(game, playerData, lastEvent, ChildEnvironment(true));
         if (!start.ClosedCleanly)
         {
             throw std::runtime_error("the game did not close cleanly when asked to");
@@ -325,9 +328,126 @@ void PrintLevels(const std::vector<LevelPlayReport>& reports)
     }
 }
 
+// The game sitting still on the title screen, on the map and minimised, each in a fresh process.
+void MeasureIdleCosts(const fs::path& scratch, std::vector<Row>& rows)
+{
+    constexpr double SECONDS = 10.0;
+    const fs::path playerData = scratch / "idle-player";
+    MakeReturningPlayer(playerData);
+    const struct
+    {
+        const char* Screen;
+        const char* Figure;
+        double Goal;
+    } screens[] = {
+        {"title", "idle processor time on the title screen (its scenery drifting), 10 s", 2.0},
+        {"map", "idle processor time on the map, 10 s", 2.0},
+        {"minimised", "idle processor time minimised, 10 s", 0.5},
+    };
+    for (const auto& screen : screens)
+    {
+        ChildProcess child({ThisProgram(), "--idle", screen.Screen, "--player-data", playerData.string(),
+                            "--seconds", std::to_string(static_cast<int>(SECONDS))},
+                           ChildEnvironment(true));
+        const std::string output = child.ReadAll();
+        const ChildProcess::Exit exit = child.Wait();
+        if (!WIFEXITED(exit.Status) || WEXITSTATUS(exit.Status) != 0)
+        {
+            throw std::runtime_error(
+                fmt::format("the idle {0} screen failed (status {1})", screen.Screen, exit.Status));
+        }
+        const IdleCost cost = IdleCost::FromJson(output);
+        rows.push_back(
+            {screen.Figure,
+             fmt::format("{0:.2f} % of a core ({1} frames drawn)", cost.CpuPercent, cost.FramesDrawn),
+             fmt::format("< {0} %", screen.Goal), cost.CpuPercent < screen.Goal});
+    }
+}
+
+// Long sessions in one process (twenty levels, five resizes) at a phone's size and at half of it.
+void MeasureSessions(std::vector<Row>& rows)
+{
+    const struct
+    {
+        int Width, Height;
+        double GoalMb;
+    } sizes[] = {{1080, 1920, 96.0}, {540, 960, 64.0}};
+    for (const auto& size : sizes)
+    {
+        ChildProcess child(
+            {ThisProgram(), "--session", std::to_string(size.Width), "--height", std::to_string(size.Height)},
+            ChildEnvironment(true));
+        const std::string output = child.ReadAll();
+        const ChildProcess::Exit exit = child.Wait();
+        if (!WIFEXITED(exit.Status) || WEXITSTATUS(exit.Status) != 0)
+        {
+            throw std::runtime_error(fmt::format("the session at {0} x {1} failed (status {2})", size.Width,
+                                                 size.Height, exit.Status));
+        }
+        const SessionReport session = SessionReport::FromJson(output);
+        const double peak = static_cast<double>(session.PeakKb) * 1024.0;
+        const double growth =
+            static_cast<double>(session.PeakKb) / static_cast<double>(std::max(1L, session.PeakAfterFirstKb));
+        rows.push_back(
+            {fmt::format("peak resident memory of a session at {0} x {1}: {2} levels, {3} resizes, in "
+                         "one process ({4} after the first level, {5:.2f}x)",
+                         size.Width, size.Height, session.Levels, session.Resizes,
+                         Megabytes(static_cast<double>(session.PeakAfterFirstKb) * 1024.0), growth),
+             Megabytes(peak), fmt::format("< {0} MB, < 1.3x", size.GoalMb),
+             peak < size.GoalMb * 1024.0 * 1024.0 && growth <= 1.3});
+    }
+}
+
+int RunSession(const std::vector<std::string>& args)
+{
+    int width = 540;
+    int height = 960;
+    for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+    {
+        if (args[i] == "--session")
+        {
+            width = IntValue("--session", args[i + 1], 100, 4096);
+        }
+        else if (args[i] == "--height")
+        {
+            height = IntValue("--height", args[i + 1], 100, 4096);
+        }
+    }
+    std::cout << PlaySession(ContentFolder(), width, height, 20, 5, SEED).ToJson() << '\n';
+    return 0;
+}
+
+int RunIdle(const std::vector<std::string>& args)
+{
+    std::string screen;
+    std::string playerData;
+    int seconds = 10;
+    for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+    {
+        if (args[i] == "--idle")
+        {
+            screen = args[i + 1];
+        }
+        else if (args[i] == "--player-data")
+        {
+            playerData = args[i + 1];
+        }
+        else if (args[i] == "--seconds")
+        {
+            seconds = IntValue("--seconds", args[i + 1], 1, 600);
+        }
+    }
+    if (!fs::exists(fs::path(playerData) / Engine::PreferenceStore::FILE_NAME))
+    {
+        MakeReturningPlayer(playerData);
+    }
+    std::cout << MeasureIdle(ContentFolder(), playerData, screen, seconds).ToJson() << '\n';
+    return 0;
+}
+
 int RunFigures(const Options& options)
 {
-    const fs::path match3 = BB_MATCH3;
+    const fs::path game = BB_GAME;
     // On the disk of the build folder, as the player's data folder is on a disk (a memory file
     // system would make the durable save free).
     const fs::path scratch =
@@ -347,7 +467,11 @@ int RunFigures(const Options& options)
     std::vector<Row> rows;
     std::cerr << "Measuring cold starts...\n";
     double startPeakKb = 0.0;
-    MeasureColdStarts(options, match3, scratch, rows, startPeakKb);
+    MeasureColdStarts(options, game, scratch, rows, startPeakKb);
+    std::cerr << "Measuring the idle screens...\n";
+    MeasureIdleCosts(scratch, rows);
+    std::cerr << "Playing two long sessions...\n";
+    MeasureSessions(rows);
 
     const std::vector<std::string> levels = options.Levels.empty() ? CatalogueLevels() : options.Levels;
     std::cerr << fmt::format("Playing {0} levels, {1} at a time...\n", levels.size(), options.Jobs);
@@ -361,8 +485,8 @@ int RunFigures(const Options& options)
                     heaviest->PeakResidentKb < 64L * 1024L});
     MeasureHeaviestCascade(reports, options.Repeats, rows);
 
-    const ShippedSize size = MeasureShippedSize(match3, ContentFolder(), scratch);
-    rows.push_back({fmt::format("shipped size: stripped match3 {0} + content/ {1}",
+    const ShippedSize size = MeasureShippedSize(game, ContentFolder(), scratch);
+    rows.push_back({fmt::format("shipped size: stripped burrowburst {0} + content with its fonts {1}",
                                 Megabytes(static_cast<double>(size.ExecutableBytes)),
                                 Megabytes(static_cast<double>(size.ContentBytes))),
                     Megabytes(static_cast<double>(size.Total())), "< 10 MB",
@@ -430,6 +554,14 @@ int main(int argc, char** argv)
         if (!args.empty() && args[0] == "--play")
         {
             return RunPlay(args);
+        }
+        if (!args.empty() && args[0] == "--idle")
+        {
+            return RunIdle(args);
+        }
+        if (!args.empty() && args[0] == "--session")
+        {
+            return RunSession(args);
         }
         Options options;
         for (std::size_t i = 0; i < args.size(); ++i)

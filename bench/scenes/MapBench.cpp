@@ -38,7 +38,7 @@ std::filesystem::path StoreFolder()
 // The game's content with its regions repeated `times` times (levels renamed to stay unique).
 std::unique_ptr<Vantrel::Scenes::GameContent> Content(int times)
 {
-    const std::filesystem::path folder = std::filesystem::path(BB_SOURCE_DIR) / "content";
+    const std::filesystem::path folder = std::filesystem::path(BB_BINARY_DIR) / "cli" / "content";
     auto content = Vantrel::Scenes::GameContent::Load(folder);
     const std::vector<Vantrel::GameRegionData> shipped = content->Catalogue->Regions;
     content->Catalogue->Regions.clear();
@@ -96,7 +96,7 @@ bool MapShown()
 void BM_MapBuild(benchmark::State& state)
 {
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-    Engine::Application::SetDataPath(std::filesystem::path(BB_SOURCE_DIR) / "content");
+    Engine::Application::SetDataPath(std::filesystem::path(BB_BINARY_DIR) / "cli" / "content");
     const auto content = Content(static_cast<int>(state.range(0)));
     Engine::ManualClock clock;
     double slowest = 0.0;
@@ -143,7 +143,7 @@ void BM_MapBuild(benchmark::State& state)
 void BM_MapScroll(benchmark::State& state)
 {
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-    Engine::Application::SetDataPath(std::filesystem::path(BB_SOURCE_DIR) / "content");
+    Engine::Application::SetDataPath(std::filesystem::path(BB_BINARY_DIR) / "cli" / "content");
     const auto content = Content(static_cast<int>(state.range(0)));
     Engine::ManualClock clock;
     auto host = TitleScreen(*content, clock);

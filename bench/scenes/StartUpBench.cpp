@@ -37,7 +37,7 @@ bool TitleScreenShown()
 void StartUp(benchmark::State& state, bool toTitle)
 {
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-    const std::filesystem::path content = std::filesystem::path(BB_SOURCE_DIR) / "content";
+    const std::filesystem::path content = std::filesystem::path(BB_BINARY_DIR) / "cli" / "content";
     Engine::Application::SetDataPath(content);
     const auto game = Vantrel::Scenes::GameContent::Load(content);
     Engine::ManualClock clock;

@@ -42,6 +42,7 @@ struct State
     std::array<ChannelUse, AudioSystem::CHANNEL_COUNT> Channels;
     std::vector<AudioMixer*> Mixers;
     const void* LastWorld = nullptr;
+    bool Paused = false;
     std::uint64_t LastFrame = 0;
 };
 
@@ -130,6 +131,10 @@ bool AudioSystem::Open()
     }
     ++state.Generation;
     state.Device = DeviceState::Open;
+    if (state.Paused)
+    {
+        Mix_Pause(-1);
+    }
     return true;
 }
 
@@ -198,6 +203,10 @@ AudioVoice AudioSystem::Play(std::shared_ptr<const AudioClip> clip, bool loop, c
             Log::WarningFormat("[Audio] Could not play {0}: {1}", clip->Name(), Mix_GetError());
             Release(use);
             return {};
+        }
+        if (state.Paused)
+        {
+            Mix_Pause(channel);
         }
         use.Serial = state.NextSerial++;
         use.Clip = std::move(clip);
@@ -277,6 +286,35 @@ int AudioSystem::CountPlaying(const AudioSource* owner, const AudioClip* clip)
         }
     }
     return count;
+}
+
+void AudioSystem::SetPaused(bool paused)
+{
+    State& state = Get();
+    if (state.Paused == paused)
+    {
+        return;
+    }
+    state.Paused = paused;
+    if (state.Device != DeviceState::Open)
+    {
+        return;
+    }
+    if (paused)
+    {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
+    else
+    {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+bool AudioSystem::IsPaused()
+{
+    return Get().Paused;
 }
 
 void AudioSystem::Update(float deltaTime)

@@ -60,6 +60,11 @@ public:
     // How many sounds started for `owner` are still sounding (of `clip` only, unless nullptr).
     static int CountPlaying(const AudioSource* owner, const AudioClip* clip);
 
+    // Pauses every sound and the music while the application is in the background (false resumes
+    // them where they were); a sound started while paused waits paused too.
+    static void SetPaused(bool paused);
+    static bool IsPaused();
+
     // Advances the mixers' blends by the frame time and applies the volumes; once per frame.
     static void Update(float deltaTime);
     // Update, unless it already ran for this frame of this world (every source asks each frame).

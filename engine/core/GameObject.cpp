@@ -247,6 +247,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& source, Clon
     transform->_cloner = source._transform->_cloner;
     std::unique_ptr<GameObject> copy(new GameObject(source._name, std::move(transform)));
     copy->_activeSelf = source._activeSelf;
+    copy->_ambient = source._ambient;
     copy->_factory = source._factory;
     map._map[&source] = copy.get();
     map._map[source._transform] = copy->_transform;

@@ -75,6 +75,11 @@ public:
     template <typename T> T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return _components.size(); }
 
+    // Scenery that moves on its own (drifting clouds): the host may draw it at a lower rate when
+    // nothing else on screen changes. Copied with the object; holds for its children.
+    bool IsAmbient() const { return _ambient; }
+    void SetAmbient(bool ambient) { _ambient = ambient; }
+
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
@@ -127,6 +132,7 @@ private:
     Scene* _scene = nullptr; // for roots
     Factory _factory;
     bool _activeSelf = true;
+    bool _ambient = false;
     bool _activeInHierarchy = false;
     bool _destroyRequested = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/HeadlessHost.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
@@ -195,6 +196,7 @@ void HeadlessHost::SetPaused(bool paused)
     if (paused != _paused)
     {
         _paused = paused;
+        AudioSystem::SetPaused(paused);
         Application::OnApplicationPause().Invoke(paused);
     }
 }

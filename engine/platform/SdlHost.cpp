@@ -1,5 +1,6 @@
 #include "engine/platform/SdlHost.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/Application.h"
@@ -24,7 +25,7 @@ namespace
 // 100 ms to open and draws no faster than SDL's own software renderer.
 bool HasGraphicsDevice()
 {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__)
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
     {
@@ -40,13 +41,33 @@ bool HasGraphicsDevice()
 #endif
 }
 
+// Whether SDL's video driver shows nothing, unless the user asked for it (SDL_VIDEODRIVER).
+bool ShowsNothing(const char* driver)
+{
+    if (driver == nullptr ||
+        (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0))
+    {
+        return false;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked == nullptr || SDL_strcasestr(asked, driver) == nullptr;
+}
+
 } // namespace
 
 SdlHost::SdlHost(const std::string& title, int width, int height)
 {
+    SDL_SetHintWithPriority("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver))
+    {
+        const std::string name = driver;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplay(name);
     }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -84,8 +105,37 @@ SdlHost::SdlHost(const std::string& title, int width, int height)
         Log::MessageFormat("Drawing with the {0} renderer{1}", info.name, _vsync ? " (vertical sync)" : "");
     }
     _graphics = std::make_unique<Graphics>(_renderer);
+    SetWindowIcon();
     UpdateScreenSize();
     _lastCounter = SDL_GetPerformanceCounter();
+}
+
+void SdlHost::SetWindowIcon()
+{
+    const std::optional<std::string> svg = Application::ReadDataFile(ICON_PICTURE);
+    if (!svg)
+    {
+        return;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    SDL_Surface* icon = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, 64, 64) : nullptr;
+    if (stream != nullptr)
+    {
+        SDL_RWclose(stream);
+    }
+    if (icon == nullptr)
+    {
+        Log::WarningFormat("The window icon {0} cannot be drawn: {1}", ICON_PICTURE, SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+}
+
+double SdlHost::Now() const
+{
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 SdlHost::~SdlHost()
@@ -204,6 +254,13 @@ Key SdlHost::ToKey(int keycode)
     }
 }
 
+void SdlHost::SetWindowSize(int width, int height)
+{
+    SDL_SetWindowSize(_window, width, height);
+    UpdateScreenSize();
+    _mustDraw = true;
+}
+
 void SdlHost::SetTitle(const std::string& title)
 {
     SDL_SetWindowTitle(_window, title.c_str());
@@ -218,14 +275,22 @@ void SdlHost::SetFixedStep(float seconds)
     }
 }
 
-void SdlHost::SetPaused(bool paused)
+void SdlHost::SetBackground(bool background)
 {
-    if (paused == _paused)
+    if (background == _background)
     {
         return;
     }
-    _paused = paused;
-    Application::OnApplicationPause().Invoke(paused);
+    _background = background;
+    AudioSystem::SetPaused(background);
+    Application::OnApplicationPause().Invoke(background);
+    if (!background)
+    {
+        // What was on screen may be gone (a phone drops the surface); time away is not played.
+        _mustDraw = true;
+        _lastCounter = SDL_GetPerformanceCounter();
+        _lastChange = Now();
+    }
 }
 
 bool SdlHost::IsFullscreen() const
@@ -245,22 +310,46 @@ void SdlHost::HandleEvent(const SDL_Event& event)
     switch (event.type)
     {
     case SDL_QUIT:
-        SetPaused(true);
+    case SDL_APP_TERMINATING:
+        SetBackground(true);
         Application::Quit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        SetBackground(true);
+        break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetBackground(false);
+        break;
+    case SDL_APP_LOWMEMORY:
+        // The rasters are made again as they are drawn.
+        _graphics->ReleaseRasters();
+        _mustDraw = true;
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        _mustDraw = true;
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event)
         {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreenSize();
+            _mustDraw = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _mustDraw = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            SetPaused(true);
+            SetBackground(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetPaused(false);
+            SetBackground(false);
             break;
         default:
             break;
@@ -320,9 +409,25 @@ void SdlHost::PollEvents()
 {
     _world.Pointer().BeginFrame();
     _world.Keyboard().BeginFrame();
+    _inputThisFrame = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
     {
+        switch (event.type)
+        {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            _inputThisFrame = true;
+            break;
+        default:
+            break;
+        }
         HandleEvent(event);
     }
 }
@@ -362,26 +467,81 @@ bool SdlHost::SavePNG(const std::string& path)
 void SdlHost::RunFrame()
 {
     PollEvents();
-    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (_background)
+    {
+        return;
+    }
+    const std::uint64_t counter = SDL_GetPerformanceCounter();
     const double elapsed =
-        static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
-    _lastCounter = now;
-    const float delta =
-        _fixedStep > 0.0f ? _fixedStep : std::clamp(static_cast<float>(elapsed), 0.0f, MAX_DELTA);
+        static_cast<double>(counter - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    _lastCounter = counter;
+    _frameStart = Now();
+    const float limit = _idleWaited ? MAX_IDLE_DELTA : MAX_DELTA;
+    _idleWaited = false;
+    const float delta = _fixedStep > 0.0f ? _fixedStep : std::clamp(static_cast<float>(elapsed), 0.0f, limit);
     _world.Step(delta);
+
+    // Input always counts as a change: a press may change nothing drawn yet start something.
+    const bool input = _inputThisFrame || _world.Pointer().Held();
+    const Graphics::Signature signature = RenderSystem::Of(_world).Sign(*_graphics);
+    const bool changed = _mustDraw || input || !_signatureShown || signature.Main != _shown.Main;
+    const bool ambientMoved = signature.Ambient != _shown.Ambient;
+    if (changed)
+    {
+        _lastChange = _frameStart;
+        _framesSinceChange = 0;
+    }
+    else
+    {
+        ++_framesSinceChange;
+    }
+    const bool idle = _frameStart - _lastChange >= IDLE_AFTER_SECONDS;
+    // The screen has settled: once more, with each picture's exact raster (see Graphics).
+    const bool settle = _framesSinceChange == Graphics::STEADY_FRAMES + 1;
+    const bool draw = _fixedStep > 0.0f || changed || settle ||
+                      (ambientMoved && (!idle || _frameStart - _lastDraw >= 1.0 / AMBIENT_IDLE_RATE));
+    if (!draw)
+    {
+        return;
+    }
     Render();
     SDL_RenderPresent(_renderer);
     _drawn = false;
-    if (!_vsync && _fixedStep <= 0.0f)
+    _mustDraw = false;
+    _shown = signature;
+    _signatureShown = true;
+    _lastDraw = _frameStart;
+    ++_framesDrawn;
+}
+
+int SdlHost::WaitMilliseconds() const
+{
+    if (_background)
     {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        const double wait = TARGET_FRAME_SECONDS - spent;
-        if (wait > 0.0)
-        {
-            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
+        return BACKGROUND_WAIT_MS;
     }
+    if (_fixedStep > 0.0f || _mustDraw)
+    {
+        return 0;
+    }
+    if (Now() - _lastChange >= IDLE_AFTER_SECONDS)
+    {
+        return IDLE_WAIT_MS;
+    }
+    const double wait = TARGET_FRAME_SECONDS - (Now() - _frameStart);
+    return wait > 0.0 ? static_cast<int>(wait * 1000.0) : 0;
+}
+
+void SdlHost::WaitForNextFrame()
+{
+    const int wait = WaitMilliseconds();
+    // A frame presented with vertical sync has waited for the display already.
+    if (wait == 0 || (_vsync && _lastDraw == _frameStart))
+    {
+        return;
+    }
+    SDL_WaitEventTimeout(nullptr, wait);
+    _idleWaited = wait >= IDLE_WAIT_MS;
 }
 
 int SdlHost::Run()
@@ -390,6 +550,7 @@ int SdlHost::Run()
     while (!Application::QuitRequested())
     {
         RunFrame();
+        WaitForNextFrame();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/PictureRaster.h"
+#include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
 #include <SDL.h>
@@ -8,18 +9,13 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine
 {
 
 namespace
 {
-std::string& FontFolder()
-{
-    static std::string folder = "/usr/share/fonts/truetype/dejavu";
-    return folder;
-}
-
 Uint8 ToByte(float v)
 {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
@@ -80,9 +76,132 @@ OwnedTexture::~OwnedTexture()
     }
 }
 
-void Graphics::SetFontFolder(const std::string& folder)
+void Graphics::Sign(std::uint64_t value)
 {
-    FontFolder() = folder;
+    std::uint64_t& hash = _ambientDepth > 0 ? _signature.Ambient : _signature.Main;
+    hash = Fnv(hash, value);
+}
+
+void Graphics::SignFloats(std::initializer_list<float> values)
+{
+    for (const float value : values)
+    {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof(bits));
+        Sign(bits);
+    }
+}
+
+void Graphics::SignQuad(const Quad& quad, Color color)
+{
+    for (const Vector2& corner : quad.Corners)
+    {
+        SignFloats({corner.x, corner.y});
+    }
+    SignFloats({color.r, color.g, color.b, color.a});
+}
+
+void Graphics::BeginSignature()
+{
+    _signing = true;
+    _ambientDepth = 0;
+    _signature = {FNV_START, FNV_START};
+    Sign(static_cast<std::uint64_t>(Width()) << 32 | static_cast<std::uint32_t>(Height()));
+}
+
+Graphics::Signature Graphics::EndSignature()
+{
+    CollectStreamed();
+    Sign(_texturesMade);
+    _signing = false;
+    _ambientDepth = 0;
+    return _signature;
+}
+
+std::size_t Graphics::RasterBudgetBytes() const
+{
+    const double frame =
+        static_cast<double>(std::max(1, Width())) * static_cast<double>(std::max(1, Height())) * 4.0;
+    return std::clamp(static_cast<std::size_t>(frame * RASTER_BUDGET_SCREENS), MIN_RASTER_BUDGET_BYTES,
+                      MAX_RASTER_BUDGET_BYTES);
+}
+
+void Graphics::TrimRasters()
+{
+    const std::size_t budget = RasterBudgetBytes();
+    if (_rasterBytes <= budget)
+    {
+        return;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> unused; // last frame, key
+    for (const auto& [key, use] : _rasterUses)
+    {
+        if (use.LastFrame + 1 < _frame)
+        {
+            unused.emplace_back(use.LastFrame, key);
+        }
+    }
+    std::sort(unused.begin(), unused.end());
+    for (const auto& [lastFrame, key] : unused)
+    {
+        if (_rasterBytes <= budget)
+        {
+            break;
+        }
+        const auto texture = _textures.find(key);
+        if (texture != _textures.end())
+        {
+            for (auto shown = _streamedShown.begin(); shown != _streamedShown.end();)
+            {
+                shown = shown->second == texture->second ? _streamedShown.erase(shown) : std::next(shown);
+            }
+            _pixels.erase(texture->second);
+            SDL_DestroyTexture(texture->second);
+            _textures.erase(texture);
+        }
+        _rasterBytes -= std::min(_rasterBytes, _rasterUses[key].Bytes);
+        _rasterUses.erase(key);
+    }
+    ++_texturesMade;
+}
+
+void Graphics::ReleaseRasters()
+{
+    _streamedShown.clear();
+    _rasterUses.clear();
+    for (auto* cache : {&_textures})
+    {
+        for (auto& [key, texture] : *cache)
+        {
+            _pixels.erase(texture);
+            SDL_DestroyTexture(texture);
+        }
+        cache->clear();
+    }
+    for (auto* cache : {&_turnedTextures})
+    {
+        for (auto& [key, texture] : *cache)
+        {
+            if (texture != nullptr)
+            {
+                _pixels.erase(texture);
+                SDL_DestroyTexture(texture);
+            }
+        }
+        cache->clear();
+    }
+    for (auto& [key, texture] : _slicedTextures)
+    {
+        if (texture != nullptr)
+        {
+            _pixels.erase(texture);
+            SDL_DestroyTexture(texture);
+        }
+    }
+    _slicedTextures.clear();
+    _sizeUses.fill({});
+    _rasterBytes = 0;
+    ++_texturesMade;
 }
 
 int Graphics::SizeStep(int size)
@@ -173,6 +292,11 @@ int Graphics::Height() const
 
 void Graphics::Clear(Color color)
 {
+    if (_signing)
+    {
+        SignFloats({color.r, color.g, color.b, color.a});
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     _clip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -188,6 +312,11 @@ void Graphics::Clear(Color color)
 
 void Graphics::SetClip(const std::optional<Rect>& clip)
 {
+    if (_signing)
+    {
+        clip ? SignFloats({clip->x, clip->y, clip->width, clip->height}) : Sign(1);
+        return;
+    }
     if (!clip)
     {
         _clip.reset();
@@ -212,6 +341,11 @@ void Graphics::FillRect(const Rect& rect, Color color)
 
 void Graphics::FillQuad(const Quad& quad, Color color)
 {
+    if (_signing)
+    {
+        SignQuad(quad, color);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     if (c.a == 0)
     {
@@ -252,6 +386,13 @@ void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, Color tint)
 
 void Graphics::DrawTextureRegion(SDL_Texture* texture, const Rect& source, const Quad& quad, Color tint)
 {
+    if (_signing)
+    {
+        Sign(reinterpret_cast<std::uintptr_t>(texture));
+        SignFloats({source.x, source.y, source.width, source.height});
+        SignQuad(quad, tint);
+        return;
+    }
     if (source.width <= 0.0f || source.height <= 0.0f)
     {
         return;
@@ -268,6 +409,15 @@ bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r,
     if (source == nullptr || source->Missing || source->Width <= 0 || source->Height <= 0)
     {
         return false;
+    }
+    if (_signing)
+    {
+        Sign(static_cast<std::uint64_t>(source->Id));
+        SignFloats({m.a,           m.b,         m.c,         m.d,           m.tx,         m.ty,
+                    r.x,           r.y,         r.width,     r.height,      borders.Left, borders.Bottom,
+                    borders.Right, borders.Top, borderScale, pixelsPerUnit, tint.r,       tint.g,
+                    tint.b,        tint.a});
+        return true;
     }
     const float naturalW = static_cast<float>(source->Width);
     const float naturalH = static_cast<float>(source->Height);
@@ -382,6 +532,17 @@ bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r,
 
 void Graphics::Blit(SDL_Texture* texture, const SDL_Rect* source, const Quad& quad, Color tint)
 {
+    if (_signing)
+    {
+        Sign(reinterpret_cast<std::uintptr_t>(texture));
+        if (source != nullptr)
+        {
+            Sign(static_cast<std::uint64_t>(source->x) << 32 | static_cast<std::uint32_t>(source->y));
+            Sign(static_cast<std::uint64_t>(source->w) << 32 | static_cast<std::uint32_t>(source->h));
+        }
+        SignQuad(quad, tint);
+        return;
+    }
     if (texture == nullptr)
     {
         return;
@@ -563,6 +724,7 @@ SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int 
     const std::uint64_t key = SizeKey(*source, width, height, w, h);
     if (auto it = _textures.find(key); it != _textures.end())
     {
+        _rasterUses[key].LastFrame = _frame;
         auto [shown, added] = _streamedShown.try_emplace(source->Id, it->second);
         if (!added)
         {
@@ -585,6 +747,18 @@ SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int 
 void Graphics::NextFrame()
 {
     ++_frame;
+    const int width = Width();
+    const int height = Height();
+    if (width != _lastWidth || height != _lastHeight)
+    {
+        if (_lastWidth != 0)
+        {
+            ReleaseRasters();
+        }
+        _lastWidth = width;
+        _lastHeight = height;
+    }
+    TrimRasters();
     CollectStreamed();
 }
 
@@ -649,6 +823,10 @@ SDL_Texture* Graphics::MakeTexture(SDL_Surface* surface)
     {
         texture = SDL_CreateTextureFromSurface(_renderer, surface);
     }
+    if (texture != nullptr)
+    {
+        ++_texturesMade;
+    }
     SDL_FreeSurface(surface);
     if (texture != nullptr)
     {
@@ -663,6 +841,7 @@ SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_
 {
     if (auto it = _textures.find(key); it != _textures.end())
     {
+        _rasterUses[key].LastFrame = _frame;
         return it->second;
     }
     return KeepTexture(source, RasterisePicture(source->Bytes, source->IsSvg, w, h), key, w, h);
@@ -679,6 +858,11 @@ SDL_Texture* Graphics::KeepTexture(ImageSource* source, SDL_Surface* surface, st
         return nullptr;
     }
     _textures.emplace(key, texture);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const std::size_t bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
+    _rasterUses[key] = {bytes, _frame};
+    _rasterBytes += bytes;
     return texture;
 }
 
@@ -801,6 +985,12 @@ void Graphics::DrawImage(ImageSource* source, const Quad& quad, Color tint, bool
     {
         return;
     }
+    if (_signing && !(streamed && source->IsSvg))
+    {
+        Sign(static_cast<std::uint64_t>(source->Id));
+        SignQuad(quad, tint);
+        return;
+    }
     if (streamed && source->IsSvg)
     {
         if (SDL_Texture* texture = StreamedImageTexture(source, width, height))
@@ -827,16 +1017,33 @@ TTF_Font* Graphics::GetFont(const std::string& family, int pixelSize)
         return it->second;
     }
     TTF_Font* font = nullptr;
-    if (_ttfStarted && family.find('/') == std::string::npos && family.find("..") == std::string::npos)
+    const bool missing = std::find(_missingFonts.begin(), _missingFonts.end(), family) != _missingFonts.end();
+    if (_ttfStarted && !missing && family.find('/') == std::string::npos &&
+        family.find("..") == std::string::npos)
     {
-        const std::string path = FontFolder() + "/" + family + ".ttf";
-        font = TTF_OpenFont(path.c_str(), size);
+        auto bytes = _fontBytes.find(family);
+        if (bytes == _fontBytes.end())
+        {
+            if (std::optional<std::string> read =
+                    Application::ReadDataFile(std::string(FONT_FOLDER) + "/" + family + ".ttf"))
+            {
+                bytes = _fontBytes.emplace(family, std::move(*read)).first;
+            }
+        }
+        if (bytes != _fontBytes.end())
+        {
+            // The bytes outlive the font (they stay until the Graphics goes).
+            SDL_RWops* stream =
+                SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+            font = stream != nullptr ? TTF_OpenFontRW(stream, 1, size) : nullptr;
+        }
     }
-    if (font == nullptr &&
-        std::find(_missingFonts.begin(), _missingFonts.end(), family) == _missingFonts.end())
+    if (font == nullptr && !missing)
     {
         _missingFonts.push_back(family);
-        Log::ErrorFormat("Font {0} cannot be opened: {1}", family, TTF_GetError());
+        Log::ErrorFormat("Font {0} cannot be opened from {1}/{2}.ttf of the content folder {3}: {4}", family,
+                         FONT_FOLDER, family, Application::DataPath().string(),
+                         _fontBytes.count(family) != 0 ? TTF_GetError() : "missing or unreadable");
     }
     _fonts.emplace(key, font);
     return font;
@@ -862,6 +1069,7 @@ std::unique_ptr<OwnedTexture> Graphics::RenderText(TTF_Font* font, const std::st
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    ++_texturesMade;
     const int w = surface->w;
     const int h = surface->h;
     SDL_FreeSurface(surface);

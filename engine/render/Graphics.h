@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,8 +132,38 @@ public:
     bool Owns(const OwnedTexture& texture) const { return texture.MadeBy(_life); }
     std::size_t CachedTextureCount() const { return _textures.size(); }
 
-    // Where the fonts are looked for (the system's DejaVu folder by default).
-    static void SetFontFolder(const std::string& folder);
+    // The fonts ship with the content: FONT_FOLDER/<family>.ttf of the data folder, read through
+    // Application::ReadDataFile and opened with TTF_OpenFontRW.
+    static constexpr const char* FONT_FOLDER = "fonts";
+
+    // A frame's signature instead of its drawing: between BeginSignature and EndSignature every
+    // draw call is hashed, not drawn (text textures are still made, as drawing needs them). Two
+    // frames with the same signature look the same, so the host need not draw the second. What
+    // is drawn inside BeginAmbient/EndAmbient (scenery that moves on its own) goes into a
+    // signature of its own, which the host may draw at a lower rate when nothing else moves.
+    struct Signature
+    {
+        std::uint64_t Main = 0;
+        std::uint64_t Ambient = 0;
+        bool operator==(const Signature&) const = default;
+    };
+    void BeginSignature();
+    Signature EndSignature();
+    bool Signing() const { return _signing; }
+    void BeginAmbient() { ++_ambientDepth; }
+    void EndAmbient() { --_ambientDepth; }
+
+    // Releases every picture raster (made again as they are drawn): the window's size changed, so
+    // the sizes cached are no longer on screen; or the system is short of memory.
+    void ReleaseRasters();
+    // The picture rasters are kept within a budget: once they pass it, NextFrame releases those
+    // not drawn in the last frame (least recently drawn first) until they fit. The budget is
+    // RASTER_BUDGET_SCREENS frames' worth of pixels, between the two bounds.
+    static constexpr double RASTER_BUDGET_SCREENS = 3.0;
+    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{8} * 1024 * 1024;
+    static constexpr std::size_t MAX_RASTER_BUDGET_BYTES = std::size_t{32} * 1024 * 1024;
+    std::size_t RasterBudgetBytes() const;
+    std::size_t RasterBytes() const { return _rasterBytes; }
 
     static int SizeStep(int size);
 
@@ -239,7 +270,29 @@ private:
     std::uint64_t _frame = 0;
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;
     std::vector<std::string> _missingFonts;
+    // The bytes of each font family opened (TTF reads them while the font lives).
+    std::unordered_map<std::string, std::string> _fontBytes;
     bool _ttfStarted = false;
+    bool _signing = false;
+    int _ambientDepth = 0;
+    Signature _signature;
+    // Counts the textures made, so that a text drawn anew changes the frame's signature even if
+    // its texture comes back at the same address.
+    std::uint64_t _texturesMade = 0;
+    // The bytes of each picture raster of _textures and the frame it was last drawn in.
+    struct RasterUse
+    {
+        std::size_t Bytes = 0;
+        std::uint64_t LastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, RasterUse> _rasterUses;
+    std::size_t _rasterBytes = 0;
+    void TrimRasters();
+    int _lastWidth = 0;
+    int _lastHeight = 0;
+    void Sign(std::uint64_t value);
+    void SignFloats(std::initializer_list<float> values);
+    void SignQuad(const Quad& quad, Color color);
     // Scaled copies take the nearest pixel (the software renderer) instead of filtering.
     bool _nearestScaling = false;
 };

@@ -42,6 +42,11 @@ void PictureStreamer::Request(std::uint64_t key, const std::string& svg, int wid
         {
             return;
         }
+        if constexpr (!THREADED)
+        {
+            _finished.push_back({key, RasterisePicture(svg, true, width, height), width, height});
+            return;
+        }
         _queue.push_back({key, svg, width, height});
         if (!_worker.joinable())
         {

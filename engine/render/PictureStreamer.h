@@ -22,6 +22,15 @@ namespace Engine
 class PictureStreamer
 {
 public:
+    // Where there are no threads (a browser build without them) a request is rasterised at once,
+    // on the drawing thread, and is finished when Request returns.
+    static constexpr bool THREADED =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        false;
+#else
+        true;
+#endif
+
     struct Finished
     {
         std::uint64_t Key = 0;

@@ -100,9 +100,21 @@ const std::vector<Canvas*>& RenderSystem::SortedCanvases()
     return _sortedCanvases;
 }
 
+Graphics::Signature RenderSystem::Sign(Graphics& graphics)
+{
+    graphics.BeginSignature();
+    Draw(graphics);
+    return graphics.EndSignature();
+}
+
 void RenderSystem::Render(Graphics& graphics)
 {
     graphics.NextFrame();
+    Draw(graphics);
+}
+
+void RenderSystem::Draw(Graphics& graphics)
+{
     Camera* camera = MainCamera();
     graphics.Clear(camera != nullptr ? camera->Background : Color::Black());
     if (camera != nullptr)
@@ -138,7 +150,16 @@ void RenderSystem::Render(Graphics& graphics)
                 clip = renderer->ClipArea;
                 graphics.SetClip(clip ? std::optional<Rect>(ScreenRect(*clip, worldToScreen)) : std::nullopt);
             }
+            const bool ambient = renderer->GetGameObject()->IsAmbient();
+            if (ambient)
+            {
+                graphics.BeginAmbient();
+            }
             renderer->Render(graphics, worldToScreen);
+            if (ambient)
+            {
+                graphics.EndAmbient();
+            }
         }
         if (clip)
         {

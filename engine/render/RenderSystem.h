@@ -5,6 +5,7 @@
 // the main camera's background, the world renderers sorted, then the canvases by sort order.
 
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
 
 #include <cstdint>
 #include <vector>
@@ -38,8 +39,12 @@ public:
 
     // Draws the frame (does not present).
     void Render(Graphics& graphics);
+    // What the frame would draw, hashed instead of drawn (see Graphics::BeginSignature).
+    Graphics::Signature Sign(Graphics& graphics);
 
 private:
+    void Draw(Graphics& graphics);
+
     World& _world;
     std::vector<Renderer*> _renderers;
     std::vector<Renderer*> _sorted;

@@ -4,9 +4,9 @@
 #include "tools/RegularFile.h"
 #include "tools/RelativePath.h"
 
+#include <SDL.h>
 #include <cstdlib>
-#include <sys/types.h>
-#include <sys/wait.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace Engine
@@ -26,6 +26,7 @@ struct State
     bool CanQuitItself = true;
 #endif
     Application::UrlOpener OpenUrl;
+    std::optional<std::vector<std::string>> Languages;
     Vantrel::Tools::Event<bool> OnPause;
     Vantrel::Tools::Event<> OnQuit;
 };
@@ -36,8 +37,31 @@ State& Get()
     return state;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#define BB_DESKTOP_LINUX 1
+#endif
+
+// A path SDL hands out (to be freed with SDL_free); empty when it has none.
+std::filesystem::path TakeSdlPath(char* path)
+{
+    if (path == nullptr)
+    {
+        return {};
+    }
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
 std::filesystem::path DefaultPersistentPath()
 {
+#ifndef BB_DESKTOP_LINUX
+    if (std::filesystem::path preferences = TakeSdlPath(SDL_GetPrefPath(nullptr, "burrowburst"));
+        !preferences.empty())
+    {
+        return preferences;
+    }
+#endif
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     {
         return std::filesystem::path(xdg) / "burrowburst";
@@ -49,7 +73,41 @@ std::filesystem::path DefaultPersistentPath()
     return std::filesystem::temp_directory_path() / "burrowburst";
 }
 
+#ifdef BB_DESKTOP_LINUX
+// Whether a program of that name is on the PATH (SDL_OpenURL reports success on Linux even when
+// xdg-open cannot be started: its child only forks the opener).
+bool OnPath(std::string_view program)
+{
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (true)
+    {
+        const std::size_t end = rest.find(':');
+        const std::string_view folder = rest.substr(0, end);
+        if (!folder.empty())
+        {
+            const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+            if (::access(candidate.c_str(), X_OK) == 0)
+            {
+                return true;
+            }
+        }
+        if (end == std::string_view::npos)
+        {
+            return false;
+        }
+        rest.remove_prefix(end + 1);
+    }
+}
+#endif
+
 } // namespace
+
+const std::filesystem::path& Application::BasePath()
+{
+    static const std::filesystem::path base = TakeSdlPath(SDL_GetBasePath());
+    return base;
+}
 
 const std::filesystem::path& Application::DataPath()
 {
@@ -104,29 +162,45 @@ bool Application::OpenURL(const std::string& url)
     {
         return opener(url);
     }
-    // No shell: the address is passed as one argument. The grandchild runs the opener so
-    // that nothing is left to reap.
-    const pid_t pid = fork();
-    if (pid < 0)
+#ifdef BB_DESKTOP_LINUX
+    if (!OnPath("xdg-open"))
     {
+        Log::ErrorFormat("Cannot open {0}: xdg-open is not installed", url);
         return false;
     }
-    if (pid == 0)
+#endif
+    if (SDL_OpenURL(url.c_str()) != 0)
     {
-        if (fork() == 0)
-        {
-            execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        }
-        _exit(0);
+        Log::ErrorFormat("Cannot open {0}: {1}", url, SDL_GetError());
+        return false;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
     return true;
 }
 
 void Application::SetUrlOpener(UrlOpener opener)
 {
     Get().OpenUrl = std::move(opener);
+}
+
+std::vector<std::string> Application::PreferredLanguages()
+{
+    if (const auto& set = Get().Languages)
+    {
+        return *set;
+    }
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* locale = locales; locale != nullptr && locale->language != nullptr; ++locale)
+    {
+        languages.emplace_back(locale->language);
+    }
+    SDL_free(locales);
+    return languages;
+}
+
+void Application::SetPreferredLanguages(std::optional<std::vector<std::string>> languages)
+{
+    Get().Languages = std::move(languages);
 }
 
 NetworkReachability Application::InternetReachability()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -26,8 +27,14 @@ public:
     // The read-only folder of shipped files (the content folder).
     static const std::filesystem::path& DataPath();
     static void SetDataPath(const std::filesystem::path& path);
+    // The folder the program was started from (SDL_GetBasePath): the executable's folder on a
+    // desktop, the bundle's resources on iOS; empty where the package has no folder (Android,
+    // whose assets are read by relative names).
+    static const std::filesystem::path& BasePath();
 
-    // The player's writable data folder ($XDG_DATA_HOME/burrowburst or ~/.local/share/burrowburst).
+    // The player's writable data folder: on desktop Linux $XDG_DATA_HOME/burrowburst (or
+    // ~/.local/share/burrowburst, where players' data has always been), elsewhere the folder SDL
+    // gives the application (SDL_GetPrefPath).
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
@@ -39,12 +46,19 @@ public:
     // regular file and files above MAX_SHIPPED_FILE_BYTES are refused (empty answer).
     static std::optional<std::string> ReadDataFile(const std::string& relativePath);
 
-    // Opens an http or https address in the system browser; anything else is refused.
+    // Opens an http or https address in the system browser (SDL_OpenURL); anything else is
+    // refused. False when no browser could be asked (on desktop Linux: xdg-open is missing), so
+    // that the caller can show the address instead.
     static bool OpenURL(const std::string& url);
     // What opens the addresses OpenURL lets through (tests record them instead); an empty
     // opener brings the system browser back.
     using UrlOpener = std::function<bool(const std::string& url)>;
     static void SetUrlOpener(UrlOpener opener);
+
+    // The user's languages, most preferred first, as ISO 639 codes ("de", "en"): the system's
+    // (SDL_GetPreferredLocales) unless set (tests; nullopt goes back to the system's).
+    static std::vector<std::string> PreferredLanguages();
+    static void SetPreferredLanguages(std::optional<std::vector<std::string>> languages);
 
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

@@ -1,5 +1,6 @@
 #include "engine/services/Log.h"
 
+#include <SDL_log.h>
 #include <cstdio>
 #include <mutex>
 
@@ -39,6 +40,37 @@ const char* Tag(LogLevel level)
     }
     return "log";
 }
+SDL_LogPriority Priority(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Message:
+        return SDL_LOG_PRIORITY_INFO;
+    case LogLevel::Warning:
+        return SDL_LOG_PRIORITY_WARN;
+    case LogLevel::Error:
+        return SDL_LOG_PRIORITY_ERROR;
+    }
+    return SDL_LOG_PRIORITY_INFO;
+}
+
+#if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__EMSCRIPTEN__)
+// On a desktop the lines go to standard error as before ("[warning] text"); a phone's or a
+// browser's own output of SDL_Log (the system log, the console) is left as it is.
+void WriteToStandardError(void*, int, SDL_LogPriority priority, const char* message)
+{
+    const LogLevel level = priority >= SDL_LOG_PRIORITY_ERROR  ? LogLevel::Error
+                           : priority >= SDL_LOG_PRIORITY_WARN ? LogLevel::Warning
+                                                               : LogLevel::Message;
+    std::fprintf(stderr, "[%s] %s\n", Tag(level), message);
+}
+
+const bool DESKTOP_OUTPUT = []
+{
+    SDL_LogSetOutputFunction(&WriteToStandardError, nullptr);
+    return true;
+}();
+#endif
 } // namespace
 
 void Log::Write(LogLevel level, const std::string& text)
@@ -57,7 +89,7 @@ void Log::Write(LogLevel level, const std::string& text)
         sink(level, text);
         return;
     }
-    std::fprintf(stderr, "[%s] %s\n", Tag(level), text.c_str());
+    SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, Priority(level), "%s", text.c_str());
 }
 
 LogSink Log::SetSink(LogSink sink)

@@ -8,7 +8,7 @@ namespace Engine
 
 Button::Button(const Button& other)
     : Component(other), IPointerClickHandler(other), TargetGraphic(other.TargetGraphic),
-      _interactable(other._interactable)
+      Shortcut(other.Shortcut), _interactable(other._interactable)
 {
 }
 

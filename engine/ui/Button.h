@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/KeyboardInput.h"
 #include "engine/ui/PointerHandlers.h"
 #include "tools/Event.h"
 
@@ -28,6 +29,10 @@ public:
     void SetInteractable(bool interactable);
 
     Handle<Graphic> TargetGraphic;
+    // The key that presses the button as a tap would (Escape for a close or back button, Enter
+    // for a panel's default one), when the button is the top-most one the key names and a tap on
+    // its middle would reach it (see EventSystem).
+    Key Shortcut = Key::Unknown;
 
     bool IsPressed() const { return _pressed; }
 

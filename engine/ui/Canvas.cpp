@@ -150,6 +150,25 @@ void Canvas::DrawTree(GameObject& object, Graphics& graphics, const std::optiona
     {
         return;
     }
+    struct AmbientScope
+    {
+        Graphics& Drawing;
+        bool On;
+        AmbientScope(Graphics& graphics, bool on) : Drawing(graphics), On(on)
+        {
+            if (On)
+            {
+                Drawing.BeginAmbient();
+            }
+        }
+        ~AmbientScope()
+        {
+            if (On)
+            {
+                Drawing.EndAmbient();
+            }
+        }
+    } const ambient(graphics, object.IsAmbient());
     const float scale = ScaleFactor();
     if (Graphic* graphic = object.GetComponent<Graphic>();
         graphic != nullptr && graphic->IsActiveAndEnabled() && InsideClip(*graphic, clip))

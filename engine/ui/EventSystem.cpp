@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine
 {
@@ -53,9 +55,72 @@ template <typename T> Component* EventSystem::FindHandler(Graphic* hit)
     return nullptr;
 }
 
+Button* EventSystem::FindShortcut(GameObject& object, const Canvas& canvas, Key key)
+{
+    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+    {
+        return nullptr;
+    }
+    if (const Canvas* nested = object.GetComponent<Canvas>();
+        nested != nullptr && nested != &canvas && nested->Enabled())
+    {
+        return nullptr; // drawn, and searched, in its own sort order
+    }
+    for (std::size_t i = object.ChildCount(); i-- > 0;)
+    {
+        if (Button* found = FindShortcut(*object.Child(i), canvas, key))
+        {
+            return found;
+        }
+    }
+    Button* button = object.GetComponent<Button>();
+    const RectTransform* rect = object.GetRectTransform();
+    if (button == nullptr || button->Shortcut != key || !button->Interactable() ||
+        !button->IsActiveAndEnabled() || rect == nullptr)
+    {
+        return nullptr;
+    }
+    const Rect bounds = rect->ScreenBounds();
+    Graphic* hit = Raycast({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+    return FindHandler<IPointerClickHandler>(hit) == button ? button : nullptr;
+}
+
+Button* EventSystem::ShortcutButton(Key key)
+{
+    const std::vector<Canvas*>& canvases = RenderSystem::Of(_world).SortedCanvases();
+    for (std::size_t i = canvases.size(); i-- > 0;)
+    {
+        Canvas* canvas = canvases[i];
+        if (canvas->IsDestroyed() || !canvas->IsActiveAndEnabled())
+        {
+            continue;
+        }
+        canvas->Refresh();
+        if (Button* button = FindShortcut(*canvas->GetGameObject(), *canvas, key))
+        {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 void EventSystem::BeforeUpdate(float deltaTime)
 {
     (void)deltaTime;
+    _keyTaken = Key::Unknown;
+    for (const Key key : {Key::Escape, Key::Enter})
+    {
+        if (_world.Keyboard().PressedThisFrame(key) && _keyTaken == Key::Unknown)
+        {
+            if (Button* button = ShortcutButton(key))
+            {
+                _keyTaken = key;
+                const Rect bounds = button->GetGameObject()->GetRectTransform()->ScreenBounds();
+                const Vector2 middle{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+                button->OnPointerClick({middle, middle, {}, 0.0f});
+            }
+        }
+    }
     const PointerInput& pointer = _world.Pointer();
     const Vector2 position = pointer.Position();
     PointerEventData data{position, _pressPosition, position - _lastPosition, 0.0f};

@@ -7,15 +7,22 @@
 // DRAG_THRESHOLD pixels (a drag cancels the click). The wheel goes to the nearest
 // IScrollHandler under the pointer. Game code that reads the pointer itself asks
 // PointerOverUI() / PressTakenByUI() to leave presses on the interface alone.
+// Keys: Escape (a phone's Back) and Enter press the top-most button whose Shortcut they are
+// (canvases from the highest sort order, the last drawn first), among those a tap on their middle
+// would reach (not under another panel); KeyTaken tells whether one did.
 
 #include "engine/core/Handle.h"
+#include "engine/core/KeyboardInput.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine
 {
 
+class Button;
+class Canvas;
 class Component;
+class GameObject;
 class Graphic;
 
 class EventSystem final : public IWorldService, public IFrameHook
@@ -36,8 +43,14 @@ public:
 
     void BeforeUpdate(float deltaTime) override;
 
+    // Whether a button took the key this frame.
+    bool KeyTaken(Key key) const { return key == _keyTaken && key != Key::Unknown; }
+    // The button the key would press now; nullptr when none would.
+    Button* ShortcutButton(Key key);
+
 private:
     template <typename T> static Component* FindHandler(Graphic* hit);
+    Button* FindShortcut(GameObject& object, const Canvas& canvas, Key key);
 
     World& _world;
     Handle<Component> _press;
@@ -46,6 +59,7 @@ private:
     Vector2 _lastPosition{};
     bool _dragging = false;
     bool _pressOnUI = false;
+    Key _keyTaken = Key::Unknown;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "framework/localization/LocalizationHelper.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -24,6 +25,29 @@ std::optional<LanguageCodes> LocalizationHelper::ToLanguageCode(std::string_view
         }
     }
     return std::nullopt;
+}
+
+LanguageCodes LocalizationHelper::FromPreferredLanguages(const std::vector<std::string>& languages)
+{
+    static constexpr std::array<std::pair<std::string_view, LanguageCodes>, 5> SPOKEN{{
+        {"en", LanguageCodes::en_us},
+        {"de", LanguageCodes::de_de},
+        {"fr", LanguageCodes::fr_fr},
+        {"it", LanguageCodes::it_it},
+        {"pl", LanguageCodes::pl_pl},
+    }};
+    for (const std::string& language : languages)
+    {
+        for (const auto& [code, value] : SPOKEN)
+        {
+            if (language.size() == code.size() && std::equal(code.begin(), code.end(), language.begin(),
+                                                             [](char a, char b) { return a == (b | 0x20); }))
+            {
+                return value;
+            }
+        }
+    }
+    return LanguageCodes::en_us;
 }
 
 } // namespace Kestrum

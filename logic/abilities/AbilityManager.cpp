@@ -11,6 +11,12 @@ namespace Vantrel::Gameplay::Logic
 
 AbilityManager::AbilityManager(GameInstance& game) : Game(game)
 {
+    // Room for the eight abilities in every list at once.
+    constexpr std::size_t ABILITY_COUNT = 8;
+    _abilities.reserve(ABILITY_COUNT);
+    _matchedTriggers.reserve(ABILITY_COUNT);
+    _removedTriggers.reserve(ABILITY_COUNT);
+    _tappedTriggers.reserve(ABILITY_COUNT);
     RegisterAbility(std::make_unique<RandomTransformAbility>(game));
     RegisterAbility(std::make_unique<GlobalRemovalAbility>(game));
     RegisterAbility(std::make_unique<NeighborRemovalAbility>(game));
@@ -23,23 +29,6 @@ AbilityManager::AbilityManager(GameInstance& game) : Game(game)
 }
 
 AbilityManager::~AbilityManager() = default;
-
-void AbilityManager::RegisterAbility(std::unique_ptr<AAbility> ability)
-{
-    if (auto* matched = dynamic_cast<IMatchedAbilityTrigger*>(ability.get()))
-    {
-        _matchedTriggers.push_back(matched);
-    }
-    if (auto* removed = dynamic_cast<IRemovedAbilityTrigger*>(ability.get()))
-    {
-        _removedTriggers.push_back(removed);
-    }
-    if (auto* tapped = dynamic_cast<ITappedAbilityTrigger*>(ability.get()))
-    {
-        _tappedTriggers.push_back(tapped);
-    }
-    _abilities.push_back(std::move(ability));
-}
 
 bool AbilityManager::OnMatch(Block* blockA, Block* blockB)
 {

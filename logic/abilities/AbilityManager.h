@@ -3,6 +3,7 @@
 #include "logic/abilities/AAbility.h"
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Vantrel::Gameplay::Logic
@@ -16,7 +17,24 @@ public:
     explicit AbilityManager(GameInstance& game);
     ~AbilityManager();
 
-    void RegisterAbility(std::unique_ptr<AAbility> ability);
+    // Appends the ability to every trigger list whose interface it implements (known from its
+    // type, so making a level asks no run-time type question).
+    template <typename T> void RegisterAbility(std::unique_ptr<T> ability)
+    {
+        if constexpr (std::is_base_of_v<IMatchedAbilityTrigger, T>)
+        {
+            _matchedTriggers.push_back(ability.get());
+        }
+        if constexpr (std::is_base_of_v<IRemovedAbilityTrigger, T>)
+        {
+            _removedTriggers.push_back(ability.get());
+        }
+        if constexpr (std::is_base_of_v<ITappedAbilityTrigger, T>)
+        {
+            _tappedTriggers.push_back(ability.get());
+        }
+        _abilities.push_back(std::move(ability));
+    }
     bool OnMatch(Block* blockA, Block* blockB);
     bool OnRemove(const BlockRemovedEvent& evt);
     bool IsTapValid(Block* block) const;

@@ -33,13 +33,14 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
     _stillAt.fill(UNKNOWN);
     _slidesLookedAt.fill(UNKNOWN);
     const Board& board = *game.Board;
-    _holeSides.assign(GameplayConsts::CELL_COUNT, 0);
+    _spawners.reserve(GameplayConsts::WIDTH);
     for (int x = 0; x < board.Width; ++x)
     {
         for (int y = 0; y < board.Height; ++y)
         {
             if (board.GetCellType(x, y) == ECellType::Spawner)
             {
+                _spawnerIndex[GameplayConsts::CellIndex(x, y)] = static_cast<std::uint8_t>(_spawners.size());
                 _spawners.emplace_back(x, y, ELayerID::Main);
             }
             if (!board.IsInside(x, y + 1) || board.GetCellType(x, y + 1) == ECellType::Unused)
@@ -73,6 +74,10 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
             _belowOpenRows[column] |= (sides & BELOW_OPEN) != 0 ? bit : 0;
             _besideHoleRows[column] |= (sides & (HOLE_LEFT | HOLE_RIGHT)) != 0 ? bit : 0;
             _realRows[column] |= board.GetCellType(x, y) != ECellType::Unused ? bit : 0;
+            _spawnerRows[column] |= board.GetCellType(x, y) == ECellType::Spawner ? bit : 0;
+            const bool belowPlayable =
+                board.IsInside(x, y + 1) && board.GetCellType(x, y + 1) != ECellType::Unused;
+            _belowPlayableRows[column] |= belowPlayable ? bit : 0;
         }
     }
 }
@@ -111,11 +116,7 @@ void GravityGameState::CopyFrom(const AGameState& other)
 
 std::uint64_t GravityGameState::ChangesAround(int x) const
 {
-    const Board& board = *Game.Board;
-    std::uint64_t changes = board.ColumnChanges(x);
-    changes += x > 0 ? board.ColumnChanges(x - 1) : 0;
-    changes += x + 1 < board.Width ? board.ColumnChanges(x + 1) : 0;
-    return changes;
+    return Game.Board->ChangesAround(x);
 }
 
 bool GravityGameState::HasMomentumAt(const Position& at) const
@@ -242,7 +243,8 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
     for (int x = 0; x < board.Width; ++x)
     {
         const auto column = static_cast<std::size_t>(x);
-        if (_stillAt[column] == ChangesAround(x))
+        const std::uint64_t changes = ChangesAround(x);
+        if (_stillAt[column] == changes)
         {
             continue;
         }
@@ -269,13 +271,14 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             // A block cannot fall into a taken cell or one that nothing enters; skip the move test.
             const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
             bool moved = (sides & BELOW_OPEN) != 0 && mainLayer.GetBlock(x, y + 1) == nullptr &&
-                         board.Move(block, direction);
+                         (direction == EDirection::Down ? board.Fall(block) : board.Move(block, direction));
             // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
-            if (!moved && (sides & HOLE_LEFT) != 0)
+            // (A taken target refuses the move: tested first, as it mostly is taken.)
+            if (!moved && (sides & HOLE_LEFT) != 0 && (board.MainCells(x - 1) >> (y + 1) & 1u) == 0)
             {
                 moved = board.Move(block, EDirection::DownLeft);
             }
-            if (!moved && (sides & HOLE_RIGHT) != 0)
+            if (!moved && (sides & HOLE_RIGHT) != 0 && (board.MainCells(x + 1) >> (y + 1) & 1u) == 0)
             {
                 moved = board.Move(block, EDirection::DownRight);
             }
@@ -298,22 +301,33 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
                 still = false;
             }
         }
-        _stillAt[column] = still ? ChangesAround(x) : UNKNOWN;
+        // Still, nothing of this column moved: the changes around it are as they were.
+        _stillAt[column] = still ? changes : UNKNOWN;
     }
     return any;
 }
 
-int GravityGameState::SpawnNewBlocks(Layer& layer)
+int GravityGameState::SpawnNewBlocks(Layer& /* the Main layer, read through the board's cell masks */)
 {
     Board& board = *Game.Board;
     int count = 0;
-    // The spawner cells in column order, as a sweep of every cell would meet them.
-    for (std::size_t i = 0; i < _spawners.size(); ++i)
+    // The spawner cells in column order, as a sweep of every cell would meet them: in a column,
+    // top to bottom, those that are empty above an empty playable cell. A spawn fills a cell
+    // that only the spawner above it (met already) looks at, so a column's set is found once.
+    for (int x = 0; x < board.Width; ++x)
     {
-        const Position& spawner = _spawners[i];
-        const Position below(spawner.X, spawner.Y + 1, ELayerID::Main);
-        if (board.IsPlayable(below) && layer.GetBlock(below) == nullptr && layer.GetBlock(spawner) == nullptr)
+        const unsigned spawners = _spawnerRows[static_cast<std::size_t>(x)];
+        if (spawners == 0)
         {
+            continue;
+        }
+        const unsigned empty = ~board.MainCells(x);
+        for (unsigned ready = spawners & empty & empty >> 1 & _belowPlayableRows[static_cast<std::size_t>(x)];
+             ready != 0; ready &= ready - 1)
+        {
+            const int y = __builtin_ctz(ready);
+            const std::size_t i = _spawnerIndex[GameplayConsts::CellIndex(x, y)];
+            const Position& spawner = _spawners[i];
             if (const BlockDefinition* planned = _refillPlan.Next(i))
             {
                 board.SpawnBlock(spawner, planned);

@@ -49,12 +49,17 @@ private:
     // cannot fall may slide under a hole beside it (bit 1: hole on the left, bit 2: on the right; bit 3: the
     // cell below can be entered).
     std::vector<Position> _spawners;
-    std::vector<std::uint8_t> _holeSides;
+    std::array<std::uint8_t, GameplayConsts::CELL_COUNT> _holeSides{};
     // The same per column as sets of rows (bit y): BELOW_OPEN, beside a hole, and real cells
     // (not Unused).
     std::array<std::uint16_t, GameplayConsts::WIDTH> _belowOpenRows{};
     std::array<std::uint16_t, GameplayConsts::WIDTH> _besideHoleRows{};
     std::array<std::uint16_t, GameplayConsts::WIDTH> _realRows{};
+    // The spawner cells, and the cells above a playable cell.
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _spawnerRows{};
+    std::array<std::uint16_t, GameplayConsts::WIDTH> _belowPlayableRows{};
+    // Each spawner cell's index in _spawners.
+    std::array<std::uint8_t, GameplayConsts::CELL_COUNT> _spawnerIndex{};
     static constexpr std::uint64_t UNKNOWN = ~std::uint64_t{0};
     // Per column: ChangesAround when a fall step last moved nothing there, else UNKNOWN.
     std::array<std::uint64_t, GameplayConsts::WIDTH> _stillAt;

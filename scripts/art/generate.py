@@ -22,8 +22,9 @@ import icons  # noqa: E402
 import ui  # noqa: E402
 import mapart  # noqa: E402
 import regions  # noqa: E402
+import appicon  # noqa: E402
 
-MODULES = [blocks, board, vfx, icons, ui, mapart, regions]
+MODULES = [blocks, board, vfx, icons, ui, mapart, regions, appicon]
 
 
 def pictures():

@@ -94,11 +94,11 @@ TEST_F(AdsFixture, TheMockGrantsEachRequestOneSecondLaterWithTheRewardPassedIn)
     Host.StepSeconds(0.5f);
     level.Ask(*mock, AdRewards::PRE_LEVEL_COIN_REWARD);
     Host.StepSeconds(0.55f);
-    EXPECT_EQ(shop.Answers, Answers{"granted 3 Hearts"});
+    EXPECT_EQ(shop.Answers, Answers{"granted 3 hearts"});
     EXPECT_EQ(shop.Granted, &AdRewards::SHOP_HEARTS_REWARD);
     EXPECT_TRUE(level.Answers.empty());
     Host.StepSeconds(0.5f);
-    EXPECT_EQ(level.Answers, Answers{"granted 10Coins"});
+    EXPECT_EQ(level.Answers, Answers{"granted 10 coins"});
     EXPECT_TRUE(mock->IsUserElegibleForRewardedAd());
 }
 
@@ -112,7 +112,7 @@ TEST_F(NetworkFixture, AVideoPaysWhenRewardedAndNotWhenClosedWithoutReward)
     Host.StepSeconds(4.0f);
     EXPECT_TRUE(shop.Answers.empty());
     Host.StepSeconds(1.5f);
-    EXPECT_EQ(shop.Answers, Answers{"granted 300Coins"}) << "the close after the reward says nothing more";
+    EXPECT_EQ(shop.Answers, Answers{"granted 300 coins"}) << "the close after the reward says nothing more";
     EXPECT_EQ(shop.Granted, &AdRewards::SHOP_COIN_REWARD);
     EXPECT_EQ(Sdk().RewardedVideoAd().LoadRequestCount(), loads + 1) << "the next video is loaded";
 
@@ -144,7 +144,7 @@ TEST_F(NetworkFixture, AVideoThatFailsToLoadSaysSoPaysNothingAndIsNotReloadedInA
     shop.Answers.clear();
     shop.Ask(*Provider);
     Host.StepSeconds(7.0f);
-    EXPECT_EQ(shop.Answers, Answers{"granted 300Coins"});
+    EXPECT_EQ(shop.Answers, Answers{"granted 300 coins"});
 }
 
 TEST_F(NetworkFixture, ASecondRequestAnswersTheFirstWithNoReward)
@@ -157,7 +157,7 @@ TEST_F(NetworkFixture, ASecondRequestAnswersTheFirstWithNoReward)
     EXPECT_EQ(coinShop.Answers, Answers{"no reward"}) << "answered at once, so its wait panel closes";
     Host.StepSeconds(7.0f);
     EXPECT_EQ(coinShop.Answers, Answers{"no reward"});
-    EXPECT_EQ(heartShop.Answers, Answers{"granted 3 Hearts"});
+    EXPECT_EQ(heartShop.Answers, Answers{"granted 3 hearts"});
 
     // Also while a video is on screen: the one watching it is paid.
     Host.StepSeconds(1.5f);
@@ -168,7 +168,7 @@ TEST_F(NetworkFixture, ASecondRequestAnswersTheFirstWithNoReward)
     heartShop.Ask(*Provider, AdRewards::SHOP_HEARTS_REWARD);
     Host.StepSeconds(5.0f);
     EXPECT_EQ(coinShop.Answers, Answers{"no reward"});
-    EXPECT_EQ(heartShop.Answers, Answers{"granted 3 Hearts"});
+    EXPECT_EQ(heartShop.Answers, Answers{"granted 3 hearts"});
 }
 
 TEST_F(NetworkFixture, RequestsNameTheAdUnitAndTheTestDevice)
@@ -202,10 +202,10 @@ TEST(AdRewards, EachRewardNamesAndGrantsWhatItPays)
         int Coins;
         int Hearts;
     } cases[] = {
-        {AdRewards::SHOP_COIN_REWARD, "300Coins", 300, 0},
-        {AdRewards::SHOP_HEARTS_REWARD, "3 Hearts", 0, 3},
-        {AdRewards::PRE_LEVEL_COIN_REWARD, "10Coins", 10, 0},
-        {AdRewards::LEVEL_AFTER_WIN_REWARD, "10Coins", 10, 0},
+        {AdRewards::SHOP_COIN_REWARD, "300 coins", 300, 0},
+        {AdRewards::SHOP_HEARTS_REWARD, "3 hearts", 0, 3},
+        {AdRewards::PRE_LEVEL_COIN_REWARD, "10 coins", 10, 0},
+        {AdRewards::LEVEL_AFTER_WIN_REWARD, "10 coins", 10, 0},
     };
     for (const Case& c : cases)
     {
@@ -222,5 +222,6 @@ TEST(AdRewards, EachRewardNamesAndGrantsWhatItPays)
     player.Inventory.ModifyHearts(-1);
     AdRewards::SHOP_HEARTS_REWARD.ExecuteOnAdSuccess(player.Wallet, player.Inventory);
     EXPECT_EQ(player.Inventory.GetHearts(), 5) << "never more than five";
-    EXPECT_EQ(ScoreMultiplicationAdReward(10).ToString(), "10 ScoreMultiplication");
+    EXPECT_EQ(ScoreMultiplicationAdReward(10).ToString(), "10 coins");
+    EXPECT_EQ(CoinAdReward(1).ToString(), "1 coin");
 }

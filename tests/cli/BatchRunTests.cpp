@@ -225,8 +225,8 @@ TEST_F(BatchRunTest, MergedShardsEqualTheWholeRun)
         ASSERT_EQ(result.Code, 0) << result.Err;
         nlohmann::json figures = nlohmann::json::parse(result.Out);
         nlohmann::json sharded = nlohmann::json::parse(expected);
-        for (const char* key :
-             {"seconds", "threads", "command", "shard", "runsOfWhole", "totals", "autoplayTotals"})
+        for (const char* key : {"seconds", "cpuSeconds", "threads", "command", "shard", "runsOfWhole",
+                                "totals", "autoplayTotals"})
         {
             figures.erase(key);
             sharded.erase(key);

@@ -3,6 +3,7 @@
 #include "logic/content/ContentError.h"
 
 #include <array>
+#include <cstdlib>
 #include <sys/wait.h>
 
 namespace
@@ -10,37 +11,48 @@ namespace
 using Vantrel::Cli::ContentFolder;
 using ContentFolderTest = CliFixture;
 
-TEST_F(ContentFolderTest, TheGivenFolderThenTheWorkingFolderThenTheExecutablesFolder)
+// The given folder; else the one next to the program; else the installed one of the same prefix.
+// A content folder in the working folder is never taken: the scratch folder is the working one.
+TEST_F(ContentFolderTest, TheGivenFolderThenNextToTheProgramThenTheInstalledOne)
 {
-    const auto work = _scratch / "work";
-    const auto bin = _scratch / "bin";
-    std::filesystem::create_directories(work);
+    const auto bin = _scratch / "prefix" / "bin";
+    const auto installed = (bin / ContentFolder::INSTALLED).lexically_normal();
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(_scratch / "content");
+    const char* previous = ::getcwd(nullptr, 0);
+    ASSERT_EQ(::chdir(_scratch.c_str()), 0);
+    EXPECT_EQ(ContentFolder::Resolve(std::string("mine"), bin), "mine");
+    EXPECT_EQ(ContentFolder::Resolve(std::nullopt, bin), installed);
     std::filesystem::create_directories(bin / "content");
-    EXPECT_EQ(ContentFolder::Resolve(std::string("mine"), work, bin), "mine");
-    EXPECT_EQ(ContentFolder::Resolve(std::nullopt, work, bin), bin / "content");
-    std::filesystem::create_directories(work / "content");
-    EXPECT_EQ(ContentFolder::Resolve(std::nullopt, work, bin), "content");
+    EXPECT_EQ(ContentFolder::Resolve(std::nullopt, bin), bin / "content");
+    EXPECT_EQ(installed, _scratch / "prefix" / "share" / "burrowburst");
+    EXPECT_EQ(::chdir(previous), 0);
+    std::free(const_cast<char*>(previous));
 }
 
 TEST_F(ContentFolderTest, SaysWhereItLooked)
 {
+    const auto bin = _scratch / "bin";
     try
     {
-        ContentFolder::Resolve(std::nullopt, _scratch / "work", _scratch / "bin");
+        ContentFolder::Resolve(std::nullopt, bin);
         ADD_FAILURE() << "no folder found, yet no problem reported";
     }
     catch (const Vantrel::Gameplay::Logic::ContentException& e)
     {
-        EXPECT_EQ(e.Error.ToString(),
-                  "content: content folder not found (looked in " + (_scratch / "work" / "content").string() +
-                      " and " + (_scratch / "bin" / "content").string() + "); name one with --content DIR");
+        EXPECT_EQ(e.Error.ToString(), "content: content folder not found (looked in " +
+                                          (bin / "content").string() + " and " +
+                                          (bin / ContentFolder::INSTALLED).lexically_normal().string() +
+                                          "); name one with --content DIR");
     }
 }
 
-// The built tool, started in a folder without content, finds the content next to itself.
-TEST_F(ContentFolderTest, TheToolRunsFromAnyFolder)
+// The built tool, started in a folder whose own content/ is broken, validates the content next to
+// itself: a stray content folder where the program is started is not read.
+TEST_F(ContentFolderTest, TheToolRunsFromAnyFolderAndIgnoresAStrayContentFolder)
 {
     const std::string tool = std::string(BB_BINARY_DIR) + "/cli/match3";
+    Write("content/blocks.json", "{ broken");
     std::array<int, 2> out{};
     ASSERT_EQ(::pipe(out.data()), 0);
     const pid_t child = ::fork();

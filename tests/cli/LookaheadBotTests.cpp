@@ -179,6 +179,7 @@ protected:
         EXPECT_EQ(result.Code, 0) << result.Err;
         nlohmann::json json = nlohmann::json::parse(result.Out);
         json.erase("seconds");
+        json.erase("cpuSeconds");
         json.erase("threads");
         return json;
     }

@@ -55,6 +55,7 @@ TEST_F(PinnedOutcomeTest, SimulationsPlayTheSameGames)
         ASSERT_EQ(result.Code, 0) << result.Err;
         nlohmann::json actual = nlohmann::json::parse(result.Out);
         actual.erase("seconds");
+        actual.erase("cpuSeconds");
         actual.erase("threads");
         // Figures that these pins predate.
         for (const char* derived :

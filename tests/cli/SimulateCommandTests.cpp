@@ -19,6 +19,7 @@ protected:
         EXPECT_EQ(result.Code, 0) << result.Err;
         nlohmann::json json = nlohmann::json::parse(result.Out);
         json.erase("seconds");
+        json.erase("cpuSeconds");
         json.erase("threads");
         return json;
     }
@@ -41,7 +42,7 @@ TEST_F(SimulateCommandTest, JsonHasTheSummaryFields)
     ASSERT_EQ(result.Code, 0) << result.Err;
     const nlohmann::json json = nlohmann::json::parse(result.Out);
     for (const char* field :
-         {"runs", "wins", "winRate", "meanScore", "stars", "meanMovesLeft", "turns", "seconds"})
+         {"runs", "wins", "winRate", "meanScore", "stars", "meanMovesLeft", "turns", "seconds", "cpuSeconds"})
     {
         EXPECT_TRUE(json.contains(field)) << field;
     }
@@ -66,8 +67,8 @@ TEST_F(SimulateCommandTest, TextReportNamesTheFigures)
     const Result result = Run(
         {"simulate", "--content", Content(), "level_01", "--runs", "3", "--bot", "random", "--threads", "1"});
     ASSERT_EQ(result.Code, 0) << result.Err;
-    for (const char* label :
-         {"win rate", "mean score", "stars", "mean moves left", "stuck", "shuffles", "turns/s"})
+    for (const char* label : {"win rate", "mean score", "stars", "mean moves left", "stuck", "shuffles",
+                              "turns/s wall-clock", "turns per CPU-second"})
     {
         EXPECT_NE(result.Out.find(label), std::string::npos) << label;
     }

@@ -244,6 +244,17 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
         {"settings.json", R"({"PP_LINK": "https://example.com/p"})", "TOS_LINK: missing field"},
         {"settings.json", R"({"PP_LINK": "https://a.com", "TOS_LINK": "https://b.com", "AD_ID": "x"})",
          "AD_ID: unknown field"},
+        {"settings.json",
+         R"({"PP_LINK": "https://a.com", "TOS_LINK": "https://b.com", "MINIMUM_COINS_AT_START": 0})", ""},
+        {"settings.json",
+         R"({"PP_LINK": "https://a.com", "TOS_LINK": "https://b.com", "MINIMUM_COINS_AT_START": -1})",
+         "MINIMUM_COINS_AT_START: -1 is below 0 (0 switches the coin floor off)"},
+        {"settings.json",
+         R"({"PP_LINK": "https://a.com", "TOS_LINK": "https://b.com", "MINIMUM_COINS_AT_START": "lots"})",
+         "MINIMUM_COINS_AT_START: expected an integer, found a string"},
+        {"settings.json",
+         R"({"PP_LINK": "https://a.com", "TOS_LINK": "https://b.com", "MINIMUM_COINS_AT_START": 3000000000})",
+         "MINIMUM_COINS_AT_START: integer out of range"},
     };
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
     CopyContent("products.json");

@@ -11,6 +11,7 @@
 #include "economy/WalletManager.h"
 #include "framework/StateMachine.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UILoosePanel.h"
@@ -341,7 +342,7 @@ void Walk::FirstStart()
     ASSERT_TRUE(Tap(Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get()));
     ASSERT_TRUE(WaitForMap());
     const UIPlayerTopHud& bar = *Panel<UIPlayerTopHud>();
-    EXPECT_EQ(bar.Refs().CoinAmountText->GetText(), std::to_string(WalletManager::MINIMUM_COINS_AT_START));
+    EXPECT_EQ(bar.Refs().CoinAmountText->GetText(), "100,000");
     EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
     EXPECT_TRUE(GameTests::GameRun::Marker(1)->IsAvailable());
     EXPECT_FALSE(GameTests::GameRun::Marker(2)->IsAvailable());
@@ -380,7 +381,7 @@ void Walk::WinLevelOne()
     EXPECT_EQ(GoldStars(*GameTests::GameRun::Marker(1)), stars);
     EXPECT_TRUE(GameTests::GameRun::Marker(2)->IsAvailable()) << "level 2 opens with the win";
     EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(),
-              std::to_string(App().EconomyManager->GetCoins()));
+              Kestrum::LocalizedNumber(App().EconomyManager->GetCoins()));
     Shot("map_level_1_won");
 }
 
@@ -407,7 +408,8 @@ void Walk::BuyCoinPack()
     Frames(PANEL_SHOWN_FRAMES);
     Shot("coin_pack_bought");
     EXPECT_EQ(Coins(), coins + 6000);
-    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(), std::to_string(coins + 6000));
+    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(),
+              Kestrum::LocalizedNumber(coins + 6000));
     ASSERT_TRUE(Tap(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
     ASSERT_TRUE(Tap(shop->Refs().CloseButton.Get()));
     ASSERT_TRUE(WaitForMap());
@@ -649,7 +651,8 @@ void Walk::StartAgain()
 
     ASSERT_TRUE(Tap(Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get()));
     ASSERT_TRUE(WaitForMap());
-    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(), std::to_string(held.Coins));
+    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(),
+              Kestrum::LocalizedNumber(held.Coins));
     EXPECT_EQ(GoldStars(*GameTests::GameRun::Marker(1)), held.Stars.at(MeadowLevel(*_content, 1).LevelId()));
     EXPECT_TRUE(GameTests::GameRun::Marker(2)->IsAvailable());
     Shot("restart_map");

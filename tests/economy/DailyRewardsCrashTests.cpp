@@ -1,11 +1,15 @@
-// The process is killed the moment a daily claim's grant has reached the store: the next start
-// finds the day claimed and granted once, so the same day is never paid twice.
+// The process is killed the moment a daily claim's grant has reached the store, and at every
+// durable step of a claim: the next start finds the day claimed and granted once, or neither,
+// so the same day is never paid twice and a claim is never recorded without its grant.
 
+#include "CrashTestSupport.h"
 #include "EconomyTestSupport.h"
 #include "economy/DailyRewardsManager.h"
+#include "economy/GameData.h"
 #include "engine/services/Log.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,5 +95,67 @@ TEST(DailyRewardsCrash, AClaimCutOffAfterItsGrantIsNeitherLostNorPaidAgain)
         next.Clock.Advance(Engine::TimeSpan(25 * 3600.0));
         next.Daily.UpdateTime();
         EXPECT_TRUE(next.Daily.IsClaimable(1));
+    }
+}
+
+namespace
+{
+
+// A start of the game with its daily rewards (the reward of day 1 set by the test) over the store
+// of a folder, on a fixed clock.
+struct DailySession
+{
+    static inline EDailyRewardType FirstDay = EDailyRewardType::GrantCoins10;
+
+    Engine::ManualClock Clock{Engine::FromOADate(46014.5)};
+    GameData Catalogue;
+    Session Game;
+    DailyRewardsData Rewards;
+    DailyRewardsManager Daily;
+
+    explicit DailySession(const std::filesystem::path& folder)
+        : Game(Engine::PreferenceStore::Open(folder / Engine::PreferenceStore::FILE_NAME, Clock), Clock,
+               Catalogue),
+          Rewards(TwoDays()), Daily(Rewards, Clock)
+    {
+        Daily.Initialize(Game.Inventory, Game.Wallet);
+    }
+
+    static DailyRewardsData TwoDays()
+    {
+        DailyRewardsData rewards;
+        rewards.Rewards = {{FirstDay, "ui_first", "ui_first_text", ""},
+                           {EDailyRewardType::GrantCoins50, "ui_second", "ui_second_text", ""}};
+        return rewards;
+    }
+
+    std::string Shows()
+    {
+        Daily.UpdateTime();
+        std::string shown = fmt::format("coins {0}, hearts {1}, last claimed {2}, day 1 claimable {3}",
+                                        Game.Wallet.GetCoins(), Game.Inventory.GetHearts(),
+                                        Game.Inventory.GetLastClaimedIndex(), Daily.IsClaimable(0));
+        for (const InventoryItem& item : Game.Inventory.GetInventoryData()->Items())
+        {
+            shown += fmt::format(", booster {0}: {1}", static_cast<int>(item.BoosterType), item.Amount);
+        }
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST(DailyRewardsCrash, AClaimIsStoredWhollyOrNotAtAll)
+{
+    for (const EDailyRewardType type :
+         {EDailyRewardType::GrantCoins10, EDailyRewardType::GrantBoosterHammerBlock,
+          EDailyRewardType::GrantHeart})
+    {
+        SCOPED_TRACE(std::string(EDailyRewardTypeExt::ToString(type).value_or("?")));
+        DailySession::FirstDay = type;
+        ExpectWhollyOrNotAtAll<DailySession>(
+            // A heart missing, so that the heart reward has room.
+            [](DailySession& s) { s.Game.Inventory.ModifyHearts(-1); },
+            [](DailySession& s) { ASSERT_TRUE(s.Daily.Claim(s.Rewards.Rewards[0])); }, &DailySession::Shows);
     }
 }

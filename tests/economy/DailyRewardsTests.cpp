@@ -121,15 +121,69 @@ TEST_F(DailyRewardsFixture, AClaimRecordsTheDayAfterTheLastSoARepeatedRewardNeve
         ASSERT_TRUE(ClaimNext()) << "day " << day + 1;
         EXPECT_EQ(Player.Inventory.GetLastClaimedIndex(), day);
         Player.AdvanceHours(25.0);
+        Daily.UpdateTime();
     }
     EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 1);
-    // The list is done: nothing opens a day later, the streak starts again once it is lost.
-    Daily.UpdateTime();
-    EXPECT_EQ(Claimable(), (std::vector<bool>{false, false, false, false}));
-    EXPECT_FALSE(Daily.Claim(Rewards.Rewards[0]));
-    Player.AdvanceHours(24.0);
-    Daily.UpdateTime();
-    EXPECT_EQ(Claimable(), (std::vector<bool>{true, false, false, false}));
+}
+
+// After the list's last day the streak goes round: day 1 on the usual 24 to 48 hour window.
+TEST_F(DailyRewardsFixture, AfterTheLastDayTheNextClaimIsDayOneOnTheUsualWindow)
+{
+    const struct
+    {
+        double Hours; // after the last day's claim
+        std::vector<bool> Claimable;
+        std::vector<bool> Claimed;
+        double CountdownHours;
+    } cases[] = {
+        {1.0, {false, false, false, false}, {true, true, true, true}, 23.0},
+        {23.5, {false, false, false, false}, {true, true, true, true}, 0.5},
+        {24.0, {true, false, false, false}, {false, false, false, false}, 0.0},
+        {25.0, {true, false, false, false}, {false, false, false, false}, 0.0},
+        {47.5, {true, false, false, false}, {false, false, false, false}, 0.0},
+        {49.0, {true, false, false, false}, {false, false, false, false}, 0.0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Hours);
+        Player.Inventory.ResetDailyRewardClaim();
+        Daily.UpdateTime();
+        for (int day = 0; day < 4; ++day)
+        {
+            ASSERT_TRUE(ClaimNext()) << "day " << day + 1;
+            if (day < 3)
+            {
+                Player.AdvanceHours(24.0);
+                Daily.UpdateTime();
+            }
+        }
+        Player.AdvanceHours(c.Hours);
+        Daily.UpdateTime();
+        Daily.UpdateTime(); // a streak lost is reset by the first, offered by the second
+        EXPECT_EQ(Claimable(), c.Claimable);
+        std::vector<bool> claimed;
+        for (int i = 0; i < 4; ++i)
+        {
+            claimed.push_back(Daily.WasClaimed(i));
+        }
+        EXPECT_EQ(claimed, c.Claimed);
+        EXPECT_NEAR(Daily.GetTimeToStateChange().count(), c.CountdownHours * 3600.0, 1e-3);
+        if (!c.Claimable[0])
+        {
+            EXPECT_FALSE(Daily.Claim(Rewards.Rewards[0]));
+            continue;
+        }
+        const int coins = Player.Wallet.GetCoins();
+        ASSERT_TRUE(Daily.Claim(Rewards.Rewards[0]));
+        EXPECT_EQ(Player.Wallet.GetCoins(), coins + 10);
+        EXPECT_EQ(Player.StoredInventory().LastDailyRewardClaimIndex, 0);
+        EXPECT_EQ(Claimable(), (std::vector<bool>{false, false, false, false}));
+        EXPECT_TRUE(Daily.WasClaimed(0));
+        EXPECT_FALSE(Daily.WasClaimed(1));
+        Player.AdvanceHours(24.0);
+        Daily.UpdateTime();
+        EXPECT_EQ(Claimable(), (std::vector<bool>{false, true, false, false}));
+    }
 }
 
 TEST_F(DailyRewardsFixture, AClaimForAnotherDayThanTheNextIsRefused)
@@ -149,8 +203,12 @@ TEST_F(DailyRewardsFixture, AClockSetBackNeitherUnlocksEarlyNorCountsBelowZero)
     Player.AdvanceHours(-10.0);
     Daily.UpdateTime();
     EXPECT_EQ(Daily.TimeState(), EDailyRewardClaimTimeState::BuildUpState);
-    EXPECT_NEAR(Daily.GetTimeToStateChange().count(), 34.0 * 3600.0, 1e-3);
+    // The claim, now 10 hours ahead of the clock, counts as made now: a day's wait, no more.
+    EXPECT_NEAR(Daily.GetTimeToStateChange().count(), 24.0 * 3600.0, 1e-3);
     EXPECT_FALSE(ClaimNext());
+    Player.AdvanceHours(24.0);
+    Daily.UpdateTime();
+    EXPECT_TRUE(Daily.IsClaimable(1));
 
     // Set back after the day opened: closed again, and the streak is not reset.
     Player.Clock.Set(claimed);
@@ -167,6 +225,33 @@ TEST_F(DailyRewardsFixture, AClockSetBackNeitherUnlocksEarlyNorCountsBelowZero)
     Player.AdvanceHours(23.0);
     Daily.UpdateTime();
     EXPECT_TRUE(ClaimNext());
+}
+
+// The game ran with the clock a year ahead, then the clock was put right: the claim stored in
+// the future counts as now, across a restart too, and the countdown runs from a day.
+TEST_F(DailyRewardsFixture, AClaimStoredAYearAheadWaitsOneDayAtMost)
+{
+    const Engine::TimePoint right = Player.Clock.UtcNow();
+    Player.AdvanceHours(365.0 * 24.0);
+    ASSERT_TRUE(ClaimNext());
+    Player.Clock.Set(right);
+
+    InventoryManager inventory(Player.Clock);
+    inventory.Initialize(Player.Data);
+    inventory.LoadData();
+    DailyRewardsManager daily(Rewards, Player.Clock);
+    daily.Initialize(inventory, Player.Wallet);
+    EXPECT_EQ(daily.TimeState(), EDailyRewardClaimTimeState::BuildUpState);
+    EXPECT_NEAR(daily.GetTimeToStateChange().count(), 24.0 * 3600.0, 1e-3);
+    EXPECT_EQ(Player.StoredInventory().LastDailyRewardClaimDate, Engine::ToOADate(right));
+    Player.AdvanceHours(23.0);
+    daily.UpdateTime();
+    EXPECT_NEAR(daily.GetTimeToStateChange().count(), 3600.0, 1e-3);
+    EXPECT_FALSE(daily.IsClaimable(1));
+    Player.AdvanceHours(1.0);
+    daily.UpdateTime();
+    EXPECT_TRUE(daily.IsClaimable(1));
+    EXPECT_EQ(inventory.GetLastClaimedIndex(), 0);
 }
 
 TEST_F(DailyRewardsFixture, EachRewardGrantsItsKindAndAHeartStopsAtFive)

@@ -219,7 +219,9 @@ TEST_F(InventoryFixture, FramesAfterAbsencesGrantHeartsAndKeepTheRemainder)
         {"four hearts, 15 s frame", 4, 290.0f, 0.0, 15.0f, 290.0f, 5, 5.0f, 0.0f},
         {"one heart, 1000 s", 1, 0.0f, 1000.0, 0.0f, 1000.0f, 4, 100.0f, 100.0f},
         {"no heart, three days", 0, 0.0f, 3 * 86400.0, 0.0f, 259200.0f, 5, 0.0f, 0.0f},
-        {"clock set back 100 s", 2, 30.0f, -100.0, 0.0f, -70.0f, 2, -70.0f, -70.0f},
+        // The close, now ahead of the clock, counts as now: nothing credited, nothing taken.
+        {"clock set back 100 s", 2, 30.0f, -100.0, 0.0f, 30.0f, 2, 30.0f, 30.0f},
+        {"clock set back a year", 3, 30.0f, -365 * 86400.0, 0.0f, 30.0f, 3, 30.0f, 30.0f},
     };
     for (const auto& c : cases)
     {
@@ -280,15 +282,35 @@ TEST_F(InventoryFixture, PausesAreCreditedOnResumeAndACloseOverwritesAPause)
     restarted.LoadData();
     EXPECT_NEAR(restarted.GetTimeToHeartRestoration(), 180.0f, 0.01f);
 
-    // Device clock set forward then back before resuming: the timer goes down, nothing breaks.
+    // Device clock set back before resuming: the pause, now ahead, counts as now; the next heart
+    // is still 120 s away, never more than its 300 s.
     restarted.OnApplicationPause(true);
     Clock.Advance(TimeSpan(-400.0));
     restarted.OnApplicationPause(false);
-    EXPECT_NEAR(restarted.GetTimeToHeartRestoration(), -220.0f, 0.01f);
-    restarted.Update(400.0f);
+    EXPECT_NEAR(restarted.GetTimeToHeartRestoration(), 180.0f, 0.01f);
+    restarted.Update(119.0f);
     EXPECT_EQ(restarted.GetHearts(), 3);
-    restarted.Update(200.0f);
+    restarted.Update(1.0f);
     EXPECT_EQ(restarted.GetHearts(), 4);
+}
+
+// A timer left far below zero by the old handling of a clock set back (-31,535,998 s: three
+// hearts stayed three for days) is held at 0: frames of 1/60 s bring the next heart in 300 s.
+TEST_F(InventoryFixture, ANegativeStoredHeartTimerStartsFromZero)
+{
+    Data.StoreStringData("player_inventory_json", R"({"Hearts":3,"HeartRestorationSeconds":-31535998.0})");
+    Engine::ScopedLogCapture log;
+    Start();
+    EXPECT_EQ(Inventory.GetTimeToHeartRestoration(), 0.0);
+    EXPECT_TRUE(log.Contains("HeartRestorationSeconds -31535998 is below 0; 0 is used"));
+    int frames = 0;
+    while (Inventory.GetHearts() == 3 && frames < 100000)
+    {
+        Inventory.Update(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_EQ(Inventory.GetHearts(), 4);
+    EXPECT_NEAR(frames, 300 * 60, 2);
 }
 
 TEST_F(InventoryFixture, DailyRewardAndWheelBookkeepingIsStoredWithItsLogLines)

@@ -69,16 +69,26 @@ TEST(SettingsManager, SwitchesAreStoredAndAnnouncedEvenWhenUnchanged)
 
 TEST(WalletManager, BalanceIsRaisedToTheFloorAtEveryStart)
 {
+    constexpr int DEFAULT_FLOOR = WalletManager::MINIMUM_COINS_AT_START;
     struct Case
     {
         const char* Name;
+        int Floor; // the product's setting
         bool Stored;
         int StoredCoins;
         int Expected;
     } cases[] = {
-        {"first start", false, 0, 100000},           {"stored 0", true, 0, 100000},
-        {"stored 250", true, 250, 100000},           {"negative", true, -5000, 100000},
-        {"exactly the floor", true, 100000, 100000}, {"above", true, 150000, 150000},
+        {"first start", DEFAULT_FLOOR, false, 0, 100000},
+        {"stored 0", DEFAULT_FLOOR, true, 0, 100000},
+        {"stored 250", DEFAULT_FLOOR, true, 250, 100000},
+        {"negative", DEFAULT_FLOOR, true, -5000, 100000},
+        {"exactly the floor", DEFAULT_FLOOR, true, 100000, 100000},
+        {"above", DEFAULT_FLOOR, true, 150000, 150000},
+        // A build with the floor switched off starts from what is stored.
+        {"no floor, first start", 0, false, 0, 0},
+        {"no floor, stored 250", 0, true, 250, 250},
+        {"floor 500, stored 250", 500, true, 250, 500},
+        {"floor 500, stored 900", 500, true, 900, 900},
     };
     for (const auto& c : cases)
     {
@@ -90,7 +100,7 @@ TEST(WalletManager, BalanceIsRaisedToTheFloorAtEveryStart)
             store->Flush();
         }
         DataManager data(*store);
-        WalletManager wallet;
+        WalletManager wallet(c.Floor);
         Counter changes;
         wallet.OnCoinsAmountChanged.AddListener(&changes, &Counter::CountValue);
         wallet.Initialize(data);
@@ -133,18 +143,22 @@ TEST(WalletManager, EveryChangeIsStoredFlushedAndAnnounced)
 
 TEST(WalletManager, ClearingProgressWritesTheFloorButKeepsTheRunningBalance)
 {
-    auto store = Engine::PreferenceStore::OpenInMemory();
-    DataManager data(*store);
-    WalletManager wallet;
-    wallet.Initialize(data);
-    wallet.ModifyCoins(2500);
-    Counter changes;
-    wallet.OnCoinsAmountChanged.AddListener(&changes, &Counter::CountValue);
-    wallet.DEBUG_ClearProgress();
-    EXPECT_EQ(store->GetInt(COINS_KEY), 100000);
-    EXPECT_FALSE(store->HasPendingChanges());
-    EXPECT_EQ(wallet.GetCoins(), 102500);
-    EXPECT_EQ(changes.Calls, 0);
+    for (const int floor : {WalletManager::MINIMUM_COINS_AT_START, 0})
+    {
+        SCOPED_TRACE(floor);
+        auto store = Engine::PreferenceStore::OpenInMemory();
+        DataManager data(*store);
+        WalletManager wallet(floor);
+        wallet.Initialize(data);
+        wallet.ModifyCoins(2500);
+        Counter changes;
+        wallet.OnCoinsAmountChanged.AddListener(&changes, &Counter::CountValue);
+        wallet.DEBUG_ClearProgress();
+        EXPECT_EQ(store->GetInt(COINS_KEY), floor);
+        EXPECT_FALSE(store->HasPendingChanges());
+        EXPECT_EQ(wallet.GetCoins(), floor + 2500);
+        EXPECT_EQ(changes.Calls, 0);
+    }
 }
 
 TEST(DataManager, ABrokenRecordIsKeptAsideLoggedAndTheGameStartsFresh)

@@ -24,7 +24,7 @@ struct SpinWheelFixture : ::testing::Test
     EconomyTests::Player Player;
     Engine::Random Random{7};
     SpinWheelData Slices = OneSlice(SpinWheelRewardType::Hammer);
-    SpinWheel Wheel{Slices, Player.Inventory, Player.Wallet, Player.Clock, Random};
+    SpinWheel Wheel{Slices, Player.Data, Player.Inventory, Player.Wallet, Player.Clock, Random};
 
     // Spins and ends the animation, as the panel does.
     void SpinToTheEnd()
@@ -139,9 +139,8 @@ TEST_F(SpinWheelFixture, ABoughtSpinIsStoredAsSpentBeforeItsPrizeIsStored)
         {
             const InventoryData stored = Owner->StoredInventory();
             Seen = true;
-            SpentWhenGranted = !stored.HasBoughtSpin &&
-                               stored.LastWheelSpinDate == Engine::ToOADate(Owner->Clock.UtcNow()) &&
-                               stored.Items()[0].Amount == 1; // the prize itself is not stored yet
+            SpentWhenGranted =
+                !stored.HasBoughtSpin && stored.Items()[0].Amount == 1; // the prize itself is not stored yet
         }
     } watcher{&Player};
     Player.Inventory.GetExistingInventoryBoosterItem(EBoosterType::Hammer)
@@ -152,6 +151,41 @@ TEST_F(SpinWheelFixture, ABoughtSpinIsStoredAsSpentBeforeItsPrizeIsStored)
     EXPECT_EQ(Player.StoredInventory().Items()[0].Amount, 2);
 }
 
+// The buy offer's spin: paid and spun at once, or with too few coins nothing at all.
+TEST_F(SpinWheelFixture, ASpinBoughtFromTheOfferIsSpunAtOnce)
+{
+    Wheel.Enter();
+    SpinToTheEnd();
+    Player.SetCoins(49);
+    const SpinWheel::BoughtSpin refused = Wheel.BuyAndSpin();
+    EXPECT_EQ(refused.Result, WheelSpinPurchaseResult::NotEnoughCoins);
+    EXPECT_FALSE(refused.Index);
+    EXPECT_EQ(Player.Wallet.GetCoins(), 49);
+    EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 1);
+
+    Player.SetCoins(50);
+    const SpinWheel::BoughtSpin bought = Wheel.BuyAndSpin();
+    EXPECT_EQ(bought.Result, WheelSpinPurchaseResult::Bought);
+    EXPECT_EQ(bought.Index, 0);
+    EXPECT_EQ(Player.Wallet.GetCoins(), 0);
+    EXPECT_EQ(Player.Boosters(EBoosterType::Hammer), 2);
+    EXPECT_FALSE(Wheel.HasBoughtSpin());
+    EXPECT_EQ(Wheel.CostProvider().GetSpinCost(), 100);
+    const InventoryData stored = Player.StoredInventory();
+    EXPECT_FALSE(stored.HasBoughtSpin);
+    EXPECT_EQ(stored.LastWheelSpinCost, 100);
+    EXPECT_EQ(stored.Items()[0].Amount, 2);
+    EXPECT_FALSE(Player.Store->HasPendingChanges());
+    // Bought while the last spin still awaits its announcement: the spin waits, paid for.
+    Player.SetCoins(100);
+    const SpinWheel::BoughtSpin waiting = Wheel.BuyAndSpin();
+    EXPECT_EQ(waiting.Result, WheelSpinPurchaseResult::Bought);
+    EXPECT_FALSE(waiting.Index);
+    EXPECT_TRUE(Wheel.HasBoughtSpin());
+    ASSERT_TRUE(Wheel.FinishSpin());
+    EXPECT_TRUE(Wheel.IsSpinAllowed());
+}
+
 TEST_F(SpinWheelFixture, AClockSetBackNeverBringsTheFreeSpinEarly)
 {
     Wheel.Enter();
@@ -159,10 +193,57 @@ TEST_F(SpinWheelFixture, AClockSetBackNeverBringsTheFreeSpinEarly)
     Player.AdvanceHours(-5.0);
     Wheel.Enter();
     EXPECT_FALSE(Wheel.IsSpinAllowed());
-    EXPECT_NEAR(Wheel.GetTimeToFreeSpin().count(), 29.0 * 3600.0, 1e-3);
-    Player.AdvanceHours(40.0);
+    // The spin, now ahead of the clock, counts as made now: a day's wait, no more.
+    EXPECT_NEAR(Wheel.GetTimeToFreeSpin().count(), 24.0 * 3600.0, 1e-3);
+    Player.AdvanceHours(23.0);
+    EXPECT_FALSE(Wheel.IsFreeSpinDue());
+    Player.AdvanceHours(1.0);
     EXPECT_TRUE(Wheel.IsFreeSpinDue());
     EXPECT_EQ(Wheel.GetTimeToFreeSpin(), Engine::TimeSpan::zero());
+}
+
+// The game ran with the clock a year ahead and spun; the clock put right, the next start waits
+// a day for the free spin, not a year.
+TEST_F(SpinWheelFixture, ASpinStoredAYearAheadWaitsOneDayAtMost)
+{
+    const Engine::TimePoint right = Player.Clock.UtcNow();
+    Player.AdvanceHours(365.0 * 24.0);
+    Wheel.Enter();
+    SpinToTheEnd();
+    Player.Clock.Set(right);
+
+    InventoryManager inventory(Player.Clock);
+    inventory.Initialize(Player.Data);
+    inventory.LoadData();
+    EXPECT_EQ(Player.StoredInventory().LastWheelSpinDate, Engine::ToOADate(right));
+    SpinWheel wheel(Slices, Player.Data, inventory, Player.Wallet, Player.Clock, Random);
+    wheel.Enter();
+    EXPECT_FALSE(wheel.IsSpinAllowed());
+    EXPECT_NEAR(wheel.GetTimeToFreeSpin().count(), 24.0 * 3600.0, 1e-3);
+    Player.AdvanceHours(24.0);
+    wheel.Enter();
+    EXPECT_TRUE(wheel.IsSpinAllowed());
+}
+
+// Only the free spin sets the day's moment: a spin bought and used later leaves the next free
+// spin where it was.
+TEST_F(SpinWheelFixture, ABoughtSpinNeverPushesBackTheFreeSpin)
+{
+    Wheel.Enter();
+    SpinToTheEnd();
+    const double freeSpin = Player.StoredInventory().LastWheelSpinDate;
+    Player.AdvanceHours(12.0);
+    Wheel.Enter();
+    ASSERT_EQ(Wheel.BuySpin(), WheelSpinPurchaseResult::Bought);
+    SpinToTheEnd();
+    EXPECT_EQ(Player.StoredInventory().LastWheelSpinDate, freeSpin);
+    EXPECT_FALSE(Player.StoredInventory().HasBoughtSpin);
+    EXPECT_NEAR(Wheel.GetTimeToFreeSpin().count(), 12.0 * 3600.0, 1e-3);
+    Player.AdvanceHours(12.0);
+    Wheel.Enter();
+    EXPECT_TRUE(Wheel.IsFreeSpinDue());
+    EXPECT_TRUE(Wheel.IsSpinAllowed());
+    EXPECT_EQ(Wheel.CostProvider().GetSpinCost(), 50);
 }
 
 TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
@@ -175,11 +256,12 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
         EBoosterType Booster;
         std::string Message;
     } cases[] = {
-        {{SpinWheelRewardType::Hammer, 0}, 0, EBoosterType::Hammer, "You've won Hammer item!"},
-        {{SpinWheelRewardType::BlockSwap, 0}, 0, EBoosterType::BlockSwap, "You've won BlockSwap item!"},
-        {{SpinWheelRewardType::SpikeBomb, 0}, 0, EBoosterType::SpikeBomb, "You've won SpikeBomb item!"},
-        {{SpinWheelRewardType::BlockColor, 0}, 0, EBoosterType::BlockColor, "You've won BlockColor item!"},
-        {{SpinWheelRewardType::Coins, 500}, 500, EBoosterType::None, "You've won Coins item!"},
+        {{SpinWheelRewardType::Hammer, 0}, 0, EBoosterType::Hammer, "You won a Hammer!"},
+        {{SpinWheelRewardType::BlockSwap, 0}, 0, EBoosterType::BlockSwap, "You won a Block Swap!"},
+        {{SpinWheelRewardType::SpikeBomb, 0}, 0, EBoosterType::SpikeBomb, "You won a Spike Bomb!"},
+        {{SpinWheelRewardType::BlockColor, 0}, 0, EBoosterType::BlockColor, "You won a Colour Candy!"},
+        {{SpinWheelRewardType::Coins, 500}, 500, EBoosterType::None, "You won 500 coins!"},
+        {{SpinWheelRewardType::Coins, 1}, 1, EBoosterType::None, "You won 1 coin!"},
         {{SpinWheelRewardType::None, 0}, 0, EBoosterType::None, SpinWheel::NO_PRIZE_MESSAGE},
     };
     for (const Case& c : cases)
@@ -188,7 +270,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
         EconomyTests::Player player;
         Engine::Random random(1);
         const SpinWheelData data = OneSlice(c.Slice.Prize, c.Slice.Amount);
-        SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock, random);
+        SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         wheel.Enter();
         const int coins = player.Wallet.GetCoins();
         ASSERT_EQ(wheel.Spin(), 0);
@@ -199,7 +281,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
             EXPECT_EQ(item.Amount, item.BoosterType == c.Booster ? 1 : 0);
         }
         // Leaving during the animation and coming back keeps the prize, and grants nothing more.
-        SpinWheel again(data, player.Inventory, player.Wallet, player.Clock, random);
+        SpinWheel again(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         again.Enter();
         EXPECT_FALSE(again.FinishSpin());
         EXPECT_EQ(wheel.FinishSpin(), c.Message);
@@ -215,7 +297,7 @@ TEST(SpinWheel, TheBundledWheelHasEightSlicesEvery45Degrees)
     ASSERT_EQ(data.Slices.size(), 8u);
     EXPECT_EQ(data.Slices[7], (SpinWheelSlice{SpinWheelRewardType::Coins, 500}));
     EconomyTests::Player player;
-    SpinWheel wheel(data, player.Inventory, player.Wallet, player.Clock);
+    SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock);
     for (int i = 0; i < 8; ++i)
     {
         EXPECT_FLOAT_EQ(wheel.SliceAngle(i), 45.0f * static_cast<float>(i));

@@ -47,6 +47,9 @@ public:
 <rect width="1080" height="1920" fill="#ffffff"/></svg>)");
         Write("art/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="160"
 viewBox="0 0 90 160"><rect width="90" height="160" fill="#86c06c"/></svg>)");
+        // The fonts ship with the content (the build copies them into its content folder).
+        std::filesystem::copy(std::filesystem::path(BB_BINARY_DIR) / "cli" / "content" / "fonts",
+                              _root / "fonts");
         Application::SetDataPath(_root);
         ImageLibrary::Clear();
     }
@@ -183,6 +186,8 @@ TEST(RenderScene, SpritesAndAPanelAreDrawnAndSaved)
 
 TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
 {
+    const std::filesystem::path previous = Application::DataPath();
+    Application::SetDataPath(std::filesystem::path(BB_BINARY_DIR) / "cli" / "content");
     HeadlessHost host;
     Graphics& graphics = host.GetGraphics();
     for (const char* family : {"DejaVuSans", "DejaVuSans-Bold"})
@@ -253,6 +258,7 @@ TEST(RenderScene, GermanAndPolishLettersHaveGlyphs)
     host.Render();
     host.Render();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    Application::SetDataPath(previous);
 }
 
 TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)
@@ -298,6 +304,36 @@ TEST(RenderScene, PicturesAreRasterisedPerSizeStepAndCached)
     ScopedLogCapture log;
     EXPECT_TRUE(ImageLibrary::Get("../outside.svg")->Missing);
     EXPECT_EQ(graphics.ImageTexture(ImageLibrary::Get("../outside.svg"), 10, 10), nullptr);
+}
+
+// The rasters stay within their budget: past it, those not drawn in the last frame go first (the
+// ones on screen stay); they are rasterised again when drawn again.
+TEST(RenderScene, PictureRastersStayWithinTheirBudget)
+{
+    ArtFolder art;
+    HeadlessHost host;
+    Graphics& graphics = host.GetGraphics();
+    ImageSource* gem = ImageLibrary::Get("art/gem.svg");
+    const std::size_t budget = graphics.RasterBudgetBytes();
+    EXPECT_EQ(budget, Graphics::MIN_RASTER_BUDGET_BYTES) << "540 x 960 takes the least";
+    graphics.NextFrame();
+    for (int size = 500; size <= 1200; size += 100) // some 30 MB of rasters in one frame
+    {
+        graphics.ImageTexture(gem, size, size);
+    }
+    EXPECT_GT(graphics.RasterBytes(), budget);
+    graphics.NextFrame();
+    EXPECT_GT(graphics.RasterBytes(), budget) << "what the last frame drew stays";
+    SDL_Texture* onScreen = graphics.ImageTexture(gem, 1200, 1200);
+    graphics.NextFrame();
+    EXPECT_LE(graphics.RasterBytes(), budget);
+    EXPECT_EQ(graphics.ImageTexture(gem, 1200, 1200), onScreen) << "the one still drawn is kept";
+    const std::size_t kept = graphics.CachedTextureCount();
+    EXPECT_NE(graphics.ImageTexture(gem, 500, 500), nullptr);
+    EXPECT_EQ(graphics.CachedTextureCount(), kept + 1) << "a released size is rasterised again";
+
+    graphics.ReleaseRasters();
+    EXPECT_EQ(graphics.RasterBytes(), 0u);
 }
 
 // A sliced sprite keeps its border at a fixed world size and stretches its middle: a frame of

@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHost.h"
+#include "engine/render/Graphics.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -197,4 +199,81 @@ TEST(SdlWindow, ItsOwnMouseTakesTheEventQueueAndAFixedStepSetsTheFrameTime)
     host.RunFrame();
     host.RunFrame();
     EXPECT_DOUBLE_EQ(world.Time() - before, 0.5);
+}
+
+namespace
+{
+void PushEvent(Uint32 type)
+{
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+struct PauseRecorder
+{
+    std::vector<bool> Pauses;
+    void OnPause(bool paused) { Pauses.push_back(paused); }
+};
+} // namespace
+
+// A phone's lifecycle: sent to the background, the window draws nothing, sounds pause and the
+// game is told once; back in front, it draws again and sounds go on. A still frame is not drawn
+// again; a press is.
+TEST(SdlWindow, TheBackgroundDrawsNothingAndAStillFrameIsDrawnOnce)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlHost host("Burrowburst test");
+    PauseRecorder recorder;
+    Application::OnApplicationPause().AddListener(&recorder, &PauseRecorder::OnPause);
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* square = GameObject::CreateUI("Square", canvas->GetTransform());
+    square->GetRectTransform()->Place({0.5f, 0.5f}, {400, 200});
+    square->AddComponent<Image>()->Tint = Color::FromHex(0x4caf50);
+
+    for (int frame = 0; frame < Graphics::STEADY_FRAMES + 4; ++frame)
+    {
+        host.RunFrame();
+    }
+    const std::uint64_t still = host.FramesDrawn();
+    EXPECT_GE(still, 1u);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        host.RunFrame();
+    }
+    EXPECT_EQ(host.FramesDrawn(), still) << "nothing changed, nothing drawn";
+    EXPECT_GT(host.WaitMilliseconds(), 0);
+
+    PushEvent(SDL_APP_WILLENTERBACKGROUND);
+    PushEvent(SDL_APP_DIDENTERBACKGROUND);
+    square->GetRectTransform()->Place({0.5f, 0.5f}, {300, 200}); // would change the frame
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        host.RunFrame();
+    }
+    EXPECT_TRUE(host.InBackground());
+    EXPECT_TRUE(AudioSystem::IsPaused());
+    EXPECT_EQ(host.FramesDrawn(), still);
+    EXPECT_EQ(host.WaitMilliseconds(), SdlHost::BACKGROUND_WAIT_MS) << "in the background the host waits for events";
+
+    PushEvent(SDL_APP_WILLENTERFOREGROUND);
+    PushEvent(SDL_APP_DIDENTERFOREGROUND);
+    host.RunFrame();
+    EXPECT_FALSE(host.InBackground());
+    EXPECT_FALSE(AudioSystem::IsPaused());
+    EXPECT_EQ(host.FramesDrawn(), still + 1);
+    EXPECT_EQ(recorder.Pauses, (std::vector<bool>{true, false}));
+    Application::OnApplicationPause().RemoveListener(&recorder, &PauseRecorder::OnPause);
+
+    for (int frame = 0; frame < Graphics::STEADY_FRAMES + 4; ++frame)
+    {
+        host.RunFrame();
+    }
+    const std::uint64_t settled = host.FramesDrawn();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    host.RunFrame();
+    EXPECT_EQ(host.FramesDrawn(), settled + 1) << "a press is drawn";
+    PushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+    host.RunFrame();
 }

@@ -234,6 +234,31 @@ TEST(Chain, FastMoveScanAgreesWithTheLiteralSwapTest)
     }
 }
 
+// A chain's blocks as first defined: the four arms of DetectChain (up, down, left, right), an
+// axis only when it reaches three with the origin, and the origin last.
+std::vector<Block*> LiteralChainBlocks(Board& board, const Block& origin)
+{
+    const Layer& main = board.GetLayer(ELayerID::Main);
+    const Layer& over = board.GetLayer(ELayerID::Over);
+    std::array<Block*, 9> vertical{};
+    std::array<Block*, 9> horizontal{};
+    const int up = board.DetectChain(main, over, origin, EDirection::Up, vertical, 0);
+    const int down = board.DetectChain(main, over, origin, EDirection::Down, vertical, up);
+    const int left = board.DetectChain(main, over, origin, EDirection::Left, horizontal, 0);
+    const int right = board.DetectChain(main, over, origin, EDirection::Right, horizontal, left);
+    std::vector<Block*> blocks;
+    if (up + down + 1 >= Board::CHAIN_LENGTH)
+    {
+        blocks.insert(blocks.end(), vertical.begin(), vertical.begin() + up + down);
+    }
+    if (left + right + 1 >= Board::CHAIN_LENGTH)
+    {
+        blocks.insert(blocks.end(), horizontal.begin(), horizontal.begin() + left + right);
+    }
+    blocks.push_back(const_cast<Block*>(&origin));
+    return blocks;
+}
+
 // The possible moves as first defined: every cell's tap, then the swap test in the
 // four directions, swapping the blocks for real.
 std::vector<AnyInteraction> LiteralMoves(Board& board)
@@ -329,6 +354,7 @@ TEST(Chain, CachedScansAgreeWithTheLiteralScansOnShakenBoards)
                 {
                     if (auto chain = board.GetChain(x, y))
                     {
+                        ASSERT_EQ(chain->Blocks, LiteralChainBlocks(board, *chain->Origin)) << x << "," << y;
                         literal.push_back(std::move(*chain));
                     }
                 }

@@ -13,6 +13,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/Board.h"
 #include "logic/GameInstance.h"
@@ -66,9 +67,16 @@ private:
     std::filesystem::path _path;
 };
 
+// A number as the English screens show it ("100,000").
+inline std::string EnglishNumber(std::int64_t number)
+{
+    return Kestrum::FormatNumber(number, Kestrum::LanguageCodes::en_us);
+}
+
+// The built content (content/ with its fonts), as the game finds it next to the programs.
 inline std::filesystem::path ContentFolder()
 {
-    return std::filesystem::path(BB_SOURCE_DIR) / "content";
+    return std::filesystem::path(BB_BINARY_DIR) / "cli" / "content";
 }
 
 template <typename T> T* Panel()
@@ -379,5 +387,22 @@ inline void TapCell(GameRun& run, const Vantrel::Gameplay::Logic::Position& cell
     Settle(run);
     run.Host->Step();
 }
+
+// Counts the flushes of the running game's store that write something, while it lives.
+class StoreFlushes
+{
+public:
+    StoreFlushes() { App().Store().OnFlushing.AddListener(this, &StoreFlushes::OnFlushing); }
+    ~StoreFlushes() { App().Store().OnFlushing.RemoveListener(this, &StoreFlushes::OnFlushing); }
+    StoreFlushes(const StoreFlushes&) = delete;
+    StoreFlushes& operator=(const StoreFlushes&) = delete;
+
+    int Count() const { return _count; }
+
+private:
+    void OnFlushing(const Engine::PreferenceStore&) { ++_count; }
+
+    int _count = 0;
+};
 
 } // namespace GameTests

@@ -518,9 +518,8 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartOpensTheHeartsShopInstead)
     Run->Host->StepSeconds(1.1f);
     const int wait = static_cast<int>(InventoryManager::HEART_RESTORATION_TIME -
                                       App().InventoryManager->GetTimeToHeartRestoration());
-    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "00:0" + std::to_string(wait / 60) + ":" +
-                                                           (wait % 60 < 10 ? "0" : "") +
-                                                           std::to_string(wait % 60));
+    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(),
+              std::to_string(wait / 60) + ":" + (wait % 60 < 10 ? "0" : "") + std::to_string(wait % 60));
     EXPECT_GT(wait, 290);
 
     // Closed: the level panel is back; with a heart bought, restart plays.
@@ -626,7 +625,7 @@ TEST_F(LevelFlow, TheAdvertAfterAWinPaysItsCoinsOnceAndSaysSo)
     EXPECT_EQ(Coins(), coins + Ads::AdRewards::LEVEL_AFTER_WIN_REWARD.Amount);
     UIGenericPopupPanel* message = Panel<UIGenericPopupPanel>();
     ASSERT_TRUE(message->IsVisible);
-    EXPECT_EQ(message->MessageText()->GetText(), "You have been granted 10Coins");
+    EXPECT_EQ(message->MessageText()->GetText(), "You have been granted 10 coins");
     ClickNamed(message, "Ok");
     EXPECT_FALSE(message->IsVisible);
 }

@@ -261,7 +261,7 @@ TEST_F(MapTest, TheBuyableLevelIsBoughtThroughItsPanelAndTheNextOneTurnsBuyable)
     ASSERT_TRUE(Run->Press(second->Refs().BuyableButton.Get()));
     UILevelLockedPanel* locked = Panel<UILevelLockedPanel>();
     ASSERT_TRUE(locked->IsVisible);
-    EXPECT_EQ(locked->Refs().PriceText->GetText(), "1150");
+    EXPECT_EQ(locked->Refs().PriceText->GetText(), "1,150");
     EXPECT_EQ(locked->Refs().LevelText->GetText(), "Level 2");
     ASSERT_TRUE(Run->Press(locked->Refs().UnlockButton.Get()));
     EXPECT_FALSE(locked->IsVisible);
@@ -370,9 +370,9 @@ TEST_F(MapTest, TheTopBarFollowsTheCoinsAndTheHeartsWithTheTimeToTheNextHeart)
     OpenMap();
     const UIPlayerTopHud& hud = *Panel<UIPlayerTopHud>();
     ASSERT_TRUE(hud.IsVisible);
-    EXPECT_EQ(hud.Refs().CoinAmountText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(hud.Refs().CoinAmountText->GetText(), EnglishNumber(Coins()));
     App().EconomyManager->ModifyCoins(-321);
-    EXPECT_EQ(hud.Refs().CoinAmountText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(hud.Refs().CoinAmountText->GetText(), EnglishNumber(Coins()));
     EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "Full");
     const struct
     {

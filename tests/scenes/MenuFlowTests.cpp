@@ -20,6 +20,7 @@
 #include "ui/UISettingsPanel.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -291,8 +292,7 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     ASSERT_TRUE(done->IsVisible);
     EXPECT_EQ(done->MessageText()->GetText(), "Your progress has been reset.");
     EXPECT_EQ(Coins(), WalletManager::MINIMUM_COINS_AT_START);
-    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(),
-              std::to_string(WalletManager::MINIMUM_COINS_AT_START));
+    EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(), "100,000");
     EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
     EXPECT_TRUE(App().ProgressManager->GetProgressData().Data.empty());
     EXPECT_TRUE(App().SettingsManager->GetMusic());
@@ -360,7 +360,7 @@ TEST_F(MenuFlow, TheLevelPanelsAdvertPaysItsCoinsAndClosingItsMessageLetsThePopu
     const UIGenericPopupPanel* result = Panel<UIGenericPopupPanel>();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->IsVisible);
-    EXPECT_EQ(result->MessageText()->GetText(), "10Coins has been granted");
+    EXPECT_EQ(result->MessageText()->GetText(), "You have been granted 10 coins");
     ASSERT_TRUE(Run->Press(result->OkButton()));
     Run->Host->Step();
     EXPECT_EQ(Panel<UIGenericPopupPanel>(), nullptr);
@@ -398,4 +398,52 @@ TEST_F(MenuFlow, AStoreThatCannotBeWrittenIsToldOnceOnTheMenu)
         });
     fs::permissions(Folder.Path(), fs::perms::owner_all, fs::perm_options::add);
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A store that another program holds for a while is told once, like one that can never be
+// written, and the notice promises no more than is true: what was kept in memory reaches the file
+// once it is free, while the game goes on.
+TEST_F(MenuFlow, AStoreHeldForAWhileIsToldOnceAndSavedOnceItIsFree)
+{
+    Restart();
+    AcceptPrivacy();
+    ASSERT_TRUE(Run->OpenMap());
+    const std::filesystem::path file = Folder.Path() / Engine::PreferenceStore::FILE_NAME;
+    const auto hold = [&file](sqlite3*& holder)
+    {
+        ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto release = [](sqlite3*& holder)
+    {
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        holder = nullptr;
+    };
+    const UIGenericPopupPanel* notice = nullptr;
+    for (int time = 1; time <= 2; ++time)
+    {
+        SCOPED_TRACE("held for the " + std::to_string(time) + ". time");
+        sqlite3* holder = nullptr;
+        hold(holder);
+        App().EconomyManager->ModifyCoins(5);
+        Run->Host->Step();
+        notice = Panel<UIGenericPopupPanel>();
+        if (time == 1)
+        {
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->IsVisible);
+            EXPECT_EQ(notice->MessageText()->GetText(),
+                      Kestrum::LocalizationManager::Instance().GetLocalizedValue(
+                          DataManager::PROGRESS_NOT_SAVED_KEY));
+            Run->Press(notice->OkButton());
+        }
+        EXPECT_TRUE(notice == nullptr || !notice->IsVisible);
+        EXPECT_NE(Store()->GetInt("user_coins_amount"), Coins());
+        release(holder);
+        Run->Host->StepSeconds(1.1f);
+        EXPECT_EQ(Store()->GetInt("user_coins_amount"), Coins());
+        EXPECT_TRUE(App().DataManager->IsPlayerDataDurable());
+        EXPECT_TRUE(notice == nullptr || !notice->IsVisible);
+    }
 }

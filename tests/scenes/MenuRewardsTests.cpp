@@ -11,8 +11,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/StateMachine.h"
 #include "framework/localization/LocalizationManager.h"
+#include "shop/UIHeartShopPanel.h"
 #include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
+#include "ui/UIPlayerTopHud.h"
 #include "ui/UISpinWheelPanel.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +176,7 @@ TEST_F(MenuRewards, TheDailyStreakOffersTheNextDayFrom24HoursAfterAClaimAndStart
     // Day 1 at T.
     Click(Day(0).ClaimButton.Get());
     EXPECT_EQ(Coins(), start + 10);
-    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You claimed 10 coins.");
     EXPECT_TRUE(Day(0).ClaimedText->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Day(0).ClaimButton->GetGameObject()->ActiveSelf());
     Click(Daily.Popup->OkButton());
@@ -198,7 +200,7 @@ TEST_F(MenuRewards, TheDailyStreakOffersTheNextDayFrom24HoursAfterAClaimAndStart
     EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
     Click(Day(1).ClaimButton.Get());
     EXPECT_EQ(Coins(), start + 30);
-    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You've claimed 20 Coins reward.");
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You claimed 20 coins.");
     Click(Daily.Popup->OkButton());
 
     // 49 hours without a claim: the streak starts again at day 1.
@@ -231,7 +233,7 @@ TEST_F(MenuRewards, FortyNineHoursAfterDayOneTheStreakStartsAgainAtDayOne)
     EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
     Click(Day(0).ClaimButton.Get());
     EXPECT_EQ(Coins(), start + 20);
-    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You claimed 10 coins.");
 }
 
 TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnnouncesThePrizeAtTheEnd)
@@ -252,14 +254,14 @@ TEST_F(MenuRewards, TheWheelSpinsFreeOnceADayThenForCoinsAtADoublingPriceAndAnno
     EXPECT_TRUE(WheelPanel().IsSpinning());
     EXPECT_FALSE(PopupShown());
     // The balance shown does not give a prize of coins away before the wheel stops.
-    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(before[0]));
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), EnglishNumber(before[0]));
     for (int frame = 0; frame < 600 && WheelPanel().IsSpinning(); ++frame)
     {
         Run->Host->Step();
     }
     EXPECT_FLOAT_EQ(WheelPanel().WheelAngle(), Wheel().SliceAngle(Wheel().GetChosenIndex()));
     ASSERT_TRUE(PopupShown());
-    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), EnglishNumber(Coins()));
     EXPECT_EQ(
         Popup()->MessageText()->GetText(),
         SpinWheel::GetPrizeMessage(App().Wheel->Slices[static_cast<std::size_t>(Wheel().GetChosenIndex())]));
@@ -315,11 +317,11 @@ TEST_F(MenuRewards, ACoinPrizeShowsInTheWheelsBalanceOnlyWhenTheWheelStopsOnIt)
     Click(WheelPanel().Refs().SpinButton.Get());
     EXPECT_EQ(Coins(), coins + App().Wheel->Slices.back().Amount);
     Run->Host->StepSeconds(4.0f);
-    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(coins));
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), EnglishNumber(coins));
     Run->Host->StepSeconds(2.0f);
     ASSERT_FALSE(WheelPanel().IsSpinning());
-    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), std::to_string(Coins()));
-    EXPECT_EQ(Popup()->MessageText()->GetText(), "You've won Coins item!");
+    EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), EnglishNumber(Coins()));
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You won 500 coins!");
 }
 
 TEST_F(MenuRewards, LeavingTheWheelWhileItSpinsKeepsThePrizeDrawnOnce)
@@ -374,7 +376,7 @@ TEST_F(MenuRewards, TheRewardsMessagesAreInThePlayersLanguage)
     OpenDailyRewards();
     Run->Host->Step();
     Click(Day(0).ClaimButton.Get());
-    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "Belohnung abgeholt: 10 Münzen.");
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "Du hast 10 Münzen abgeholt.");
     Click(Daily.Popup->OkButton());
     Run->Host->StepSeconds(1.1f);
     EXPECT_EQ(Daily.Rewards->Refs().TimeToRewardClaim->GetText(), "Nächste Tagesbelohnung in: 24:00:00");
@@ -389,6 +391,10 @@ TEST_F(MenuRewards, TheRewardsMessagesAreInThePlayersLanguage)
     {
         EXPECT_EQ(message, "Diesmal kein Gewinn. Viel Glück beim nächsten Dreh!");
     }
+    else if (slice.Prize == SpinWheelRewardType::Coins)
+    {
+        EXPECT_EQ(message, "Du hast 500 Münzen gewonnen!");
+    }
     else
     {
         EXPECT_EQ(message.rfind("Gewonnen: ", 0), 0u) << message;
@@ -397,4 +403,184 @@ TEST_F(MenuRewards, TheRewardsMessagesAreInThePlayersLanguage)
     Click(Popup()->OkButton());
     Run.reset();
     Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
+}
+
+// Rewards are named as the shop names them and numbers written in one form per language, on
+// every screen: the daily claim, the wheel's prize, the top bar's coins, and the heart timer of
+// the top bar and of the hearts shop.
+TEST_F(MenuRewards, RewardsAndNumbersReadTheSameWayOnEveryScreenInEachLanguage)
+{
+    const struct
+    {
+        const char* Language;
+        const char* Claimed;
+        const char* Won;
+        const char* Balance;
+        const char* PackPrice;
+    } cases[] = {
+        {"en_us", "You claimed 10 coins.", "You won a Spike Bomb!", "100,010", "1,999"},
+        {"de_de", "Du hast 10 Münzen abgeholt.", "Gewonnen: Stachelbombe!", "100.010", "1.999"},
+        {"fr_fr", "Tu as récupéré 10 pièces.", "Tu as gagné : Bombe à pointes !", "100\u00A0010",
+         "1\u00A0999"},
+        {"it_it", "Hai riscattato 10 monete.", "Hai vinto: Bomba chiodata!", "100.010", "1.999"},
+        {"pl_pl", "Odebrano: 10 monet.", "Wygrana: Bomba kolczasta!", "100\u00A0010", "1\u00A0999"},
+    };
+    Content->Wheel.Slices = {SpinWheelSlice{SpinWheelRewardType::SpikeBomb, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Language);
+        Run.reset();
+        TempFolder folder;
+        Engine::Application::SetPersistentDataPath(folder.Path());
+        {
+            auto store = Engine::PreferenceStore::Open(folder.Path() / Engine::PreferenceStore::FILE_NAME);
+            store->SetString("user_lang", c.Language);
+            store->Flush();
+        }
+        Run = std::make_unique<GameRun>(*Content, Clock);
+        ASSERT_TRUE(Run->OpenMap());
+
+        OpenDailyRewards();
+        Run->Host->Step();
+        Click(Day(0).ClaimButton.Get());
+        EXPECT_EQ(Daily.Popup->MessageText()->GetText(), c.Claimed);
+        Click(Daily.Popup->OkButton());
+        Click(Daily.Rewards->Refs().CloseButton.Get());
+        const UIPlayerTopHud& bar = *Panel<UIPlayerTopHud>();
+        EXPECT_EQ(bar.Refs().CoinAmountText->GetText(), c.Balance);
+
+        OpenWheel();
+        EXPECT_EQ(WheelPanel().Refs().CoinText->GetText(), c.Balance);
+        SpinToTheEnd();
+        ASSERT_TRUE(PopupShown());
+        EXPECT_EQ(Popup()->MessageText()->GetText(), c.Won);
+        Click(Popup()->OkButton());
+        CloseWheel();
+
+        // A heart lost: both countdowns in one form ("4:58" after 1.5 s of 300).
+        App().InventoryManager->LooseHeart();
+        Run->Host->StepSeconds(1.5f);
+        EXPECT_EQ(bar.Refs().HeartsTimerText->GetText(), "4:58");
+        Click(bar.Refs().HeartsAddButton.Get());
+        const Shop::UIHeartShopPanel* shop = Panel<Shop::UIHeartShopPanel>();
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(shop->IsVisible);
+        Run->Host->StepSeconds(1.0f);
+        EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), bar.Refs().HeartsTimerText->GetText());
+        EXPECT_EQ(shop->Refs().CoinsText->GetText(), c.Balance);
+        EXPECT_EQ(shop->Refs().PackPriceText->GetText(), c.PackPrice);
+        Click(shop->Refs().CloseButton.Get());
+    }
+    Run.reset();
+    Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
+}
+
+// After day 7 the panel offers day 1 again on the usual window: from 24 hours after the last
+// claim, with the finished week no longer shown claimed, and its countdown before that.
+TEST_F(MenuRewards, AfterTheSeventhDayThePanelOffersDayOneAgainADayLater)
+{
+    OpenDailyRewards();
+    Run->Host->Step();
+    const int start = Coins();
+    for (int day = 0; day < 7; ++day)
+    {
+        SCOPED_TRACE(day + 1);
+        if (day > 0)
+        {
+            AdvanceHours(24.0);
+            Run->Host->StepSeconds(1.1f);
+        }
+        ASSERT_TRUE(Day(day).ClaimButton->Interactable());
+        Click(Day(day).ClaimButton.Get());
+        Click(Daily.Popup->OkButton());
+    }
+    AdvanceHours(23.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>(7, false)));
+    EXPECT_EQ(Daily.Rewards->Refs().TimeToRewardClaim->GetText(), "Next daily reward in: 01:00:00");
+    EXPECT_TRUE(Day(6).ClaimedText->GetGameObject()->ActiveSelf());
+
+    AdvanceHours(2.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(Claimable(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_FALSE(Daily.Rewards->Refs().TimeToRewardClaim->GetGameObject()->ActiveSelf());
+    for (int day = 0; day < 7; ++day)
+    {
+        EXPECT_FALSE(Day(day).ClaimedText->GetGameObject()->ActiveSelf()) << "day " << day + 1;
+    }
+    const int beforeSecondWeek = Coins();
+    Click(Day(0).ClaimButton.Get());
+    EXPECT_EQ(Coins(), beforeSecondWeek + 10);
+    EXPECT_EQ(Daily.Popup->MessageText()->GetText(), "You claimed 10 coins.");
+    EXPECT_GT(beforeSecondWeek, start);
+}
+
+// Out of spins, the wheel says when the free spin comes back; a clock set back after the spin
+// (the spin now stored ahead of it) still waits one day at most, counted from now.
+TEST_F(MenuRewards, OutOfSpinsTheWheelCountsDownToTheNextFreeSpinAndNeverBeyondADay)
+{
+    OpenWheel();
+    SpinToTheEnd();
+    Click(Popup()->OkButton());
+    const Engine::Text& countdown = *WheelPanel().Refs().FreeSpinCountdownText.Get();
+    EXPECT_TRUE(countdown.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(countdown.GetText(), "Next free spin in: 24:00:00");
+    AdvanceHours(1.0);
+    Run->Host->StepSeconds(1.1f);
+    EXPECT_EQ(countdown.GetText(), "Next free spin in: 23:00:00");
+    CloseWheel();
+
+    AdvanceHours(-6.0);
+    OpenWheel();
+    EXPECT_FALSE(SpinOffered());
+    EXPECT_EQ(WheelPanel().Refs().FreeSpinCountdownText->GetText(), "Next free spin in: 24:00:00");
+    AdvanceHours(24.0);
+    CloseWheel();
+    OpenWheel();
+    EXPECT_TRUE(SpinOffered());
+    EXPECT_FALSE(WheelPanel().Refs().FreeSpinCountdownText->GetGameObject()->ActiveInHierarchy());
+}
+
+// What the player earns or pays for on the wheel and the daily panel reaches the store in one
+// flush with its bookkeeping: a crash never keeps coins paid without the prize, or a claim or a
+// spin without what it gave.
+TEST_F(MenuRewards, TheClicksThatPayOrEarnReachTheStoreInOneFlush)
+{
+    OpenWheel();
+    {
+        SCOPED_TRACE("the free spin");
+        const std::vector<int> before = Wealth();
+        StoreFlushes flushes;
+        Click(WheelPanel().Refs().SpinButton.Get());
+        EXPECT_EQ(flushes.Count(), 1);
+        EXPECT_EQ(Wealth(), WithPrize(before));
+    }
+    SpinToTheEnd(false);
+    Click(Popup()->OkButton());
+    {
+        SCOPED_TRACE("a spin bought");
+        ASSERT_TRUE(BuyOffered());
+        std::vector<int> held = Wealth();
+        StoreFlushes flushes;
+        Click(WheelPanel().Refs().BuySpinButton.Get());
+        EXPECT_EQ(flushes.Count(), 1);
+        held[0] -= 50;
+        EXPECT_EQ(Wealth(), WithPrize(held));
+        EXPECT_FALSE(Wheel().HasBoughtSpin());
+    }
+    SpinToTheEnd(false);
+    Click(Popup()->OkButton());
+    CloseWheel();
+
+    OpenDailyRewards();
+    Run->Host->Step();
+    {
+        SCOPED_TRACE("a daily claim");
+        const int coins = Coins();
+        StoreFlushes flushes;
+        Click(Day(0).ClaimButton.Get());
+        EXPECT_EQ(flushes.Count(), 1);
+        EXPECT_EQ(Coins(), coins + 10);
+    }
+    EXPECT_FALSE(App().Store().HasPendingChanges());
 }

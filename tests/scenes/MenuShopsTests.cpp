@@ -9,9 +9,11 @@
 #include "app/MainMenuDefaultSubstate.h"
 #include "app/MainMenuGameState.h"
 #include "economy/InventoryItem.h"
+#include "economy/WalletManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UILoosePanel.h"
+#include "shop/HeartPackOffer.h"
 #include "shop/UIBoosterShopPanel.h"
 #include "shop/UICoinShopPanel.h"
 #include "shop/UIHeartShopPanel.h"
@@ -19,6 +21,8 @@
 #include "shop/UIShopTransactionResultPanel.h"
 #include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
+#include "ui/UILevelLockedPanel.h"
+#include "ui/UIMapLevelPanel.h"
 #include "ui/UIPlayerTopHud.h"
 #include "ui/UISpinWheelPanel.h"
 
@@ -203,7 +207,7 @@ TEST_F(MenuShops, ACoinPackBoughtFromTheTopBarsCoinShopPaysOnceThroughTheStoresD
     ASSERT_TRUE(Shown(Result()));
     EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
     EXPECT_EQ(Coins(), before + 1000);
-    EXPECT_EQ(TopBar().Refs().CoinAmountText->GetText(), std::to_string(before + 1000));
+    EXPECT_EQ(TopBar().Refs().CoinAmountText->GetText(), EnglishNumber(before + 1000));
     Click(Result()->Refs().CloseButton.Get());
     Run->Host->Step(5);
     EXPECT_EQ(Coins(), before + 1000);
@@ -225,7 +229,7 @@ TEST_F(MenuShops, ALevelChosenWithoutAHeartOpensTheHeartsShopAndWithOneItsPanel)
     EXPECT_TRUE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     Run->Host->StepSeconds(1.1f);
     EXPECT_EQ(Hearts(), 3);
-    EXPECT_EQ(Popup()->MessageText()->GetText(), "You have been granted 3 Hearts");
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You have been granted 3 hearts");
     Click(Popup()->OkButton());
     Click(shop->Refs().CloseButton.Get());
     EXPECT_TRUE(In<MainMenuDefaultSubstate>());
@@ -253,7 +257,7 @@ TEST_F(MenuShops, ADailyClaimAfterTheLevelPanelsAdvertStillSaysWhatItPaid)
     Click(daily->RewardViews()[0]->ClaimButton.Get());
     EXPECT_EQ(Coins(), coins + 10);
     ASSERT_TRUE(Shown(Popup()));
-    EXPECT_EQ(Popup()->MessageText()->GetText(), "You've claimed 10 Coins reward.");
+    EXPECT_EQ(Popup()->MessageText()->GetText(), "You claimed 10 coins.");
     Click(Popup()->OkButton());
     EXPECT_FALSE(Shown(Popup()));
     EXPECT_TRUE(Shown(daily));
@@ -300,4 +304,109 @@ TEST_F(MenuShops, AfterALevelTheMapsShopsWorkWithThePanelsTheLevelUsed)
     Click(Result()->Refs().CloseButton.Get());
     Click(shop.Refs().CloseButton.Get());
     EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+}
+
+// Every click of the menu by which the player pays or earns something reaches the store in one
+// flush with what it pays for: a crash never keeps the price without the goods.
+TEST_F(MenuShops, EveryPurchaseAndRewardOfTheMenuReachesTheStoreInOneFlush)
+{
+    App().InventoryManager->ModifyHearts(-3);
+    SetCoins(10000);
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Open;
+        std::function<void()> Act;
+        std::function<void()> Close;
+        int CoinsChange;
+        int HeartsChange;
+    } cases[] = {
+        {"the heart pack", [&] { Click(TopBar().Refs().HeartsAddButton.Get()); },
+         [&] { Click(Panel<Shop::UIHeartShopPanel>()->Refs().BuyHeartsPack.Get()); },
+         [&]
+         {
+             Click(Popup()->OkButton());
+             Click(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get());
+         },
+         -Shop::HeartPackOffer::PRICE, 3},
+        {"the hearts shop's advert",
+         [&]
+         {
+             App().InventoryManager->ModifyHearts(-3);
+             Click(TopBar().Refs().HeartsAddButton.Get());
+         },
+         [&]
+         {
+             Click(Panel<Shop::UIHeartShopPanel>()->Refs().RequestAdButton.Get());
+             Run->Host->StepSeconds(1.1f);
+         },
+         [&]
+         {
+             Click(Popup()->OkButton());
+             Click(Panel<Shop::UIHeartShopPanel>()->Refs().CloseButton.Get());
+         },
+         0, 3},
+        {"a booster for coins", [&] { Click(Map().Refs().BoosterShopButton.Get()); },
+         [&]
+         { Click(ProductView(*Panel<Shop::UIBoosterShopPanel>(), "booster_hammer")->PurchaseButton.Get()); },
+         [&]
+         {
+             Click(Result()->Refs().CloseButton.Get());
+             Click(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get());
+         },
+         -500, 0},
+        {"the coin shop's advert", [&] { Click(TopBar().Refs().CoinAddButton.Get()); },
+         [&]
+         {
+             Click(Panel<Shop::UICoinShopPanel>()->CoinsFromAdsButton.Get());
+             Run->Host->StepSeconds(1.1f);
+         },
+         [&]
+         {
+             Click(Popup()->OkButton());
+             Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
+         },
+         300, 0},
+        {"the level panel's advert",
+         [&] { ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get())); },
+         [&]
+         {
+             ASSERT_TRUE(Run->Press(Panel<UIMapLevelPanel>()->Refs().MoreCoins.Get()));
+             Run->Host->StepSeconds(1.2f);
+         },
+         [&]
+         {
+             ASSERT_TRUE(Run->Press(Popup()->OkButton()));
+             Run->Host->Step();
+             Run->Press(Panel<UIMapLevelPanel>()->Refs().CloseButton.Get());
+         },
+         10, 0},
+        {"a level unlocked for coins",
+         [&]
+         {
+             ASSERT_TRUE(Run->RevealOnMap(*GameRun::Marker(2)));
+             ASSERT_TRUE(Run->Press(GameRun::Marker(2)->Refs().BuyableButton.Get()));
+         },
+         [&] { ASSERT_TRUE(Run->Press(Panel<UILevelLockedPanel>()->Refs().UnlockButton.Get())); }, [] {},
+         -WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        c.Open();
+        Run->Host->Step();
+        const int coins = Coins();
+        const int hearts = Hearts();
+        {
+            StoreFlushes flushes;
+            c.Act();
+            EXPECT_EQ(flushes.Count(), 1);
+        }
+        EXPECT_EQ(Coins() - coins, c.CoinsChange);
+        EXPECT_EQ(Hearts() - hearts, c.HeartsChange);
+        EXPECT_FALSE(App().Store().HasPendingChanges());
+        c.Close();
+        Run->Host->Step();
+        EXPECT_TRUE(In<MainMenuDefaultSubstate>());
+    }
 }

@@ -157,13 +157,13 @@ TEST_F(ShopFlow, TheBoosterShopListsTheStoresBoostersWithTheirCoinPricesAndCount
                          view->CurrentAmountText->GetText());
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"booster_hammer 500 0", "booster_spikebomb 900 0",
-                                                "booster_blockswap 700 x3", "booster_blockcolor 1200 0"}));
+                                                "booster_blockswap 700 x3", "booster_blockcolor 1,200 0"}));
     ShopProductView* hammer = ProductView(shop, "booster_hammer");
     EXPECT_TRUE(hammer->NoAmountImage->ActiveSelf());
     EXPECT_FALSE(hammer->AmountImage->ActiveSelf());
     EXPECT_EQ(hammer->TitleText->GetText(), "Hammer");
     EXPECT_EQ(hammer->ItemImage->Sprite(), Content->Boosters.HammerBoosterIcon);
-    EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(Coins()));
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), EnglishNumber(Coins()));
 }
 
 namespace
@@ -193,16 +193,16 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
                   "booster_hammer | Hammer | Zertrümmert einen Block deiner Wahl. | 500",
                   "booster_spikebomb | Stachelbombe | Macht einen Block zur Bombe, die sofort zündet. | 900",
                   "booster_blockswap | Blocktausch | Tauscht zwei beliebige Blöcke, auch ohne Reihe. | 700",
-                  "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1200"}));
+                  "booster_blockcolor | Farbbonbon | Verwandelt einen Block in ein Farbbonbon. | 1.200"}));
 
     Click(boosters.MoreCoinsButton.Get());
     Shop::UICoinShopPanel* coins = Panel<Shop::UICoinShopPanel>();
     ASSERT_TRUE(Shown(coins));
     EXPECT_EQ(Listed(*coins),
               (std::vector<std::string>{
-                  "coins_1000 | Handvoll Münzen | 1000 Münzen für Booster und Herzen. | $0.99",
-                  "coins_2500 | Münzstapel | 2500 Münzen für Booster und Herzen. | $1.99",
-                  "coins_6000 | Münzsack | 6000 Münzen für Booster und Herzen. | $4.99",
+                  "coins_1000 | Handvoll Münzen | 1.000 Münzen für Booster und Herzen. | $0.99",
+                  "coins_2500 | Münzstapel | 2.500 Münzen für Booster und Herzen. | $1.99",
+                  "coins_6000 | Münzsack | 6.000 Münzen für Booster und Herzen. | $4.99",
                   "coins_13000 | Münztruhe | 13.000 Münzen für Booster und Herzen. | $9.99"}));
 
     Click(ProductView(*coins, "coins_2500")->PurchaseButton.Get());
@@ -210,7 +210,7 @@ TEST_F(ShopFlow, AGermanPlayerSeesTheProductsInGermanWithTheStoresPrices)
     Shop::UIPurchaseConfirmationPanel* dialog = Panel<Shop::UIPurchaseConfirmationPanel>();
     ASSERT_TRUE(Shown(dialog));
     EXPECT_EQ(dialog->Refs().ProductText->GetText(), "Münzstapel");
-    EXPECT_EQ(dialog->Refs().DescriptionText->GetText(), "2500 Münzen für Booster und Herzen.");
+    EXPECT_EQ(dialog->Refs().DescriptionText->GetText(), "2.500 Münzen für Booster und Herzen.");
     EXPECT_EQ(dialog->Refs().PriceText->GetText(), "$1.99");
     Click(dialog->Refs().CancelButton.Get());
     Run->Host->Step(3);
@@ -308,7 +308,7 @@ TEST_F(ShopFlow, ACoinPackBoughtThroughTheStoresConfirmationDialogPaysItsCoinsOn
     EXPECT_EQ(Result()->Refs().Text->GetText(), "Success");
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(Coins(), before + 1000);
-    EXPECT_EQ(shop.Refs().CoinText->GetText(), std::to_string(before + 1000));
+    EXPECT_EQ(shop.Refs().CoinText->GetText(), EnglishNumber(before + 1000));
     EXPECT_TRUE(Store().PendingPurchases().empty());
     Run->Host->StepSeconds(1.0f);
     EXPECT_EQ(Coins(), before + 1000);
@@ -425,7 +425,7 @@ TEST_F(ShopFlow, TheCoinShopsAdvertCoversTheShopThenPays300CoinsAndSaysSo)
     EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     EXPECT_EQ(Coins(), before + Ads::AdRewards::SHOP_COIN_REWARD.Amount);
     ASSERT_TRUE(Shown(Panel<UIGenericPopupPanel>()));
-    EXPECT_EQ(Message(), "You have been granted 300Coins");
+    EXPECT_EQ(Message(), "You have been granted 300 coins");
     ClickOk();
     EXPECT_FALSE(Shown(Panel<UIGenericPopupPanel>()));
     EXPECT_TRUE(Shown(&shop));
@@ -482,7 +482,7 @@ TEST_F(ShopFlow, AdvertsFromTheNetworkPayOnRewardedAndNotOnAnEarlyCloseOrALoadFa
         if (outcome == Outcome::Rewarded)
         {
             EXPECT_EQ(Coins(), before + Ads::AdRewards::SHOP_COIN_REWARD.Amount);
-            EXPECT_EQ(Message(), "You have been granted 300Coins");
+            EXPECT_EQ(Message(), "You have been granted 300 coins");
         }
         else
         {
@@ -515,7 +515,7 @@ TEST_F(ShopFlow, WithNoHeartTheHeartsShopSellsThePackAndGivesHeartsForAnAdvert)
     Run->Host->StepSeconds(1.1f);
     EXPECT_FALSE(Shown(Panel<Ads::UIWaitForAdPanel>()));
     EXPECT_EQ(Hearts(), 3);
-    EXPECT_EQ(Message(), "You have been granted 3 Hearts");
+    EXPECT_EQ(Message(), "You have been granted 3 hearts");
     EXPECT_TRUE(refs.HeartsView->Hearts[2]->ActiveSelf());
     EXPECT_FALSE(refs.HeartsView->Hearts[3]->ActiveSelf());
     ClickOk();
@@ -543,7 +543,7 @@ TEST_F(ShopFlow, WithNoHeartTheHeartsShopSellsThePackAndGivesHeartsForAnAdvert)
     Click(Panel<Shop::UICoinShopPanel>()->Refs().CloseButton.Get());
     shop = Panel<Shop::UIHeartShopPanel>();
     ASSERT_TRUE(Shown(shop));
-    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "00:05:00");
+    EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(), "5:00");
     Click(shop->Refs().CloseButton.Get());
     EXPECT_FALSE(Shown(Panel<Shop::UIHeartShopPanel>()));
     const auto* lost = Manager().GameInstance.get();

@@ -106,3 +106,30 @@ TEST_F(StartUp, TheStoredLanguageIsUsedAndAnythingElseMeansEnglish)
     }
     Kestrum::LocalizationManager::Instance().SetLanguage(Kestrum::LanguageCodes::en_us);
 }
+
+// The coin floor is the product's setting: the shipped one raises a small balance at every start,
+// a build with it switched off starts from what the store holds.
+TEST_F(StartUp, TheCoinFloorOfTheProductsSettingsIsAppliedAtStart)
+{
+    EXPECT_EQ(Content->Settings.MINIMUM_COINS_AT_START, WalletManager::MINIMUM_COINS_AT_START);
+    const struct
+    {
+        int Floor;
+        int Expected;
+    } cases[] = {{WalletManager::MINIMUM_COINS_AT_START, WalletManager::MINIMUM_COINS_AT_START}, {0, 250}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Floor);
+        Content->Settings.MINIMUM_COINS_AT_START = c.Floor;
+        TempFolder folder;
+        Engine::Application::SetPersistentDataPath(folder.Path());
+        {
+            auto store = Engine::PreferenceStore::Open(folder.Path() / Engine::PreferenceStore::FILE_NAME);
+            store->SetInt("user_coins_amount", 250);
+        }
+        GameRun run(*Content, Clock);
+        run.StartAtIntro();
+        EXPECT_EQ(GameApp::Instance()->EconomyManager->GetCoins(), c.Expected);
+        EXPECT_EQ(GameApp::Instance()->Store().GetInt("user_coins_amount"), c.Expected);
+    }
+}

@@ -45,11 +45,11 @@ TEST_F(ProductTextsTest, OwnTextsComeFirstAndTheStoresFillIn)
         const char* Title;
         const char* Description;
     } cases[] = {
-        {LanguageCodes::en_us, "Sack of Coins", "6000 coins for boosters and hearts."},
-        {LanguageCodes::de_de, "Münzsack", "6000 Münzen für Booster und Herzen."},
-        {LanguageCodes::fr_fr, "Sac de pièces", "6000 pièces pour les bonus et les cœurs."},
-        {LanguageCodes::it_it, "Sacco di monete", "6000 monete per potenziamenti e cuori."},
-        {LanguageCodes::pl_pl, "Worek monet", "6000 monet na wzmocnienia i serca."},
+        {LanguageCodes::en_us, "Sack of Coins", "6,000 coins for boosters and hearts."},
+        {LanguageCodes::de_de, "Münzsack", "6.000 Münzen für Booster und Herzen."},
+        {LanguageCodes::fr_fr, "Sac de pièces", "6\u00A0000 pièces pour les bonus et les cœurs."},
+        {LanguageCodes::it_it, "Sacco di monete", "6.000 monete per potenziamenti e cuori."},
+        {LanguageCodes::pl_pl, "Worek monet", "6\u00A0000 monet na wzmocnienia i serca."},
     };
     for (const auto& c : cases)
     {
