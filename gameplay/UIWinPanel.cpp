@@ -62,7 +62,7 @@ void UIWinPanel::ShowMovesLeftBonus(int movesLeft, int points)
         bonus->SetText(
             _bonus > 0 ? fmt::format(fmt::runtime(Kestrum::LocalizationManager::Instance().GetLocalizedValue(
                                          MOVES_BONUS_LOC_KEY)),
-                                     _movesLeft, _bonus)
+                                     _movesLeft, Kestrum::LocalizedNumber(_bonus))
                        : std::string());
     }
 }

@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UIGameplayPausePanel.h"
@@ -129,7 +130,7 @@ TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTh
         EXPECT_EQ(Stored(Level(0))->Score, score);
         EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), c.Unlocks);
         Run->Host->StepSeconds(1.0f);
-        EXPECT_EQ(win->Refs().ScoreText->GetText(), std::to_string(score));
+        EXPECT_EQ(win->Refs().ScoreText->GetText(), Kestrum::LocalizedNumber(score));
         EXPECT_FALSE(App().Store().HasPendingChanges());
         Run.reset();
     }
@@ -154,7 +155,7 @@ TEST_F(LevelFlow, AWinTurnsItsMovesLeftIntoScoreThatThePanelCountsUp)
     ASSERT_TRUE(Stored(Level(0)));
     EXPECT_EQ(Stored(Level(0))->Score, score) << "the stored score has the bonus";
     EXPECT_EQ(win->Refs().BonusText->GetText(),
-              std::to_string(moves - 1) + " moves left: +" + std::to_string(bonus));
+              std::to_string(moves - 1) + " moves left: +" + Kestrum::LocalizedNumber(bonus));
     EXPECT_GE(win->ScoreShown(), score - bonus);
     EXPECT_LT(win->ScoreShown(), score);
     int shown = win->ScoreShown();
@@ -165,7 +166,7 @@ TEST_F(LevelFlow, AWinTurnsItsMovesLeftIntoScoreThatThePanelCountsUp)
         shown = win->ScoreShown();
     }
     EXPECT_EQ(shown, score);
-    EXPECT_EQ(win->Refs().ScoreText->GetText(), std::to_string(score));
+    EXPECT_EQ(win->Refs().ScoreText->GetText(), Kestrum::LocalizedNumber(score));
 }
 
 namespace
