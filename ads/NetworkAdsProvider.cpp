@@ -115,7 +115,7 @@ void NetworkAdsProvider::ShowAd(const std::string&, Tools::Callback<> onAddClose
 
 void NetworkAdsProvider::OnNormalAdShown(bool result)
 {
-    Engine::Log::Message(std::string("Add reward = ") + (result ? "True" : "False"));
+    Engine::Log::Message(result ? "[AdDebug] The advert was shown" : "[AdDebug] The advert was not shown");
     const Tools::Callback<> callback = _normalAddCallback;
     _normalAddCallback = {};
     if (callback)
@@ -174,7 +174,8 @@ void NetworkAdsProvider::OnRewardedAddShown(bool result)
 
 void NetworkAdsProvider::AnswerRequest(bool result)
 {
-    Engine::Log::MessageFormat("OnRewardedAddShown result {0}", result ? "True" : "False");
+    Engine::Log::Message(result ? "[AdDebug] The rewarded advert ended with its reward"
+                                : "[AdDebug] The rewarded advert ended without its reward");
     // Cleared before the call, so that a handler may ask for the next advert.
     const GrantRewardCallback grant = _onGrantRewardCallback;
     const NoRewardCallback noReward = _onRewardedAdFail;

@@ -141,23 +141,10 @@ void GameplayGameState::InitializeSubstateMachine()
     _stateBinder.UnbindAll();
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<GameplayGameDefaultSubState>();
-    _boosterShopState = std::make_unique<BoosterShopGameState>();
-    _coinShopState = std::make_unique<CoinShopGameState>();
-    _heartShopState = std::make_unique<HeartsShopGameState>();
-    _coinShopFromHeartShop = false;
-    _stateBinder.Bind(_boosterShopState->OnBoosterShopClosedClicked, this,
-                      &GameplayGameState::OnBoosterShopClosedClicked);
-    _stateBinder.Bind(_boosterShopState->OnCoinShopRequested, this,
-                      &GameplayGameState::OnBoosterShopCoinShopRequest);
-    _stateBinder.Bind(_coinShopState->OnShopClosedClicked, this, &GameplayGameState::OnShopClosedClicked);
-    _stateBinder.Bind(_heartShopState->OnCoinShopRequested, this,
-                      &GameplayGameState::OnHeartShopCoinShopRequested);
-    _stateBinder.Bind(_heartShopState->OnHearthShopClosedClicked, this,
-                      &GameplayGameState::OnHeartShopCloseClicked);
     _subStateMachine->RegisterState(_defaultState.get());
-    _subStateMachine->RegisterState(_boosterShopState.get());
-    _subStateMachine->RegisterState(_coinShopState.get());
-    _subStateMachine->RegisterState(_heartShopState.get());
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
+    // The last shop closed: play runs again.
+    _stateBinder.Bind(_shops->OnClosed, this, &GameplayGameState::OnShopsClosed);
     _subStateMachine->Start(_defaultState.get());
 }
 
@@ -220,8 +207,7 @@ void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
     }
     if (item->Amount <= 0)
     {
-        OpenShop();
-        _subStateMachine->TransitionToState<BoosterShopGameState>();
+        OpenShop(ShopNavigation::Shop::Booster);
         return;
     }
     GameplayManager& manager = GameplayManager::Instance();
@@ -350,7 +336,7 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     GameLevelData& level = *manager.CurrentLevelData;
     const int score = manager.GameInstance->Status->Score();
     // Score, coins, unlock and heart: one durable transaction.
-    LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
+    const LevelEndResult result = LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
 
     UIPanel* panel = nullptr;
     if (reason == EEndGameReason::Victory)
@@ -363,6 +349,7 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
             const int movesLeft = manager.GameInstance->Status->Moves();
             win->ShowMovesLeftBonus(movesLeft,
                                     Tools::SaturatingMultiply(movesLeft, level.LogicData.MovesLeftBonus));
+            win->ShowCoinsEarned(result.Coins);
             win->OnBackRequested.AddListener(this, &GameplayGameState::OnWinPanelBack);
             win->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
             win->OnNextLevelRequested.AddListener(this, &GameplayGameState::OnNextLevelRequested);
@@ -377,6 +364,8 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
         if (lose != nullptr)
         {
             lose->InitializeLevel(level, score);
+            lose->ShowRecordedStars(App().ProgressManager->GetDataForLevel(level.LevelId()));
+            lose->ShowHeartLost(result.HeartTaken);
             lose->OnBackRequested.AddListener(this, &GameplayGameState::OnLoosePanelBack);
             lose->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
             panel = lose;
@@ -452,54 +441,45 @@ bool GameplayGameState::HasHeartToPlay()
     {
         return true;
     }
-    OpenShop();
-    _subStateMachine->TransitionToState<HeartsShopGameState>();
+    OpenShop(ShopNavigation::Shop::Hearts);
     return false;
 }
 
-void GameplayGameState::OpenShop()
+void GameplayGameState::OpenShop(ShopNavigation::Shop shop)
 {
     GameplayManager::Instance().Freeze(&_freezes.Shop);
+    _shops->Open(shop);
 }
 
-void GameplayGameState::CloseShops()
+void GameplayGameState::OnShopsClosed()
 {
-    _subStateMachine->TransitionToState<GameplayGameDefaultSubState>();
     GameplayManager::Instance().Unfreeze(&_freezes.Shop);
 }
 
+// The shops' requests, as ShopNavigation handles them (it is bound to the shops itself).
 void GameplayGameState::OnBoosterShopClosedClicked()
 {
-    CloseShops();
+    _shops->OnBoosterShopClosed();
 }
 
 void GameplayGameState::OnHeartShopCloseClicked()
 {
-    CloseShops();
+    _shops->OnHeartsShopClosed();
 }
 
 void GameplayGameState::OnBoosterShopCoinShopRequest()
 {
-    _coinShopFromHeartShop = false;
-    _subStateMachine->TransitionToState<CoinShopGameState>();
+    _shops->OnCoinShopRequestedFrom(ShopNavigation::Shop::Booster);
 }
 
 void GameplayGameState::OnHeartShopCoinShopRequested()
 {
-    _coinShopFromHeartShop = true;
-    _subStateMachine->TransitionToState<CoinShopGameState>();
+    _shops->OnCoinShopRequestedFrom(ShopNavigation::Shop::Hearts);
 }
 
-// The coin shop goes back to the shop it was opened from.
 void GameplayGameState::OnShopClosedClicked()
 {
-    if (_coinShopFromHeartShop)
-    {
-        _coinShopFromHeartShop = false;
-        _subStateMachine->TransitionToState<HeartsShopGameState>();
-        return;
-    }
-    _subStateMachine->TransitionToState<BoosterShopGameState>();
+    _shops->OnCoinShopClosed();
 }
 
 void GameplayGameState::OnRestartRequested()
@@ -592,9 +572,9 @@ void GameplayGameState::OnStateWillLeave()
 {
     BaseVantrelState::OnStateWillLeave();
     // A shop still open lets go of the store and its panels first.
-    if (_subStateMachine)
+    if (_shops)
     {
-        _subStateMachine->TransitionToState<GameplayGameDefaultSubState>();
+        _shops->ToIdle();
     }
     _adverts.Detach();
     ReturnArmedBooster();

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "app/BaseVantrelState.h"
-#include "app/BoosterShopGameState.h"
-#include "app/CoinShopGameState.h"
 #include "app/GameplayGameDefaultSubState.h"
-#include "app/HeartsShopGameState.h"
 #include "app/RewardedAdFlow.h"
+#include "app/ShopNavigation.h"
 #include "economy/LevelEndRules.h"
 #include "engine/core/Handle.h"
 #include "framework/StateMachine.h"
@@ -46,8 +44,9 @@ class UIWinPanel;
 //   5. from the panels: restart or next level go back to StartGame (a heart is needed: without one
 //      the hearts shop opens), back tells the main-menu state that it is entered from a level and
 //      loads the main menu; the win panel's advert pays 10 coins.
-// Sub-states: default (no shop) <-> booster shop <-> coin shop, and hearts shop <-> coin shop; the
-// coin shop's close goes back to the shop it was opened from, the other closes back to default.
+// Sub-states: default (no shop) and the shops of a ShopNavigation: booster shop <-> coin shop, and
+// hearts shop <-> coin shop; the coin shop's close goes back to the shop it was opened from, the
+// other closes back to default, which lets play run again.
 // The notice that progress cannot be saved, when due, shows as its message.
 // An armed booster that was not used is given back when its level ends, restarts or is left, and
 // when the application closes during the level.
@@ -107,8 +106,8 @@ private:
     // A level can be played on only with a heart; without one the hearts shop opens.
     bool HasHeartToPlay();
     // Play is frozen while a shop is open; closing the last one lets it run.
-    void OpenShop();
-    void CloseShops();
+    void OpenShop(ShopNavigation::Shop shop);
+    void OnShopsClosed();
     void ShowMessage(const std::string& message);
     void ReturnArmedBooster();
     // The armed booster put back by the player (its button again, or the banner's cancel).
@@ -129,9 +128,7 @@ private:
     Engine::Handle<UIGenericPopupPanel> _rewardedAdResultsInfo;
     std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
     std::unique_ptr<GameplayGameDefaultSubState> _defaultState;
-    std::unique_ptr<BoosterShopGameState> _boosterShopState;
-    std::unique_ptr<CoinShopGameState> _coinShopState;
-    std::unique_ptr<HeartsShopGameState> _heartShopState;
+    std::unique_ptr<ShopNavigation> _shops;
     RewardedAdFlow _adverts;
     Engine::Handle<UIComboVisualizerPanel> _comboVisualizer;
     Tools::EventBinder _gameBinder;
@@ -147,7 +144,6 @@ private:
     } _freezes;
     Gameplay::Logic::EBoosterType _armedBooster = Gameplay::Logic::EBoosterType::None;
     bool _gameEnded = false;
-    bool _coinShopFromHeartShop = false;
     bool _messageFreezes = false;
 };
 

@@ -14,7 +14,6 @@
 #include "gameplay/GameplayManager.h"
 #include "ui/MapLevelView.h"
 #include "ui/MapRegionView.h"
-#include "ui/RewardTexts.h"
 #include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
@@ -80,8 +79,17 @@ std::string Localized(const std::string& key)
 }
 } // namespace
 
-MainMenuGameState::MainMenuGameState() = default;
-MainMenuGameState::~MainMenuGameState() = default;
+MainMenuGameState::MainMenuGameState() : _levelPanelAdverts({AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE})
+{
+    _levelPanelAdverts.OnFinished.AddListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
+    _dailyClaims.OnFinished.AddListener(this, &MainMenuGameState::OnDailyClaimFinished);
+}
+
+MainMenuGameState::~MainMenuGameState()
+{
+    _levelPanelAdverts.OnFinished.RemoveListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
+    _dailyClaims.OnFinished.RemoveListener(this, &MainMenuGameState::OnDailyClaimFinished);
+}
 
 void MainMenuGameState::OnWillShowFromGameplay()
 {
@@ -132,29 +140,12 @@ void MainMenuGameState::InitializeSubstateMachine()
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<MainMenuDefaultSubstate>();
     _spinWheelState = std::make_unique<SpinWheelGameState>();
-    _coinShopState = std::make_unique<CoinShopGameState>();
-    _boosterShopState = std::make_unique<BoosterShopGameState>();
-    _heartShopState = std::make_unique<HeartsShopGameState>();
-    _coinShopFromBoosterShop = false;
-    _coinShopFromHeartShop = false;
-
-    _stateBinder.Bind(_coinShopState->OnShopClosedClicked, this, &MainMenuGameState::OnShopClosedClicked);
     _stateBinder.Bind(_spinWheelState->OnSpinWheelClosedClicked, this,
                       &MainMenuGameState::OnSpinWheelClosedClicked);
-    _stateBinder.Bind(_boosterShopState->OnBoosterShopClosedClicked, this,
-                      &MainMenuGameState::OnBoosterShopClosedClicked);
-    _stateBinder.Bind(_boosterShopState->OnCoinShopRequested, this,
-                      &MainMenuGameState::OnBoosterShopCoinShopRequest);
-    _stateBinder.Bind(_heartShopState->OnCoinShopRequested, this,
-                      &MainMenuGameState::OnHeartShopCoinShopRequested);
-    _stateBinder.Bind(_heartShopState->OnHearthShopClosedClicked, this,
-                      &MainMenuGameState::OnHeartShopCloseClicked);
 
     _subStateMachine->RegisterState(_defaultState.get());
-    _subStateMachine->RegisterState(_coinShopState.get());
-    _subStateMachine->RegisterState(_boosterShopState.get());
     _subStateMachine->RegisterState(_spinWheelState.get());
-    _subStateMachine->RegisterState(_heartShopState.get());
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
     _subStateMachine->Start(_defaultState.get());
 }
 
@@ -163,12 +154,10 @@ void MainMenuGameState::InitializeSubstateMachine()
 void MainMenuGameState::UninitializeSubstateMachine()
 {
     _stateBinder.UnbindAll();
+    _shops.reset();
     _subStateMachine.reset();
     _defaultState.reset();
-    _coinShopState.reset();
-    _boosterShopState.reset();
     _spinWheelState.reset();
-    _heartShopState.reset();
 }
 
 template <typename TState> void MainMenuGameState::GoToSubState()
@@ -176,6 +165,14 @@ template <typename TState> void MainMenuGameState::GoToSubState()
     if (_subStateMachine != nullptr)
     {
         _subStateMachine->TransitionToState<TState>();
+    }
+}
+
+void MainMenuGameState::OpenShop(ShopNavigation::Shop shop)
+{
+    if (_shops != nullptr)
+    {
+        _shops->Open(shop);
     }
 }
 
@@ -295,7 +292,7 @@ void MainMenuGameState::HandleRegionLevelClicked(MapLevelView* view)
 {
     if (App().InventoryManager->GetHearts() < 1)
     {
-        GoToSubState<HeartsShopGameState>();
+        OpenShop(ShopNavigation::Shop::Hearts);
         return;
     }
     if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
@@ -330,7 +327,7 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
 
 void MainMenuGameState::OnBoosterShopButtonClicked()
 {
-    GoToSubState<BoosterShopGameState>();
+    OpenShop(ShopNavigation::Shop::Booster);
 }
 
 void MainMenuGameState::OnSpinWheelButtonClicked()
@@ -340,12 +337,12 @@ void MainMenuGameState::OnSpinWheelButtonClicked()
 
 void MainMenuGameState::OnAddCoinButtonClicked()
 {
-    GoToSubState<CoinShopGameState>();
+    OpenShop(ShopNavigation::Shop::Coin);
 }
 
 void MainMenuGameState::OnAddHeartsButtonClicked()
 {
-    GoToSubState<HeartsShopGameState>();
+    OpenShop(ShopNavigation::Shop::Hearts);
 }
 
 void MainMenuGameState::OnSpinWheelClosedClicked()
@@ -353,48 +350,55 @@ void MainMenuGameState::OnSpinWheelClosedClicked()
     GoToSubState<MainMenuDefaultSubstate>();
 }
 
+// The shops' requests, as ShopNavigation handles them (it is bound to the shops itself).
 void MainMenuGameState::OnBoosterShopClosedClicked()
 {
-    GoToSubState<MainMenuDefaultSubstate>();
+    if (_shops != nullptr)
+    {
+        _shops->OnBoosterShopClosed();
+    }
 }
 
 void MainMenuGameState::OnHeartShopCloseClicked()
 {
-    GoToSubState<MainMenuDefaultSubstate>();
+    if (_shops != nullptr)
+    {
+        _shops->OnHeartsShopClosed();
+    }
 }
 
 void MainMenuGameState::OnBoosterShopCoinShopRequest()
 {
-    _coinShopFromBoosterShop = true;
-    GoToSubState<CoinShopGameState>();
+    if (_shops != nullptr)
+    {
+        _shops->OnCoinShopRequestedFrom(ShopNavigation::Shop::Booster);
+    }
 }
 
 void MainMenuGameState::OnHeartShopCoinShopRequested()
 {
-    _coinShopFromHeartShop = true;
-    GoToSubState<CoinShopGameState>();
+    if (_shops != nullptr)
+    {
+        _shops->OnCoinShopRequestedFrom(ShopNavigation::Shop::Hearts);
+    }
 }
 
 void MainMenuGameState::OnShopClosedClicked()
 {
-    if (_coinShopFromBoosterShop)
+    if (_shops != nullptr)
     {
-        _coinShopFromBoosterShop = false;
-        GoToSubState<BoosterShopGameState>();
-    }
-    else if (_coinShopFromHeartShop)
-    {
-        _coinShopFromHeartShop = false;
-        GoToSubState<HeartsShopGameState>();
-    }
-    else
-    {
-        GoToSubState<MainMenuDefaultSubstate>();
+        _shops->OnCoinShopClosed();
     }
 }
 
+// The level panel's advert is a RewardedAdFlow with the menu's own messages, shown in the shared
+// popup; closing the popup releases it and the wait panel.
 void MainMenuGameState::OnAdRequestedFromLevelPanel()
 {
+    if (_levelPanelAdverts.IsUnderWay())
+    {
+        return;
+    }
     if (UIGenericPopupPanel* previous = _adResultsPanel.Get())
     {
         previous->OnCloseButtonClicked.RemoveListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
@@ -405,37 +409,26 @@ void MainMenuGameState::OnAdRequestedFromLevelPanel()
     {
         results->OnCloseButtonClicked.AddListener(this, &MainMenuGameState::OnAdResultsPanelClosed);
     }
-    ShowPanel(_waitForAdPanel);
-    Ads::IAdsProvider* adverts = App().AdsProvider();
-    if (adverts == nullptr)
-    {
-        OnNoReward();
-        return;
-    }
-    adverts->ShowRewardedAd("", Ads::AdRewards::PRE_LEVEL_COIN_REWARD,
-                            Ads::IAdsProvider::GrantRewardCallback(this, &MainMenuGameState::OnGrantReward),
-                            Ads::IAdsProvider::NoRewardCallback(this, &MainMenuGameState::OnNoReward));
+    _levelPanelAdverts.Request(Ads::AdRewards::PRE_LEVEL_COIN_REWARD);
 }
 
 void MainMenuGameState::OnGrantReward(const Ads::AdReward& reward)
 {
-    reward.ExecuteOnAdSuccess(*App().EconomyManager, *App().InventoryManager);
-    if (UIGenericPopupPanel* results = _adResultsPanel.Get())
-    {
-        results->SetMessage(RewardTexts::Granted(reward.Name()));
-        results->Show();
-    }
-    HidePanel(_waitForAdPanel);
+    _levelPanelAdverts.OnGrantReward(reward);
 }
 
 void MainMenuGameState::OnNoReward()
 {
+    _levelPanelAdverts.OnNoReward();
+}
+
+void MainMenuGameState::OnLevelPanelAdvertFinished(const std::string& message)
+{
     if (UIGenericPopupPanel* results = _adResultsPanel.Get())
     {
-        results->SetMessage(Kestrum::LocalizedOr(AD_NO_REWARD_KEY, AD_NO_REWARD_MESSAGE));
+        results->SetMessage(message);
         results->Show();
     }
-    HidePanel(_waitForAdPanel);
 }
 
 void MainMenuGameState::OnAdResultsPanelClosed()
@@ -464,17 +457,14 @@ void MainMenuGameState::OnCloseDailyRewardsPanel()
 
 void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
 {
-    DailyRewardsManager& rewards = *App().DailyRewardsManager;
-    const bool ok = rewards.Claim(data);
-    rewards.UpdateTime();
-    if (UIDailyRewardsPanel* daily = _dailyRewardsPanel.Get())
-    {
-        daily->RefreshRewards();
-    }
+    _dailyClaims.Claim(*App().DailyRewardsManager, data, _dailyRewardsPanel.Get());
+}
+
+void MainMenuGameState::OnDailyClaimFinished(const std::string& message)
+{
     if (UIGenericPopupPanel* popup = DailyRewardResultPopup())
     {
-        popup->SetMessage(ok ? RewardTexts::Claimed(data)
-                             : Kestrum::LocalizedOr(DAILY_REWARD_FAILED_KEY, DAILY_REWARD_FAILED_MESSAGE));
+        popup->SetMessage(message);
         popup->Show();
     }
 }
@@ -624,6 +614,7 @@ void MainMenuGameState::ShowProgressNotSavedNotice()
 void MainMenuGameState::OnStateWillLeave()
 {
     BaseVantrelState::OnStateWillLeave();
+    _levelPanelAdverts.Detach();
     UninitializeSubstateMachine();
     _panelBinder.UnbindAll();
     OnQuitDeclined();

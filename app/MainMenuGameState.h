@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/BaseVantrelState.h"
-#include "app/BoosterShopGameState.h"
-#include "app/CoinShopGameState.h"
-#include "app/HeartsShopGameState.h"
+#include "app/DailyClaimFlow.h"
 #include "app/MainMenuDefaultSubstate.h"
+#include "app/RewardedAdFlow.h"
+#include "app/ShopNavigation.h"
 #include "app/SpinWheelGameState.h"
 #include "engine/core/Handle.h"
 #include "framework/StateMachine.h"
@@ -48,16 +48,17 @@ struct GameRegionData;
 //   2. on the map: a level clicked needs a heart (without one the hearts shop opens), then its
 //      detail panel shows; play hands the level to the gameplay manager, shows the loading screen
 //      and loads "Gameplay"; the buyable level is bought for coins (too few: the player is told);
-//      the detail panel's advert pays coins; the bottom bar opens the booster shop, the wheel and
-//      the daily rewards (a claim is paid and said in the shared popup), the top bar's plus
-//      buttons the coin and the hearts shop;
+//      the detail panel's advert pays coins (a RewardedAdFlow with the menu's own messages); the
+//      bottom bar opens the booster shop, the wheel and the daily rewards (a claim is a
+//      DailyClaimFlow: paid, then said in the shared popup), the top bar's plus buttons the coin
+//      and the hearts shop;
 //   3. left (the gameplay scene came up): the sub-states and bindings dropped, the menu's own
 //      panels released (the top bar, the loading screen, the privacy and level panels are kept
 //      for the next visit), "MainMenu" unloaded.
 //
-// Sub-states: idle <-> booster shop, spin wheel, coin shop, hearts shop, one at a time. The
-// booster and hearts shops' more-coins buttons open the coin shop, whose close goes back to the
-// shop it came from; every other close goes back to idle.
+// Sub-states: idle <-> booster shop, spin wheel, coin shop, hearts shop, one at a time; the shops
+// and the way between them are a ShopNavigation (the coin shop's close goes back to the shop it
+// came from); every other close goes back to idle.
 class MainMenuGameState final : public BaseVantrelState
 {
 public:
@@ -69,8 +70,8 @@ public:
     // grant or a claim gave is said by RewardTexts.
     static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
     static constexpr const char* AD_NO_REWARD_KEY = "ui_menu_ad_no_reward";
-    static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = "Error, couldn't claim reward";
-    static constexpr const char* DAILY_REWARD_FAILED_KEY = "ui_daily_reward_claim_failed";
+    static constexpr const char* DAILY_REWARD_FAILED_MESSAGE = DailyClaimFlow::FAILED_MESSAGE;
+    static constexpr const char* DAILY_REWARD_FAILED_KEY = DailyClaimFlow::FAILED_KEY;
 
     MainMenuGameState();
     ~MainMenuGameState() override;
@@ -112,7 +113,7 @@ public:
     void OnHeartShopCoinShopRequested();
     void OnShopClosedClicked();
 
-    // The rewarded advert of the level panel.
+    // The rewarded advert of the level panel (a RewardedAdFlow with the messages above).
     void OnGrantReward(const Ads::AdReward& reward);
     void OnNoReward();
     void OnAdResultsPanelClosed();
@@ -128,6 +129,7 @@ private:
     void InitializeSubstateMachine();
     void UninitializeSubstateMachine();
     template <typename TState> void GoToSubState();
+    void OpenShop(ShopNavigation::Shop shop);
     void BindPanels();
     // The shared popup as the daily-reward result: fetched again (and bound) when another flow
     // has released it since the menu was entered.
@@ -135,6 +137,8 @@ private:
     void ShowMessage(const std::string& message);
     void OnMessageClosed();
     void ShowProgressNotSavedNotice();
+    void OnLevelPanelAdvertFinished(const std::string& message);
+    void OnDailyClaimFinished(const std::string& message);
 
     Engine::Handle<UIMainMenuPanel> _menuPanel;
     Engine::Handle<UIMainMenuLevelsPanel> _levelsPanel;
@@ -142,18 +146,16 @@ private:
     Engine::Handle<UILoadingScreenPanel> _loadingScreen;
     Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     Engine::Handle<UIGenericPopupPanel> _adResultsPanel;
+    RewardedAdFlow _levelPanelAdverts;
     bool _willShowFromGameplay = false;
     std::unique_ptr<Kestrum::StateMachine> _subStateMachine;
-    std::unique_ptr<CoinShopGameState> _coinShopState;
-    std::unique_ptr<BoosterShopGameState> _boosterShopState;
-    std::unique_ptr<HeartsShopGameState> _heartShopState;
     std::unique_ptr<MainMenuDefaultSubstate> _defaultState;
     std::unique_ptr<SpinWheelGameState> _spinWheelState;
+    std::unique_ptr<ShopNavigation> _shops;
     Engine::Handle<UIDailyRewardsPanel> _dailyRewardsPanel;
     Engine::Handle<UIGenericPopupPanel> _dailyRewardResultPopup;
+    DailyClaimFlow _dailyClaims;
     Engine::Handle<UIPrivacyPolicyPanel> _privacyPolicyPanel;
-    bool _coinShopFromBoosterShop = false;
-    bool _coinShopFromHeartShop = false;
     Tools::EventBinder _stateBinder;
     Tools::EventBinder _panelBinder;
     // A message of this state (not enough coins, no heart, progress not saved) while it is shown.

@@ -67,7 +67,7 @@ void RewardedAdFlow::OnNoReward()
     HideWaitPanel();
     if (!_detached)
     {
-        OnFinished.Invoke(Kestrum::LocalizedOr(NOT_GRANTED_KEY, NOT_GRANTED_MESSAGE));
+        OnFinished.Invoke(Kestrum::LocalizedOr(_messages.NotGrantedKey, _messages.NotGranted));
     }
 }
 

@@ -17,9 +17,9 @@ namespace Vantrel
 // A rewarded advert as a screen asks for one (the coin and heart shops, the win panel, the level
 // panel): the wait-for-advert panel covers the screen while the active provider works; when it
 // answers, a reward earned is granted first, then the panel gives way and OnFinished carries the
-// message to show (what was granted, "You have been granted 300 coins", or that nothing was). The panel is
-// shared with other screens: it is hidden, never released. One advert at a time; a request while one is under
-// way is ignored.
+// message to show (what was granted, "You have been granted 300 coins", or that nothing was, in the
+// words of the screen that asked). The panel is shared with other screens: the flow hides it,
+// never releases it. One advert at a time; a request while one is under way is ignored.
 class RewardedAdFlow
 {
 public:
@@ -28,7 +28,16 @@ public:
     static constexpr const char* NOT_GRANTED_MESSAGE = "Reward has not been granted, error occured";
     static constexpr const char* NOT_GRANTED_KEY = "ui_ad_reward_not_granted";
 
+    // A screen's own words for "nothing was granted": a key of the language files and the text
+    // used where a language has none.
+    struct Messages
+    {
+        const char* NotGrantedKey = NOT_GRANTED_KEY;
+        const char* NotGranted = NOT_GRANTED_MESSAGE;
+    };
+
     RewardedAdFlow() = default;
+    explicit RewardedAdFlow(const Messages& messages) : _messages(messages) {}
     RewardedAdFlow(const RewardedAdFlow&) = delete;
     RewardedAdFlow& operator=(const RewardedAdFlow&) = delete;
 
@@ -47,6 +56,7 @@ public:
 private:
     void HideWaitPanel();
 
+    Messages _messages;
     Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     bool _underWay = false;
     bool _detached = false;

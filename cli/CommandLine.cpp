@@ -40,7 +40,7 @@ constexpr std::string_view GAME_ONLY_USAGE =
     "unavailable, pending, offline or unknown. The designers' tools are in match3.\n";
 
 constexpr CommandUsage COMMANDS[] = {
-    {"validate", "  match3 validate [--content DIR]\n"},
+    {"validate", "  match3 validate [--content DIR] [--json] [FILE...]\n"},
     {"replay", "  match3 replay [--content DIR] LEVEL --seed N --script FILE\n"},
     {"simulate",
      "  match3 simulate [--content DIR] LEVEL [--runs N] [--seed S] [--bot greedy|lookahead|random]\n"

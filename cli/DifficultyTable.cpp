@@ -352,11 +352,11 @@ void DifficultyTable::Merge(const DifficultyTable& other)
 void DifficultyTable::WritePlot(std::ostream& out) const
 {
     constexpr double WIDTH = 1200;
-    constexpr double HEIGHT = 560;
+    constexpr double HEIGHT = 600;
     constexpr double LEFT = 60;
-    constexpr double RIGHT = 110;
+    constexpr double RIGHT = 120;
     constexpr double TOP = 50;
-    constexpr double BOTTOM = 150;
+    constexpr double BOTTOM = 190;
     const double plotWidth = WIDTH - LEFT - RIGHT;
     const double plotHeight = HEIGHT - TOP - BOTTOM;
     const double step = plotWidth / static_cast<double>(std::max<std::size_t>(_rows.size(), 1));
@@ -380,10 +380,10 @@ void DifficultyTable::WritePlot(std::ostream& out) const
             "<rect x=\"{0:.1f}\" y=\"{1:.1f}\" width=\"{2:.1f}\" height=\"{3:.1f}\" fill=\"{4}\" "
             "fill-opacity=\"0.10\"/>\n",
             LEFT, y(band.High), plotWidth, y(band.Low) - y(band.High), BAND_COLOURS[i]);
-        out << fmt::format(
-            "<text x=\"{0:.1f}\" y=\"{1:.1f}\" fill=\"{2}\">{3} (greedy {4:.0f}-{5:.0f}%)</text>\n",
-            LEFT + plotWidth + 6, (y(band.High) + y(band.Low)) / 2 + 4, BAND_COLOURS[i], band.Name,
-            100 * band.Low, 100 * band.High);
+        out << fmt::format("<text x=\"{0:.1f}\" y=\"{1:.1f}\" fill=\"{2}\">{3}<tspan x=\"{0:.1f}\" "
+                           "dy=\"14\">greedy {4:.0f}-{5:.0f}%</tspan></text>\n",
+                           LEFT + plotWidth + 6, (y(band.High) + y(band.Low)) / 2 - 3, BAND_COLOURS[i],
+                           band.Name, 100 * band.Low, 100 * band.High);
     }
     for (int percent = 0; percent <= 100; percent += 20)
     {
@@ -418,9 +418,13 @@ void DifficultyTable::WritePlot(std::ostream& out) const
                 "<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{0:.1f}\" y2=\"{2:.1f}\" stroke=\"#999999\" "
                 "stroke-dasharray=\"3,3\"/>\n",
                 x(i), TOP, TOP + plotHeight);
+            // Long lists are cut short on the picture and shown whole on hovering.
+            constexpr std::size_t SHOWN = 30;
+            const std::string shown =
+                introduced.size() > SHOWN ? introduced.substr(0, SHOWN - 3) + "..." : introduced;
             out << fmt::format("<text transform=\"translate({0:.1f},{1:.1f}) rotate(45)\" fill=\"#555555\" "
-                               "font-size=\"10\">new: {2}</text>\n",
-                               x(i) - 3, TOP + plotHeight + 26, Escape(introduced));
+                               "font-size=\"10\"><title>{3}</title>new: {2}</text>\n",
+                               x(i) - 3, TOP + plotHeight + 26, Escape(shown), Escape(introduced));
         }
     }
     for (std::size_t bot = 0; bot < _bots.size(); ++bot)

@@ -2,7 +2,9 @@
 
 #include "economy/DailyRewardsData.h"
 #include "framework/localization/LocalizationCsv.h"
+#include "framework/localization/LocalizationManager.h"
 #include "logic/content/ContentReader.h"
+#include "scenes/OfferedLanguages.h"
 #include "shop/ProductTexts.h"
 #include "shop/ShopProductsData.h"
 
@@ -135,6 +137,27 @@ bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
     if (languages.empty())
     {
         return false;
+    }
+    // Every language the settings offer needs its file: without one, choosing it shows the keys.
+    for (const Scenes::LanguageEntry& offered : Scenes::OFFERED_LANGUAGES)
+    {
+        const std::string name = Kestrum::LocalizationManager::GetLanguageCodeValue(offered.Code) + "." +
+                                 Kestrum::LocalizationManager::CSV_EXT;
+        const std::filesystem::path file = folder / LOCALIZATION_FOLDER / name;
+        if (std::none_of(languages.begin(), languages.end(),
+                         [&](const Language& language) { return language.File == file; }))
+        {
+            std::error_code ec;
+            const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+            if (!exists)
+            {
+                errors.push_back(
+                    {file.string(), "",
+                     fmt::format("language file not found: the settings offer {0}, whose every text "
+                                 "would show as \"[Missing] key\"",
+                                 offered.Name)});
+            }
+        }
     }
     // Every key of any language, with the first file that has it.
     std::map<std::string, const Language*> keys;

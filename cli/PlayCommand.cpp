@@ -5,6 +5,7 @@
 #include "cli/ContentFolder.h"
 #include "cli/EventLogWriter.h"
 #include "cli/GestureDriver.h"
+#include "cli/LevelReloader.h"
 #include "cli/PlayerFolder.h"
 #include "cli/UsageError.h"
 #include "economy/GameData.h"
@@ -46,6 +47,8 @@ struct ChosenLevel
     GameRegionData* Region = nullptr;
     int Number = 1;
     std::unique_ptr<GameLevelData> FromFile;
+    // The file the level was read from, which hot reload watches.
+    std::filesystem::path File;
 };
 
 ChosenLevel Choose(Scenes::GameContent& content, const std::string& level)
@@ -60,6 +63,7 @@ ChosenLevel Choose(Scenes::GameContent& content, const std::string& level)
         chosen.FromFile->IsUnlockedByDefault = file.IsUnlockedByDefault;
         chosen.FromFile->LogicData = std::move(file.LogicData);
         chosen.Level = chosen.FromFile.get();
+        chosen.File = level;
         return chosen;
     }
     chosen.Level = content.Catalogue->FindLevel(level);
@@ -68,6 +72,7 @@ ChosenLevel Choose(Scenes::GameContent& content, const std::string& level)
         throw Logic::ContentException({(content.Folder / GameData::CATALOGUE_FILE).string(), "",
                                        "no level with the id '" + level + "'"});
     }
+    chosen.File = content.Folder / chosen.Level->SourceFile;
     chosen.Region = content.Catalogue->FindRegionOf(*chosen.Level);
     chosen.Number = LevelNumber(*content.Catalogue, *chosen.Level);
     return chosen;
@@ -230,11 +235,24 @@ int RunWindow(Scenes::GameContent& content, ChosenLevel& chosen, std::uint64_t s
     out << "Playing " << chosen.Level->LevelId() << " (seed " << seed << ").\n"
         << "Drag a block onto a neighbour to swap, double-tap a special block to set it off.\n"
         << "Pause to restart or quit the level; Esc closes the window, F11 full screen.\n"
+        << "Saving " << chosen.File.string() << " or blocks.json restarts the level with the same seed.\n"
         << std::flush;
+    LevelReloader reloader(content.Folder, chosen.File, *chosen.Level, seed);
     const Logic::GameInstance* reported = nullptr;
     while (!Engine::Application::QuitRequested())
     {
         host->RunFrame();
+        const std::string problemBefore = reloader.Problem();
+        if (reloader.Poll())
+        {
+            out << "Reloaded " << chosen.File.string() << ": the level restarts (seed " << seed << ").\n"
+                << std::flush;
+            reported = nullptr;
+        }
+        else if (reloader.Problem() != problemBefore && !reloader.Problem().empty())
+        {
+            err << reloader.Problem() << '\n' << std::flush;
+        }
         if (world.Keyboard().PressedThisFrame(Engine::Key::Escape))
         {
             Engine::Application::Quit();

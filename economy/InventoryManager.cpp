@@ -212,7 +212,7 @@ void InventoryManager::WriteDailyRewardClaim(int index)
 void InventoryManager::ResetDailyRewardClaim()
 {
     InventoryData& data = Data();
-    Engine::Log::Message("Reseting daily reward claim");
+    Engine::Log::Message("Resetting the daily reward claim");
     data.LastDailyRewardClaimDate = Engine::ToOADate(DEFAULT_INITIAL_CLAIM_DATE);
     data.LastDailyRewardClaimIndex = -1;
     StoreData();
@@ -334,11 +334,11 @@ void InventoryManager::StoreHeartsTimerData(bool closing)
     _inventoryData->LastAppPauseMoment = Engine::ToOADate(now);
     if (closing)
     {
-        Engine::Log::MessageFormat("Saving now time due to close {0}", FormatMoment(now));
+        Engine::Log::MessageFormat("Closing: the time {0} is stored for the hearts", FormatMoment(now));
     }
     else
     {
-        Engine::Log::MessageFormat("Saving now time due to pause {0}", FormatMoment(now));
+        Engine::Log::MessageFormat("Paused: the time {0} is stored for the hearts", FormatMoment(now));
     }
     StoreData();
 }

@@ -110,7 +110,7 @@ std::optional<int> SpinWheel::Spin()
     }
     const int index = _random.Range(0, static_cast<int>(_data.Slices.size()));
     const SpinWheelSlice& slice = _data.Slices[static_cast<std::size_t>(index)];
-    Engine::Log::MessageFormat("Spin Wheel choosen {0} reward",
+    Engine::Log::MessageFormat("Spin wheel: the {0} slice is chosen",
                                SpinWheelRewardTypeExt::ToString(slice.Prize).value_or("?"));
     // The spin spent and its prize: one flush. Only the free spin moves the day's moment: a bought
     // one leaves the next free spin where it was.

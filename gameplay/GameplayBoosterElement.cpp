@@ -170,6 +170,8 @@ void GameplayBoosterElement::ForEachReference(Kestrum::ReferenceFields& field)
     field("ArmedBackground", ArmedBackground);
     field("Button", Button);
     field("AmountText", AmountText);
+    field("ArmedPatchGo", ArmedPatchGo);
+    field("ArmedBackground", ArmedBackground);
     field("VisualData", VisualData);
     field("TextPatchGo", TextPatchGo, Kestrum::Optional);
     field("LockedBackground", LockedBackground, Kestrum::Optional);

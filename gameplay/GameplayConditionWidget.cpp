@@ -21,6 +21,7 @@ void GameplayConditionWidget::Initialize(const Gameplay::Logic::GameInstance& ga
 {
     _game = &game;
     Condition = &condition;
+    _inFlight = 0;
     if (Engine::Image* dropPoint = DropPointIcon.Get())
     {
         dropPoint->GetGameObject()->SetActive(
@@ -68,11 +69,23 @@ void GameplayConditionWidget::UpdateStatus()
     }
     const int status = Condition->GetStatus(*_game);
     const bool counted = Condition->Type == EConditionType::Remove && !Condition->All;
-    current->SetText(Kestrum::LocalizedNumber(counted ? Condition->Value - status : status));
+    const bool left = Condition->Type == EConditionType::Remove && Condition->All;
+    const int shown = counted ? std::max(0, Condition->Value - status - _inFlight)
+                      : left  ? status + _inFlight
+                              : status;
+    current->SetText(Kestrum::LocalizedNumber(shown));
 }
 
 void GameplayConditionWidget::OnCollected()
 {
+    ++_inFlight;
+    UpdateStatus();
+}
+
+void GameplayConditionWidget::OnArrived()
+{
+    _inFlight = std::max(0, _inFlight - 1);
+    UpdateStatus();
     if (Engine::Animator* animator = Animator.Get())
     {
         animator->SetTrigger(BOUNCE_TRIGGER);

@@ -39,8 +39,10 @@ public:
     // Throws std::invalid_argument for a condition type it cannot show.
     void Initialize(const Gameplay::Logic::GameInstance& game, const Gameplay::Logic::Condition& condition);
     void UpdateStatus();
-    // A block flies to this goal: the widget bounces.
+    // A block flies to this goal: the count shown waits for it; when it arrives the count
+    // changes and the widget bounces.
     void OnCollected() override;
+    void OnArrived() override;
 
     void ForEachReference(Kestrum::ReferenceFields& field) override;
 
@@ -49,6 +51,8 @@ protected:
 
 private:
     const Gameplay::Logic::GameInstance* _game = nullptr;
+    // Blocks on their way here, already counted by the level but not yet shown.
+    int _inFlight = 0;
     std::int32_t BOUNCE_TRIGGER;
 };
 

@@ -104,7 +104,7 @@ void GameplayManager::RequestBoosterUsage(Logic::EBoosterType boosterType)
     {
         throw std::logic_error("GameplayManager::RequestBoosterUsage: no level");
     }
-    Engine::Log::MessageFormat("Usage of booster {0}", Logic::ToString(boosterType));
+    Engine::Log::MessageFormat("Booster {0} armed", Logic::ToString(boosterType));
     GameInstance->Player->SetBooster(boosterType);
 }
 

@@ -59,6 +59,10 @@ void UILoosePanel::Show()
     {
         score->SetText(Kestrum::LocalizedNumber(_score));
     }
+    if (Engine::Text* heart = _refs.HeartLostText.Get())
+    {
+        heart->SetText(texts.GetLocalizedValue(HEART_LOST_LOC_KEY));
+    }
     UIPanel::Show();
 }
 
@@ -81,6 +85,24 @@ void UILoosePanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("HeaderText", _refs.HeaderText);
     field("YourScoreText", _refs.YourScoreText);
     field("ScoreText", _refs.ScoreText);
+    field("HeartLostRow", _refs.HeartLostRow);
+    field("HeartLostText", _refs.HeartLostText);
+}
+
+void UILoosePanel::ShowRecordedStars(const std::optional<ProgressData>& record)
+{
+    if (LevelStarsHandler* stars = Summary.StarHandler.Get(); stars != nullptr && _data != nullptr)
+    {
+        stars->VisualizeLevelProgress(*_data, record);
+    }
+}
+
+void UILoosePanel::ShowHeartLost(bool lost)
+{
+    if (Engine::GameObject* row = _refs.HeartLostRow.Get())
+    {
+        row->SetActive(lost);
+    }
 }
 
 void UILoosePanel::OnCloned(const Engine::CloneMap& map)

@@ -28,7 +28,11 @@ public:
         Engine::Handle<Engine::Text> HeaderText;
         Engine::Handle<Engine::Text> YourScoreText;
         Engine::Handle<Engine::Text> ScoreText;
+        // "You lost a heart" beside an empty heart, the row shown when the defeat took one.
+        Engine::Handle<Engine::GameObject> HeartLostRow;
+        Engine::Handle<Engine::Text> HeartLostText;
     };
+    static constexpr const char* HEART_LOST_LOC_KEY = "ui_loose_panel_heart_lost";
 
     UILoosePanel() = default;
     // A copy starts without listeners, linked to its own parts.
@@ -47,6 +51,10 @@ public:
     void Show() override;
 
     void InitializeLevel(const GameLevelData& data, int score);
+    // The stars of the level's stored record (none when it has none): a defeat earns none itself.
+    void ShowRecordedStars(const std::optional<ProgressData>& record);
+    // Whether the defeat took a heart (said on the panel).
+    void ShowHeartLost(bool lost);
     void OnBackClicked() { OnBackRequested.Invoke(); }
     void OnRestartClicked() { OnRestartRequested.Invoke(); }
 

@@ -20,6 +20,78 @@ UIWinPanel::UIWinPanel(const UIWinPanel& other) : UIPanel(other), Summary(other.
 {
 }
 
+void UIWinPanel::ShowCoinsEarned(int coins)
+{
+    _coinsEarned = std::max(0, coins);
+    if (Engine::GameObject* row = _refs.CoinsRow.Get())
+    {
+        row->SetActive(_coinsEarned > 0);
+    }
+    ShowCoins(0);
+}
+
+void UIWinPanel::ShowCoins(int coins)
+{
+    if (coins != _coinsShown && coins > 0)
+    {
+        OnCoinsCounting.Invoke();
+    }
+    _coinsShown = coins;
+    if (Engine::Text* text = _refs.CoinsText.Get())
+    {
+        text->SetText("+" + std::to_string(coins));
+    }
+}
+
+int UIWinPanel::StarsShown() const
+{
+    return _starsOut;
+}
+
+bool UIWinPanel::IsRevealDone() const
+{
+    return _revealTime >= 0.0f && _starsOut == static_cast<int>(_starsEarned.size()) &&
+           _coinsShown == _coinsEarned;
+}
+
+void UIWinPanel::Update(float deltaTime)
+{
+    CountBonus(deltaTime);
+    if (_revealTime < 0.0f || !IsVisible)
+    {
+        return;
+    }
+    _revealTime += deltaTime;
+    const int stars = static_cast<int>(_starsEarned.size());
+    while (_starsOut < stars &&
+           _revealTime >= FIRST_STAR_DELAY + STAR_INTERVAL * static_cast<float>(_starsOut))
+    {
+        if (Engine::GameObject* star = _starsEarned[static_cast<std::size_t>(_starsOut)].Get())
+        {
+            star->SetActive(true);
+        }
+        OnStarShown.Invoke(_starsOut);
+        ++_starsOut;
+    }
+    // Each star pops in: larger, then settling to its size.
+    for (int i = 0; i < _starsOut; ++i)
+    {
+        if (Engine::GameObject* star = _starsEarned[static_cast<std::size_t>(i)].Get())
+        {
+            const float age = _revealTime - FIRST_STAR_DELAY - STAR_INTERVAL * static_cast<float>(i);
+            const float t = std::clamp(age / 0.2f, 0.0f, 1.0f);
+            const float scale = 1.0f + 0.35f * (1.0f - t);
+            star->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+        }
+    }
+    const float countStart = FIRST_STAR_DELAY + STAR_INTERVAL * static_cast<float>(std::max(0, stars - 1));
+    if (_coinsShown < _coinsEarned && _revealTime >= countStart)
+    {
+        const float t = std::min(1.0f, (_revealTime - countStart) / COIN_COUNT_DURATION);
+        ShowCoins(std::max(_coinsShown, static_cast<int>(std::lround(static_cast<float>(_coinsEarned) * t))));
+    }
+}
+
 UIWinPanel::~UIWinPanel()
 {
     BindButtons(false);
@@ -76,7 +148,7 @@ void UIWinPanel::ShowScore(int score)
     }
 }
 
-void UIWinPanel::Update(float deltaTime)
+void UIWinPanel::CountBonus(float deltaTime)
 {
     if (_countTime < 0.0f || !IsVisible || _scoreShown >= _finalScore)
     {
@@ -96,6 +168,22 @@ void UIWinPanel::Show()
     {
         ad->GetGameObject()->SetActive(true);
     }
+    // The gold stars of this win go out to come back one by one.
+    _starsEarned.clear();
+    _starsOut = 0;
+    _revealTime = 0.0f;
+    if (const LevelStarsHandler* stars = Summary.StarHandler.Get())
+    {
+        for (const auto& gold : stars->GoldStars)
+        {
+            if (Engine::GameObject* star = gold.Get(); star != nullptr && star->ActiveSelf())
+            {
+                star->SetActive(false);
+                _starsEarned.push_back(gold);
+            }
+        }
+    }
+    ShowCoins(0);
     const auto& texts = Kestrum::LocalizationManager::Instance();
     if (Engine::Text* level = _refs.LevelText.Get())
     {
@@ -150,6 +238,8 @@ void UIWinPanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("LevelText", _refs.LevelText);
     field("HeaderText", _refs.HeaderText);
     field("BonusText", _refs.BonusText);
+    field("CoinsRow", _refs.CoinsRow);
+    field("CoinsText", _refs.CoinsText);
 }
 
 void UIWinPanel::OnCloned(const Engine::CloneMap& map)

@@ -14,8 +14,9 @@ namespace Vantrel
 class GameLevelData;
 
 // The end of a won level: level number, score, stars and goals; back, restart, next level and
-// one rewarded advert. Made afresh for every win and released afterwards. Once shown, a bonus of
-// the moves left counts the score up to its final value.
+// one rewarded advert. Made afresh for every win and released afterwards. Once shown, the score
+// counts up through the bonus of the moves left, the stars earned appear one by one (OnStarShown)
+// and the coins paid count up from nothing (OnCoinsCounting at each step).
 class UIWinPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
@@ -39,7 +40,16 @@ public:
         Engine::Handle<Engine::Text> HeaderText;
         // The bonus of the moves left (empty without one).
         Engine::Handle<Engine::Text> BonusText;
+        // "+20" beside a coin: the coins the win paid (the row hidden when it paid none).
+        Engine::Handle<Engine::GameObject> CoinsRow;
+        Engine::Handle<Engine::Text> CoinsText;
     };
+
+    // When the first star appears after the panel is shown, the time between two stars, and how
+    // long the coins count up (starting with the last star).
+    static constexpr float FIRST_STAR_DELAY = 0.35f;
+    static constexpr float STAR_INTERVAL = 0.3f;
+    static constexpr float COIN_COUNT_DURATION = 0.8f;
 
     UIWinPanel() = default;
     // A copy starts without listeners, linked to its own parts.
@@ -50,6 +60,10 @@ public:
     Tools::Event<> OnRestartRequested;
     Tools::Event<> OnNextLevelRequested;
     Tools::Event<> OnAdRequested;
+    // The star (0, 1, 2) appears.
+    Tools::Event<int> OnStarShown;
+    // The coins shown went up.
+    Tools::Event<> OnCoinsCounting;
 
     LevelEndSummary Summary;
     void SetReferences(const References& references) { _refs = references; }
@@ -64,6 +78,13 @@ public:
     // shown starts without it and counts up once the panel is shown.
     void ShowMovesLeftBonus(int movesLeft, int points);
     int ScoreShown() const { return _scoreShown; }
+    // The coins the win paid (counted up once the panel is shown).
+    void ShowCoinsEarned(int coins);
+    int CoinsShown() const { return _coinsShown; }
+    // The stars shown gold so far.
+    int StarsShown() const;
+    // Whether the stars and coins have all been shown.
+    bool IsRevealDone() const;
     void OnAddRequestClicked();
     void OnBackClicked() { OnBackRequested.Invoke(); }
     void OnRestartClicked() { OnRestartRequested.Invoke(); }
@@ -79,6 +100,8 @@ protected:
 private:
     void BindButtons(bool bind);
     void ShowScore(int score);
+    void CountBonus(float deltaTime);
+    void ShowCoins(int coins);
 
     References _refs;
     const GameLevelData* _data = nullptr;
@@ -89,6 +112,12 @@ private:
     int _bonus = 0;
     // Seconds since the panel was shown; negative while it is not.
     float _countTime = -1.0f;
+    // The reveal after Show: seconds since, the gold stars earned, how many are out.
+    float _revealTime = -1.0f;
+    std::vector<Engine::Handle<Engine::GameObject>> _starsEarned;
+    int _starsOut = 0;
+    int _coinsEarned = 0;
+    int _coinsShown = 0;
 };
 
 } // namespace Vantrel

@@ -7,28 +7,23 @@ namespace Vantrel::Scenes
 
 UiNode ConditionView(ConditionViewParts& parts, bool withCollected)
 {
-    UiNode view = std::move(
-        Box("ConditionView")
-            .Size(220, 250)
-            .Hidden()
-            .Bind(parts.Object)
-            .Children({
-                Picture("Icon", "", 150, 150).At(Anchor::Top, 0, -10).Bind(parts.Icon),
-                Picture("DropPoint", Theme::Art::DropPoint, 64, 64)
-                    .At(Anchor::TopRight, -6, -4)
-                    .Bind(parts.DropPointIcon),
-                Caption("Target", Theme::Heading, 210, 80).At(Anchor::Bottom, 0, 4).Bind(parts.TargetValue),
-            }));
-    if (withCollected)
-    {
-        view.Add(std::move(
-            Box("Collected")
-                .At(Anchor::TopLeft, 0, 0)
-                .Size(86, 86)
-                .Image(Theme::Art::Badge)
-                .PassThrough()
-                .Children({Caption("Amount", Theme::Counter, 80, 80).Bind(parts.CollectedAmountText)})));
-    }
+    UiNode view =
+        std::move(Box("ConditionView")
+                      .Size(220, 250)
+                      .Hidden()
+                      .Bind(parts.Object)
+                      .Children({
+                          Picture("Icon", "", 150, 150).At(Anchor::Top, 0, -10).Bind(parts.Icon),
+                          Picture("DropPoint", Theme::Art::DropPoint, 64, 64)
+                              .At(Anchor::TopRight, -6, -4)
+                              .Bind(parts.DropPointIcon),
+                          Caption("Target", withCollected ? Theme::Sized(Theme::Heading, 46) : Theme::Heading,
+                                  withCollected ? 240.0f : 210.0f, 80)
+                              .At(Anchor::Bottom, 0, 4)
+                              .Bind(parts.TargetValue),
+                      }));
+    // With the status, the caption under the icon says it ("2 / 3") in place of the target.
+    parts.WithStatus = withCollected;
     return view;
 }
 
@@ -38,7 +33,10 @@ LevelConditionView* MakeConditionView(const ConditionViewParts& parts)
     view->Icon = parts.Icon;
     view->DropPointIcon = parts.DropPointIcon;
     view->TargetValue = parts.TargetValue;
-    view->CollectedAmountText = parts.CollectedAmountText;
+    if (parts.WithStatus)
+    {
+        view->CollectedAmountText = parts.TargetValue;
+    }
     return view;
 }
 

@@ -14,7 +14,8 @@ struct ConditionViewParts
     Engine::Handle<Engine::Image> Icon;
     Engine::Handle<Engine::Image> DropPointIcon;
     Engine::Handle<Engine::Text> TargetValue;
-    Engine::Handle<Engine::Text> CollectedAmountText;
+    // The target caption shows the goal's status at the end of the level.
+    bool WithStatus = false;
 };
 
 UiNode ConditionView(ConditionViewParts& parts, bool withCollected);

@@ -132,12 +132,13 @@ UiNode AdvertButton(std::string name, std::string key, std::string rewardIcon, i
                 Picture("Icon", Icon("ad"), 90, 90).At(Anchor::Left, 34, 2),
                 UiNode("Label")
                     .At(Anchor::Fill)
-                    .Margins(140, 22, 250, 18)
+                    .Margins(132, 22, 246, 18)
                     .Text(Theme::Aligned(Theme::OnButton, Engine::TextAnchor::MiddleLeft))
                     .Key(std::move(key)),
-                Picture("Reward", std::move(rewardIcon), 84, 84).At(Anchor::Right, -150, 2),
-                Caption("Amount", Theme::Aligned(Theme::OnButton, Engine::TextAnchor::MiddleLeft), 130, 100,
-                        "+" + std::to_string(amount))
+                Picture("Reward", std::move(rewardIcon), 84, 84).At(Anchor::Right, -160, 2),
+                Caption("Amount",
+                        Theme::Aligned(Theme::Sized(Theme::OnButton, 50), Engine::TextAnchor::MiddleLeft),
+                        140, 100, "+" + std::to_string(amount))
                     .At(Anchor::Right, -20, 2),
             }));
 }

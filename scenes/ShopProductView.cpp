@@ -48,7 +48,7 @@ UiNode ProductCard(ProductParts& parts, UiNode picture, UiNode price)
                     .At(Anchor::TopLeft, left, -18)
                     .Bind(parts.Title),
                 Caption("Description",
-                        Theme::Aligned(Theme::Sized(Theme::Body, 34), Engine::TextAnchor::UpperLeft),
+                        Theme::Aligned(Theme::Sized(Theme::Body, 32), Engine::TextAnchor::UpperLeft),
                         descriptionWidth, PRODUCT_HEIGHT - 106)
                     .At(Anchor::TopLeft, left, -86)
                     .Bind(parts.Description),

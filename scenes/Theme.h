@@ -37,7 +37,7 @@ constexpr float Gap = 28.0f;
 constexpr float ShadowDrop = 4.0f;
 
 // Text sizes.
-constexpr float TitleSize = 84.0f;
+constexpr float TitleSize = 74.0f;
 constexpr float HeadingSize = 64.0f;
 constexpr float ButtonTextSize = 58.0f;
 constexpr float BodySize = 50.0f;

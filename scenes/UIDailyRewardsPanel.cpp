@@ -41,11 +41,11 @@ UIDailyRewardView* BuildDayView(Engine::Transform* parent)
                                 Label("Day", "ui_daily_reward_day",
                                       Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 30),
                                                      Engine::TextAnchor::MiddleRight),
-                                      112, 48),
+                                      128, 48),
                                 Caption("Number",
                                         Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 34),
                                                        Engine::TextAnchor::MiddleLeft),
-                                        44, 48, "1")
+                                        40, 48, "1")
                                     .Bind(day),
                             }),
                         Picture("Picture", "", 130, 130).At(Anchor::Center, 0, -18).Bind(picture),
@@ -65,7 +65,7 @@ UIDailyRewardView* BuildDayView(Engine::Transform* parent)
                     .Add(
                         std::move(UiNode("Label")
                                       .At(Anchor::Fill)
-                                      .Margins(14, 16, 14, 12)
+                                      .Margins(10, 16, 10, 12)
                                       .Text(Theme::Sized(Theme::OnButton, 42))
                                       .Key("ui_daily_reward_claim"))),
                 Caption("Claimed", Theme::Sized(Theme::Heading, 40), DAY_WIDTH, 86)
@@ -109,7 +109,7 @@ UIPanel* BuildUIDailyRewardsPanel(Engine::Transform* parent, const TemplateConte
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
                         Box("Days").At(Anchor::Top, 0, -160).Size(960, 1180).Bind(days),
-                        Caption("NextReward", Theme::Body, 900, 80)
+                        Caption("NextReward", Theme::Body, 900, 130)
                             .At(Anchor::Bottom, 0, 40)
                             .Bind(refs.TimeToRewardClaim),
                     }),

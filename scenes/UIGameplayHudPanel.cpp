@@ -51,13 +51,17 @@ UiNode GoalWidget(GoalParts& refs)
                 Picture("DropPoint", Theme::Art::DropPoint, 56, 56)
                     .At(Anchor::TopRight, -6, -6)
                     .Bind(refs.DropPointIcon),
-                Caption("Current", Theme::Aligned(Theme::CounterOnCream, Engine::TextAnchor::MiddleRight), 76,
-                        52, "0")
+                Caption(
+                    "Current",
+                    Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 34), Engine::TextAnchor::MiddleRight),
+                    76, 52, "0")
                     .At(Anchor::Bottom, -38, 14)
                     .Bind(refs.CurrentValue),
-                Caption("Target", Theme::Aligned(Theme::CounterOnCream, Engine::TextAnchor::MiddleLeft), 76,
-                        52)
-                    .At(Anchor::Bottom, 38, 14)
+                Caption(
+                    "Target",
+                    Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 34), Engine::TextAnchor::MiddleLeft),
+                    84, 52)
+                    .At(Anchor::Bottom, 42, 14)
                     .Bind(refs.TargetValue),
             }));
 }
@@ -78,53 +82,54 @@ struct BoosterParts
 // and the armed look (a green ring round the picture, a red cross: a press puts it back).
 UiNode BoosterButton(BoosterParts& parts)
 {
-    return std::move(Box("BoosterButton")
-                         .Size(190, 190)
-                         .Image(Theme::Art::RoundBlue)
-                         .Clickable(ButtonRole::Neutral)
-                         .Bind(parts.Button)
-                         .Children({
-                             Box("ArmedBackground")
-                                 .Size(190, 190)
-                                 .Image(Theme::Art::RoundGreen)
-                                 .PassThrough()
-                                 .Hidden()
-                                 .Bind(parts.ArmedBackground),
-                             Picture("Booster", "", 130, 130).Bind(parts.Picture),
-                             Box("LockedBackground")
-                                 .Size(190, 190)
-                                 .Image(Theme::Art::RoundBlue, Engine::Color{0.3f, 0.27f, 0.25f, 0.65f})
-                                 .PassThrough()
-                                 .Bind(parts.LockedBackground),
-                             Box("Count")
-                                 .At(Anchor::BottomRight, 6, -6)
-                                 .Size(84, 84)
-                                 .Image(Theme::Art::Badge)
-                                 .PassThrough()
-                                 .Bind(parts.TextPatch)
-                                 .Children({
-                                     Caption("Amount", Theme::Counter, 84, 84, "x0").Bind(parts.Amount),
-                                 }),
-                             Box("PutBack")
-                                 .At(Anchor::BottomRight, 6, -6)
-                                 .Size(84, 84)
-                                 .Image(Theme::Art::RoundRed)
-                                 .PassThrough()
-                                 .Hidden()
-                                 .Bind(parts.ArmedPatch)
-                                 .Children({
-                                     Picture("Cross", Icon("close"), 44, 44),
-                                 }),
-                             Box("Locked")
-                                 .At(Anchor::BottomRight, 6, -6)
-                                 .Size(84, 84)
-                                 .Image(Theme::Art::RoundOrange)
-                                 .PassThrough()
-                                 .Bind(parts.LockedPatch)
-                                 .Children({
-                                     Picture("Plus", Theme::Art::Plus, 48, 48),
-                                 }),
-                         }));
+    return std::move(
+        Box("BoosterButton")
+            .Size(190, 190)
+            .Image(Theme::Art::RoundBlue)
+            .Clickable(ButtonRole::Neutral)
+            .Bind(parts.Button)
+            .Children({
+                Box("ArmedBackground")
+                    .Size(190, 190)
+                    .Image(Theme::Art::RoundGreen)
+                    .PassThrough()
+                    .Hidden()
+                    .Bind(parts.ArmedBackground),
+                Picture("Booster", "", 130, 130).Bind(parts.Picture),
+                Box("LockedBackground")
+                    .Size(190, 190)
+                    .Image(Theme::Art::RoundBlue, Engine::Color{0.3f, 0.27f, 0.25f, 0.65f})
+                    .PassThrough()
+                    .Bind(parts.LockedBackground),
+                Box("Count")
+                    .At(Anchor::BottomRight, 6, -6)
+                    .Size(84, 84)
+                    .Image(Theme::Art::Badge)
+                    .PassThrough()
+                    .Bind(parts.TextPatch)
+                    .Children({
+                        Caption("Amount", Theme::Sized(Theme::Counter, 34), 84, 84, "x0").Bind(parts.Amount),
+                    }),
+                Box("PutBack")
+                    .At(Anchor::BottomRight, 6, -6)
+                    .Size(84, 84)
+                    .Image(Theme::Art::RoundRed)
+                    .PassThrough()
+                    .Hidden()
+                    .Bind(parts.ArmedPatch)
+                    .Children({
+                        Picture("Cross", Icon("close"), 44, 44),
+                    }),
+                Box("Locked")
+                    .At(Anchor::BottomRight, 6, -6)
+                    .Size(84, 84)
+                    .Image(Theme::Art::RoundOrange)
+                    .PassThrough()
+                    .Bind(parts.LockedPatch)
+                    .Children({
+                        Picture("Plus", Theme::Art::Plus, 48, 48),
+                    }),
+            }));
 }
 
 } // namespace

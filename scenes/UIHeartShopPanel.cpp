@@ -44,7 +44,7 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
                             .Row(20)
                             .Children({
                                 Label("Caption", "ui_heart_shop_next_heart",
-                                      Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleRight), 430, 80),
+                                      Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleRight), 440, 80),
                                 Caption("Time",
                                         Theme::Aligned(Theme::Heading, Engine::TextAnchor::MiddleLeft), 360,
                                         80, "00:05:00")

@@ -18,7 +18,7 @@ UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext&)
             .Sound(SoundType::LoosePanelShow)
             .Children({
                 Dim(),
-                Window("Window", 920, 1260)
+                Window("Window", 920, 1400)
                     .At(Anchor::Center, 0, 20)
                     .Children({
                         Ribbon(820, refs.HeaderText),
@@ -30,6 +30,17 @@ UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext&)
                             .At(Anchor::Top, 0, -455)
                             .Bind(refs.ScoreText),
                         GoalsRow(parts).At(Anchor::Top, 0, -590),
+                        Box("HeartLost")
+                            .At(Anchor::Top, 0, -880)
+                            .Size(800, 120)
+                            .Row(20)
+                            .Bind(refs.HeartLostRow)
+                            .Children({
+                                Picture("Heart", Theme::Art::HeartEmpty, 100, 100),
+                                Caption("Text", Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleLeft),
+                                        600, 110)
+                                    .Bind(refs.HeartLostText),
+                            }),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)
                             .Size(820, 170)

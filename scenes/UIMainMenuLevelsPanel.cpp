@@ -17,10 +17,12 @@ namespace
 constexpr float TOP_BAR = 190.0f;
 constexpr float BOTTOM_BAR = 264.0f;
 
-// A bar button: a round button with its picture, and (for the shops) its name in two lines.
+// A bar button: a round button with its picture and its name in two lines (the shops' lines set
+// by the panel, the others' by their keys).
 UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Handle<Engine::Button>& button,
                  Engine::Handle<Engine::Text>* line1 = nullptr, Engine::Handle<Engine::Text>* line2 = nullptr,
-                 Engine::Key shortcut = Engine::Key::Unknown)
+                 Engine::Key shortcut = Engine::Key::Unknown, const char* key1 = nullptr,
+                 const char* key2 = nullptr)
 {
     UiNode node = std::move(Box(name).Size(220, 210).Children({
         IconButton("Button", role, std::move(icon), 140)
@@ -28,6 +30,13 @@ UiNode BarButton(const char* name, ButtonRole role, std::string icon, Engine::Ha
             .Shortcut(shortcut)
             .Bind(button),
     }));
+    if (key1 != nullptr && key2 != nullptr)
+    {
+        node.Add(std::move(Label("Line1", key1, Theme::Sized(Theme::CounterOnCream, 34), 220, 38)
+                               .At(Anchor::Bottom, 0, 34)));
+        node.Add(std::move(
+            Label("Line2", key2, Theme::Sized(Theme::CounterOnCream, 34), 220, 38).At(Anchor::Bottom, 0, 0)));
+    }
     if (line1 != nullptr && line2 != nullptr)
     {
         node.Add(std::move(Caption("Line1", Theme::Sized(Theme::CounterOnCream, 34), 220, 38)
@@ -81,14 +90,16 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
                             .Row(28)
                             .Children({
                                 BarButton("Back", ButtonRole::Neutral, Icon("home"), refs.BackButton, nullptr,
-                                          nullptr, Engine::Key::Escape),
+                                          nullptr, Engine::Key::Escape, "ui_map_bar_home_1",
+                                          "ui_map_bar_home_2"),
                                 BarButton("DailySpin", ButtonRole::Buy, Theme::Art::Wheel,
                                           refs.DailySpinButton, &refs.DailySpinText1, &refs.DailySpinText2),
                                 BarButton("BoosterShop", ButtonRole::Buy, Theme::Art::HammerBooster,
                                           refs.BoosterShopButton, &refs.BoosterShopText1,
                                           &refs.BoosterShopText2),
                                 BarButton("DailyRewards", ButtonRole::Positive, Icon("gift"),
-                                          refs.DailyRewardButton),
+                                          refs.DailyRewardButton, nullptr, nullptr, Engine::Key::Unknown,
+                                          "ui_map_bar_rewards_1", "ui_map_bar_rewards_2"),
                             }),
                     }),
                 Box("LevelViewPool").Hidden().With<LevelViewPool>().Bind(refs.ViewPool),

@@ -84,7 +84,7 @@ UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext&)
                     .Size(1000, 560)
                     .Children({
                         Picture("Backdrop", Theme::Art::TitleBackdrop, 1000, 560),
-                        Caption("Name", {Theme::BoldFont, 150, Theme::White, true}, 1000, 220, "Burrowburst"),
+                        Caption("Name", {Theme::BoldFont, 118, Theme::White, true}, 1000, 220, "Burrowburst"),
                     }),
                 TextButton("Play", ButtonRole::Positive, "ui_play_button_key", Icon("play"))
                     .Size(620, 200)

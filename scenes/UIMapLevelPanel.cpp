@@ -41,7 +41,7 @@ UIPanel* BuildUIMapLevelPanel(Engine::Transform* parent, const TemplateContext& 
                                                                  { row.Spacing = 20; })
                             .Children({ConditionView(goal, false)}),
                         TextButton("MoreCoins", ButtonRole::Buy, "ui_map_level_panel_ad", Icon("ad"))
-                            .Size(520, 140)
+                            .Size(580, 140)
                             .At(Anchor::Bottom, 0, 250)
                             .Bind(refs.MoreCoins),
                         CaptionButton("Play", ButtonRole::Positive, refs.PlayText, Icon("play"))

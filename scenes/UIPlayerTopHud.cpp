@@ -24,13 +24,15 @@ UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& c
         Screen("UIPlayerTopHud")
             .PassThrough()
             .Children({
-                Window("Coins", 400, 150)
+                Window("Coins", 440, 150)
                     .At(Anchor::TopLeft, 30, -30)
                     .PassThrough()
                     .Children({
                         Picture("Coin", Theme::Art::Coin, 120, 120).At(Anchor::Left, -14, 0),
-                        Caption("Amount", Theme::Aligned(Theme::Heading, Engine::TextAnchor::MiddleLeft), 200,
-                                80, "0")
+                        Caption("Amount",
+                                Theme::TextStyle{Theme::BoldFont, 54, Theme::TextOnCream, false,
+                                                 Engine::TextAnchor::MiddleLeft, false},
+                                230, 80, "0")
                             .At(Anchor::Left, 116, 0)
                             .Bind(refs.CoinAmountText),
                         IconButton("AddCoins", ButtonRole::Positive, Theme::Art::Plus, 100)
@@ -42,7 +44,7 @@ UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& c
                     .PassThrough()
                     .Children({
                         std::move(heartRow),
-                        Caption("NextHeart", Theme::Sized(Theme::CounterOnCream, 34), 330, 40)
+                        Caption("NextHeart", Theme::Sized(Theme::CounterOnCream, 32), 440, 40)
                             .At(Anchor::Left, 34, -34)
                             .Bind(refs.HeartsTimerText),
                         IconButton("AddHearts", ButtonRole::Positive, Theme::Art::Plus, 100)

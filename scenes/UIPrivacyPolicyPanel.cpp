@@ -16,24 +16,25 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
             .Sound(SoundType::PanelShow)
             .Children({
                 Dim(),
-                Window("Window", 920, 1120)
+                // The settings' size: opened from them, it covers them, ribbon over ribbon.
+                Window("Window", 940, 1320)
                     .At(Anchor::Center, 0, 0)
                     .Children({
                         Ribbon(820, refs.PrivacyPolicyHeaderText),
-                        Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 280)
-                            .At(Anchor::Top, 0, -170),
+                        Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 320)
+                            .At(Anchor::Top, 0, -180),
                         Box("Links")
-                            .At(Anchor::Top, 0, -500)
-                            .Size(720, 340)
+                            .At(Anchor::Top, 0, -560)
+                            .Size(800, 340)
                             .Column(40)
                             .Children({
                                 CaptionButton("PrivacyPolicy", ButtonRole::Neutral, refs.PrivacyPolicyLink,
                                               Icon("language"))
-                                    .Size(720, 150)
+                                    .Size(800, 150)
                                     .Bind(refs.PrivacyPolicyButton),
                                 CaptionButton("TermsOfService", ButtonRole::Neutral, refs.TermsOfServiceLink,
                                               Icon("language"))
-                                    .Size(720, 150)
+                                    .Size(800, 150)
                                     .Bind(refs.TermsOfServiceButton),
                             }),
                         // Shown instead of the two choices once the policy is accepted.
@@ -44,15 +45,14 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                             .Bind(refs.CloseButton),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)
-                            .Size(820, 170)
+                            .Size(860, 170)
                             .Row(40)
                             .Children({
                                 TextButton("Decline", ButtonRole::Negative, "ui_privacy_policy_decline")
-                                    .Size(380, 160)
+                                    .Size(410, 160)
                                     .Bind(refs.DeclineCloseButton),
-                                TextButton("Accept", ButtonRole::Positive, "ui_privacy_policy_accept",
-                                           Icon("check"))
-                                    .Size(380, 160)
+                                TextButton("Accept", ButtonRole::Positive, "ui_privacy_policy_accept")
+                                    .Size(410, 160)
                                     .Bind(refs.AcceptButton),
                             }),
                     }),

@@ -18,7 +18,7 @@ UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const Templ
                 Dim(),
                 Window("Window", 900, 1040)
                     .Children({
-                        Ribbon(800, refs.HeaderText),
+                        Ribbon(860, refs.HeaderText),
                         Caption("Product", Theme::Heading, 760, 90)
                             .At(Anchor::Top, 0, -170)
                             .Bind(refs.ProductText),
@@ -42,16 +42,16 @@ UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const Templ
                             }),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)
-                            .Size(800, 160)
-                            .Row(40)
+                            .Size(820, 160)
+                            .Row(30)
                             .Children({
                                 TextButton("Cancel", ButtonRole::Negative, "ui_store_confirm_cancel")
                                     .Shortcut(Engine::Key::Escape)
-                                    .Size(360, 150)
+                                    .Size(395, 150)
                                     .Bind(refs.CancelButton),
                                 TextButton("Confirm", ButtonRole::Positive, "ui_store_confirm_buy")
                                     .Shortcut(Engine::Key::Enter)
-                                    .Size(360, 150)
+                                    .Size(395, 150)
                                     .Bind(refs.ConfirmButton),
                             }),
                     }),

@@ -1,6 +1,7 @@
 #include "ui/UISettingsPanel.h"
 
 #include "engine/ui/Slider.h"
+#include "scenes/OfferedLanguages.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/UiParts.h"
 
@@ -62,19 +63,7 @@ UiNode SoundRow(const char* name, const char* icon, const char* key, SwitchParts
     }));
 }
 
-struct LanguageEntry
-{
-    LanguageCodes Code;
-    const char* Name; // in its own language
-};
-
-constexpr std::array<LanguageEntry, 5> LANGUAGES{{
-    {LanguageCodes::en_us, "English"},
-    {LanguageCodes::de_de, "Deutsch"},
-    {LanguageCodes::fr_fr, "Français"},
-    {LanguageCodes::it_it, "Italiano"},
-    {LanguageCodes::pl_pl, "Polski"},
-}};
+constexpr const auto& LANGUAGES = OFFERED_LANGUAGES;
 
 struct LanguageParts
 {

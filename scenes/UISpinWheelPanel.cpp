@@ -100,7 +100,7 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                             .At(Anchor::Bottom, 0, 200)
                             .Bind(refs.SpinButton)
                             .Bind(spin),
-                        LabelledButton("No", ButtonRole::Neutral, 400, 130, refs.EscapeButtonText)
+                        LabelledButton("No", ButtonRole::Neutral, 480, 130, refs.EscapeButtonText)
                             .At(Anchor::Bottom, 0, 50)
                             .Bind(refs.NoButton)
                             .Bind(no),
@@ -108,7 +108,7 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                             .At(Anchor::Top, 0, -1064)
                             .Bind(refs.OutOfSpinsTitle)
                             .Bind(outTitle),
-                        Caption("OutOfSpins", Theme::Body, 860, 140)
+                        Caption("OutOfSpins", Theme::Body, 880, 190)
                             .At(Anchor::Top, 0, -1144)
                             .Bind(refs.OutOfSpinsDescText)
                             .Bind(outText),

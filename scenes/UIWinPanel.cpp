@@ -18,7 +18,7 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
             .Sound(SoundType::WinPanelShow)
             .Children({
                 Dim(),
-                Window("Window", 920, 1440)
+                Window("Window", 920, 1560)
                     .At(Anchor::Center, 0, 20)
                     .Children({
                         Ribbon(820, refs.HeaderText),
@@ -38,6 +38,18 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
                             .Size(540, 150)
                             .At(Anchor::Top, 0, -950)
                             .Bind(refs.AdButton),
+                        Box("Coins")
+                            .At(Anchor::Top, 0, -1120)
+                            .Size(600, 110)
+                            .Row(20)
+                            .Bind(refs.CoinsRow)
+                            .Children({
+                                Picture("Coin", Theme::Art::Coin, 100, 100),
+                                Caption("Amount",
+                                        Theme::Aligned(Theme::Number, Engine::TextAnchor::MiddleLeft), 260,
+                                        110, "+0")
+                                    .Bind(refs.CoinsText),
+                            }),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)
                             .Size(820, 170)

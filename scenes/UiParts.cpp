@@ -33,7 +33,7 @@ UiNode Ribbon(float width, Engine::Handle<Engine::Text>& title)
                          .Size(width, 190.0f)
                          .Sliced(Theme::Art::PanelHeader, Theme::Art::HeaderSlice)
                          .PassThrough()
-                         .Add(std::move(Caption("Title", Theme::Title, width - 1.6f * ends, 130.0f)
+                         .Add(std::move(Caption("Title", Theme::Title, width - 1.45f * ends, 130.0f)
                                             .At(Anchor::Center, 0.0f, 12.0f)
                                             .Bind(title))));
 }

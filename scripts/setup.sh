@@ -2,16 +2,18 @@
 # Installs the Debian packages the project builds and runs with; does nothing
 # when they are all present. Works as root and through sudo.
 # xvfb and xauth give the window test a virtual X server (xvfb-run); parallel runs the shard test;
+# python3-jsonschema checks docs/level.schema.json against the level loader;
+# clang-format and clang-tidy check the sources (scripts/format.sh, scripts/tidy-changed.sh);
 # valgrind counts the instructions of a turn (scripts/callgrind-turns.sh).
 # --fuzz: also clang with libFuzzer and the symbolizer, for scripts/fuzz-loaders.sh.
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git python3
+  build-essential cmake pkg-config git python3 python3-jsonschema
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libsqlite3-dev libvorbis-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth parallel valgrind
+  xvfb xauth parallel valgrind clang-format clang-tidy
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-dev llvm)

@@ -5,6 +5,7 @@
 #include "logic/BoardEnums.h"
 #include "logic/Condition.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Vantrel
@@ -60,10 +61,17 @@ void LevelConditionView::UpdateStatus(const Condition& condition, const Gameplay
     const int status = condition.GetStatus(game);
     if (condition.Type == EConditionType::FillBoard)
     {
-        collected->SetText(std::to_string(status) + "%");
+        collected->SetText(fmt::format("{0}% / {1}%", status, condition.GetTarget()));
         return;
     }
-    collected->SetText(Kestrum::LocalizedNumber(condition.All ? status : condition.Value - status));
+    // "2 / 3" collected of the goal; for "all of them", a tick once none is left, else how many are.
+    if (condition.All)
+    {
+        collected->SetText(status == 0 ? "\u2713" : Kestrum::LocalizedNumber(status));
+        return;
+    }
+    collected->SetText(fmt::format("{0} / {1}", Kestrum::LocalizedNumber(condition.Value - status),
+                                   Kestrum::LocalizedNumber(condition.Value)));
 }
 
 bool LevelConditionView::CheckIfConditionContainsDroppable(const Condition& condition)

@@ -1,5 +1,7 @@
 #include "ui/UIGenericDecisionPopupPanel.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace Vantrel
@@ -37,8 +39,34 @@ void UIGenericDecisionPopupPanel::Uninitialize()
     BindButtons(false);
 }
 
+void UIGenericDecisionPopupPanel::MarkYesAsDestructive()
+{
+    ColourAnswers(true);
+}
+
+void UIGenericDecisionPopupPanel::ColourAnswers(bool yesDestructive)
+{
+    if (yesDestructive == _yesDestructive)
+    {
+        return;
+    }
+    Engine::Button* yes = _okButton.Get();
+    Engine::Button* no = _negativeButton.Get();
+    Engine::Image* yesImage = yes != nullptr ? yes->GetGameObject()->GetComponent<Engine::Image>() : nullptr;
+    Engine::Image* noImage = no != nullptr ? no->GetGameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (yesImage == nullptr || noImage == nullptr)
+    {
+        return;
+    }
+    _yesDestructive = yesDestructive;
+    const std::string yesSprite = yesImage->Sprite();
+    yesImage->SetSprite(noImage->Sprite());
+    noImage->SetSprite(yesSprite);
+}
+
 void UIGenericDecisionPopupPanel::SetMessage(const std::string& locaKey)
 {
+    ColourAnswers(false);
     if (Engine::Text* text = _messageText.Get())
     {
         text->SetText(Kestrum::LocalizationManager::Instance().GetLocalizedValue(locaKey));

@@ -33,8 +33,12 @@ public:
     void Initialize() override;
     void Uninitialize() override;
 
-    // Shows the localized text of locaKey.
+    // Shows the localized text of locaKey, with the answers in their usual colours.
     void SetMessage(const std::string& locaKey);
+    // For a question whose yes destroys something (the reset of all progress): yes takes the
+    // colour of the no button and no that of yes, so that the safe answer is the green one.
+    void MarkYesAsDestructive();
+    bool IsYesDestructive() const { return _yesDestructive; }
     Engine::Text* MessageText() const { return _messageText.Get(); }
 
     void ForEachReference(Kestrum::ReferenceFields& field) override;
@@ -47,12 +51,14 @@ private:
     void HandleNegativeClicked() { OnNegativeResult.Invoke(); }
     void HandlePositiveClicked() { OnPositiveResult.Invoke(); }
     void BindButtons(bool bind);
+    void ColourAnswers(bool yesDestructive);
 
     Engine::Handle<Engine::Button> _closeButton;
     Engine::Handle<Engine::Button> _negativeButton;
     Engine::Handle<Engine::Button> _okButton;
     Engine::Handle<Engine::Text> _messageText;
     bool _buttonsBound = false;
+    bool _yesDestructive = false;
 };
 
 } // namespace Vantrel

@@ -129,6 +129,7 @@ void UISettingsPanel::TEMP_OnResetProgress()
         return;
     }
     question->SetMessage(RESET_QUESTION_KEY);
+    question->MarkYesAsDestructive();
     question->OnPositiveResult.AddListener(this, &UISettingsPanel::OnResetProgressConfirmed);
     question->OnNegativeResult.AddListener(this, &UISettingsPanel::OnResetProgressDeclined);
     question->Show();

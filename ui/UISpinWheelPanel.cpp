@@ -178,6 +178,8 @@ void UISpinWheelPanel::HandleObjectActivation()
             shown->SetActive(!_wheelSpinAllowed);
         }
     }
+    Engine::Log::Message(_wheelSpinAllowed ? "Spin wheel: a spin is offered"
+                                           : "Spin wheel: a spin to buy is offered");
 }
 
 void UISpinWheelPanel::SpinTo(float centerOfChoosenSlice)

@@ -39,6 +39,7 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
 {
     Animator = MakeAnimation<LinearAnimator>(*boardView.GameView->BlockingAnimations, true, nullptr);
     BoardView = &boardView;
+    FallSteps = 0;
     _block = &block;
     Engine::Transform* transform = GetTransform();
     transform->SetLocalPosition(View::BoardView::CellPosition(block.Position()));
@@ -60,6 +61,11 @@ void BlockView::Initialize(View::BoardView& boardView, Logic::Block& block)
     EngineAnimator.emplace(*this);
 }
 
+std::optional<Engine::Rect> BlockView::EffectArea() const
+{
+    return BoardView != nullptr ? BoardView->WorldBlockArea() : std::nullopt;
+}
+
 void BlockView::SetClipArea(const std::optional<Engine::Rect>& area)
 {
     for (Engine::SpriteRenderer* renderer : {Image.Get(), Shadow.Get()})
@@ -76,6 +82,17 @@ void BlockView::Update(float deltaTime)
     if (EngineAnimator)
     {
         EngineAnimator->Update(deltaTime);
+    }
+    // The fall has landed: a small squash, held by nothing.
+    if (FallSteps > 0 && Animator && Animator->Count() == 0 && Animator->State() != EAnimationState::Running)
+    {
+        FallSteps = 0;
+        const std::shared_ptr<AAnimator> squash =
+            MakeAnimation<LinearAnimator>(Animator->Manager(), false, nullptr);
+        squash
+            ->Scale(*GetTransform(), View::BoardView::LANDING_SQUASH_SCALE,
+                    View::BoardView::LANDING_SQUASH_SETTINGS)
+            .Scale(*GetTransform(), {1.0f, 1.0f, 0.0f}, View::BoardView::LANDING_SQUASH_SETTINGS);
     }
 }
 

@@ -46,6 +46,8 @@ public:
     // Set by Initialize.
     View::BoardView* BoardView = nullptr;
     std::shared_ptr<LinearAnimator> Animator;
+    // Cells of the fall under way queued so far (0 while the view stands still).
+    int FallSteps = 0;
     // Made anew in place by every Initialize.
     std::optional<BlockViewEngineAnimator> EngineAnimator;
 
@@ -69,6 +71,7 @@ public:
     void SetAnimation(EAnimationType type, int variant) override;
     Engine::Transform* ViewTransform() override { return GetTransform(); }
     Logic::EBlockGroup BlockGroup() const override;
+    std::optional<Engine::Rect> EffectArea() const override;
 
 protected:
     void Awake() override;

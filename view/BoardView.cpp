@@ -14,8 +14,10 @@
 #include "view/GameplayVisualRegistry.h"
 #include "view/IGoalWidget.h"
 #include "view/LayerView.h"
+#include "view/LinearAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -165,6 +167,26 @@ void BoardView::LeaveBlockViews(BlockView* view)
     OnBlockViewLeft.Invoke(view);
 }
 
+void BoardView::SendOff(BlockView* view, const std::function<void(AAnimator&)>& flight)
+{
+    // What the view still has queued plays first (and holds the level); the flight itself holds
+    // nothing, so that the board falls as soon as the block has left its cell.
+    view->FallSteps = 0;
+    AnimationManager& manager = view->Animator->Manager();
+    const Engine::Handle<BlockViewPool> pool = GameView->BlockViewPool;
+    view->Animator->Invoke(
+        [&manager, pool, view, flight]
+        {
+            const std::shared_ptr<AAnimator> free = MakeAnimation<LinearAnimator>(manager, false, nullptr);
+            flight(*free);
+            if (BlockViewPool* into = pool.Get())
+            {
+                free->ReturnToPool(*into, view);
+            }
+        });
+    LeaveBlockViews(view);
+}
+
 bool BoardView::TryCollectBlock(BlockView* blockView, const Logic::BlockDefinition* definition)
 {
     if (blockView == nullptr || _hudPanel == nullptr)
@@ -186,16 +208,32 @@ bool BoardView::TryCollectBlock(BlockView* blockView, const Logic::BlockDefiniti
             continue;
         }
         widget->OnCollected();
+        // A widget that is a component may be gone when the block arrives.
+        const Engine::Handle<Engine::Component> alive = dynamic_cast<Engine::Component*>(widget);
+        const bool component = alive.Get() != nullptr;
         const Engine::Vector3 target{COLLECT_FIRST_X + COLLECT_SPACING * static_cast<float>(i), COLLECT_Y,
                                      COLLECT_DEPTH};
         Engine::Transform& transform = *blockView->GetTransform();
         const GameplayVisualRegistry* registry = GameView->Registry;
-        blockView->Animator->Parallel()
-            .Position(transform, target, COLLECT_MOVE_SETTINGS,
-                      registry != nullptr ? &registry->CollectCurve : nullptr)
-            .Scale(transform, {0.0f, 0.0f, 0.0f}, COLLECT_SCALE_SETTINGS);
-        blockView->Animator->ReturnToPool(*GameView->BlockViewPool, blockView);
-        LeaveBlockViews(blockView);
+        const PositionCurveProvider* curve = registry != nullptr ? &registry->CollectCurve : nullptr;
+        SendOff(blockView,
+                [&transform, target, curve, widget, alive, component](AAnimator& flight)
+                {
+                    // In front of the board from the flight's first frame on.
+                    const Engine::Vector3 at = transform.LocalPosition();
+                    transform.SetLocalPosition({at.x, at.y, target.z});
+                    flight.Parallel()
+                        .Position(transform, target, COLLECT_MOVE_SETTINGS, curve)
+                        .Scale(transform, {0.0f, 0.0f, 0.0f}, COLLECT_SCALE_SETTINGS);
+                    flight.Invoke(
+                        [widget, alive, component]
+                        {
+                            if (!component || alive.Get() != nullptr)
+                            {
+                                widget->OnArrived();
+                            }
+                        });
+                });
         return true;
     }
     return false;
@@ -225,7 +263,22 @@ void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
     {
         return;
     }
-    view->Animator->Position(*view->GetTransform(), CellPosition(evt.Block->Position()), MOVE_SETTINGS);
+    const Logic::Position to = evt.Block->Position();
+    const bool idle = view->Animator->Count() == 0 && view->Animator->State() != EAnimationState::Running;
+    if (idle)
+    {
+        view->FallSteps = 0;
+        if (to.Y > evt.From.Y)
+        {
+            view->Animator->Wait(FALL_COLUMN_STAGGER * static_cast<float>(to.X));
+        }
+    }
+    AnimSettings step = MOVE_SETTINGS;
+    step.Duration =
+        std::max(FALL_FASTEST_STEP,
+                 MOVE_SETTINGS.Duration * std::pow(FALL_ACCELERATION, static_cast<float>(view->FallSteps)));
+    ++view->FallSteps;
+    view->Animator->Position(*view->GetTransform(), CellPosition(to), step);
 }
 
 void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
@@ -246,10 +299,10 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
     const float r2 = random.Range(-DISCARD_DROP_LESS, DISCARD_DROP_MORE);
     const Engine::Vector3 target{from.x + r1, from.y - DISCARD_DROP + r2, DISCARD_DEPTH};
     const GameplayVisualRegistry* registry = GameView->Registry;
-    view->Animator->Position(*view->GetTransform(), target, REMOVE_SETTINGS,
-                             registry != nullptr ? &registry->DiscardCurve : nullptr);
-    view->Animator->ReturnToPool(*GameView->BlockViewPool, view);
-    LeaveBlockViews(view);
+    const PositionCurveProvider* curve = registry != nullptr ? &registry->DiscardCurve : nullptr;
+    Engine::Transform& transform = *view->GetTransform();
+    SendOff(view, [&transform, target, curve](AAnimator& flight)
+            { flight.Position(transform, target, REMOVE_SETTINGS, curve); });
 }
 
 void BoardView::OnSpawnBlockHandler(Logic::BlockSpawnedEvent evt)

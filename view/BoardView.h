@@ -11,6 +11,7 @@
 #include "view/ICellLockBoard.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct BlockDefinition;
 namespace Vantrel::Gameplay::View
 {
 
+class AAnimator;
 class BlockView;
 class GameInstanceView;
 class IGoalWidgetProvider;
@@ -42,7 +44,17 @@ public:
     using ETween = Tools::ETween;
     using EMethod = Tools::EMethod;
 
-    static constexpr AnimSettings MOVE_SETTINGS{0.16f, ETween::Linear, EMethod::In};
+    // The first cell of a fall; each further cell of the same fall takes FALL_ACCELERATION of the
+    // one before (never under FALL_FASTEST_STEP), so that falls speed up; a fall starts
+    // FALL_COLUMN_STAGGER later per column, so that neighbouring columns do not move as one.
+    static constexpr AnimSettings MOVE_SETTINGS{0.1f, ETween::Linear, EMethod::In};
+    static constexpr float FALL_ACCELERATION = 0.8f;
+    static constexpr float FALL_FASTEST_STEP = 0.045f;
+    static constexpr float FALL_COLUMN_STAGGER = 0.008f;
+    // A landed fall squashes the block a little (to LANDING_SQUASH_SCALE) and springs back, each
+    // half in LANDING_SQUASH_SETTINGS; the level does not wait for it.
+    static constexpr AnimSettings LANDING_SQUASH_SETTINGS{0.06f, ETween::Quad, EMethod::Out};
+    static constexpr Engine::Vector3 LANDING_SQUASH_SCALE{1.12f, 0.88f, 0.0f};
     static constexpr AnimSettings MERGE_SETTINGS{0.32f, ETween::Back, EMethod::In};
     static constexpr AnimSettings TRANSFORM_SETTINGS{0.32f, ETween::Back, EMethod::In};
     static constexpr AnimSettings SPAWN_SETTINGS{0.12f, ETween::Cubic, EMethod::Out};
@@ -112,6 +124,9 @@ protected:
 private:
     void StopHints();
     void LeaveBlockViews(BlockView* view);
+    // The view leaves the board: after what it has queued, `flight` plays on an animator of its
+    // own that does not hold the level, and the view goes back to the pool.
+    void SendOff(BlockView* view, const std::function<void(AAnimator&)>& flight);
 
     Logic::Board* _board = nullptr;
     CellLockList _gridLocks;

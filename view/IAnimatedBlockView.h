@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "logic/BoardEnums.h"
 #include "view/EAnimationType.h"
+
+#include <optional>
 
 namespace Engine
 {
@@ -28,6 +31,8 @@ public:
     virtual Engine::Transform* ViewTransform() = 0;
     // The group of the shown block's definition (effects are tinted with its colour).
     virtual Logic::EBlockGroup BlockGroup() const = 0;
+    // The world area the block's effects are drawn in (the board's); none: anywhere.
+    virtual std::optional<Engine::Rect> EffectArea() const { return std::nullopt; }
 };
 
 } // namespace Vantrel::Gameplay::View

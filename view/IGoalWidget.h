@@ -15,6 +15,8 @@ public:
     virtual ~IGoalWidget() = default;
     // A block has started its flight to this goal.
     virtual void OnCollected() = 0;
+    // The block of an OnCollected has reached the goal (after its flight).
+    virtual void OnArrived() {}
 };
 
 // Where the goals of the level are shown (the heads-up display): the widget of a condition, or

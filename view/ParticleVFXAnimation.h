@@ -58,6 +58,8 @@ protected:
         {
             const Logic::Color tint = Logic::EBlockGroupExt::ToColor(_blockView->BlockGroup());
             particles->SetStartColor(Engine::Color{tint.R, tint.G, tint.B, tint.A});
+            // Debris stays on the board: nothing of it over the frame or the bars around.
+            particles->ClipArea = _blockView->EffectArea();
         }
     }
 

@@ -32,7 +32,8 @@ void VFXManager::Initialize(GameInstanceView& gameView, Logic::GameInstance& gam
 {
     _gameView = &gameView;
     _game = &game;
-    _animator = MakeAnimation<ParallelAnimator>(*gameView.BlockingAnimations, true, nullptr);
+    // Effects play over the board without holding the level: blocks fall while they burst.
+    _animator = MakeAnimation<ParallelAnimator>(*gameView.BlockingAnimations, false, nullptr);
     _binder.Bind(game.Events->OnRemoveBlock, this, &VFXManager::OnRemoveBlockHandler);
     _binder.Bind(game.Events->OnTransformBlock, this, &VFXManager::OnTransformBlockHandler);
 }

@@ -20,7 +20,7 @@ class GameInstanceView;
 
 // Plays a particle effect where a block leaves the board (removed, or merged into a new special
 // block), chosen by the block's type and tinted with its group's colour. Every effect of the
-// level runs in one pausing parallel animator, so a turn goes on only once its effects are over.
+// level runs in one parallel animator that does not hold the level: blocks fall while effects burst.
 class VFXManager : public AGameView
 {
 public:

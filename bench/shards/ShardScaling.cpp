@@ -1,6 +1,7 @@
 // Runs spread over processes, as a batch engine spreads them over machines:
 //
-//     shards_bench [--runs N] [--level ID] [--bot NAME] [--max-shards S]
+//     shards_bench [--runs N] [--level ID] [--bot NAME] [--max-shards S]   (defaults 4000, level_05, greedy,
+//     cores)
 //
 // 1. N shards on N cores: the same simulation (N runs of the level) played as 1, 2, 4, ... shards
 //    at once, one thread each; every shard count should take about 1/N of the time of one (goal:
@@ -26,7 +27,7 @@ namespace
 
 struct Options
 {
-    int Runs = 480;
+    int Runs = 4000;
     std::string Level = "level_05";
     std::string Bot = "greedy";
     int MaxShards = 0;
@@ -35,6 +36,8 @@ struct Options
 // Starts match3 with the arguments, its output thrown away.
 pid_t Start(const std::vector<std::string>& arguments)
 {
+    // What this program printed must not be flushed a second time by the child.
+    std::fflush(stdout);
     const pid_t pid = ::fork();
     if (pid < 0)
     {

@@ -990,7 +990,8 @@ void PreferenceStore::Set(const std::string& key, Value value)
 
 bool PreferenceStore::Flush()
 {
-    if (_pending.empty())
+    // A store waiting for its file holds its changes until WriteFile: nothing is durable yet.
+    if (_pending.empty() || !_unwrittenFile.empty())
     {
         return true;
     }

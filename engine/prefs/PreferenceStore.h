@@ -86,7 +86,8 @@ public:
     // Every key with its value, as reads see them.
     const std::map<std::string, Value>& Values() const { return _values; }
 
-    // Writes every pending change in one transaction. False (logged once while it keeps failing,
+    // Writes every pending change in one transaction (a store waiting for its file keeps them
+    // pending and answers true). False (logged once while it keeps failing,
     // changes kept pending for the next flush) when the file refuses the write.
     bool Flush();
     bool HasPendingChanges() const { return !_pending.empty(); }

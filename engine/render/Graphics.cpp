@@ -505,13 +505,16 @@ bool Graphics::DrawSliced(ImageSource* source, const Matrix2D& m, const Rect& r,
             Quad quad;
             if (!rotated && !flipped)
             {
-                const float left = screenXs[column], right = screenXs[column + 1];
-                const float top = screenYs[row], bottom = screenYs[row + 1];
-                if (right <= left || bottom <= top)
+                const float cellLeft = screenXs[column], cellRight = screenXs[column + 1];
+                const float cellTop = screenYs[row], cellBottom = screenYs[row + 1];
+                if (cellRight <= cellLeft || cellBottom <= cellTop)
                 {
                     continue;
                 }
-                quad = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+                quad = {{{cellLeft, cellTop},
+                         {cellRight, cellTop},
+                         {cellRight, cellBottom},
+                         {cellLeft, cellBottom}}};
             }
             else
             {

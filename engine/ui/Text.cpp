@@ -117,7 +117,8 @@ void Text::Draw(Graphics& graphics, float canvasScale)
         return;
     }
     const Rect r = rect->GetRect();
-    const int wrap = Wrap ? std::max(1, static_cast<int>(std::floor(r.width * canvasScale))) : 0;
+    // Wrapped lines keep a pixel clear of the box's sides.
+    const int wrap = Wrap ? std::max(1, static_cast<int>(std::floor(r.width * canvasScale)) - 2) : 0;
     const int align = WrappedAlign(Alignment);
     const bool stale = _dirty || !_texture || !graphics.Owns(*_texture) || _renderedWrap != wrap ||
                        _renderedAlign != align || _renderedScale != canvasScale ||
@@ -129,7 +130,8 @@ void Text::Draw(Graphics& graphics, float canvasScale)
         _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
         if (BestFit)
         {
-            const float maxW = r.width * canvasScale + 1.0f;
+            // A shrunk text keeps clear of its box's sides.
+            const float maxW = r.width * canvasScale - 2.0f;
             const float maxH = r.height * canvasScale + 1.0f;
             for (int attempt = 0; attempt < 8 && _texture && pixels > minPixels; ++attempt)
             {
@@ -137,7 +139,7 @@ void Text::Draw(Graphics& graphics, float canvasScale)
                 const float h = static_cast<float>(_texture->Height());
                 // Wrapped, a size fits only when no word has to be broken across lines: no word is
                 // wider than the wrap width the renderer breaks at (whole pixels).
-                const float wrapWidth = static_cast<float>(wrap);
+                const float wrapWidth = static_cast<float>(wrap) - 2.0f;
                 const float word =
                     Wrap ? static_cast<float>(WidestWord(graphics.GetFont(_font, pixels), _text)) : 0.0f;
                 if ((Wrap ? word <= wrapWidth : w <= maxW) && h <= maxH)
@@ -149,6 +151,18 @@ void Text::Draw(Graphics& graphics, float canvasScale)
                 const int next = std::max(minPixels, std::min(pixels - 1, static_cast<int>(pixels * ratio)));
                 pixels = next;
                 _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
+            }
+        }
+        _renderedLineWidth = 0.0f;
+        if (_texture)
+        {
+            _renderedLineWidth = static_cast<float>(_texture->Width());
+            int width = 0;
+            TTF_Font* font = graphics.GetFont(_font, pixels);
+            if (Wrap && font != nullptr && _text.find('\n') == std::string::npos &&
+                TTF_SizeUTF8(font, _text.c_str(), &width, nullptr) == 0 && width <= wrap)
+            {
+                _renderedLineWidth = static_cast<float>(width);
             }
         }
         _renderedPixels = pixels;

@@ -58,7 +58,10 @@ public:
     // Pixel size of the last rasterisation (0 before the first draw).
     int RenderedPixelSize() const { return _renderedPixels; }
     // Size in pixels of the last rasterisation ((0, 0) before the first draw or for no text).
+    // A wrapped rasterisation is as wide as the wrap width; RenderedLineWidth is the width of the
+    // text itself when it stands on one line (else the wrap width).
     Vector2 RenderedSize() const;
+    float RenderedLineWidth() const { return _renderedLineWidth; }
 
 private:
     std::string _text;
@@ -73,6 +76,7 @@ private:
     TextAnchor _renderedAnchor = TextAnchor::MiddleCenter;
     bool _renderedBestFit = false;
     float _renderedHeight = 0.0f;
+    float _renderedLineWidth = 0.0f;
 };
 
 } // namespace Engine

@@ -6,17 +6,31 @@
 namespace Vantrel::Gameplay::Logic
 {
 
-// A problem in a content file: the file, the place (a line for JSON syntax errors, a field
-// path such as "LogicData.Board.Cells[3]" otherwise) and a plain message.
+// A problem in a content file: the file, the place (a field path such as
+// "LogicData.Board.Cells[3]", a text key), a plain message and, where the text is known, the line
+// and column (1-based; 0 when unknown) that editors jump to.
 struct ContentError
 {
     std::string File;
     std::string Where;
     std::string Message;
+    int Line = 0;
+    int Column = 0;
 
+    // "FILE:LINE:COLUMN: WHERE: MESSAGE", without the parts that are unknown.
     std::string ToString() const
     {
-        return Where.empty() ? File + ": " + Message : File + ": " + Where + ": " + Message;
+        std::string text = File;
+        if (Line > 0)
+        {
+            text += ":" + std::to_string(Line) + ":" + std::to_string(Column);
+        }
+        text += ": ";
+        if (!Where.empty())
+        {
+            text += Where + ": ";
+        }
+        return text + Message;
     }
 };
 

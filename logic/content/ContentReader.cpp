@@ -1,5 +1,6 @@
 #include "logic/content/ContentReader.h"
 
+#include "logic/content/JsonPlaces.h"
 #include "tools/ParsedJson.h"
 #include "tools/PrintableText.h"
 #include "tools/RegularFile.h"
@@ -57,21 +58,55 @@ std::string ContentReader::ReadText(const std::filesystem::path& path,
 
 nlohmann::json ContentReader::ParseJson(const std::string& text) const
 {
+    _text.clear();
     Tools::ParsedJson parsed = Tools::ParseJson(text);
-    if (parsed.Problem == Tools::ParsedJson::EProblem::Syntax)
-    {
-        Fail(Tools::LineAndColumn(text, parsed.Offset), "JSON syntax error: " + parsed.Detail);
-    }
     if (!parsed.Ok())
     {
-        Fail(Tools::LineAndColumn(text, parsed.Offset), "JSON error: " + parsed.Detail);
+        const auto [line, column] = JsonPlaces::LineAndColumn(text, parsed.Offset);
+        throw ContentException({_fileName, "",
+                                (parsed.Problem == Tools::ParsedJson::EProblem::Syntax ? "JSON syntax error: "
+                                                                                       : "JSON error: ") +
+                                    parsed.Detail,
+                                line, column});
+    }
+    _text = text;
+    if (const auto fault = JsonPlaces::FindFault(text))
+    {
+        const auto [line, column] = JsonPlaces::LineAndColumn(text, fault->Offset);
+        throw ContentException({_fileName, fault->Path, fault->Message, line, column});
     }
     return std::move(parsed.Value);
 }
 
+std::pair<int, int> ContentReader::Place(const std::string& where, const std::string& message) const
+{
+    if (_text.empty())
+    {
+        return {0, 0};
+    }
+    std::size_t offset = JsonPlaces::Find(_text, where);
+    // "column N: ..." about a row of a board: the N-th character of the row's string (rows are
+    // plain characters, so the string's bytes are its cells).
+    if (message.rfind("column ", 0) == 0 && offset < _text.size() && _text[offset] == '"')
+    {
+        std::size_t column = 0;
+        std::size_t i = 7;
+        for (; i < message.size() && message[i] >= '0' && message[i] <= '9'; ++i)
+        {
+            column = column * 10 + static_cast<std::size_t>(message[i] - '0');
+        }
+        if (i > 7 && i < message.size() && message[i] == ':')
+        {
+            offset += 1 + column;
+        }
+    }
+    return JsonPlaces::LineAndColumn(_text, offset);
+}
+
 void ContentReader::Fail(const std::string& where, const std::string& message) const
 {
-    throw ContentException({_fileName, where, message});
+    const auto [line, column] = Place(where, message);
+    throw ContentException({_fileName, where, message, line, column});
 }
 
 std::string ContentReader::Printable(std::string_view text)

@@ -26,10 +26,16 @@ public:
     // A file of a content folder (`contentFolder` given) must not lead out of it by a symbolic link.
     static std::string ReadText(const std::filesystem::path& path,
                                 const std::filesystem::path& contentFolder = {});
-    // Parsed JSON; a syntax error is reported with its line and column.
+    // Parsed JSON; a syntax error is reported with its line and column, and so are a key given
+    // twice in one object and a control character in a text. Later failures point at the line
+    // and column of the field they name.
     nlohmann::json ParseJson(const std::string& text) const;
 
+    // Throws the problem at a field path; a message about a board row that begins "column N:"
+    // points at that character of the row.
     [[noreturn]] void Fail(const std::string& where, const std::string& message) const;
+    // The line and column of a field path in the parsed text; {0, 0} before ParseJson.
+    std::pair<int, int> Place(const std::string& where, const std::string& message = "") const;
 
     // Text from a file as a message quotes it: bytes outside printable ASCII (a NUL, a line
     // break) written as \xHH, and cut short after 40 characters.
@@ -73,6 +79,8 @@ public:
 
 private:
     std::string _fileName;
+    // The text of the last ParseJson, in which failures find their place.
+    mutable std::string _text;
 };
 
 } // namespace Vantrel::Gameplay::Logic

@@ -394,6 +394,64 @@ bool HasLineOfPlayableCells(const BoardDefinition& board)
     return false;
 }
 
+// A resting cell whose preset, if any, can move: a cell where chains can form and blocks arrive.
+bool HoldsMovableBlocks(const BoardDefinition& board, int x, int y)
+{
+    if (!IsRestingCell(board, x, y))
+    {
+        return false;
+    }
+    const BlockDefinition* preset = board.GetCell(x, y)->MainLayer;
+    return preset == nullptr || preset->CanMove;
+}
+
+// Such a cell with nothing over it: its block can be swapped.
+bool HoldsSwappableBlock(const BoardDefinition& board, int x, int y)
+{
+    return HoldsMovableBlocks(board, x, y) && board.GetCell(x, y)->OverLayer == nullptr;
+}
+
+bool HasLineOfMovableBlocks(const BoardDefinition& board)
+{
+    for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+    {
+        for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+        {
+            int across = 0;
+            int down = 0;
+            while (across < Board::CHAIN_LENGTH && HoldsMovableBlocks(board, x + across, y))
+            {
+                ++across;
+            }
+            while (down < Board::CHAIN_LENGTH && HoldsMovableBlocks(board, x, y + down))
+            {
+                ++down;
+            }
+            if (across == Board::CHAIN_LENGTH || down == Board::CHAIN_LENGTH)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool HasSwappablePair(const BoardDefinition& board)
+{
+    for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+    {
+        for (int y = 0; y < GameplayConsts::HEIGHT; ++y)
+        {
+            if (HoldsSwappableBlock(board, x, y) &&
+                (HoldsSwappableBlock(board, x + 1, y) || HoldsSwappableBlock(board, x, y + 1)))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Contains(const std::vector<const BlockDefinition*>& list, const BlockDefinition* definition)
 {
     return std::find(list.begin(), list.end(), definition) != list.end();
@@ -549,6 +607,19 @@ void CheckPlayable(const ContentReader& reader, const GameLevelLogicDefinition& 
                         " playable cells (. or E) stand next to each other in a row or a column: no chain "
                         "can ever form");
     }
+    if (!HasLineOfMovableBlocks(board))
+    {
+        reader.Fail(ContentReader::Join(logicPath, "Board.Main"),
+                    "every row and column of " + std::to_string(Board::CHAIN_LENGTH) +
+                        " playable cells has a block that never moves (a stone): no chain can ever form");
+    }
+    if (!HasSwappablePair(board))
+    {
+        reader.Fail(
+            ContentReader::Join(logicPath, "Board"),
+            "no two neighbouring cells hold blocks that can be swapped (every block is covered or never "
+            "moves): no move can ever be made");
+    }
 }
 } // namespace
 
@@ -571,6 +642,13 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     if (level.LevelId.empty())
     {
         reader.Fail("LevelId", "a level needs an identifier");
+    }
+    if (level.LevelId.size() > MAX_LEVEL_ID_LENGTH)
+    {
+        reader.Fail("LevelId", "'" + ContentReader::Printable(level.LevelId) + "' is " +
+                                   std::to_string(level.LevelId.size()) +
+                                   " characters long; a level id has at most " +
+                                   std::to_string(MAX_LEVEL_ID_LENGTH));
     }
     if (!IsPlainIdentifier(level.LevelId))
     {

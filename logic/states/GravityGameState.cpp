@@ -163,11 +163,11 @@ void GravityGameState::DetectSliding()
             // lower left or lower right; the lowest block that may slide into one is taken. A
             // cell that the block may not enter (a drop point, a spawner) takes no candidate,
             // so the next block up is tried.
-            const auto freeIn = [&](int column) -> unsigned
+            const auto freeIn = [&](int beside) -> unsigned
             {
-                return column >= 0 && column < board.Width
-                           ? ~(board.MainCells(column) | board.OverCells(column)) &
-                                 _realRows[static_cast<std::size_t>(column)]
+                return beside >= 0 && beside < board.Width
+                           ? ~(board.MainCells(beside) | board.OverCells(beside)) &
+                                 _realRows[static_cast<std::size_t>(beside)]
                            : 0u;
             };
             unsigned rows = board.MainCells(x) & ~board.OverCells(x) & _realRows[column] >> 1 &

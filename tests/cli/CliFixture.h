@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -71,6 +72,22 @@ protected:
         for (std::string line; std::getline(in, line);)
         {
             lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The lines of a report without the line and column after each file name ("FILE:L:C: ..."
+    // as "FILE: ..."), for the cases about the field and the message.
+    static std::vector<std::string> PlainLines(const std::string& text)
+    {
+        std::vector<std::string> lines = Lines(text);
+        for (std::string& line : lines)
+        {
+            std::smatch match;
+            if (std::regex_search(line, match, std::regex(R"(:[0-9]+:[0-9]+: )")))
+            {
+                line = match.prefix().str() + ": " + match.suffix().str();
+            }
         }
         return lines;
     }

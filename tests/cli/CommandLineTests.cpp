@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"OutputWithoutMarkdown",
                        {"difficulty", "--output", "x.md"},
                        "--output names the file that --markdown writes"}),
-    [](const testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadCommandLine>& test) { return std::string(test.param.Name); });
 
 TEST_F(CommandLineTest, UnknownLevelIsAContentProblem)
 {

@@ -107,12 +107,12 @@ TEST_F(HostileContentTest, EveryToolRefusesWithTheFileAndNeverCrashes)
          [](const HostileContentTest& t) { Enlarge(t._content / "Localization/de-de.csv"); },
          "Localization/de-de.csv", TOO_LARGE, false},
         {"DeepLevel", [](const HostileContentTest& t) { t.Replace("levels/level_02.json", DEEP); },
-         "levels/level_02.json", "line 1, column 65: JSON error: nested deeper than 64 levels", true},
+         "levels/level_02.json", ":1:65: JSON error: nested deeper than 64 levels", true},
         {"DeepProducts", [](const HostileContentTest& t) { t.Replace("products.json", "\n\n" + DEEP); },
-         "products.json", "line 3, column 65: JSON error: nested deeper than 64 levels", false},
+         "products.json", ":3:65: JSON error: nested deeper than 64 levels", false},
         // The object counts: its 64th array is the 65th level.
         {"DeepWheel", [](const HostileContentTest& t) { t.Replace("wheel.json", "{\"Slices\": " + DEEP); },
-         "wheel.json", "line 1, column 75: JSON error: nested deeper than 64 levels", false},
+         "wheel.json", ":1:75: JSON error: nested deeper than 64 levels", false},
         {"LinkedLevel", [](const HostileContentTest& t) { t.LinkOutside("levels/level_02.json"); },
          "levels/level_02.json", LEADS_OUT, true},
         {"LinkedBlocks", [](const HostileContentTest& t) { t.LinkOutside("blocks.json"); }, "blocks.json",
@@ -148,12 +148,12 @@ TEST_F(HostileContentTest, EveryToolRefusesWithTheFileAndNeverCrashes)
         {"Utf8InLevel",
          [](const HostileContentTest& t)
          { t.Replace("levels/level_02.json", "{\"LevelId\": \"level_\xff\"}"); },
-         "levels/level_02.json", "line 1, column 20: JSON syntax error: ", true},
+         "levels/level_02.json", ":1:20: JSON syntax error: ", true},
         {"Utf8InBlocks",
          [](const HostileContentTest& t)
          { t.Replace("blocks.json", "{\"Blocks\": [{\"Name\": \"\xc3\x28\"}]}"); },
          "blocks.json",
-         "line 1, column 24: JSON syntax error: syntax error while parsing value - invalid string: "
+         ":1:24: JSON syntax error: syntax error while parsing value - invalid string: "
          "ill-formed "
          "UTF-8 byte; last read: '\"\\xc3('",
          true},
@@ -164,7 +164,9 @@ TEST_F(HostileContentTest, EveryToolRefusesWithTheFileAndNeverCrashes)
         SCOPED_TRACE(c.Name);
         MakeContent();
         c.Make(*this);
-        const std::string named = At(c.File) + c.Problem;
+        // A problem with a line and column is "FILE:LINE:COLUMN: ...", any other "FILE: ...".
+        const std::string named =
+            c.Problem.rfind(":", 0) == 0 ? (_content / c.File).string() + c.Problem : At(c.File) + c.Problem;
         const std::string content = _content.string();
 
         const Result validate = Run({"validate", "--content", content});
@@ -225,7 +227,10 @@ TEST_F(HostileContentTest, InvalidUtf8InALanguageFileIsAWarning)
     }
     const Result result = Run({"validate", "--content", _content.string()});
     EXPECT_EQ(result.Code, 0) << result.Err;
-    EXPECT_NE(result.Err.find(At("Localization/de-de.csv") + "line "), std::string::npos) << result.Err;
+    // The line of the text, where an editor jumps.
+    EXPECT_TRUE(std::regex_search(result.Err,
+                                  std::regex((_content / "Localization/de-de.csv").string() + ":[0-9]+:1: ")))
+        << result.Err;
     EXPECT_NE(result.Err.find("warning: invalid UTF-8"), std::string::npos) << result.Err;
 }
 
@@ -240,7 +245,7 @@ TEST_F(HostileContentTest, APictureThatLeadsOutOfTheFolderIsNamed)
     fs::create_symlink(_outside / "picture.svg", _content / picture);
     const Result result = Run({"validate", "--content", _content.string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(),
+    EXPECT_EQ(PlainLines(result.Err).front(),
               At("blocks.json") + "Blocks[0].Image: picture " + picture + " " + LEADS_OUT)
         << result.Err;
 }

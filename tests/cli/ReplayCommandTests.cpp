@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"NulByteInGesture", std::string("sw\0ap 1 2 up", 12),
                               "unknown gesture 'sw\\x00ap'"},
                     BadScript{"ControlByteInDirection", "swap 1 2 u\x1bp", "unknown direction 'u\\x1bp'"}),
-    [](const testing::TestParamInfo<BadScript>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadScript>& test) { return std::string(test.param.Name); });
 
 TEST_F(ReplayCommandTest, BadScriptExitsWith1)
 {

@@ -23,9 +23,22 @@ protected:
             return;
         }
         EXPECT_EQ(result.Code, 1);
-        const auto lines = Lines(result.Err);
+        const auto lines = PlainLines(result.Err);
         ASSERT_EQ(lines.size(), 2u) << result.Err;
         EXPECT_EQ(lines[0].rfind(folder + "/" + file + ": " + expected, 0), 0u) << lines[0];
+    }
+
+    // The languages that the settings offer and no Write gave, as copies of the English file.
+    void CopyEnglishToOtherLanguages() const
+    {
+        for (const char* code : {"de-de", "fr-fr", "it-it", "pl-pl"})
+        {
+            const auto file = _scratch / "Localization" / (std::string(code) + ".csv");
+            if (!std::filesystem::exists(file))
+            {
+                std::filesystem::copy_file(_scratch / "Localization/en-us.csv", file);
+            }
+        }
     }
 
     // The shipped products' title and description lines of a language file (English texts).
@@ -74,9 +87,9 @@ TEST_F(ValidateCommandTest, ReportsEveryBrokenFileWithItsPlace)
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 4u) << result.Err;
-    EXPECT_EQ(lines[0].rfind(folder + "/levels/level_02.json: line 3, column 17: JSON syntax error", 0), 0u)
+    EXPECT_EQ(Lines(result.Err)[0].rfind(folder + "/levels/level_02.json:3:17: JSON syntax error", 0), 0u)
         << lines[0];
     EXPECT_EQ(lines[1], folder + "/levels/level_03.json: LogicData.BlockSheet[0].Weight: must be positive");
     EXPECT_EQ(lines[2], folder + "/levels/level_04.json: LevelId: level id 'level_01' is already used by " +
@@ -96,7 +109,7 @@ TEST_F(ValidateCommandTest, CatalogueProblemsAreReportedOnce)
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 3u) << result.Err;
     EXPECT_EQ(lines[0],
               folder + "/levels/level_01.json: LogicData.Moves: must be positive (a level without moves is "
@@ -136,7 +149,7 @@ TEST_F(ValidateCommandTest, MissingPicturesAreReportedOnceThereIsArt)
     Write("art/ui/coin.svg", "<svg/>");
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0], folder + "/blocks.json: Blocks[1].Image: picture art/blocks/blue.svg not found");
     EXPECT_EQ(lines[1], folder + "/art: picture art/board/hint.svg, which the board view shows, not found");
@@ -172,7 +185,7 @@ TEST_F(ValidateCommandTest, ProductProblemsNameTheField)
          "Products[0].Payout.data: \"Anvil\" is no booster (Hammer, BlockSwap, SpikeBomb, BlockColor)"},
         {R"({"Products": [)" + coins + R"(], "VirtualCurrencyPrices": [{"Id": "coins", "Price": 5}]})",
          "VirtualCurrencyPrices[0].Id: \"coins\" is no booster product of this file"},
-        {R"({"Products": [)", "line 1"},
+        {R"({"Products": [)", "JSON syntax error"},
     };
     std::filesystem::copy_file(Content() + "/blocks.json", _scratch / "blocks.json");
     CopyContent("daily_rewards.json");
@@ -218,7 +231,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
          "Rewards[0].TitleLocKey: \"Heart\" is no localization key (lower snake case beginning \"ui_\")"},
         {"daily_rewards.json",
          R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_coins_title", "DescriptionLocKey": "ui_heart_text"}]})",
-         "Rewards[0].DescriptionLocKey: \"ui_heart_text\" has no text in Localization/en-us.csv"},
+         "Rewards[0].DescriptionLocKey: \"ui_heart_text\" has no text in any language file of Localization"},
         {"daily_rewards.json",
          R"({"Rewards": [{"RewardType": "GrantHeart", "TitleLocKey": "ui_coins_title", "DescriptionLocKey": "ui_coins_text", "Image": "../heart.svg"}]})",
          "Rewards[0].Image: '../heart.svg' must be a path relative to the content folder, inside it"},
@@ -231,7 +244,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
          "Slices[0].Amount: a Coins slice pays at least 1 coin"},
         {"wheel.json", R"({"Slices": [{"Prize": "None", "Amount": 5}]})",
          "Slices[0].Amount: only a Coins slice has an Amount"},
-        {"wheel.json", R"({"Slices": [)", "line 1"},
+        {"wheel.json", R"({"Slices": [)", "JSON syntax error"},
         {"settings.json", settings, ""},
         {"settings.json", R"({"PP_LINK": "http://example.com/p", "TOS_LINK": "https://example.com/t"})",
          "PP_LINK: \"http://example.com/p\" is no https address (https://host/path)"},
@@ -261,6 +274,7 @@ TEST_F(ValidateCommandTest, DailyRewardWheelAndSettingsProblemsNameTheField)
     Write("catalogue.json", CATALOGUE);
     Write("levels/level_01.json", GOOD_LEVEL);
     Write("Localization/en-us.csv", "ui_coins_title;Coins\nui_coins_text;Some coins.\n" + ProductTexts());
+    CopyEnglishToOtherLanguages();
     const std::string folder = _scratch.string();
     for (const auto& c : cases)
     {
@@ -290,10 +304,11 @@ TEST_F(ValidateCommandTest, TextKeysMissingFromALanguageAreReported)
     Write("Localization/de-de.csv", "ui_a;Herz\nui_b;Ein Leben mehr.\nui_play;Spielen\n" + ProductTexts());
     Write("Localization/fr-fr.csv",
           "ui_a;C\u0153ur\nui_b;Une vie de plus.\nui_menu;Menu\nui_play;\n" + ProductTexts());
+    CopyEnglishToOtherLanguages();
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
-    const auto lines = Lines(result.Err);
+    const auto lines = PlainLines(result.Err);
     ASSERT_EQ(lines.size(), 4u) << result.Err;
     EXPECT_EQ(lines[0],
               folder + "/Localization/de-de.csv: ui_menu: no text (Localization/en-us.csv has one)");
@@ -321,12 +336,18 @@ TEST_F(ValidateCommandTest, ProductTextsMissingFromALanguageAreReported)
         "Store": {"Title": "Coins", "Description": "100 coins.", "PriceText": "$1"}}]})");
     Write("Localization/en-us.csv", "ui_a;Heart\nui_b;One more life.\nui_product_coins_100_title;Coins\n");
     Write("Localization/pl-pl.csv", "ui_a;Serce\nui_b;Jedno życie więcej.\n");
+    for (const char* code : {"de-de", "fr-fr", "it-it"})
+    {
+        Write("Localization/" + std::string(code) + ".csv",
+              "ui_a;Heart\nui_b;One more life.\nui_product_coins_100_title;Coins\n"
+              "ui_product_coins_100_description;100 coins.\n");
+    }
     const std::string folder = _scratch.string();
     const Result result = Run({"validate", "--content", folder});
     EXPECT_EQ(result.Code, 1);
     const std::string lacks = "no text for the product \"coins_100\" of products.json (the shop shows the "
                               "store's text)";
-    EXPECT_EQ(Lines(result.Err),
+    EXPECT_EQ(PlainLines(result.Err),
               (std::vector<std::string>{
                   folder + "/Localization/en-us.csv: ui_product_coins_100_description: " + lacks,
                   folder + "/Localization/pl-pl.csv: ui_product_coins_100_description: " + lacks,
@@ -351,13 +372,13 @@ TEST_F(ValidateCommandTest, LevelFilesThatAreNoFilesAreNamedOnce)
     const Result result = Run({"validate", "--content", _scratch.string()});
     EXPECT_EQ(result.Code, 1);
     const std::string at = levels.string() + "/";
-    EXPECT_EQ(Lines(result.Err), (std::vector<std::string>{
-                                     at + "folder.json: is a folder, not a file",
-                                     at + "loop.json: is a symbolic link that loops back on itself",
-                                     at + "pipe.json: is a pipe, not a file",
-                                     at + "zero.json: is a device, not a file",
-                                     "4 problems found in " + _scratch.string(),
-                                 }));
+    EXPECT_EQ(PlainLines(result.Err), (std::vector<std::string>{
+                                          at + "folder.json: is a folder, not a file",
+                                          at + "loop.json: is a symbolic link that loops back on itself",
+                                          at + "pipe.json: is a pipe, not a file",
+                                          at + "zero.json: is a device, not a file",
+                                          "4 problems found in " + _scratch.string(),
+                                      }));
 }
 
 // Blocks without pictures, so that an empty art folder is complete.
@@ -402,7 +423,11 @@ TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
 {
     Write("blocks.json", PLAIN_BLOCKS);
     CopyEconomyContent();
-    Write("catalogue.json", CATALOGUE);
+    std::string catalogue = CATALOGUE;
+    catalogue.replace(catalogue.find("[[0.5, 0.5]]"), 12, "[[0.5, 0.5], [0.5, 0.7]]");
+    catalogue.replace(catalogue.find(R"("levels/level_01.json")"), 22,
+                      R"("levels/level_01.json", "levels/level_02.json")");
+    Write("catalogue.json", catalogue);
     Write("levels/level_01.json",
           R"({"LevelId": "level_01", "LogicData": {"BlockSheet": [{"Block": "red", "Weight": 20},
         {"Block": "blue", "Weight": 60}, {"Block": "green", "Weight": 20}],
@@ -419,7 +444,7 @@ TEST_F(ValidateCommandTest, WarnsAboutADominantColourAndABoardWithoutMoves)
               folder + ": OK (5 blocks, 2 levels, catalogue, products, daily rewards, wheel, settings, play "
                        "test; 2 warnings)\n");
     EXPECT_EQ(
-        Lines(result.Err),
+        PlainLines(result.Err),
         (std::vector<std::string>{
             folder + "/levels/level_01.json: LogicData.BlockSheet: warning: Blue holds 60% of the spawn "
                      "sheet's weight: refills keep matching by themselves and cascades run long",
@@ -433,7 +458,7 @@ TEST_F(ValidateCommandTest, BrokenBlocksFileIsReported)
     Write("blocks.json", R"({"Blocks": [{"Name": "red", "BlockType": "Animal", "LChain": "red_L"}]})");
     const Result result = Run({"validate", "--content", _scratch.string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(),
+    EXPECT_EQ(PlainLines(result.Err).front(),
               (_scratch / "blocks.json").string() + ": Blocks[0].LChain: unknown block 'red_L'");
 }
 
@@ -441,7 +466,7 @@ TEST_F(ValidateCommandTest, MissingContentFolderIsReported)
 {
     const Result result = Run({"validate", "--content", (_scratch / "none").string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(), (_scratch / "none").string() + ": content folder not found");
+    EXPECT_EQ(PlainLines(result.Err).front(), (_scratch / "none").string() + ": content folder not found");
 }
 
 TEST_F(ValidateCommandTest, BlocksPathThatIsAFolderIsReported)
@@ -449,7 +474,113 @@ TEST_F(ValidateCommandTest, BlocksPathThatIsAFolderIsReported)
     std::filesystem::create_directories(_scratch / "blocks.json");
     const Result result = Run({"validate", "--content", _scratch.string()});
     EXPECT_EQ(result.Code, 1);
-    EXPECT_EQ(Lines(result.Err).front(), (_scratch / "blocks.json").string() + ": is a folder, not a file");
+    EXPECT_EQ(PlainLines(result.Err).front(),
+              (_scratch / "blocks.json").string() + ": is a folder, not a file");
 }
 
+} // namespace
+
+namespace
+{
+// validate FILE...: only those files, a level drawn up outside the folder read with the folder's
+// blocks; every problem at its line and column; --json lists the same.
+class ValidateFilesTest : public CliFixture
+{
+};
+
+TEST_F(ValidateFilesTest, ChecksJustTheFilesAtTheirPlaces)
+{
+    const std::string draft =
+        Write("drafts/level_draft.json", "{\n  \"LevelId\": \"level_draft\",\n  \"LogicData\": {\n"
+                                         "    \"Moves\": 0,\n"
+                                         "    \"BlockSheet\": [{\"Block\": \"red\"}],\n"
+                                         "    \"VictoryConditions\": []\n  }\n}\n");
+    const Result one = Run({"validate", "--content", Content(), Content() + "/levels/level_03.json"});
+    EXPECT_EQ(one.Code, 0) << one.Err;
+    EXPECT_TRUE(one.Err.empty()) << one.Err;
+
+    const Result drafted = Run({"validate", "--content", Content(), draft});
+    EXPECT_EQ(drafted.Code, 1);
+    EXPECT_EQ(Lines(drafted.Err),
+              (std::vector<std::string>{
+                  draft + ":4:14: LogicData.Moves: must be positive (a level without moves is "
+                          "lost at once)",
+                  "1 problem found in " + Content()}));
+
+    const Result json = Run({"validate", "--content", Content(), "--json", draft});
+    EXPECT_EQ(json.Code, 1);
+    const nlohmann::json report = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(report["ok"], false);
+    ASSERT_EQ(report["problems"].size(), 1u);
+    EXPECT_EQ(report["problems"][0]["file"], draft);
+    EXPECT_EQ(report["problems"][0]["line"], 4);
+    EXPECT_EQ(report["problems"][0]["column"], 14);
+    EXPECT_EQ(report["problems"][0]["where"], "LogicData.Moves");
+    EXPECT_EQ(report["levels"], 30);
+
+    const Result missing = Run({"validate", "--content", Content(), Content() + "/levels/level_99.json"});
+    EXPECT_EQ(missing.Code, 1);
+    EXPECT_NE(missing.Err.find("level_99.json: not found"), std::string::npos) << missing.Err;
+}
+
+// Findings of the later checks (language files, the catalogue) point at their line too, and a
+// level file that the catalogue does not list is a warning.
+TEST_F(ValidateFilesTest, CheckFindingsHaveTheirLineAndAnUnlistedLevelIsAWarning)
+{
+    std::filesystem::copy(Content(), _scratch / "content", std::filesystem::copy_options::recursive);
+    const std::filesystem::path content = _scratch / "content";
+    std::filesystem::copy_file(content / "levels/level_03.json", content / "levels/level_31.json");
+    std::string level;
+    {
+        std::ifstream in(content / "levels/level_31.json");
+        level.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    level.replace(level.find("level_03"), 8, "level_31");
+    std::ofstream(content / "levels/level_31.json") << level;
+    // A text left empty in one language: the line of its key.
+    for (const char* code : {"en-us", "de-de", "fr-fr", "it-it", "pl-pl"})
+    {
+        std::ofstream(content / "Localization" / (std::string(code) + ".csv"), std::ios::app)
+            << (std::string(code) == "fr-fr" ? "ui_zz_new;\n" : "ui_zz_new;New\n");
+    }
+    const Result result = Run({"validate", "--content", content.string(), "--json"});
+    EXPECT_EQ(result.Code, 1) << result.Out;
+    const nlohmann::json report = nlohmann::json::parse(result.Out);
+    bool unlisted = false;
+    for (const auto& warning : report["warnings"])
+    {
+        unlisted =
+            unlisted || (warning["file"] == (content / "levels/level_31.json").string() &&
+                         warning["message"].get<std::string>().rfind("not listed in catalogue.json", 0) == 0);
+    }
+    EXPECT_TRUE(unlisted) << report["warnings"].dump();
+    std::ifstream french(content / "Localization/fr-fr.csv");
+    int lines = 0;
+    for (std::string line; std::getline(french, line);)
+    {
+        ++lines;
+    }
+    ASSERT_EQ(report["problems"].size(), 1u) << report["problems"].dump();
+    const auto& problem = report["problems"][0];
+    EXPECT_EQ(problem["where"], "ui_zz_new") << problem.dump();
+    EXPECT_EQ(problem["message"], "the text is empty") << problem.dump();
+    EXPECT_EQ(problem["line"], lines) << problem.dump();
+    EXPECT_EQ(problem["column"], 1) << problem.dump();
+}
+} // namespace
+
+namespace
+{
+// A language that the settings offer without its file: choosing it would show every key.
+TEST_F(ValidateFilesTest, AMissingLanguageFileIsAProblem)
+{
+    std::filesystem::copy(Content(), _scratch / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(_scratch / "content/Localization/it-it.csv");
+    const Result result = Run({"validate", "--content", (_scratch / "content").string()});
+    EXPECT_EQ(result.Code, 1);
+    EXPECT_EQ(Lines(result.Err).front(),
+              (_scratch / "content/Localization/it-it.csv").string() +
+                  ": language file not found: the settings offer Italiano, whose every "
+                  "text would show as \"[Missing] key\"");
+}
 } // namespace

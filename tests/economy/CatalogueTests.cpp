@@ -152,7 +152,7 @@ TEST_F(CatalogueFolder, ProblemsAreReportedWithTheFileAndTheFieldPath)
          "Regions[0].Level", "unknown field"},
         {"level not a text", R"({"Regions":[{"Name":"A","LevelSlots":[[0,0]],"Levels":[3]}]})",
          "Regions[0].Levels[0]", "expected"},
-        {"syntax", "{\"Regions\": [\n  {\"Name\": \"A\",,}\n]}", "line 2", ""},
+        {"syntax", "{\"Regions\": [\n  {\"Name\": \"A\",,}\n]}", "line 2", "JSON syntax error"},
     };
     for (const auto& c : cases)
     {
@@ -160,7 +160,11 @@ TEST_F(CatalogueFolder, ProblemsAreReportedWithTheFileAndTheFieldPath)
         const auto errors = Errors(c.Catalogue);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].File, (_folder.Path() / "catalogue.json").string());
-        EXPECT_EQ(errors[0].Where.rfind(c.Where, 0), 0u) << errors[0].ToString();
+        // A problem of the JSON text has its line instead of a field path.
+        const std::string where = errors[0].Where.empty() && errors[0].Line > 0
+                                      ? "line " + std::to_string(errors[0].Line)
+                                      : errors[0].Where;
+        EXPECT_EQ(where.rfind(c.Where, 0), 0u) << errors[0].ToString();
         EXPECT_NE(errors[0].Message.find(c.Message), std::string::npos) << errors[0].ToString();
     }
 }

@@ -260,7 +260,7 @@ TEST_F(InventoryFixture, PausesAreCreditedOnResumeAndACloseOverwritesAPause)
 
     Inventory.OnApplicationPause(true);
     EXPECT_EQ(Stored().LastAppPauseMoment, 46014.5);
-    EXPECT_TRUE(log.Contains("Saving now time due to pause 2025-12-23 12:00:00"));
+    EXPECT_TRUE(log.Contains("Paused: the time 2025-12-23 12:00:00 is stored for the hearts"));
     Clock.Advance(TimeSpan(120.0));
     Inventory.OnApplicationPause(false);
     EXPECT_TRUE(log.Contains("Restoring on Unpause seconds since last Pause 120"));
@@ -275,7 +275,7 @@ TEST_F(InventoryFixture, PausesAreCreditedOnResumeAndACloseOverwritesAPause)
     Inventory.OnApplicationPause(true);
     Clock.Advance(TimeSpan(1000.0));
     Inventory.OnDestroy();
-    EXPECT_TRUE(log.Contains("Saving now time due to close"));
+    EXPECT_TRUE(log.Contains("Closing: the time "));
     Clock.Advance(TimeSpan(60.0));
     InventoryManager restarted(Clock);
     restarted.Initialize(Data);
@@ -325,7 +325,7 @@ TEST_F(InventoryFixture, DailyRewardAndWheelBookkeepingIsStoredWithItsLogLines)
     EXPECT_EQ(Stored().LastDailyRewardClaimIndex, 2);
 
     Inventory.ResetDailyRewardClaim();
-    EXPECT_TRUE(log.Contains("Reseting daily reward claim"));
+    EXPECT_TRUE(log.Contains("Resetting the daily reward claim"));
     EXPECT_EQ(Stored().LastDailyRewardClaimDate, 29221.0);
     EXPECT_EQ(Inventory.GetLastClaimDate(), InventoryManager::DEFAULT_INITIAL_CLAIM_DATE);
     EXPECT_EQ(Stored().LastDailyRewardClaimIndex, -1);

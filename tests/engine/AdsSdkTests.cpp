@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadFailureCase{"NotInitialized", SimulatedLoadResult::Fill,
                                       NetworkReachability::ReachableViaLocalAreaNetwork, false, nullptr,
                                       AdErrorCode::NotInitialized, "not initialized", 1}),
-    [](const ::testing::TestParamInfo<LoadFailureCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<LoadFailureCase>& test) { return std::string(test.param.Name); });
 
 TEST_F(AdsSdkTest, ReachabilityIsReadWhenTheLoadCompletes)
 {

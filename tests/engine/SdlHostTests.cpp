@@ -255,7 +255,8 @@ TEST(SdlWindow, TheBackgroundDrawsNothingAndAStillFrameIsDrawnOnce)
     EXPECT_TRUE(host.InBackground());
     EXPECT_TRUE(AudioSystem::IsPaused());
     EXPECT_EQ(host.FramesDrawn(), still);
-    EXPECT_EQ(host.WaitMilliseconds(), SdlHost::BACKGROUND_WAIT_MS) << "in the background the host waits for events";
+    EXPECT_EQ(host.WaitMilliseconds(), SdlHost::BACKGROUND_WAIT_MS)
+        << "in the background the host waits for events";
 
     PushEvent(SDL_APP_WILLENTERFOREGROUND);
     PushEvent(SDL_APP_DIDENTERFOREGROUND);

@@ -61,7 +61,7 @@ TEST_P(FuzzCorpus, SeedsAndKeptInputsAreHandled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, FuzzCorpus, testing::ValuesIn(TargetNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& test) { return test.param; });
 
 TEST(FuzzCorpusFolders, EachIsNamedAfterATarget)
 {

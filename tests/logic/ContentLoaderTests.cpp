@@ -57,6 +57,17 @@ ContentError ErrorOf(const std::function<void()>& load)
     return {};
 }
 
+// The place of a problem as the cases name it: the field path, or "line L, column C" for a
+// problem of the JSON text itself.
+std::string PlaceOf(const ContentError& error)
+{
+    if (error.Where.empty() && error.Line > 0)
+    {
+        return "line " + std::to_string(error.Line) + ", column " + std::to_string(error.Column);
+    }
+    return error.Where;
+}
+
 TEST(BlockLibraryTest, ReadsFieldsDefaultsLinksAndRegistry)
 {
     const auto library = Library();
@@ -103,7 +114,7 @@ TEST_P(BadBlocksTest, NamesFileAndPlace)
     const BadInput& input = GetParam();
     const ContentError error = ErrorOf([&] { BlockLibrary::Parse(input.Text, "content/blocks.json"); });
     EXPECT_EQ(error.File, "content/blocks.json");
-    EXPECT_EQ(error.Where, input.Where);
+    EXPECT_EQ(PlaceOf(error), input.Where);
     EXPECT_NE(error.Message.find(input.Message), std::string::npos) << error.ToString();
 }
 
@@ -161,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"RegistryUnknownBlock",
                  R"({"Blocks": [)" + BASE + R"(], "Registry": {"SpikeBomb": "s", "ColorCandy": "z"}})",
                  "Registry.ColorCandy", "unknown block 'z'"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadInput>& test) { return std::string(test.param.Name); });
 
 TEST(BlockLibraryTest, MissingFileIsNamed)
 {
@@ -252,7 +263,7 @@ TEST_P(BadLevelTest, NamesFileAndPlace)
     const ContentError error =
         ErrorOf([&] { LevelFile::Parse(input.Text, "levels/level_x.json", *library); });
     EXPECT_EQ(error.File, "levels/level_x.json");
-    EXPECT_EQ(error.Where, input.Where);
+    EXPECT_EQ(PlaceOf(error), input.Where);
     EXPECT_NE(error.Message.find(input.Message), std::string::npos) << error.ToString();
 }
 
@@ -314,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LevelIdClimbing", Level(SHEET + ", " + GOALS, "../level_01"), "LevelId",
                  "not a plain identifier"},
         BadInput{"LevelIdWithControlByte", Level(SHEET + ", " + GOALS, "a\\u0001b"), "LevelId",
-                 "'a\\x01b' is not a plain identifier"},
+                 "control character U+0001 in a text"},
         BadInput{
             "WeightSumOverflow",
             Level(
@@ -447,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
                  WithBoard(R"("Cells": ["XXXXSXXXXX", "XXXX.XXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX",
                                         "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX"])"),
                  "LogicData.Board.Cells", "no 3 playable cells (. or E) stand next to each other"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BadInput>& test) { return std::string(test.param.Name); });
 
 // A droppable beside a hole slides under its edge, onto the only drop point there.
 TEST(LevelFileTest, DroppableThatSlidesUnderAHoleIsAccepted)

@@ -139,7 +139,7 @@ TEST_F(ScratchContent, BrokenLevelIsReportedAndLeftOut)
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].File, (_folder / "levels/notes.txt").string());
     EXPECT_EQ(errors[1].File, (_folder / "levels/b.json").string());
-    EXPECT_EQ(errors[1].Where.rfind("line 1", 0), 0u);
+    EXPECT_EQ(errors[1].Line, 1);
     ASSERT_EQ(content->Levels().size(), 1u);
     EXPECT_EQ(content->FindLevel("b"), nullptr);
 }

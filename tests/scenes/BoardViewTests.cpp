@@ -102,13 +102,23 @@ TEST_F(BoardViewTest, SpawnsGrowInTurnAndFallsMoveCellByCell)
     }
     EXPECT_GE(bStarts, 7);
     EXPECT_LE(bStarts, 9);
-    // A's fall: two 0.16 s moves right after its growth, 0.32 s from (1, 0) to (1, -2).
+    // A's fall right after its growth: two moves from (1, 0) to (1, -2), the second faster.
     int lands = 0;
     while (lands < 40 && ta.Positions[lands].y > -2.0f)
     {
         ++lands;
     }
-    EXPECT_NEAR(static_cast<float>(lands + 1) * FRAME, 0.12f + 0.32f, 1.5f * FRAME);
+    const float fall = View::BoardView::MOVE_SETTINGS.Duration * (1.0f + View::BoardView::FALL_ACCELERATION);
+    EXPECT_NEAR(static_cast<float>(lands + 1) * FRAME, 0.12f + fall, 1.5f * FRAME);
+    // Landed, it squashes a little and springs back.
+    float squashed = 1.0f;
+    for (std::size_t i = static_cast<std::size_t>(lands); i < ta.Scales.size(); ++i)
+    {
+        squashed = std::min(squashed, ta.Scales[i].y);
+    }
+    EXPECT_LT(squashed, 0.95f);
+    EXPECT_GE(squashed, View::BoardView::LANDING_SQUASH_SCALE.y - 1e-3f);
+    EXPECT_FLOAT_EQ(ta.Scales.back().y, 1.0f);
     EXPECT_FLOAT_EQ(ta.Positions.back().y, -2.0f);
     EXPECT_FLOAT_EQ(tb.Positions.back().y, -1.0f);
 }

@@ -646,6 +646,20 @@ bool WaitForTheMapAfterALevel(const ChildPlace& place, std::chrono::milliseconds
     return false;
 }
 
+bool WaitForALevel(const ChildPlace& place, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (place.Phase == ChildPlace::Level)
+        {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(GameCrash, AKilledGameLeavesExactlyTheLastFlushedStateOrTheOneBeingFlushed)
@@ -689,8 +703,10 @@ TEST(GameCrash, AKilledGameLeavesExactlyTheLastFlushedStateOrTheOneBeingFlushed)
         }
         else
         {
+            // While it plays: in a level (its turns are quick, so the kill follows soon).
             EXPECT_TRUE(WaitForFirstFlush(log, std::chrono::seconds(30)));
-            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1500));
+            EXPECT_TRUE(WaitForALevel(*place, std::chrono::seconds(60)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
         }
         const Values startedOn = known;
         if (closed && !DecodeLog(log).empty())

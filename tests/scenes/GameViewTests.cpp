@@ -110,6 +110,9 @@ TEST_F(VFXTest, ARemovalPlaysItsEffectAndReturnsIt)
     EXPECT_EQ(effect->GetTransform()->Parent(), nullptr);
     EXPECT_TRUE(effect->ParticleSystem->IsPlaying());
     EXPECT_EQ(effect->ParticleSystem->StartColor, (Engine::Color{tint.R, tint.G, tint.B, tint.A}));
+    // Drawn inside the board only.
+    ASSERT_TRUE(board().WorldBlockArea().has_value());
+    EXPECT_EQ(effect->ParticleSystem->ClipArea, board().WorldBlockArea());
     ASSERT_TRUE(StepUntilRest());
     EXPECT_EQ(pool.InUseCount(), 0u);
     EXPECT_GE(pool.AvailableCount(), available);
@@ -158,4 +161,118 @@ TEST_F(VFXTest, AMissingPoolGivesNoEffect)
 }
 
 } // namespace
+} // namespace ViewTests
+
+namespace ViewTests
+{
+namespace
+{
+// Frames of the level's events during one turn: removals, moves, the resolution passes.
+struct TurnClock
+{
+    int Frame = 0;
+    std::vector<int> RemovalFrames;
+    std::vector<int> MoveFrames;
+    int Passes = 0;
+
+    void Removed(Logic::BlockRemovedEvent) { RemovalFrames.push_back(Frame); }
+    void Moved(Logic::BlockMovedEvent) { MoveFrames.push_back(Frame); }
+    void StateChanged(Logic::AGameState* next, Logic::AGameState*)
+    {
+        if (next != nullptr && next->ID == Logic::EGameStateID::ResolveChains)
+        {
+            ++Passes;
+        }
+    }
+    // The longest wait from a frame with removals to the next frame with a move.
+    int LongestRemovalToFall() const
+    {
+        int longest = 0;
+        for (const int removal : RemovalFrames)
+        {
+            const auto next = std::upper_bound(MoveFrames.begin(), MoveFrames.end(), removal - 1);
+            if (next != MoveFrames.end())
+            {
+                longest = std::max(longest, *next - removal);
+            }
+        }
+        return longest;
+    }
+};
+
+class PaceTest : public GameViewTest
+{
+};
+} // namespace
+
+// The pace of the board: blocks start falling within 150 ms of a removal, and a turn of three
+// resolution passes is at rest within 1.5 s of the swap. The seed is the first whose first
+// possible swap cascades three times, found by the logic alone (which plays a turn at once).
+TEST_F(PaceTest, FallsFollowRemovalsAtOnceAndACascadeOfThreePassesSettlesInOneAndAHalfSeconds)
+{
+    const auto firstSwap =
+        [](const Logic::GameInstance& level, Logic::Position& from, Logic::EDirection& direction)
+    {
+        for (const Logic::AnyInteraction& interaction : level.Board->PossibleInteractions)
+        {
+            if (const auto* swap = std::get_if<Logic::SwapInteraction>(&interaction))
+            {
+                from = swap->Source->Position();
+                const Logic::Position to = swap->Target->Position();
+                direction = to.X > from.X   ? Logic::EDirection::Right
+                            : to.X < from.X ? Logic::EDirection::Left
+                            : to.Y > from.Y ? Logic::EDirection::Down
+                                            : Logic::EDirection::Up;
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto parsed = Logic::LevelFile::Parse(LevelText{}.ToJson(), "test.json", Blocks());
+    std::uint64_t seed = 0;
+    for (std::uint64_t candidate = 1; candidate < 2000 && seed == 0; ++candidate)
+    {
+        Logic::GameInstance alone(parsed.LogicData, Blocks().Registry(), candidate);
+        alone.Start();
+        Logic::Position from;
+        Logic::EDirection direction{};
+        TurnClock passes;
+        alone.Events->OnStateChanged.AddListener(&passes, &TurnClock::StateChanged);
+        if (firstSwap(alone, from, direction) && alone.Player->Input->Match(from, direction) &&
+            passes.Passes >= 3)
+        {
+            seed = candidate;
+        }
+        alone.Events->OnStateChanged.RemoveListener(&passes, &TurnClock::StateChanged);
+    }
+    ASSERT_NE(seed, 0u) << "no seeded board gave a cascade of three passes";
+
+    Play(LevelText{}, seed);
+    ASSERT_TRUE(StepUntilRest());
+    Logic::Position from;
+    Logic::EDirection direction{};
+    ASSERT_TRUE(firstSwap(*game, from, direction));
+    TurnClock clock;
+    game->Events->OnRemoveBlock.AddListener(&clock, &TurnClock::Removed);
+    game->Events->OnMoveBlock.AddListener(&clock, &TurnClock::Moved);
+    game->Events->OnStateChanged.AddListener(&clock, &TurnClock::StateChanged);
+    ASSERT_TRUE(game->Player->Input->Match(from, direction));
+    // Settled: every block in its cell and the player's turn again (debris may still be flying).
+    while (clock.Frame < 1200 && (game->PauseManager->IsPaused() || !game->Player->HasInput()))
+    {
+        host.Step();
+        ++clock.Frame;
+    }
+    game->Events->OnRemoveBlock.RemoveListener(&clock, &TurnClock::Removed);
+    game->Events->OnMoveBlock.RemoveListener(&clock, &TurnClock::Moved);
+    game->Events->OnStateChanged.RemoveListener(&clock, &TurnClock::StateChanged);
+    ASSERT_GE(clock.Passes, 3);
+    const float fall = static_cast<float>(clock.LongestRemovalToFall()) * FRAME;
+    const float settle = static_cast<float>(clock.Frame) * FRAME;
+    std::printf("seed %llu: %d passes, longest removal-to-fall %.3f s, settled in %.3f s\n",
+                static_cast<unsigned long long>(seed), clock.Passes, fall, settle);
+    EXPECT_LE(fall, 0.15f);
+    EXPECT_LE(settle, 1.5f) << clock.Passes << " passes";
+}
+
 } // namespace ViewTests

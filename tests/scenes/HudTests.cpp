@@ -151,3 +151,32 @@ TEST_F(Hud, TheGoalPanelFadesOutWhenTappedAndOnlyThenAsksToClose)
     EXPECT_FALSE(goals->IsVisible);
     EXPECT_FALSE(Manager().IsFrozen());
 }
+
+// A block counted for a goal flies to its widget; the count shown changes when it arrives.
+TEST_F(Hud, AGoalCountShowsABlockWhenItArrivesNotWhenItLeavesTheBoard)
+{
+    Condition twenty;
+    twenty.Type = EConditionType::Remove;
+    twenty.Value = 20;
+    twenty.Definitions = {Block("red")};
+    twenty.Icon = "art/blocks/red.svg";
+    First().LogicData.VictoryConditions.Conditions = {twenty};
+    Start();
+    Run->Press(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get());
+    Run->Host->StepSeconds(0.5f);
+    ASSERT_TRUE(Settle(*Run));
+    GameplayConditionWidget& goal =
+        *Display().GetConditionWidget(Game().LevelDefinition.VictoryConditions.Conditions[0]);
+    const Gameplay::Logic::Block* red = nullptr;
+    for (const auto& block : Game().Board->ActiveBlocks())
+    {
+        red = red == nullptr && block->Definition() == Block("red") ? block : red;
+    }
+    ASSERT_NE(red, nullptr);
+    Game().Player->SetBooster(Gameplay::Logic::EBoosterType::Hammer);
+    ASSERT_TRUE(Game().Player->Input->Tap(red->Position()));
+    Run->Host->StepSeconds(0.5f);
+    EXPECT_EQ(goal.CurrentValue->GetText(), "0") << "counted before the block arrived";
+    Run->Host->StepSeconds(1.5f);
+    EXPECT_EQ(goal.CurrentValue->GetText(), "1");
+}

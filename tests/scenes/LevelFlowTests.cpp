@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
+#include "economy/WalletManager.h"
 #include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
@@ -298,8 +299,11 @@ TEST_F(LevelFlow, ResumeAndRestartFromThePausePanelTakeNoHeart)
     EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
     EXPECT_FALSE(Manager().IsFrozen());
 
+    // The question says what the restart costs before it is answered, as the quit question does.
     Click(Hud().Refs().PauseButton.Get());
     Click(Panel<UIGameplayPausePanel>()->RestartButton.Get());
+    EXPECT_EQ(Panel<UIGenericDecisionPopupPanel>()->MessageText()->GetText(),
+              "Restart the level from the beginning? It costs no heart.");
     Answer(true);
     EXPECT_NE(Manager().GameInstance.get(), first);
     EXPECT_FALSE(Panel<UIGameplayPausePanel>()->IsVisible);
@@ -384,17 +388,55 @@ TEST_F(LevelFlow, NextLevelReplaysTheLevelWhenItsSuccessorIsStillLocked)
     EXPECT_EQ(Manager().CurrentLevelIndex, 1);
 }
 
-TEST_F(LevelFlow, TheEndPanelsShowTheStarsOfTheGameJustPlayed)
+// The win panel shows the stars this game earned, one after the other, and counts up the coins
+// it paid; the lose panel shows the stored record's stars (none for a level never won) and says
+// the heart is gone.
+TEST_F(LevelFlow, TheEndPanelsSayWhatTheGameJustPlayedEarnedAndCost)
 {
-    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    WinWithFirstMatch(Level(0), {1, 2, NEVER});
+    LoseAfterFirstMove(Level(1));
+    Level(1).LogicData.StarsConditions.FirstStarScore = 1;
     Start();
     App().ProgressManager->SetDataForLevel(Level(0), NEVER);
     DismissGoals();
+    const int coins = App().EconomyManager->GetCoins();
     ASSERT_TRUE(MakeMove(*Run));
-    const auto& gold = Panel<UIWinPanel>()->Summary.StarHandler->GoldStars;
+    UIWinPanel& win = *Panel<UIWinPanel>();
+    const auto& gold = win.Summary.StarHandler->GoldStars;
+    EXPECT_EQ(App().EconomyManager->GetCoins(), coins + WalletManager::COINS_FOR_TWO_STARS);
+    EXPECT_EQ(win.StarsShown(), 0);
+    EXPECT_EQ(win.Refs().CoinsText->GetText(), "+0");
+    std::vector<int> starsOut;
+    for (int frame = 0; frame < 300 && !win.IsRevealDone(); ++frame)
+    {
+        Run->Host->Step();
+        if (starsOut.empty() || starsOut.back() != win.StarsShown())
+        {
+            starsOut.push_back(win.StarsShown());
+        }
+    }
+    ASSERT_TRUE(win.IsRevealDone());
+    EXPECT_EQ(starsOut, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(gold[0]->ActiveSelf());
-    EXPECT_FALSE(gold[1]->ActiveSelf());
+    EXPECT_TRUE(gold[1]->ActiveSelf());
     EXPECT_FALSE(gold[2]->ActiveSelf());
+    EXPECT_EQ(win.Refs().CoinsText->GetText(), "+" + std::to_string(WalletManager::COINS_FOR_TWO_STARS));
+
+    // A defeat scoring past the first star on a level never won: no gold star, a heart lost.
+    Click(win.Refs().NextLevelButton.Get());
+    const int hearts = Hearts();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    UILoosePanel& lose = *Panel<UILoosePanel>();
+    ASSERT_TRUE(lose.IsVisible);
+    ASSERT_GE(Manager().GameInstance->Status->Score(), Level(1).LogicData.StarsConditions.FirstStarScore);
+    EXPECT_EQ(Hearts(), hearts - 1);
+    for (const auto& star : lose.Summary.StarHandler->GoldStars)
+    {
+        EXPECT_FALSE(star->ActiveSelf());
+    }
+    EXPECT_TRUE(lose.Refs().HeartLostRow->ActiveInHierarchy());
+    EXPECT_EQ(lose.Refs().HeartLostText->GetText(), "You lost a heart");
 }
 
 TEST_F(LevelFlow, ABoosterWithNoneLeftOpensTheBoosterShopAndFreezesPlayUntilItCloses)

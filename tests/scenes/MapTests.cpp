@@ -423,11 +423,12 @@ TEST_F(MapTest, AFillBoardGoalReadsAsAPercentage)
     const UILoosePanel* lose = Panel<UILoosePanel>();
     ASSERT_TRUE(lose != nullptr && lose->IsVisible);
     const LevelConditionView& goal = *lose->Summary.ConditionViews().Copies().front();
+    // At the end the caption reads the share reached of the whole: "37% / 100%".
     const std::string reached = goal.CollectedAmountText->GetText();
-    ASSERT_FALSE(reached.empty());
-    EXPECT_EQ(reached.back(), '%');
+    const std::string whole = "% / 100%";
+    ASSERT_GT(reached.size(), whole.size());
+    EXPECT_EQ(reached.substr(reached.size() - whole.size()), whole);
     const int share = std::stoi(reached);
     EXPECT_GE(share, 0);
     EXPECT_LT(share, 100);
-    EXPECT_EQ(goal.TargetValue->GetText(), "100%");
 }

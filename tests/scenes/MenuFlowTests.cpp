@@ -9,6 +9,7 @@
 #include "economy/DataManager.h"
 #include "economy/InventoryManager.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
@@ -278,6 +279,11 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     ASSERT_TRUE(question->IsVisible);
     EXPECT_EQ(question->MessageText()->GetText(), Kestrum::LocalizationManager::Instance().GetLocalizedValue(
                                                       UISettingsPanel::RESET_QUESTION_KEY));
+    // The destructive answer is the red one, the safe one green.
+    const auto picture = [question](const char* answer)
+    { return Descendant(question->GetGameObject(), answer)->GetComponent<Engine::Image>()->Sprite(); };
+    EXPECT_NE(picture("Yes").find("red"), std::string::npos);
+    EXPECT_NE(picture("No").find("green"), std::string::npos);
     Run->Press(Descendant(question->GetGameObject(), "No")->GetComponent<Engine::Button>());
     EXPECT_EQ(Panel<UIGenericDecisionPopupPanel>(), nullptr);
     EXPECT_EQ(Coins(), coins);

@@ -1,6 +1,6 @@
-// Screenshots of every screen at two window sizes (a 9:16 phone and a tall 9:20 one), in
-// English, German and Polish, saved under the build folder (screens/) for a person to look at.
-// Each shot also checks that every text shown fits its box.
+// Screenshots of every screen at three window sizes (a 9:16 phone, a tall 9:20 one and a 16:9
+// landscape window), in the five languages, saved under the build folder (screens/) for a person
+// to look at. Each shot also checks that every text shown fits its box at a readable size.
 
 #include "GameTestSupport.h"
 #include "economy/InventoryItem.h"
@@ -50,17 +50,20 @@ constexpr Shot SHOTS[] = {
     {"en_us", "en", 540, 960},  {"en_us", "en", 720, 1600}, {"de_de", "de", 540, 960},
     {"de_de", "de", 720, 1600}, {"pl_pl", "pl", 540, 960},  {"pl_pl", "pl", 720, 1600},
     {"fr_fr", "fr", 540, 960},  {"fr_fr", "fr", 720, 1600}, {"it_it", "it", 540, 960},
-    {"it_it", "it", 720, 1600},
+    {"it_it", "it", 720, 1600}, {"en_us", "en", 960, 540},  {"de_de", "de", 960, 540},
+    {"pl_pl", "pl", 960, 540},  {"fr_fr", "fr", 960, 540},  {"it_it", "it", 960, 540},
 };
 
-// Every visible text's drawing lies within its own rectangle.
+// Every visible text is drawn at a readable size (at least 80% of its style's size: a text its
+// box makes shrink further needs a shorter text or a larger box) and clear of its box's edges.
 void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
 {
     std::vector<Engine::Text*> texts;
     root.GetComponentsInChildren(texts);
     for (const Engine::Text* text : texts)
     {
-        if (text->GetText().empty() || text->EffectiveColor().a <= 0.0f)
+        if (!text->GetGameObject()->ActiveInHierarchy() || text->GetText().empty() ||
+            text->EffectiveColor().a <= 0.0f || text->RenderedPixelSize() == 0)
         {
             continue;
         }
@@ -68,9 +71,18 @@ void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
         const float scale = canvas->ScaleFactor();
         const Engine::Vector2 box = text->GetRectTransform()->Size() * scale;
         const Engine::Vector2 drawn = text->RenderedSize();
-        EXPECT_LE(drawn.x, box.x + 2.0f) << screen << ": \"" << text->GetText() << "\" is wider than its box";
-        EXPECT_LE(drawn.y, box.y + 2.0f)
-            << screen << ": \"" << text->GetText() << "\" is taller than its box";
+        const std::string what = screen + ": \"" + text->GetText() + "\" (" +
+                                 text->GetGameObject()->GetTransform()->Parent()->GetGameObject()->Name() +
+                                 "/" + text->GetGameObject()->Name() + ")";
+        // A wrapped text of several lines is as wide as its box; one line must keep clear of its sides.
+        const bool oneLine = drawn.y < 2.0f * static_cast<float>(text->RenderedPixelSize());
+        if (oneLine)
+        {
+            EXPECT_LT(text->RenderedLineWidth(), box.x - 1.0f) << what << " touches the sides of its box";
+        }
+        EXPECT_LE(drawn.y, box.y + 1.0f) << what << " is taller than its box";
+        EXPECT_GE(static_cast<float>(text->RenderedPixelSize()), 0.8f * text->FontSize() * scale - 0.5f)
+            << what << " is shrunk below 80% of its style's size";
     }
 }
 
@@ -180,6 +192,8 @@ TEST_P(Screens, WinAndLosePanels)
     Start();
     DismissGoals();
     MakeMove(*Run);
+    // The stars and the coins counted out.
+    Run->Host->StepSeconds(2.0f);
     Save("win");
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
@@ -310,5 +324,5 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),
-                         [](const ::testing::TestParamInfo<Shot>& info)
-                         { return std::string(info.param.Tag) + "_" + std::to_string(info.param.Width); });
+                         [](const ::testing::TestParamInfo<Shot>& test)
+                         { return std::string(test.param.Tag) + "_" + std::to_string(test.param.Width); });

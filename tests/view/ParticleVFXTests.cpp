@@ -17,6 +17,7 @@ public:
 
     Engine::Color StartColor = Engine::Color::Black();
     bool Playing = true;
+    std::optional<Engine::Rect> ClipArea;
 };
 
 class FakeEffect final : public Engine::Component
