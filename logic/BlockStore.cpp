@@ -1,7 +1,26 @@
 #include "logic/BlockStore.h"
 
+#include <utility>
+
 namespace Vantrel::Gameplay::Logic
 {
+
+BlockStore::BlockStore()
+{
+    _chunks.reserve(8);
+    _chunks.emplace_back().reserve(CHUNK_SIZE);
+    _free.reserve(CHUNK_SIZE);
+}
+
+template <typename... Arguments> Block* BlockStore::Add(Arguments&&... arguments)
+{
+    if (_chunks.back().size() == CHUNK_SIZE)
+    {
+        _chunks.emplace_back().reserve(CHUNK_SIZE);
+    }
+    ++_count;
+    return &_chunks.back().emplace_back(std::forward<Arguments>(arguments)...);
+}
 
 Block* BlockStore::Take()
 {
@@ -21,7 +40,7 @@ Block* BlockStore::Make(int id, const BlockDefinition* definition)
         *block = Block(id, definition);
         return block;
     }
-    return &_blocks.emplace_back(id, definition);
+    return Add(id, definition);
 }
 
 Block* BlockStore::MakeCopy(const Block& original)
@@ -31,17 +50,20 @@ Block* BlockStore::MakeCopy(const Block& original)
         *block = original;
         return block;
     }
-    return &_blocks.emplace_back(original);
+    return Add(original);
 }
 
 void BlockStore::ReleaseAll()
 {
     _free.clear();
-    _free.reserve(_blocks.size());
+    _free.reserve(_count);
     // Handed out again in the order they were first made.
-    for (auto it = _blocks.rbegin(); it != _blocks.rend(); ++it)
+    for (auto chunk = _chunks.rbegin(); chunk != _chunks.rend(); ++chunk)
     {
-        _free.push_back(&*it);
+        for (auto it = chunk->rbegin(); it != chunk->rend(); ++it)
+        {
+            _free.push_back(&*it);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "logic/abilities/AbilityManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Vantrel::Gameplay::Logic
@@ -29,7 +31,21 @@ Board::Board(GameInstance& game)
         {
             const CellDefinition* cell = Definition.GetCell(x, y);
             _cellTypes[GameplayConsts::CellIndex(x, y)] = cell ? cell->Type : ECellType::Unused;
+            if (cell != nullptr && ECellTypExt::CanMoveTo(cell->Type))
+            {
+                _enterableCells[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+            }
         }
+    }
+    const BlockSheetDefinition& sheet = game.LevelDefinition.BlockSheet;
+    std::int64_t weights = 0;
+    for (const auto& entry : sheet.SpawnChances)
+    {
+        weights += entry.Weight;
+    }
+    if (!sheet.SpawnChances.empty() && weights >= 0 && weights <= std::numeric_limits<int>::max())
+    {
+        _sheetWeightSum = static_cast<int>(weights);
     }
     _chainKeys.fill(NO_CHAIN);
     _changedSinceMoves.fill(ALL_ROWS);
@@ -43,6 +59,10 @@ Board::Board(GameInstance& game)
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
     _movedRecentlyBlocks.reserve(GameplayConsts::CELL_COUNT);
     _spareChainBlocks.reserve(GameplayConsts::CELL_COUNT);
+    // Room for the blocks of the longest turns, so that turns allocate nothing.
+    _stagedBlocks.reserve(GameplayConsts::CELL_COUNT);
+    _removedThisTurn.reserve(BlockStore::CHUNK_SIZE);
+    _removedLastTurn.reserve(BlockStore::CHUNK_SIZE);
 }
 
 const std::vector<Block*>& Board::ActiveBlocks() const
@@ -178,7 +198,10 @@ bool Board::Spawn(Block* block, const Position& position)
 
 const BlockDefinition* Board::GetRandomDefinition()
 {
-    return Game.LevelDefinition.BlockSheet.GetRandom(*Game.Random);
+    // BlockSheetDefinition::GetRandom's draw, with the sum added up once.
+    const BlockSheetDefinition& sheet = Game.LevelDefinition.BlockSheet;
+    return _sheetWeightSum < 0 ? sheet.GetRandom(*Game.Random)
+                               : sheet.Pick(Game.Random->NextInclusive(0, _sheetWeightSum));
 }
 
 Block* Board::SpawnRandomBlock(const Position& position, bool preventChains)

@@ -257,6 +257,11 @@ private:
     CellMask _tapCells{};
     // The layout's cell types, read once from the definition (which is read only).
     std::array<ECellType, GameplayConsts::CELL_COUNT> _cellTypes{};
+    // The cells that blocks may be moved into (ECellTypExt::CanMoveTo), from the layout.
+    CellMask _enterableCells{};
+    // The spawn sheet's weight sum, added up once (the sheet is read only too); -1 for a sheet
+    // that cannot be drawn from, whose draw reports what is wrong with it.
+    int _sheetWeightSum = -1;
     std::array<Block*, 9> _vChainBuffer{};
     std::array<Block*, 9> _hChainBuffer{};
     std::vector<std::vector<Block*>> _spareChainBlocks;

@@ -43,7 +43,7 @@ void Board::CountArms(const Block& block, int& up, int& down, int& left, int& ri
         int count = 0;
         for (int x = at.X + dx, y = at.Y + dy; _chainKeys[KeyIndex(x, y)] == group; x += dx, y += dy)
         {
-            buffer[static_cast<std::size_t>(offset + count)] = main.GetBlock(x, y);
+            buffer[static_cast<std::size_t>(offset) + static_cast<std::size_t>(count)] = main.GetBlock(x, y);
             ++count;
         }
         return count;
@@ -232,20 +232,36 @@ void Board::AppendChains(std::vector<Chain>& chains)
 void Board::RefreshPossibleInteractions()
 {
     const Layer& main = GetLayer(ELayerID::Main);
-    // What a changed cell answers on its own: whether its block can be swapped and tapped.
+    // What a changed cell answers on its own: whether its block can be swapped (IsSwappable)
+    // and tapped (CanInteract). Both need an uncovered Main block, read on the kept masks; a
+    // swap also a cell that blocks may enter and a block that moves, a tap a kind that a tap
+    // ability may accept.
     for (int x = 0; x < Width; ++x)
     {
         const auto column = static_cast<std::size_t>(x);
-        for (unsigned changed = _changedSinceMoves[column]; changed != 0; changed &= changed - 1)
+        const unsigned changed = _changedSinceMoves[column];
+        if (changed == 0)
         {
-            const int y = __builtin_ctz(changed);
-            const Position position(x, y, ELayerID::Main);
-            const auto bit = static_cast<std::uint16_t>(1u << y);
-            const auto set = [bit](std::uint16_t& mask, bool on)
-            { mask = static_cast<std::uint16_t>(on ? mask | bit : mask & ~bit); };
-            set(_swappableCells[column], IsSwappable(position));
-            set(_tapCells[column], MayBeTapped(main.GetBlock(x, y)) && CanInteract(position));
+            continue;
         }
+        unsigned swappable = _swappableCells[column] & ~changed;
+        unsigned taps = _tapCells[column] & ~changed;
+        for (unsigned rows = changed & _mainCells[column] & ~_overCells[column]; rows != 0; rows &= rows - 1)
+        {
+            const int y = __builtin_ctz(rows);
+            Block* block = main.GetBlock(x, y);
+            const unsigned bit = 1u << y;
+            if ((_enterableCells[column] & bit) != 0 && block->Definition()->CanMove)
+            {
+                swappable |= bit;
+            }
+            if (MayBeTapped(block) && Game.AbilityManager->IsTapValid(block))
+            {
+                taps |= bit;
+            }
+        }
+        _swappableCells[column] = static_cast<std::uint16_t>(swappable);
+        _tapCells[column] = static_cast<std::uint16_t>(taps);
     }
     _changedSinceMoves.fill(0);
 

@@ -211,9 +211,9 @@ class PaceTest : public GameViewTest
 TEST_F(PaceTest, FallsFollowRemovalsAtOnceAndACascadeOfThreePassesSettlesInOneAndAHalfSeconds)
 {
     const auto firstSwap =
-        [](const Logic::GameInstance& level, Logic::Position& from, Logic::EDirection& direction)
+        [](const Logic::GameInstance& instance, Logic::Position& from, Logic::EDirection& direction)
     {
-        for (const Logic::AnyInteraction& interaction : level.Board->PossibleInteractions)
+        for (const Logic::AnyInteraction& interaction : instance.Board->PossibleInteractions)
         {
             if (const auto* swap = std::get_if<Logic::SwapInteraction>(&interaction))
             {
