@@ -93,7 +93,8 @@ EventLogWriter::Json EventLogWriter::FinalRecord(const GameInstance& game)
             {"back", LayerRows(board, ELayerID::Back)}};
 }
 
-void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt)
+// The handlers take the events by value: the binder needs the exact signature of each event.
+void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     const Block& block = *evt.Spawned;
     Write({{"e", "spawn"},
@@ -114,7 +115,7 @@ void EventLogWriter::OnRemoveBlock(BlockRemovedEvent evt)
            {"score", evt.Score}});
 }
 
-void EventLogWriter::OnMoveBlock(BlockMovedEvent evt)
+void EventLogWriter::OnMoveBlock(BlockMovedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     Write({{"e", "move"},
            {"id", evt.Block->ID},
@@ -122,7 +123,7 @@ void EventLogWriter::OnMoveBlock(BlockMovedEvent evt)
            {"to", Cell(evt.Block->Position())}});
 }
 
-void EventLogWriter::OnSwapBlocks(BlocksSwappedEvent evt)
+void EventLogWriter::OnSwapBlocks(BlocksSwappedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     Write({{"e", "swap"}, {"a", evt.BlockA->ID}, {"b", evt.BlockB->ID}});
 }
@@ -141,7 +142,7 @@ void EventLogWriter::OnTransformBlock(const BlockTransformedEvent& evt)
            {"from", std::move(from)}});
 }
 
-void EventLogWriter::OnMatchBlocks(BlocksMatchedEvent evt)
+void EventLogWriter::OnMatchBlocks(BlocksMatchedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     Write({{"e", "match"}, {"a", evt.BlockA->ID}, {"b", evt.BlockB->ID}});
 }
