@@ -20,6 +20,7 @@
 #include "gameplay/UIWinPanel.h"
 #include "logic/EventsHolder.h"
 #include "logic/GameStatus.h"
+#include "tools/SaturatingMath.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
 #include "ui/UIManager.h"
@@ -345,6 +346,9 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
         if (win != nullptr)
         {
             win->InitializeLevel(level, score);
+            const int movesLeft = manager.GameInstance->Status->Moves();
+            win->ShowMovesLeftBonus(movesLeft,
+                                    Tools::SaturatingMultiply(movesLeft, level.LogicData.MovesLeftBonus));
             win->ShowCoinsEarned(result.Coins);
             win->OnBackRequested.AddListener(this, &GameplayGameState::OnWinPanelBack);
             win->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);

@@ -63,6 +63,7 @@ EventLogWriter::EventLogWriter(GameInstance& game, std::ostream& out) : _game(ga
     _binder.Bind(events.OnComboMultiplierChanged, this, &EventLogWriter::OnComboMultiplierChanged);
     _binder.Bind(events.OnGameStatusChanged, this, &EventLogWriter::OnGameStatusChanged);
     _binder.Bind(events.OnBoardShuffled, this, &EventLogWriter::OnBoardShuffled);
+    _binder.Bind(events.OnMovesLeftBonus, this, &EventLogWriter::OnMovesLeftBonus);
 }
 
 void EventLogWriter::Write(const Json& line)
@@ -92,7 +93,8 @@ EventLogWriter::Json EventLogWriter::FinalRecord(const GameInstance& game)
             {"back", LayerRows(board, ELayerID::Back)}};
 }
 
-void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt)
+// The handlers take the events by value: the binder needs the exact signature of each event.
+void EventLogWriter::OnSpawnBlock(BlockSpawnedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     const Block& block = *evt.Spawned;
     Write({{"e", "spawn"},
@@ -113,7 +115,7 @@ void EventLogWriter::OnRemoveBlock(BlockRemovedEvent evt)
            {"score", evt.Score}});
 }
 
-void EventLogWriter::OnMoveBlock(BlockMovedEvent evt)
+void EventLogWriter::OnMoveBlock(BlockMovedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     Write({{"e", "move"},
            {"id", evt.Block->ID},
@@ -121,7 +123,7 @@ void EventLogWriter::OnMoveBlock(BlockMovedEvent evt)
            {"to", Cell(evt.Block->Position())}});
 }
 
-void EventLogWriter::OnSwapBlocks(BlocksSwappedEvent evt)
+void EventLogWriter::OnSwapBlocks(BlocksSwappedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     Write({{"e", "swap"}, {"a", evt.BlockA->ID}, {"b", evt.BlockB->ID}});
 }
@@ -140,7 +142,7 @@ void EventLogWriter::OnTransformBlock(const BlockTransformedEvent& evt)
            {"from", std::move(from)}});
 }
 
-void EventLogWriter::OnMatchBlocks(BlocksMatchedEvent evt)
+void EventLogWriter::OnMatchBlocks(BlocksMatchedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     Write({{"e", "match"}, {"a", evt.BlockA->ID}, {"b", evt.BlockB->ID}});
 }
@@ -175,6 +177,11 @@ void EventLogWriter::OnBoosterUsed(EBoosterType type)
 void EventLogWriter::OnMovesChanged(int newValue, int oldValue)
 {
     Write({{"e", "moves"}, {"new", newValue}, {"old", oldValue}});
+}
+
+void EventLogWriter::OnMovesLeftBonus(MovesLeftBonusEvent evt)
+{
+    Write({{"e", "bonus"}, {"moves", evt.MovesLeft}, {"each", evt.PointsPerMove}, {"points", evt.Points}});
 }
 
 void EventLogWriter::OnScoreChanged(int newValue, int oldValue)

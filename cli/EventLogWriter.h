@@ -46,6 +46,7 @@ private:
     void OnComboMultiplierChanged(int newValue, int oldValue);
     void OnGameStatusChanged(Gameplay::Logic::EGameStatus newValue, Gameplay::Logic::EGameStatus oldValue);
     void OnBoardShuffled(const Gameplay::Logic::BoardShuffledEvent& evt);
+    void OnMovesLeftBonus(Gameplay::Logic::MovesLeftBonusEvent evt);
 
     Gameplay::Logic::GameInstance& _game;
     std::ostream& _out;

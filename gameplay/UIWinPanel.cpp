@@ -56,6 +56,7 @@ bool UIWinPanel::IsRevealDone() const
 
 void UIWinPanel::Update(float deltaTime)
 {
+    CountBonus(deltaTime);
     if (_revealTime < 0.0f || !IsVisible)
     {
         return;
@@ -112,16 +113,57 @@ void UIWinPanel::Uninitialize()
 void UIWinPanel::InitializeLevel(const GameLevelData& data, int score)
 {
     _data = &data;
+    _finalScore = score;
+    _movesLeft = 0;
+    _bonus = 0;
+    ShowScore(score);
+    if (Engine::Text* bonus = _refs.BonusText.Get())
+    {
+        bonus->SetText("");
+    }
+    Summary.Show(data, score, GameplayManager::Instance().GameInstance.get());
+}
+
+void UIWinPanel::ShowMovesLeftBonus(int movesLeft, int points)
+{
+    _movesLeft = std::max(0, movesLeft);
+    _bonus = std::clamp(points, 0, std::max(0, _finalScore));
+    ShowScore(_finalScore - _bonus);
+    if (Engine::Text* bonus = _refs.BonusText.Get())
+    {
+        bonus->SetText(
+            _bonus > 0 ? fmt::format(fmt::runtime(Kestrum::LocalizationManager::Instance().GetLocalizedValue(
+                                         MOVES_BONUS_LOC_KEY)),
+                                     _movesLeft, Kestrum::LocalizedNumber(_bonus))
+                       : std::string());
+    }
+}
+
+void UIWinPanel::ShowScore(int score)
+{
+    _scoreShown = score;
     if (Engine::Text* text = _refs.ScoreText.Get())
     {
         text->SetText(Kestrum::LocalizedNumber(score));
     }
-    Summary.Show(data, score, GameplayManager::Instance().GameInstance.get());
+}
+
+void UIWinPanel::CountBonus(float deltaTime)
+{
+    if (_countTime < 0.0f || !IsVisible || _scoreShown >= _finalScore)
+    {
+        return;
+    }
+    _countTime += deltaTime;
+    const float t = std::min(1.0f, _countTime / BONUS_COUNT_DURATION);
+    const int counted = static_cast<int>(std::lround(static_cast<float>(_bonus) * t));
+    ShowScore(std::max(_scoreShown, _finalScore - _bonus + counted));
 }
 
 void UIWinPanel::Show()
 {
     UIPanel::Show();
+    _countTime = 0.0f;
     if (Engine::Button* ad = _refs.AdButton.Get())
     {
         ad->GetGameObject()->SetActive(true);
@@ -195,6 +237,7 @@ void UIWinPanel::ForEachReference(Kestrum::ReferenceFields& field)
     field("ScorePreText", _refs.ScorePreText);
     field("LevelText", _refs.LevelText);
     field("HeaderText", _refs.HeaderText);
+    field("BonusText", _refs.BonusText);
     field("CoinsRow", _refs.CoinsRow);
     field("CoinsText", _refs.CoinsText);
 }

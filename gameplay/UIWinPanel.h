@@ -14,15 +14,19 @@ namespace Vantrel
 class GameLevelData;
 
 // The end of a won level: level number, score, stars and goals; back, restart, next level and
-// one rewarded advert. Made afresh for every win and released afterwards. Once shown, the stars
-// earned appear one by one (OnStarShown) and the coins paid count up from nothing
-// (OnCoinsCounting at each step).
+// one rewarded advert. Made afresh for every win and released afterwards. Once shown, the score
+// counts up through the bonus of the moves left, the stars earned appear one by one (OnStarShown)
+// and the coins paid count up from nothing (OnCoinsCounting at each step).
 class UIWinPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
     static constexpr const char* LEVEL_TEXT_LOC_KEY = "ui_win_panel_level_text";
     static constexpr const char* LEVEL_COMPLETED_LOC_KEY = "ui_win_panel_completed";
     static constexpr const char* LEVEL_YOUR_SCORE_LOC_KEY = "ui_win_panel_your_score";
+    // "{0} moves left: +{1}".
+    static constexpr const char* MOVES_BONUS_LOC_KEY = "ui_win_panel_moves_bonus";
+    // How long the score counts up through the bonus of the moves left.
+    static constexpr float BONUS_COUNT_DURATION = 0.6f;
 
     struct References
     {
@@ -34,6 +38,8 @@ public:
         Engine::Handle<Engine::Text> ScorePreText;
         Engine::Handle<Engine::Text> LevelText;
         Engine::Handle<Engine::Text> HeaderText;
+        // The bonus of the moves left (empty without one).
+        Engine::Handle<Engine::Text> BonusText;
         // "+20" beside a coin: the coins the win paid (the row hidden when it paid none).
         Engine::Handle<Engine::GameObject> CoinsRow;
         Engine::Handle<Engine::Text> CoinsText;
@@ -68,6 +74,10 @@ public:
     void Show() override;
 
     void InitializeLevel(const GameLevelData& data, int score);
+    // The part of the score that the moves left added (`points` for `movesLeft` moves): the score
+    // shown starts without it and counts up once the panel is shown.
+    void ShowMovesLeftBonus(int movesLeft, int points);
+    int ScoreShown() const { return _scoreShown; }
     // The coins the win paid (counted up once the panel is shown).
     void ShowCoinsEarned(int coins);
     int CoinsShown() const { return _coinsShown; }
@@ -89,11 +99,19 @@ protected:
 
 private:
     void BindButtons(bool bind);
+    void ShowScore(int score);
+    void CountBonus(float deltaTime);
     void ShowCoins(int coins);
 
     References _refs;
     const GameLevelData* _data = nullptr;
     bool _buttonsBound = false;
+    int _finalScore = 0;
+    int _scoreShown = 0;
+    int _movesLeft = 0;
+    int _bonus = 0;
+    // Seconds since the panel was shown; negative while it is not.
+    float _countTime = -1.0f;
     // The reveal after Show: seconds since, the gold stars earned, how many are out.
     float _revealTime = -1.0f;
     std::vector<Engine::Handle<Engine::GameObject>> _starsEarned;

@@ -111,4 +111,12 @@ struct BoardShuffledEvent
     std::vector<ShuffledBlock> Moves;
 };
 
+// A victory turning its moves left into score: MovesLeft x PointsPerMove = Points.
+struct MovesLeftBonusEvent
+{
+    int MovesLeft = 0;
+    int PointsPerMove = 0;
+    int Points = 0;
+};
+
 } // namespace Vantrel::Gameplay::Logic

@@ -29,6 +29,8 @@ struct EventsHolder
     Tools::Event<int, int> OnScoreChanged;
     Tools::Event<int, int> OnComboMultiplierChanged;
     Tools::Event<EGameStatus, EGameStatus> OnGameStatusChanged;
+    // Raised on a victory with moves left, before the bonus is added to the score.
+    Tools::Event<MovesLeftBonusEvent> OnMovesLeftBonus;
     // Raised when a board without possible moves has been shuffled.
     Tools::Event<const BoardShuffledEvent&> OnBoardShuffled;
 };

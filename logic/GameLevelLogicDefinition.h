@@ -27,6 +27,8 @@ struct GameLevelLogicDefinition
     BoardDefinition Board;
     BlockSheetDefinition BlockSheet;
     int Moves = 20;
+    // Points each move left adds to the score on a victory, before the stars are counted.
+    int MovesLeftBonus = 0;
     ConditionGroup VictoryConditions;
     StarsCondtions StarsConditions;
 

@@ -67,6 +67,18 @@ void GameStatus::RecalculateStatus()
     }
 }
 
+void GameStatus::AwardMovesLeftBonus()
+{
+    const int perMove = Game.LevelDefinition.MovesLeftBonus;
+    if (_currentStatus != EGameStatus::Victory || _moves <= 0 || perMove <= 0)
+    {
+        return;
+    }
+    const int points = Tools::SaturatingMultiply(_moves, perMove);
+    Game.Events->OnMovesLeftBonus.Invoke(MovesLeftBonusEvent{_moves, perMove, points});
+    AddScore(points);
+}
+
 void GameStatus::CopyFrom(const GameStatus& other)
 {
     _currentStatus = other._currentStatus;

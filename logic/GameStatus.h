@@ -24,6 +24,9 @@ public:
     void SetMoves(int newMoves);
     void SetCombo(int newCombo);
     void RecalculateStatus();
+    // On a victory: turns the moves left into score, the level's MovesLeftBonus each
+    // (OnMovesLeftBonus, then OnScoreChanged); nothing otherwise or without a bonus.
+    void AwardMovesLeftBonus();
     bool VictoryConditionFulfilled() const;
     // Takes the values of another level's status, raising no event.
     void CopyFrom(const GameStatus& other);

@@ -79,7 +79,7 @@ int MetricsManager::GetRemovedCount(EBlockType type) const
     return sum;
 }
 
-void MetricsManager::OnRemoveBlock(BlockRemovedEvent evt)
+void MetricsManager::OnRemoveBlock(BlockRemovedEvent evt) // NOLINT(performance-unnecessary-value-param)
 {
     ++GetRemovedBlockMetric(*evt.Removed->Definition()).Value;
 }

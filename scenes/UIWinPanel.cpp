@@ -32,7 +32,8 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
                         Caption("Score", Theme::Number, 760, 120)
                             .At(Anchor::Top, 0, -535)
                             .Bind(refs.ScoreText),
-                        GoalsRow(parts).At(Anchor::Top, 0, -670),
+                        Caption("Bonus", Theme::Body, 760, 50).At(Anchor::Top, 0, -650).Bind(refs.BonusText),
+                        GoalsRow(parts).At(Anchor::Top, 0, -700),
                         TextButton("Advert", ButtonRole::Buy, "ui_win_panel_ad", Icon("ad"))
                             .Size(540, 150)
                             .At(Anchor::Top, 0, -950)

@@ -661,8 +661,9 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     const std::string logicPath = "LogicData";
     const Json& logic = reader.Require(root, "", "LogicData");
     reader.ExpectObject(logic, logicPath);
-    reader.RejectUnknownFields(logic, logicPath,
-                               {"Moves", "StarsConditions", "BlockSheet", "VictoryConditions", "Board"});
+    reader.RejectUnknownFields(
+        logic, logicPath,
+        {"Moves", "MovesLeftBonus", "StarsConditions", "BlockSheet", "VictoryConditions", "Board"});
 
     GameLevelLogicDefinition& data = level.LogicData;
     data.Moves = reader.GetInt(logic, logicPath, "Moves", 20);
@@ -675,6 +676,13 @@ LevelFile LevelFile::Parse(const std::string& text, const std::string& fileName,
     {
         reader.Fail(ContentReader::Join(logicPath, "Moves"),
                     "must be at most " + std::to_string(MAX_MOVES) + ", not " + std::to_string(data.Moves));
+    }
+    data.MovesLeftBonus = reader.GetInt(logic, logicPath, "MovesLeftBonus", 0);
+    if (data.MovesLeftBonus < 0 || data.MovesLeftBonus > MAX_MOVES_LEFT_BONUS)
+    {
+        reader.Fail(ContentReader::Join(logicPath, "MovesLeftBonus"),
+                    "must be 0 to " + std::to_string(MAX_MOVES_LEFT_BONUS) + ", not " +
+                        std::to_string(data.MovesLeftBonus));
     }
     data.StarsConditions = ReadStars(reader, logic, logicPath);
     data.BlockSheet = ReadSheet(reader, library, logic, logicPath);

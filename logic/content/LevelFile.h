@@ -18,6 +18,7 @@ struct LevelFile
     // small enough that a run stays short.
     static constexpr int MAX_MOVES = 999;
     static constexpr int MAX_GOAL_VALUE = 9999;
+    static constexpr int MAX_MOVES_LEFT_BONUS = 100000;
     // Ids name player records and files; longer ones are mistakes.
     static constexpr std::size_t MAX_LEVEL_ID_LENGTH = 64;
 

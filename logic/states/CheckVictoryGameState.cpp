@@ -17,6 +17,9 @@ void CheckVictoryGameState::OnEnter()
         SetState(EGameStateID::PlayerInput);
         return;
     case EGameStatus::Victory:
+        Game.Status->AwardMovesLeftBonus();
+        SetState(EGameStateID::Results);
+        return;
     case EGameStatus::Defeat:
         SetState(EGameStateID::Results);
         return;

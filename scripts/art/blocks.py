@@ -248,16 +248,18 @@ def boulder():
 
 
 def bubble():
+    # A tinted sphere with a strong rim and shine: it must read over any animal at phone size,
+    # while the animal stays visible through its middle.
     svg = Svg(BLOCK, BLOCK)
-    svg.circle(128, 128, 116, fill=svg.radial([(0, "#e8fbff", 0.05), (0.6, "#bfefff", 0.16), (0.86, "#9fdcff", 0.38),
-                                               (1, "#e3b8ff", 0.6)], cx=0.45, cy=0.42, r=0.55))
-    svg.circle(128, 128, 116, fill="none", stroke="#4aa8d8", stroke_width=OUTLINE * 0.6, stroke_opacity=0.75)
-    svg.circle(128, 128, 108, fill="none", stroke=WHITE, stroke_width=4, stroke_opacity=0.55)
-    svg.path("M46,118 C46,78 76,48 116,42", fill="none", stroke=WHITE, stroke_width=OUTLINE * 1.8,
-             stroke_linecap="round", stroke_opacity=0.9)
-    svg.circle(52, 146, 7, fill=WHITE, fill_opacity=0.85)
-    svg.path("M196,172 C186,196 166,210 144,216", fill="none", stroke=WHITE, stroke_width=OUTLINE * 0.8,
-             stroke_linecap="round", stroke_opacity=0.6)
+    svg.circle(128, 128, 116, fill=svg.radial([(0, "#e8fbff", 0.12), (0.55, "#bfefff", 0.24), (0.8, "#6cc4f5", 0.58),
+                                               (1, "#a77bf0", 0.9)], cx=0.45, cy=0.42, r=0.55))
+    svg.circle(128, 128, 116, fill="none", stroke="#15598a", stroke_width=OUTLINE * 1.1, stroke_opacity=0.95)
+    svg.circle(128, 128, 104, fill="none", stroke=WHITE, stroke_width=6, stroke_opacity=0.75)
+    svg.path("M46,118 C46,78 76,48 116,42", fill="none", stroke=WHITE, stroke_width=OUTLINE * 2.2,
+             stroke_linecap="round", stroke_opacity=0.95)
+    svg.circle(54, 148, 9, fill=WHITE, fill_opacity=0.9)
+    svg.path("M196,172 C186,196 166,210 144,216", fill="none", stroke=WHITE, stroke_width=OUTLINE * 1.1,
+             stroke_linecap="round", stroke_opacity=0.75)
     return svg.text()
 
 

@@ -5,6 +5,7 @@
 #include "logic/GameInstance.h"
 #include "logic/content/ContentError.h"
 #include "logic/content/ContentSet.h"
+#include "logic/content/LevelFile.h"
 
 #include <fstream>
 #include <iterator>
@@ -262,6 +263,61 @@ TEST_F(ReplayCommandTest, FinalScoreIsTheSumOfTheScoreEvents)
             }
         }
     }
+}
+
+// A win with moves left: the log tells the bonus before the end, and the final score is the
+// removals' scores plus that bonus.
+TEST_F(ReplayCommandTest, AWinWithMovesLeftLogsItsBonus)
+{
+    const std::string level = Write("first_match.json", R"({"LevelId": "first_match", "LogicData": {
+        "Moves": 12, "MovesLeftBonus": 25, "BlockSheet": [{"Block": "red", "Weight": 1},
+        {"Block": "blue", "Weight": 1}, {"Block": "green", "Weight": 1}, {"Block": "yellow", "Weight": 1}],
+        "VictoryConditions": [{"Type": "Remove", "Value": 3, "Definitions": ["red", "blue", "green", "yellow"]}]}})");
+    std::vector<ContentError> errors;
+    const auto content = ContentSet::Load(Content(), errors);
+    const LevelFile file = LevelFile::LoadFile(level, content->Blocks());
+    GameInstance game(file.LogicData, content->Blocks().Registry(), 4);
+    game.Start();
+    const auto* swap = std::get_if<SwapInteraction>(&game.Board->PossibleInteractions.front());
+    ASSERT_NE(swap, nullptr);
+    const Position a = swap->Source->Position();
+    const Position b = swap->Target->Position();
+    const char* direction = b.X > a.X ? "right" : b.X < a.X ? "left" : b.Y > a.Y ? "down" : "up";
+    const std::string script = Write("script.txt", "swap " + std::to_string(a.X) + " " + std::to_string(a.Y) +
+                                                       " " + direction + "\n");
+
+    const Result result = Run({"replay", "--content", Content(), level, "--seed", "4", "--script", script});
+    ASSERT_EQ(result.Code, 0) << result.Err;
+    long long removed = 0;
+    int bonusLines = 0;
+    bool ended = false;
+    for (const std::string& line : Lines(result.Out))
+    {
+        const nlohmann::json e = nlohmann::json::parse(line);
+        if (e["e"] == "remove")
+        {
+            removed += e["score"].get<int>();
+        }
+        else if (e["e"] == "bonus")
+        {
+            EXPECT_FALSE(ended) << "the bonus comes before the end";
+            EXPECT_EQ(e["moves"], 11);
+            EXPECT_EQ(e["each"], 25);
+            EXPECT_EQ(e["points"], 275);
+            ++bonusLines;
+        }
+        else if (e["e"] == "end")
+        {
+            ended = true;
+        }
+        else if (e["e"] == "final")
+        {
+            EXPECT_EQ(e["status"], "Victory");
+            EXPECT_EQ(e["moves"], 11);
+            EXPECT_EQ(e["score"].get<long long>(), removed + 275);
+        }
+    }
+    EXPECT_EQ(bonusLines, 1);
 }
 
 TEST_F(ReplayCommandTest, ScriptParsesEveryGesture)

@@ -193,7 +193,7 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
     const auto library = Library();
     const LevelFile level = LevelFile::Parse(
         R"({"LevelId": "level_07", "IsUnlockedByDefault": true, "DescriptionLocKey": "ui_level_07_description",
-            "LogicData": {"Moves": 18,
+            "LogicData": {"Moves": 18, "MovesLeftBonus": 40,
             "StarsConditions": {"FirstStarScore": 100, "SecondStarScore": 200, "ThirdStarScore": 300}, )" +
             SHEET + ", " +
             R"("VictoryConditions": [{"Type": "Remove", "Value": 5, "Definitions": ["red", "blue"], "Icon": "i.svg"},
@@ -204,6 +204,7 @@ TEST(LevelFileTest, ReadsIdentityRulesAndDefaultBoard)
     EXPECT_EQ(level.DescriptionLocKey, "ui_level_07_description");
     const GameLevelLogicDefinition& data = level.LogicData;
     EXPECT_EQ(data.Moves, 18);
+    EXPECT_EQ(data.MovesLeftBonus, 40);
     EXPECT_EQ(data.StarsConditions.FirstStarScore, 100);
     EXPECT_EQ(data.StarsConditions.ThirdStarScore, 300);
     ASSERT_EQ(data.BlockSheet.SpawnChances.size(), 3u);
@@ -377,6 +378,10 @@ INSTANTIATE_TEST_SUITE_P(
                 SHEET +
                 R"(, "VictoryConditions": [{"Type": "Remove", "Definitions": ["red"], "Icon": "art/../../x.svg"}])"),
             "LogicData.VictoryConditions[0].Icon", "must be a path relative to the content folder"},
+        BadInput{"NegativeMovesLeftBonus", Level(R"("MovesLeftBonus": -5, )" + SHEET + ", " + GOALS),
+                 "LogicData.MovesLeftBonus", "must be 0 to 100000, not -5"},
+        BadInput{"HugeMovesLeftBonus", Level(R"("MovesLeftBonus": 100001, )" + SHEET + ", " + GOALS),
+                 "LogicData.MovesLeftBonus", "must be 0 to 100000"},
         BadInput{"StarsFalling",
                  Level(R"("StarsConditions": {"FirstStarScore": 300, "SecondStarScore": 200}, )" + SHEET +
                        ", " + GOALS),

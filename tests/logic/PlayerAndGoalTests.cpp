@@ -1,5 +1,6 @@
 #include "TestLevel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -210,6 +211,67 @@ TEST(Goals, LastMoveThatMeetsTheGoalsWins)
     EXPECT_EQ(t.Game->Status->Moves(), 0);
     EXPECT_EQ(t.Game->Status->CurrentStatus(), EGameStatus::Victory);
     EXPECT_EQ(t.Log.back(), "end Victory");
+}
+
+TEST(Goals, MovesLeftTurnIntoScoreOnAVictoryBeforeTheEnd)
+{
+    struct Case
+    {
+        const char* Name;
+        int Moves;
+        int Bonus;
+        int Goal;
+        EGameStatus Outcome;
+        const char* BonusLine; // nullptr: no bonus
+        int Stars;             // of the final score, for thresholds 30 / 100 / 180
+    };
+    // One swap lines up the three reds of the top row (30 points, no cascade on this board).
+    const Case cases[] = {
+        {"three left", 4, 50, 3, EGameStatus::Victory, "bonus 3 x 50 = 150", 3},
+        {"two left", 3, 40, 3, EGameStatus::Victory, "bonus 2 x 40 = 80", 2},
+        {"last move", 1, 50, 3, EGameStatus::Victory, nullptr, 1},
+        {"no bonus set", 4, 0, 3, EGameStatus::Victory, nullptr, 1},
+        {"defeat", 1, 50, 9, EGameStatus::Defeat, nullptr, 1},
+        {"still playing", 4, 50, 9, EGameStatus::InProgress, nullptr, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        LevelLayout layout;
+        layout.Cells = CellsFor({"rrgr", "gbyb", "ybgy"});
+        layout.Main = {"rrgr", "gbyb", "ybgy"};
+        layout.Moves = c.Moves;
+        TestGame t(layout);
+        t.Level->MovesLeftBonus = c.Bonus;
+        t.Level->StarsConditions = {30, 100, 180};
+        Condition goal;
+        goal.Value = c.Goal;
+        goal.Definitions = {TheKinds()['r']};
+        t.Level->VictoryConditions.Conditions.push_back(goal);
+        t.Game->Start();
+        t.ClearLog();
+        ASSERT_TRUE(t.Game->Player->Input->Match(M(3, 0), EDirection::Left));
+        EXPECT_EQ(t.Game->Status->CurrentStatus(), c.Outcome);
+        const auto bonus = std::find_if(t.Log.begin(), t.Log.end(),
+                                        [](const std::string& line) { return line.rfind("bonus ", 0) == 0; });
+        if (c.BonusLine == nullptr)
+        {
+            EXPECT_EQ(bonus, t.Log.end());
+            EXPECT_EQ(t.Game->Status->Score(), 30);
+            EXPECT_EQ(t.Level->StarsConditions.CountStars(t.Game->Status->Score()), c.Stars);
+            continue;
+        }
+        ASSERT_NE(bonus, t.Log.end());
+        EXPECT_EQ(*bonus, c.BonusLine);
+        // The bonus reaches the score before the level ends, so the stars and the stored score see it.
+        const int final = 30 + c.Bonus * (c.Moves - 1);
+        ASSERT_GE(t.Log.end() - bonus, 3);
+        EXPECT_EQ(*(bonus + 1), "score " + std::to_string(final) + " 30");
+        EXPECT_EQ(t.Log.back(), "end Victory");
+        EXPECT_EQ(t.Game->Status->Score(), final);
+        EXPECT_EQ(t.Level->StarsConditions.CountStars(final), c.Stars);
+        EXPECT_EQ(t.Game->Status->Moves(), c.Moves - 1) << "the moves left stay readable";
+    }
 }
 
 TEST(Goals, ScoreEventsAndCascadeMultipliers)

@@ -180,6 +180,11 @@ struct TestGame::Recorder
     void Combo(int n, int o) { Log.push_back("combo " + std::to_string(n) + " " + std::to_string(o)); }
     void Status(EGameStatus n, EGameStatus) { Log.push_back("status " + std::string(ToString(n))); }
     void Shuffle(const BoardShuffledEvent& e) { Log.push_back("shuffle " + std::to_string(e.Moves.size())); }
+    void Bonus(MovesLeftBonusEvent e)
+    {
+        Log.push_back("bonus " + std::to_string(e.MovesLeft) + " x " + std::to_string(e.PointsPerMove) +
+                      " = " + std::to_string(e.Points));
+    }
 };
 
 TestGame::TestGame(const LevelLayout& layout, std::uint64_t seed) : TestGame(MakeLevel(layout), nullptr)
@@ -222,6 +227,7 @@ void TestGame::Listen()
     e.OnComboMultiplierChanged.AddListener(r, &Recorder::Combo);
     e.OnGameStatusChanged.AddListener(r, &Recorder::Status);
     e.OnBoardShuffled.AddListener(r, &Recorder::Shuffle);
+    e.OnMovesLeftBonus.AddListener(r, &Recorder::Bonus);
 }
 
 TestGame::~TestGame() = default;

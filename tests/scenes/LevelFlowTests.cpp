@@ -8,6 +8,7 @@
 #include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
 #include "economy/WalletManager.h"
+#include "framework/localization/LocalizedNumbers.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UIGameplayPausePanel.h"
@@ -129,10 +130,44 @@ TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTh
         ASSERT_TRUE(Stored(Level(0)));
         EXPECT_EQ(Stored(Level(0))->Score, score);
         EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), c.Unlocks);
-        EXPECT_EQ(win->Refs().ScoreText->GetText(), std::to_string(score));
+        Run->Host->StepSeconds(1.0f);
+        EXPECT_EQ(win->Refs().ScoreText->GetText(), Kestrum::LocalizedNumber(score));
         EXPECT_FALSE(App().Store().HasPendingChanges());
         Run.reset();
     }
+}
+
+// The moves left are score before the stars and the stored score are decided; the win panel
+// counts that bonus up to the final score.
+TEST_F(LevelFlow, AWinTurnsItsMovesLeftIntoScoreThatThePanelCountsUp)
+{
+    Level(0).LogicData.MovesLeftBonus = 40;
+    const int moves = Level(0).LogicData.Moves;
+    WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+    Start();
+    DismissGoals();
+    ASSERT_TRUE(MakeMove(*Run));
+    Run->Host->Step();
+    UIWinPanel* win = Panel<UIWinPanel>();
+    ASSERT_NE(win, nullptr);
+    const int bonus = 40 * (moves - 1);
+    const int score = Game().Status->Score();
+    ASSERT_GT(score, bonus);
+    ASSERT_TRUE(Stored(Level(0)));
+    EXPECT_EQ(Stored(Level(0))->Score, score) << "the stored score has the bonus";
+    EXPECT_EQ(win->Refs().BonusText->GetText(),
+              std::to_string(moves - 1) + " moves left: +" + Kestrum::LocalizedNumber(bonus));
+    EXPECT_GE(win->ScoreShown(), score - bonus);
+    EXPECT_LT(win->ScoreShown(), score);
+    int shown = win->ScoreShown();
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Run->Host->Step();
+        EXPECT_GE(win->ScoreShown(), shown) << "the count only goes up";
+        shown = win->ScoreShown();
+    }
+    EXPECT_EQ(shown, score);
+    EXPECT_EQ(win->Refs().ScoreText->GetText(), Kestrum::LocalizedNumber(score));
 }
 
 namespace
