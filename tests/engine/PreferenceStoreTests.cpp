@@ -553,7 +553,7 @@ TEST_F(PreferenceStoreFiles, AnIntegerBeyondTheRangeIsHeldAtItsEndWithAWarning)
 // read and never overwritten; each such copy keeps its own name, and a copy is never moved again.
 TEST_F(PreferenceStoreFiles, ValuesOfTheWrongKindOrSizeAreKeptAsideInTheFile)
 {
-    PreferenceStore::Open(File())->SetString("placeholder", "x");
+    PreferenceStore::Open(File())->SetString("nickname", "x");
     const std::string huge(Vantrel::Tools::MAX_DATA_FILE_BYTES + 1, 'a');
     {
         sqlite3* db = nullptr;
@@ -608,7 +608,7 @@ TEST_F(PreferenceStoreFiles, ValuesOfTheWrongKindOrSizeAreKeptAsideInTheFile)
     sqlite3_finalize(select);
     sqlite3_close(db);
     const std::map<std::string, std::string> expected = {
-        {"placeholder", "null/text/1"},
+        {"nickname", "null/text/1"},
         {"coins_real", "integer/null/1"},
         {"coins_real" + stamp, "real/null/4"},
         {"coins_blob" + stamp, "blob/null/2"},

@@ -41,6 +41,25 @@ using Logic::ELayerID;
 using View::BlockView;
 
 // A level in the content format. Grid characters: see Legend; '.' or ' ' no preset.
+// The first possible swap of a level's board: its source cell and direction.
+inline bool FirstSwapOf(const Logic::GameInstance& level, Logic::Position& from, Logic::EDirection& direction)
+{
+    for (const Logic::AnyInteraction& interaction : level.Board->PossibleInteractions)
+    {
+        if (const auto* swap = std::get_if<Logic::SwapInteraction>(&interaction))
+        {
+            from = swap->Source->Position();
+            const Logic::Position to = swap->Target->Position();
+            direction = to.X > from.X   ? Logic::EDirection::Right
+                        : to.X < from.X ? Logic::EDirection::Left
+                        : to.Y > from.Y ? Logic::EDirection::Down
+                                        : Logic::EDirection::Up;
+            return true;
+        }
+    }
+    return false;
+}
+
 struct LevelText
 {
     std::vector<std::string> Cells = {"XSSSSSSSSX", "X........X", "X........X", "X........X", "X........X",
@@ -179,20 +198,7 @@ protected:
     // The first possible swap of the board: its source cell and direction.
     bool FirstSwap(Logic::Position& from, Logic::EDirection& direction) const
     {
-        for (const Logic::AnyInteraction& interaction : game->Board->PossibleInteractions)
-        {
-            if (const auto* swap = std::get_if<Logic::SwapInteraction>(&interaction))
-            {
-                from = swap->Source->Position();
-                const Logic::Position to = swap->Target->Position();
-                direction = to.X > from.X   ? Logic::EDirection::Right
-                            : to.X < from.X ? Logic::EDirection::Left
-                            : to.Y > from.Y ? Logic::EDirection::Down
-                                            : Logic::EDirection::Up;
-                return true;
-            }
-        }
-        return false;
+        return FirstSwapOf(*game, from, direction);
     }
 
     // Press on a cell, drag towards the neighbour in `frames` steps, release.

@@ -210,24 +210,6 @@ class PaceTest : public GameViewTest
 // possible swap cascades three times, found by the logic alone (which plays a turn at once).
 TEST_F(PaceTest, FallsFollowRemovalsAtOnceAndACascadeOfThreePassesSettlesInOneAndAHalfSeconds)
 {
-    const auto firstSwap =
-        [](const Logic::GameInstance& instance, Logic::Position& from, Logic::EDirection& direction)
-    {
-        for (const Logic::AnyInteraction& interaction : instance.Board->PossibleInteractions)
-        {
-            if (const auto* swap = std::get_if<Logic::SwapInteraction>(&interaction))
-            {
-                from = swap->Source->Position();
-                const Logic::Position to = swap->Target->Position();
-                direction = to.X > from.X   ? Logic::EDirection::Right
-                            : to.X < from.X ? Logic::EDirection::Left
-                            : to.Y > from.Y ? Logic::EDirection::Down
-                                            : Logic::EDirection::Up;
-                return true;
-            }
-        }
-        return false;
-    };
     const auto parsed = Logic::LevelFile::Parse(LevelText{}.ToJson(), "test.json", Blocks());
     std::uint64_t seed = 0;
     for (std::uint64_t candidate = 1; candidate < 2000 && seed == 0; ++candidate)
@@ -238,7 +220,7 @@ TEST_F(PaceTest, FallsFollowRemovalsAtOnceAndACascadeOfThreePassesSettlesInOneAn
         Logic::EDirection direction{};
         TurnClock passes;
         alone.Events->OnStateChanged.AddListener(&passes, &TurnClock::StateChanged);
-        if (firstSwap(alone, from, direction) && alone.Player->Input->Match(from, direction) &&
+        if (FirstSwapOf(alone, from, direction) && alone.Player->Input->Match(from, direction) &&
             passes.Passes >= 3)
         {
             seed = candidate;
@@ -251,7 +233,7 @@ TEST_F(PaceTest, FallsFollowRemovalsAtOnceAndACascadeOfThreePassesSettlesInOneAn
     ASSERT_TRUE(StepUntilRest());
     Logic::Position from;
     Logic::EDirection direction{};
-    ASSERT_TRUE(firstSwap(*game, from, direction));
+    ASSERT_TRUE(FirstSwapOf(*game, from, direction));
     TurnClock clock;
     game->Events->OnRemoveBlock.AddListener(&clock, &TurnClock::Removed);
     game->Events->OnMoveBlock.AddListener(&clock, &TurnClock::Moved);
