@@ -276,7 +276,7 @@ TEST_F(PreferenceStoreFiles, DamagedStoreIsMovedAsideLoggedAndReplacedByAFreshOn
              sqlite3_close(db);
              std::string bytes = ReadAll(file);
              ASSERT_GT(bytes.size(), 4096u * 6);
-             for (std::size_t i = 4096 * 2; i < 4096 * 5; ++i)
+             for (std::size_t i = std::size_t{4096} * 2; i < std::size_t{4096} * 5; ++i)
              {
                  bytes[i] = static_cast<char>(i * 7);
              }
