@@ -98,6 +98,8 @@ public:
 
     // In the background (see above).
     bool InBackground() const { return _background; }
+    // Nothing but scenery has changed on screen for IDLE_AFTER_SECONDS.
+    bool Idle() const { return _signatureShown && _frameStart - _lastChange >= IDLE_AFTER_SECONDS; }
     // Frames drawn and presented since the window opened.
     std::uint64_t FramesDrawn() const { return _framesDrawn; }
     // The next frame is drawn whatever its signature.

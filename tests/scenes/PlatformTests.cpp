@@ -183,22 +183,65 @@ TEST_F(Platform, TheWindowDrawsOnlyWhenSomethingChanges)
             host.WaitForNextFrame();
         }
     };
-    runFor(0.5);
+    // Frames run until something holds: on a loaded machine a scene's entrance takes longer
+    // than its own length in wall-clock time.
+    auto runUntil = [&host](const auto& holds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!holds() && std::chrono::steady_clock::now() < end)
+        {
+            host.RunFrame();
+            host.WaitForNextFrame();
+        }
+        return holds();
+    };
+    ASSERT_TRUE(runUntil([] { return Shown(Panel<Vantrel::UIPrivacyPolicyPanel>()); }));
     auto* privacy = Panel<Vantrel::UIPrivacyPolicyPanel>();
-    ASSERT_TRUE(Shown(privacy));
+    ASSERT_TRUE(runUntil([&host] { return host.Idle(); }));
     const auto accept = Engine::HeadlessHost::ScreenPointOf(*privacy->Refs().AcceptButton->GetGameObject());
     ASSERT_TRUE(accept);
     host.Press(*accept);
     runFor(0.1);
     host.Release();
-    runFor(3.0);
-    ASSERT_TRUE(Shown(Panel<Vantrel::UIMainMenuPanel>()));
+    ASSERT_TRUE(runUntil([] { return Shown(Panel<Vantrel::UIMainMenuPanel>()); }));
 
-    const std::uint64_t drifting = host.FramesDrawn();
-    runFor(2.0);
-    const std::uint64_t driftingFrames = host.FramesDrawn() - drifting;
-    EXPECT_GE(driftingFrames, 4u);
-    EXPECT_LE(driftingFrames, static_cast<std::uint64_t>(2.0 * Engine::SdlHost::AMBIENT_IDLE_RATE) + 2u);
+    // Frames drawn over two seconds of an idle screen. A window in which the screen itself
+    // changed (a late raster on a loaded machine) is measured again.
+    struct Window
+    {
+        std::uint64_t Frames = 0;
+        double Seconds = 0.0;
+        bool Idle = false;
+    };
+    auto measureIdle = [&host, &runUntil]()
+    {
+        Window window;
+        for (int attempt = 0; attempt < 10 && !window.Idle; ++attempt)
+        {
+            if (!runUntil([&host] { return host.Idle(); }))
+            {
+                break;
+            }
+            const std::uint64_t before = host.FramesDrawn();
+            const auto start = std::chrono::steady_clock::now();
+            window.Idle = true;
+            while (window.Idle && std::chrono::steady_clock::now() < start + std::chrono::seconds(2))
+            {
+                host.RunFrame();
+                host.WaitForNextFrame();
+                window.Idle = host.Idle();
+            }
+            window.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            window.Frames = host.FramesDrawn() - before;
+        }
+        return window;
+    };
+
+    // Idle with its scenery drifting: frames at the scenery's rate, not the display's.
+    const Window drifting = measureIdle();
+    ASSERT_TRUE(drifting.Idle) << "the title screen never stood still for two seconds";
+    EXPECT_GE(drifting.Frames, 4u);
+    EXPECT_LE(drifting.Frames, static_cast<std::uint64_t>(drifting.Seconds * Engine::SdlHost::AMBIENT_IDLE_RATE) + 2u);
 
     Engine::GameObject* title = Panel<Vantrel::UIMainMenuPanel>()->GetGameObject();
     std::vector<Vantrel::MovementController*> clouds;
@@ -214,15 +257,16 @@ TEST_F(Platform, TheWindowDrawsOnlyWhenSomethingChanges)
     {
         scenery->SetEnabled(false);
     }
-    runFor(1.0);
-    const std::uint64_t still = host.FramesDrawn();
-    runFor(2.0);
-    EXPECT_EQ(host.FramesDrawn(), still) << "a still title screen is not drawn again";
+    runFor(1.0); // the scenery's last position, not drawn yet at its idle rate, is drawn
+    const Window still = measureIdle();
+    ASSERT_TRUE(still.Idle) << "the title screen never stood still for two seconds";
+    EXPECT_EQ(still.Frames, 0u) << "a still title screen is not drawn again";
 
+    const std::uint64_t beforePress = host.FramesDrawn();
     host.Press({20.0f, 20.0f});
     runFor(0.1);
     host.Release();
-    EXPECT_GT(host.FramesDrawn(), still) << "a press is drawn";
+    EXPECT_GT(host.FramesDrawn(), beforePress) << "a press is drawn";
 }
 
 } // namespace
