@@ -86,7 +86,8 @@ TEST_F(PlayerFolderTest, APlayTestOnTheDataOfARunningGameWaitsForItToClose)
     std::thread closing(
         [this]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            // Long enough for the play test to start and find the data held on a loaded machine.
+            std::this_thread::sleep_for(std::chrono::seconds(3));
             Release();
         });
     const Result play = Run({"play", "level_01", "--content", Content(), "--player-data", data.string(),
