@@ -28,7 +28,7 @@ int Doubled(int cost)
 } // namespace
 
 SpinWheel::SpinWheel(const SpinWheelData& data, DataManager& store, InventoryManager& inventory,
-                     WalletManager& wallet, const Engine::IClock& clock, Engine::Random& random)
+                     WalletManager& wallet, const Engine::IClock& clock, Engine::RandomGenerator& random)
     : _data(data), _store(store), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
 {
     if (_data.Slices.empty())

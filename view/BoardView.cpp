@@ -1,7 +1,7 @@
 #include "view/BoardView.h"
 
 #include "engine/core/World.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "logic/Board.h"
 #include "logic/BoardDefinition.h"
 #include "logic/Condition.h"
@@ -293,7 +293,7 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
         return;
     }
     // Thrown off from where it is in board space, in front of the board.
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::RandomGenerator& random = Engine::RandomGenerator::Shared();
     const Engine::Vector3 from = view->GetTransform()->LocalPosition();
     const float r1 = random.Range(-DISCARD_SIDE, DISCARD_SIDE);
     const float r2 = random.Range(-DISCARD_DROP_LESS, DISCARD_DROP_MORE);
@@ -408,7 +408,7 @@ Engine::Routine BoardView::ShowHints()
         co_return;
     }
     const Logic::AnyInteraction hint = interactions[static_cast<std::size_t>(
-        Engine::Random::Shared().Range(0, static_cast<int>(interactions.size())))];
+        Engine::RandomGenerator::Shared().Range(0, static_cast<int>(interactions.size())))];
     while (true)
     {
         std::visit(

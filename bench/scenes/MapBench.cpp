@@ -11,12 +11,12 @@
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "menu/UIMainMenuLevelsPanel.h"
+#include "menu/UIMainMenuPanel.h"
+#include "menu/UIPrivacyPolicyPanel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "ui/UIMainMenuLevelsPanel.h"
-#include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
-#include "ui/UIPrivacyPolicyPanel.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -9,9 +9,9 @@
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "menu/UIMainMenuPanel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>

@@ -27,7 +27,7 @@ struct WheelSession
     GameData Catalogue;
     Session Game;
     SpinWheelData Slices;
-    Engine::Random Random{7};
+    Engine::RandomGenerator Random{7};
     SpinWheel Wheel;
 
     explicit WheelSession(const std::filesystem::path& folder)
