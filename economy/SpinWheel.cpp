@@ -15,8 +15,6 @@
 namespace Vantrel
 {
 
-using Gameplay::Logic::EBoosterType;
-
 namespace
 {
 constexpr Engine::TimeSpan FREE_SPIN_INTERVAL{SpinWheel::DAYS_TO_RESET_WHEEL_SPIN * 24.0 * 3600.0};

@@ -12,7 +12,6 @@ namespace Vantrel
 
 using namespace UiKit;
 
-using Kestrum::LanguageCodes;
 using Theme::ButtonRole;
 
 namespace

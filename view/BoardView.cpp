@@ -256,6 +256,7 @@ void BoardView::ShakeBlock(BlockView& view, Logic::EDirection direction)
         .Position(transform, rest, SHAKE_SETTINGS);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
 {
     BlockView* view = GetBlockView(evt.Block);
@@ -281,6 +282,7 @@ void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
     view->Animator->Position(*view->GetTransform(), CellPosition(to), step);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
 {
     BlockView* view = GetBlockView(evt.Removed);
@@ -305,11 +307,13 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
             { flight.Position(transform, target, REMOVE_SETTINGS, curve); });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnSpawnBlockHandler(Logic::BlockSpawnedEvent evt)
 {
     SpawnBlockVisual(*evt.Spawned);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnSwapBlocksHandler(Logic::BlocksSwappedEvent evt)
 {
     for (Logic::Block* block : {evt.BlockA, evt.BlockB})
@@ -357,6 +361,7 @@ void BoardView::OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt)
         .Scale(transform, {1.0f, 1.0f, 0.0f}, TRANSFORM_SETTINGS);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnMatchBlocksHandler(Logic::BlocksMatchedEvent) {}
 
 void BoardView::OnStateChangedHandler(Logic::AGameState* newState, Logic::AGameState*)

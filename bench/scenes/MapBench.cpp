@@ -102,7 +102,7 @@ void BM_MapBuild(benchmark::State& state)
     double slowest = 0.0;
     double slowestUpdate = 0.0;
     int frames = 0;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores)
     {
         state.PauseTiming();
         auto host = TitleScreen(*content, clock);
@@ -174,7 +174,7 @@ void BM_MapScroll(benchmark::State& state)
     }
     std::size_t allocations = 0;
     std::int64_t frames = 0;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores)
     {
         const std::size_t before = g_allocations.load();
         scroll(steps, 1.0f);

@@ -41,7 +41,7 @@ void StartUp(benchmark::State& state, bool toTitle)
     Engine::Application::SetDataPath(content);
     const auto game = Vantrel::Scenes::GameContent::Load(content);
     Engine::ManualClock clock;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores)
     {
         state.PauseTiming();
         std::filesystem::remove_all(StoreFolder());

@@ -12,7 +12,6 @@
 
 using namespace Vantrel;
 using namespace EconomyTests;
-using Vantrel::Gameplay::Logic::EBoosterType;
 
 namespace
 {
