@@ -83,12 +83,14 @@ MainMenuGameState::MainMenuGameState() : _levelPanelAdverts({AD_NO_REWARD_KEY, A
 {
     _levelPanelAdverts.OnFinished.AddListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
     _dailyClaims.OnFinished.AddListener(this, &MainMenuGameState::OnDailyClaimFinished);
+    _privacyGate.OnDeclined.AddListener(this, &MainMenuGameState::ShowMessage);
 }
 
 MainMenuGameState::~MainMenuGameState()
 {
     _levelPanelAdverts.OnFinished.RemoveListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
     _dailyClaims.OnFinished.RemoveListener(this, &MainMenuGameState::OnDailyClaimFinished);
+    _privacyGate.OnDeclined.RemoveListener(this, &MainMenuGameState::ShowMessage);
 }
 
 void MainMenuGameState::OnWillShowFromGameplay()
@@ -106,6 +108,7 @@ void MainMenuGameState::OnCoreSceneEnsured()
     _dailyRewardsPanel = FetchPanel<UIDailyRewardsPanel>();
     _dailyRewardResultPopup = FetchPanel<UIGenericPopupPanel>();
     _privacyPolicyPanel = FetchPanel<UIPrivacyPolicyPanel>();
+    _privacyGate.Attach(_privacyPolicyPanel.Get(), *App().InventoryManager);
 
     InitializeSubstateMachine();
     BindPanels();
@@ -119,12 +122,7 @@ void MainMenuGameState::OnCoreSceneEnsured()
     else
     {
         ShowPanel(_menuPanel);
-        UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get();
-        if (privacy != nullptr && !App().InventoryManager->GetAcceptedPrivacyPolicy())
-        {
-            privacy->SetMode(true);
-            privacy->Show();
-        }
+        _privacyGate.Ask();
     }
     App().DailyRewardsManager->UpdateTime();
     if (AudioManager* audio = AudioManager::Instance())
@@ -261,11 +259,7 @@ void MainMenuGameState::OnShowLevelsClicked()
 
 void MainMenuGameState::OnMenuPrivacyPolicyRequested()
 {
-    if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
-    {
-        privacy->SetMode(false);
-        privacy->Show();
-    }
+    _privacyGate.ShowToRead();
 }
 
 void MainMenuGameState::OnLevelClickedToPlay(GameRegionData* regionData, GameLevelData* levelData,
@@ -489,20 +483,17 @@ void MainMenuGameState::OnCloseDailyResultPopup()
 
 void MainMenuGameState::OnPrivacyPolicyAccepted()
 {
-    App().InventoryManager->SetAcceptedPrivacyPolicy(true);
-    HidePanel(_privacyPolicyPanel);
+    _privacyGate.Accept();
 }
 
 void MainMenuGameState::OnPrivacePolicyDeclined()
 {
-    HidePanel(_privacyPolicyPanel);
-    ShowMessage(Localized(PRIVACY_DECLINED_KEY));
-    _messageEndsTheGame = true;
+    _privacyGate.Decline();
 }
 
 void MainMenuGameState::OnPrivacyPolicyCloseRequested()
 {
-    HidePanel(_privacyPolicyPanel);
+    _privacyGate.Close();
 }
 
 void MainMenuGameState::OnLinkNotOpened(const std::string& url)
@@ -588,18 +579,7 @@ void MainMenuGameState::OnMessageClosed()
         popup->Hide();
     }
     _messagePopup.Reset();
-    if (std::exchange(_messageEndsTheGame, false))
-    {
-        if (Engine::Application::CanQuitItself())
-        {
-            Engine::Application::Quit();
-        }
-        else if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
-        {
-            privacy->SetMode(true);
-            privacy->Show();
-        }
-    }
+    _privacyGate.MessageClosed();
 }
 
 void MainMenuGameState::ShowProgressNotSavedNotice()
@@ -615,6 +595,7 @@ void MainMenuGameState::OnStateWillLeave()
 {
     BaseVantrelState::OnStateWillLeave();
     _levelPanelAdverts.Detach();
+    _privacyGate.Detach();
     UninitializeSubstateMachine();
     _panelBinder.UnbindAll();
     OnQuitDeclined();
