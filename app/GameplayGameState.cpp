@@ -6,7 +6,10 @@
 #include "app/MainMenuGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
+#include "economy/GameDataManager.h"
+#include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
+#include "economy/InventoryManager.h"
 #include "engine/services/Log.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
@@ -227,7 +230,7 @@ void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
     {
         hud->SetArmedBooster(booster);
     }
-    App().InventoryManager->UseBooster(booster);
+    Services().Records.Inventory->UseBooster(booster);
 }
 
 void GameplayGameState::OnArmedBoosterCancelled()
@@ -280,7 +283,7 @@ void GameplayGameState::ReturnArmedBooster()
 {
     if (_armedBooster != EBoosterType::None)
     {
-        App().InventoryManager->AddItem(_armedBooster);
+        Services().Records.Inventory->AddItem(_armedBooster);
     }
     OnBoosterUsed(_armedBooster);
 }
@@ -364,7 +367,7 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
         if (lose != nullptr)
         {
             lose->InitializeLevel(level, score);
-            lose->ShowRecordedStars(App().ProgressManager->GetDataForLevel(level.LevelId()));
+            lose->ShowRecordedStars(Services().Records.Progress->GetDataForLevel(level.LevelId()));
             lose->ShowHeartLost(result.HeartTaken);
             lose->OnBackRequested.AddListener(this, &GameplayGameState::OnLoosePanelBack);
             lose->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
@@ -379,9 +382,9 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
 
 LevelEndRules GameplayGameState::LevelEnd()
 {
-    GameApp& app = App();
-    return LevelEndRules(*app.DataManager, *app.GameDataManager, *app.ProgressManager, *app.EconomyManager,
-                         *app.InventoryManager);
+    const AppServices& services = Services();
+    return LevelEndRules(*services.Data, *services.Catalogue, *services.Records.Progress,
+                         *services.Records.Wallet, *services.Records.Inventory);
 }
 
 int GameplayGameState::CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
@@ -437,7 +440,7 @@ void GameplayGameState::OnQuitGameplay()
 
 bool GameplayGameState::HasHeartToPlay()
 {
-    if (App().InventoryManager->HasHearts())
+    if (Services().Records.Inventory->HasHearts())
     {
         return true;
     }
@@ -504,10 +507,10 @@ void GameplayGameState::OnNextLevelRequested()
     GameplayManager& manager = GameplayManager::Instance();
     if (manager.CurrentLevelRegionData != nullptr)
     {
-        const LevelInRegion next = App().GameDataManager->GetNextLevel(*manager.CurrentLevelRegionData,
-                                                                       manager.CurrentLevelData->LevelId());
+        const LevelInRegion next = Services().Catalogue->GetNextLevel(*manager.CurrentLevelRegionData,
+                                                                      manager.CurrentLevelData->LevelId());
         // The successor only when it is open; otherwise the same level again.
-        if (next && App().ProgressManager->IsLevelAvailable(*next.Level))
+        if (next && Services().Records.Progress->IsLevelAvailable(*next.Level))
         {
             manager.SetGameplayData(next.Region, *next.Level, manager.CurrentLevelIndex + 1);
         }

@@ -6,6 +6,10 @@
 #include "app/RewardedAdFlow.h"
 #include "audio/AudioManager.h"
 #include "economy/DailyRewardsData.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/GameProgressManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
 #include "engine/services/Application.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
@@ -95,7 +99,7 @@ MainMenuGameState::~MainMenuGameState()
 
 void MainMenuGameState::OnWillShowFromGameplay()
 {
-    App().DailyRewardsManager->UpdateTime();
+    Services().Records.DailyRewards->UpdateTime();
     _willShowFromGameplay = true;
 }
 
@@ -108,7 +112,7 @@ void MainMenuGameState::OnCoreSceneEnsured()
     _dailyRewardsPanel = FetchPanel<UIDailyRewardsPanel>();
     _dailyRewardResultPopup = FetchPanel<UIGenericPopupPanel>();
     _privacyPolicyPanel = FetchPanel<UIPrivacyPolicyPanel>();
-    _privacyGate.Attach(_privacyPolicyPanel.Get(), *App().InventoryManager);
+    _privacyGate.Attach(_privacyPolicyPanel.Get(), *Services().Records.Inventory);
 
     InitializeSubstateMachine();
     BindPanels();
@@ -124,7 +128,7 @@ void MainMenuGameState::OnCoreSceneEnsured()
         ShowPanel(_menuPanel);
         _privacyGate.Ask();
     }
-    App().DailyRewardsManager->UpdateTime();
+    Services().Records.DailyRewards->UpdateTime();
     if (AudioManager* audio = AudioManager::Instance())
     {
         audio->PlayMainMenuMusic();
@@ -284,7 +288,7 @@ void MainMenuGameState::OnLevelClickedToPlay(GameRegionData* regionData, GameLev
 
 void MainMenuGameState::HandleRegionLevelClicked(MapLevelView* view)
 {
-    if (App().InventoryManager->GetHearts() < 1)
+    if (Services().Records.Inventory->GetHearts() < 1)
     {
         OpenShop(ShopNavigation::Shop::Hearts);
         return;
@@ -301,7 +305,7 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
     {
         return;
     }
-    if (App().EconomyManager->GetCoins() < WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE)
+    if (Services().Records.Wallet->GetCoins() < WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE)
     {
         ShowMessage(Localized(NOT_ENOUGH_COINS_KEY));
         return;
@@ -312,7 +316,7 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
         return;
     }
     const bool result =
-        App().ProgressManager->TryBuyLevelUnlock(*view->GameLevelData, *region->Model, nullptr);
+        Services().Records.Progress->TryBuyLevelUnlock(*view->GameLevelData, *region->Model, nullptr);
     if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
     {
         levels->LevelUnlockFinished(view, result);
@@ -451,7 +455,7 @@ void MainMenuGameState::OnCloseDailyRewardsPanel()
 
 void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
 {
-    _dailyClaims.Claim(*App().DailyRewardsManager, data, _dailyRewardsPanel.Get());
+    _dailyClaims.Claim(*Services().Records.DailyRewards, data, _dailyRewardsPanel.Get());
 }
 
 void MainMenuGameState::OnDailyClaimFinished(const std::string& message)

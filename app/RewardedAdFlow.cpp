@@ -1,8 +1,10 @@
 #include "app/RewardedAdFlow.h"
 
 #include "ads/AdReward.h"
+#include "ads/IAdsProvider.h"
 #include "ads/UIWaitForAdPanel.h"
 #include "app/GameApp.h"
+#include "economy/InventoryManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedOr.h"
 #include "ui/RewardTexts.h"

@@ -1,6 +1,7 @@
 #include "app/SpinWheelGameState.h"
 
 #include "app/GameApp.h"
+#include "engine/services/Clock.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedOr.h"
 #include "menu/UISpinWheelPanel.h"

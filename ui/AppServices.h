@@ -2,6 +2,11 @@
 
 #include "economy/ProgressReset.h"
 
+namespace Vantrel::Shop
+{
+class ShopManager;
+}
+
 namespace Vantrel
 {
 
@@ -9,14 +14,16 @@ class DataManager;
 class GameDataManager;
 struct ProductSettings;
 
-// The application root's long-lived managers as the menu's panels reach them (the editor's
-// references to them, set when the templates are built). Not owned: they outlive every panel.
+// The application root's long-lived managers as it hands them to the states and to the panels
+// (the editor's references to them, set when the templates are built). Not owned: they outlive
+// every state's use and every panel.
 struct AppServices
 {
     DataManager* Data = nullptr;
     GameDataManager* Catalogue = nullptr;
     PlayerRecords Records;
     const ProductSettings* Links = nullptr;
+    Shop::ShopManager* Store = nullptr;
 };
 
 } // namespace Vantrel
