@@ -126,7 +126,8 @@ void GameApp::OnInstanceAwake()
                  {ProgressManager.get(), InventoryManager.get(), SettingsManager.get(), EconomyManager.get(),
                   DailyRewardsManager.get()},
                  Links,
-                 ShopManager.get()};
+                 ShopManager.get(),
+                 _adsProvider};
 
     GameStateManager::Instance().HandServices(_services);
 

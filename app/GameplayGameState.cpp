@@ -92,6 +92,7 @@ void GameplayGameState::OnCoreSceneEnsured()
     }
     _comboVisualizer = FetchPanel<UIComboVisualizerPanel>(UICanvasType::MainCanvas);
 
+    _adverts.SetServices(Services());
     InitializeSubstateMachine();
 
     if (UILoadingScreenPanel* loading = _loadingScreen.Get())
@@ -145,7 +146,7 @@ void GameplayGameState::InitializeSubstateMachine()
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<GameplayGameDefaultSubState>();
     _subStateMachine->RegisterState(_defaultState.get());
-    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState, Services());
     // The last shop closed: play runs again.
     _stateBinder.Bind(_shops->OnClosed, this, &GameplayGameState::OnShopsClosed);
     _subStateMachine->Start(_defaultState.get());

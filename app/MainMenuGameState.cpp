@@ -114,6 +114,7 @@ void MainMenuGameState::OnCoreSceneEnsured()
     _privacyPolicyPanel = FetchPanel<UIPrivacyPolicyPanel>();
     _privacyGate.Attach(_privacyPolicyPanel.Get(), *Services().Records.Inventory);
 
+    _levelPanelAdverts.SetServices(Services());
     InitializeSubstateMachine();
     BindPanels();
 
@@ -147,7 +148,7 @@ void MainMenuGameState::InitializeSubstateMachine()
 
     _subStateMachine->RegisterState(_defaultState.get());
     _subStateMachine->RegisterState(_spinWheelState.get());
-    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState, Services());
     _subStateMachine->Start(_defaultState.get());
 }
 

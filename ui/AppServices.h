@@ -2,6 +2,11 @@
 
 #include "economy/ProgressReset.h"
 
+namespace Vantrel::Ads
+{
+class IAdsProvider;
+}
+
 namespace Vantrel::Shop
 {
 class ShopManager;
@@ -24,6 +29,8 @@ struct AppServices
     PlayerRecords Records;
     const ProductSettings* Links = nullptr;
     Shop::ShopManager* Store = nullptr;
+    // The advert provider in use.
+    Ads::IAdsProvider* Adverts = nullptr;
 };
 
 } // namespace Vantrel
