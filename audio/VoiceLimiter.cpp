@@ -14,7 +14,8 @@ VoiceLimiter::VoiceLimiter(int voices, double mergeWindow) : _mergeWindow(mergeW
     _voices.resize(static_cast<std::size_t>(voices));
 }
 
-VoiceLimiter::Decision VoiceLimiter::Request(BoardSound sound, double seconds, std::uint64_t frame, double now)
+VoiceLimiter::Decision VoiceLimiter::Request(BoardSound sound, double seconds, std::uint64_t frame,
+                                             double now)
 {
     if (sound == BoardSound::None)
     {

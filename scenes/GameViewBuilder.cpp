@@ -1,9 +1,9 @@
 #include "scenes/GameViewBuilder.h"
 
-#include "audio/BoardSoundEmitter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/BoardSoundEmitter.h"
 #include "logic/BoardDefinition.h"
 #include "logic/GameLevelLogicDefinition.h"
 #include "scenes/BlockViewTemplate.h"

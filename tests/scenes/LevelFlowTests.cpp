@@ -467,6 +467,49 @@ TEST_F(LevelFlow, TheEndPanelsSayWhatTheGameJustPlayedEarnedAndCost)
     EXPECT_EQ(lose.Refs().HeartLostText->GetText(), "You lost a heart");
 }
 
+// Each star of the win panel rings a step higher as it appears; the coins tick as they count,
+// a few times and not once a frame.
+TEST_F(LevelFlow, TheWinPanelRingsEachStarAndTicksTheCoins)
+{
+    WinWithFirstMatch(Level(0), {1, 2, NEVER});
+    Start();
+    DismissGoals();
+    struct Recorder
+    {
+        std::vector<BoardSound> Sounds;
+        void Record(BoardSound sound)
+        {
+            if (sound == BoardSound::CoinTick || PriorityOf(sound) == PriorityOf(BoardSound::Star1))
+            {
+                Sounds.push_back(sound);
+            }
+        }
+    } recorder;
+    AudioManager& audio = *AudioManager::Instance();
+    audio.OnBoardSoundRequested.AddListener(&recorder, &Recorder::Record);
+    ASSERT_TRUE(MakeMove(*Run));
+    UIWinPanel& win = *Panel<UIWinPanel>();
+    for (int frame = 0; frame < 300 && !win.IsRevealDone(); ++frame)
+    {
+        Run->Host->Step();
+        EXPECT_EQ(std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::Star1) +
+                      std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::Star2),
+                  win.StarsShown());
+    }
+    audio.OnBoardSoundRequested.RemoveListener(&recorder, &Recorder::Record);
+    ASSERT_TRUE(win.IsRevealDone());
+    ASSERT_GE(recorder.Sounds.size(), 3u);
+    EXPECT_EQ(recorder.Sounds[0], BoardSound::Star1);
+    EXPECT_EQ(recorder.Sounds[1], BoardSound::Star2);
+    EXPECT_EQ(std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::Star3), 0);
+    const auto ticks = std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::CoinTick);
+    EXPECT_EQ(ticks, static_cast<std::ptrdiff_t>(recorder.Sounds.size()) - 2);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks,
+              static_cast<std::ptrdiff_t>(UIWinPanel::COIN_COUNT_DURATION / UIWinPanel::COIN_TICK_INTERVAL) +
+                  2);
+}
+
 TEST_F(LevelFlow, ABoosterWithNoneLeftOpensTheBoosterShopAndFreezesPlayUntilItCloses)
 {
     Start();

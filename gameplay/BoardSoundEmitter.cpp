@@ -1,4 +1,4 @@
-#include "audio/BoardSoundEmitter.h"
+#include "gameplay/BoardSoundEmitter.h"
 
 #include "audio/AudioManager.h"
 #include "engine/core/World.h"
