@@ -36,10 +36,10 @@ void Blip(Track& track, double start, double fromHz, double toHz, double glide, 
     }
 }
 
-// Band-passed noise whose centre moves straight from `fromHz` to `toHz` over `length`, swelling to its
-// loudest at `peakAt` (a fraction of the length) and fading out: a swish or a zip.
-void NoiseSweep(Track& track, double start, double length, double fromHz, double toHz, double q, double peakAt,
-                double gain, std::uint64_t seed)
+// Band-passed noise whose centre moves straight from `fromHz` to `toHz` over `length`, swelling
+// to its loudest at `peakAt` (a fraction of the length) and fading out: a swish or a zip.
+void NoiseSweep(Track& track, double start, double length, double fromHz, double toHz, double q,
+                double peakAt, double gain, std::uint64_t seed)
 {
     const std::int64_t first = Track::ToSample(start);
     const std::int64_t count = Track::ToSample(length);
