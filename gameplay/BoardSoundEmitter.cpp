@@ -116,6 +116,8 @@ void BoardSoundEmitter::OnGameViewInitialized(Logic::GameInstance& game)
     }
 }
 
+// The handlers take the events by value: the binder needs the exact signature of each event.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardSoundEmitter::OnSwapBlocks(Logic::BlocksSwappedEvent evt)
 {
     if (evt.BlockA == nullptr || evt.BlockB == nullptr)
@@ -138,6 +140,7 @@ void BoardSoundEmitter::OnSwapBlocks(Logic::BlocksSwappedEvent evt)
     Play(BoardSound::Swap);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardSoundEmitter::OnRemoveBlock(Logic::BlockRemovedEvent evt)
 {
     if (evt.Removed == nullptr || evt.Removed->Definition() == nullptr)

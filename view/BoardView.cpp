@@ -257,6 +257,8 @@ void BoardView::ShakeBlock(BlockView& view, Logic::EDirection direction)
     OnBlockShaken.Invoke(&view);
 }
 
+// The handlers take the events by value: the binder needs the exact signature of each event.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
 {
     BlockView* view = GetBlockView(evt.Block);
@@ -282,6 +284,7 @@ void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
     view->Animator->Position(*view->GetTransform(), CellPosition(to), step);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
 {
     BlockView* view = GetBlockView(evt.Removed);
@@ -306,11 +309,13 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
             { flight.Position(transform, target, REMOVE_SETTINGS, curve); });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardView::OnSpawnBlockHandler(Logic::BlockSpawnedEvent evt)
 {
     SpawnBlockVisual(*evt.Spawned);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardView::OnSwapBlocksHandler(Logic::BlocksSwappedEvent evt)
 {
     for (Logic::Block* block : {evt.BlockA, evt.BlockB})
@@ -358,6 +363,7 @@ void BoardView::OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt)
         .Scale(transform, {1.0f, 1.0f, 0.0f}, TRANSFORM_SETTINGS);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BoardView::OnMatchBlocksHandler(Logic::BlocksMatchedEvent) {}
 
 void BoardView::OnStateChangedHandler(Logic::AGameState* newState, Logic::AGameState*)

@@ -310,7 +310,8 @@ void World::FlushDestroyed()
         _destroyBatch.clear();
         std::swap(_destroyBatch, _destroyQueue);
 
-        // Entries inside a subtree that is itself being destroyed go with their ancestor.
+        // Entries inside a subtree that is itself being destroyed go with their ancestor. Destroy
+        // never queues nullptr (the analyser cannot see that through the queue).
         std::size_t keep = 0;
         for (std::size_t i = 0; i < _destroyBatch.size(); ++i)
         {
@@ -322,6 +323,7 @@ void World::FlushDestroyed()
             }
             else
             {
+                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                 start = static_cast<Component*>(object)->GetGameObject();
             }
             bool covered = false;
@@ -348,6 +350,7 @@ void World::FlushDestroyed()
             }
             else
             {
+                // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
                 DestroyComponentNow(*static_cast<Component*>(object));
             }
         }
