@@ -3,6 +3,7 @@
 #include "economy/SettingsManager.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "uikit/UiSoundOutput.h"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ AudioManager::AudioManager(const AudioManager& other)
 
 void AudioManager::OnInstanceAwake()
 {
+    // The kit's buttons and panels play their effects here while this manager lives.
+    SetUiSoundOutput(*this, [this](SoundType type) { PlaySound(type); });
     _snapshotMixer = AudioMixer;
     if (!_snapshotMixer)
     {

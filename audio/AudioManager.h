@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/BoardSound.h"
-#include "audio/SoundType.h"
 #include "audio/VoiceLimiter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,6 +9,7 @@
 #include "framework/Singleton.h"
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
+#include "uikit/SoundType.h"
 
 #include <array>
 #include <memory>
@@ -29,8 +29,8 @@ class SettingsManager;
 //
 // The board's effects (BoardSound) play on BoardVoices, sources on the effects bus like
 // SfxSource: BOARD_VOICE_COUNT at most at once, shared out by a VoiceLimiter (a sound asked for
-// twice in a frame or within BOARD_MERGE_WINDOW plays once; with every voice busy, a sound of higher or equal
-// priority cuts off the oldest of the lowest, a lower one is dropped).
+// twice in a frame or within BOARD_MERGE_WINDOW plays once; with every voice busy, a sound of
+// higher or equal priority cuts off the oldest of the lowest, a lower one is dropped).
 //
 // The volumes follow the settings manager's music and effect switches from the manager's first
 // frame on (before that they are as set up). The application root hands the settings manager

@@ -116,8 +116,7 @@ void BoardSoundEmitter::OnGameViewInitialized(Logic::GameInstance& game)
     }
 }
 
-// The handlers take the events by value: the binder needs the exact signature of each event.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardSoundEmitter::OnSwapBlocks(Logic::BlocksSwappedEvent evt)
 {
     if (evt.BlockA == nullptr || evt.BlockB == nullptr)
@@ -140,7 +139,7 @@ void BoardSoundEmitter::OnSwapBlocks(Logic::BlocksSwappedEvent evt)
     Play(BoardSound::Swap);
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardSoundEmitter::OnRemoveBlock(Logic::BlockRemovedEvent evt)
 {
     if (evt.Removed == nullptr || evt.Removed->Definition() == nullptr)

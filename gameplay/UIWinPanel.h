@@ -6,6 +6,7 @@
 #include "framework/IRequiredReferences.h"
 #include "gameplay/LevelEndSummary.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -124,5 +125,13 @@ private:
     // When in the reveal the coins last ticked.
     float _lastCoinTick = -1.0f;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIWinPanelLayout.cpp).
+UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

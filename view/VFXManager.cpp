@@ -38,8 +38,7 @@ void VFXManager::Initialize(GameInstanceView& gameView, Logic::GameInstance& gam
     _binder.Bind(game.Events->OnTransformBlock, this, &VFXManager::OnTransformBlockHandler);
 }
 
-// The handlers take the events by value: the binder needs the exact signature of each event.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void VFXManager::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
 {
     HandleBlockVFX(*evt.Removed);

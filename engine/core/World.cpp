@@ -310,8 +310,7 @@ void World::FlushDestroyed()
         _destroyBatch.clear();
         std::swap(_destroyBatch, _destroyQueue);
 
-        // Entries inside a subtree that is itself being destroyed go with their ancestor. Destroy
-        // never queues nullptr (the analyser cannot see that through the queue).
+        // Entries inside a subtree that is itself being destroyed go with their ancestor.
         std::size_t keep = 0;
         for (std::size_t i = 0; i < _destroyBatch.size(); ++i)
         {
@@ -323,6 +322,7 @@ void World::FlushDestroyed()
             }
             else
             {
+                // RequestDestroy queues only objects and components, never null.
                 // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                 start = static_cast<Component*>(object)->GetGameObject();
             }
@@ -350,7 +350,7 @@ void World::FlushDestroyed()
             }
             else
             {
-                // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
+                // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): never null, as above
                 DestroyComponentNow(*static_cast<Component*>(object));
             }
         }
