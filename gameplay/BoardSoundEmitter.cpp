@@ -110,10 +110,6 @@ void BoardSoundEmitter::OnGameViewInitialized(Logic::GameInstance& game)
     {
         _binder.Bind(board->OnBlockShaken, this, &BoardSoundEmitter::OnBlockShaken);
     }
-    if (!IsActiveAndEnabled())
-    {
-        _binder.Disable();
-    }
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
