@@ -21,8 +21,11 @@
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -467,9 +470,10 @@ TEST_F(LevelFlow, TheEndPanelsSayWhatTheGameJustPlayedEarnedAndCost)
     EXPECT_EQ(lose.Refs().HeartLostText->GetText(), "You lost a heart");
 }
 
-// Each star of the win panel rings a step higher as it appears; the coins tick as they count,
-// a few times and not once a frame.
-TEST_F(LevelFlow, TheWinPanelRingsEachStarAndTicksTheCoins)
+// The winning move sounds on the board of the gameplay scene; then each star of the win panel
+// rings a step higher as it appears, and the coins tick as they count, a few times and not once
+// a frame.
+TEST_F(LevelFlow, TheWinningMoveAndTheWinPanelAskForTheirSounds)
 {
     WinWithFirstMatch(Level(0), {1, 2, NEVER});
     Start();
@@ -477,12 +481,10 @@ TEST_F(LevelFlow, TheWinPanelRingsEachStarAndTicksTheCoins)
     struct Recorder
     {
         std::vector<BoardSound> Sounds;
-        void Record(BoardSound sound)
+        void Record(BoardSound sound) { Sounds.push_back(sound); }
+        std::ptrdiff_t Count(BoardSound sound) const
         {
-            if (sound == BoardSound::CoinTick || PriorityOf(sound) == PriorityOf(BoardSound::Star1))
-            {
-                Sounds.push_back(sound);
-            }
+            return std::count(Sounds.begin(), Sounds.end(), sound);
         }
     } recorder;
     AudioManager& audio = *AudioManager::Instance();
@@ -492,18 +494,25 @@ TEST_F(LevelFlow, TheWinPanelRingsEachStarAndTicksTheCoins)
     for (int frame = 0; frame < 300 && !win.IsRevealDone(); ++frame)
     {
         Run->Host->Step();
-        EXPECT_EQ(std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::Star1) +
-                      std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::Star2),
-                  win.StarsShown());
+        EXPECT_EQ(recorder.Count(BoardSound::Star1) + recorder.Count(BoardSound::Star2), win.StarsShown());
     }
     audio.OnBoardSoundRequested.RemoveListener(&recorder, &Recorder::Record);
     ASSERT_TRUE(win.IsRevealDone());
-    ASSERT_GE(recorder.Sounds.size(), 3u);
-    EXPECT_EQ(recorder.Sounds[0], BoardSound::Star1);
-    EXPECT_EQ(recorder.Sounds[1], BoardSound::Star2);
-    EXPECT_EQ(std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::Star3), 0);
-    const auto ticks = std::count(recorder.Sounds.begin(), recorder.Sounds.end(), BoardSound::CoinTick);
-    EXPECT_EQ(ticks, static_cast<std::ptrdiff_t>(recorder.Sounds.size()) - 2);
+    const auto& sounds = recorder.Sounds;
+    const auto star = std::find(sounds.begin(), sounds.end(), BoardSound::Star1);
+    ASSERT_NE(star, sounds.end());
+    EXPECT_EQ(sounds.front(), BoardSound::Swap);
+    EXPECT_NE(std::find(sounds.begin(), star, BoardSound::Match1), star) << "the match before the panel";
+    std::vector<BoardSound> panel;
+    std::copy_if(star, sounds.end(), std::back_inserter(panel),
+                 [](BoardSound sound)
+                 { return sound == BoardSound::CoinTick || sound >= BoardSound::Star1; });
+    ASSERT_GE(panel.size(), 3u);
+    EXPECT_EQ(panel[0], BoardSound::Star1);
+    EXPECT_EQ(panel[1], BoardSound::Star2);
+    EXPECT_EQ(recorder.Count(BoardSound::Star3), 0);
+    const auto ticks = recorder.Count(BoardSound::CoinTick);
+    EXPECT_EQ(ticks, static_cast<std::ptrdiff_t>(panel.size()) - 2);
     EXPECT_GE(ticks, 3);
     EXPECT_LE(ticks,
               static_cast<std::ptrdiff_t>(UIWinPanel::COIN_COUNT_DURATION / UIWinPanel::COIN_TICK_INTERVAL) +
