@@ -127,7 +127,9 @@ void GameApp::OnInstanceAwake()
                   DailyRewardsManager.get()},
                  Links,
                  ShopManager.get(),
-                 _adsProvider};
+                 _adsProvider,
+                 Wheel,
+                 Clock};
 
     GameStateManager::Instance().HandServices(_services);
 

@@ -143,6 +143,7 @@ void MainMenuGameState::InitializeSubstateMachine()
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<MainMenuDefaultSubstate>();
     _spinWheelState = std::make_unique<SpinWheelGameState>();
+    _spinWheelState->SetServices(Services());
     _stateBinder.Bind(_spinWheelState->OnSpinWheelClosedClicked, this,
                       &MainMenuGameState::OnSpinWheelClosedClicked);
 

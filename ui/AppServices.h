@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/ProgressReset.h"
+#include "engine/services/Clock.h"
 
 namespace Vantrel::Ads
 {
@@ -16,6 +17,7 @@ namespace Vantrel
 {
 
 class DataManager;
+class SpinWheelData;
 class GameDataManager;
 struct ProductSettings;
 
@@ -31,6 +33,11 @@ struct AppServices
     Shop::ShopManager* Store = nullptr;
     // The advert provider in use.
     Ads::IAdsProvider* Adverts = nullptr;
+    const SpinWheelData* Wheel = nullptr;
+    // The clock the managers run on (nullptr: the system's, as it is when asked).
+    const Engine::IClock* Clock = nullptr;
+
+    const Engine::IClock& ClockInUse() const { return Clock != nullptr ? *Clock : Engine::Clock::Current(); }
 };
 
 } // namespace Vantrel
