@@ -91,20 +91,33 @@ Vector2 Canvas::Size() const
 {
     const World& world = World::Current();
     const float scale = ScaleFactor();
-    return {static_cast<float>(world.ScreenWidth()) / scale,
-            static_cast<float>(world.ScreenHeight()) / scale};
+    const Vector2 screen{static_cast<float>(world.ScreenWidth()) / scale,
+                         static_cast<float>(world.ScreenHeight()) / scale};
+    if (MaxAspect > 0.0f && screen.x > screen.y * MaxAspect)
+    {
+        return {screen.y * MaxAspect, screen.y};
+    }
+    return screen;
+}
+
+float Canvas::ScreenOffset() const
+{
+    const float width = static_cast<float>(World::Current().ScreenWidth());
+    return std::max(0.0f, (width - Size().x * ScaleFactor()) * 0.5f);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const
 {
     const float scale = ScaleFactor();
-    return {screen.x / scale, (static_cast<float>(World::Current().ScreenHeight()) - screen.y) / scale};
+    return {(screen.x - ScreenOffset()) / scale,
+            (static_cast<float>(World::Current().ScreenHeight()) - screen.y) / scale};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvas) const
 {
     const float scale = ScaleFactor();
-    return {canvas.x * scale, static_cast<float>(World::Current().ScreenHeight()) - canvas.y * scale};
+    return {canvas.x * scale + ScreenOffset(),
+            static_cast<float>(World::Current().ScreenHeight()) - canvas.y * scale};
 }
 
 Vector3 Canvas::CanvasToWorld(Vector2 canvas, const Camera& camera) const
@@ -133,7 +146,7 @@ void Canvas::Refresh()
         rect->SetSizeDelta(size);
     }
     rect->SetWorldOverride(
-        {scale, 0.0f, 0.0f, -scale, 0.0f, static_cast<float>(World::Current().ScreenHeight())});
+        {scale, 0.0f, 0.0f, -scale, ScreenOffset(), static_cast<float>(World::Current().ScreenHeight())});
 }
 
 void Canvas::Render(Graphics& graphics)
