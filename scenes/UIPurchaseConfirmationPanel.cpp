@@ -1,5 +1,6 @@
 #include "shop/UIPurchaseConfirmationPanel.h"
 
+#include "engine/ui/Text.h"
 #include "scenes/PanelTemplates.h"
 #include "scenes/UiParts.h"
 
@@ -44,6 +45,7 @@ UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const Templ
                             .At(Anchor::Bottom, 0, 60)
                             .Size(820, 160)
                             .Row(30)
+                            .With<Engine::TextSizeGroup>()
                             .Children({
                                 TextButton("Cancel", ButtonRole::Negative, "ui_store_confirm_cancel")
                                     .Shortcut(Engine::Key::Escape)

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +184,10 @@ void Canvas::DrawTree(GameObject& object, Graphics& graphics, const std::optiona
         }
     } const ambient(graphics, object.IsAmbient());
     const float scale = ScaleFactor();
+    if (TextSizeGroup* group = object.GetComponent<TextSizeGroup>(); group != nullptr && group->Enabled())
+    {
+        group->Prepare(graphics, scale);
+    }
     if (Graphic* graphic = object.GetComponent<Graphic>();
         graphic != nullptr && graphic->IsActiveAndEnabled() && InsideClip(*graphic, clip))
     {

@@ -93,7 +93,8 @@ TEST_P(Landscape, ThePortraitGameStandsCentredOverBackdropsThatKeepTheirShape)
     EXPECT_NEAR(marker.ScreenBounds().width / ScreenWidth(), marker.Size().x / 1080.0f, 0.002f)
         << "the markers scale with the map";
     // The bars over it as wide as in portrait, centred.
-    const Engine::Rect bottomBar = Descendant(map->GetGameObject(), "BottomBar")->GetRectTransform()->ScreenBounds();
+    const Engine::Rect bottomBar =
+        Descendant(map->GetGameObject(), "BottomBar")->GetRectTransform()->ScreenBounds();
     EXPECT_NEAR(bottomBar.width, PortraitWidth(1080.0f - 32.0f), 1.0f);
     EXPECT_NEAR(bottomBar.x + bottomBar.width * 0.5f, centre, 1.0f);
 
@@ -162,5 +163,7 @@ TEST_P(Landscape, TheTitleScreenKeepsItsMeadowsShapeFromSideToSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Landscape, ::testing::ValuesIn(WINDOWS),
-                         [](const ::testing::TestParamInfo<Window>& window)
-                         { return std::to_string(window.param.Width) + "x" + std::to_string(window.param.Height); });
+                         [](const ::testing::TestParamInfo<Window>& window) {
+                             return std::to_string(window.param.Width) + "x" +
+                                    std::to_string(window.param.Height);
+                         });
