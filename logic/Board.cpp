@@ -123,7 +123,7 @@ void Board::CopyFrom(const Board& other)
     _groupCells = other._groupCells;
     _groupCounts = other._groupCounts;
     _cellGroups = other._cellGroups;
-    _columnChanges = other._columnChanges;
+    _changedColumns = other._changedColumns;
     _mainCells = other._mainCells;
     _overCells = other._overCells;
     _comboCells = other._comboCells;
@@ -412,34 +412,34 @@ void Board::RefreshMovedKeys(const Position& from, const Block& block)
         return;
     }
     // Uncovered cells of the Main layer: the block takes its key, group and marks from the cell
-    // it left (which has none now) to the cell it entered; the colour counts stay.
-    const int key = ChainKeyOf(&block);
-    if (key != NO_CHAIN)
-    {
-        const auto g = static_cast<std::size_t>(key);
-        _keyCells[g][fromColumn] = static_cast<std::uint16_t>(_keyCells[g][fromColumn] & ~fromBit);
-        _keyCells[g][toColumn] = static_cast<std::uint16_t>(_keyCells[g][toColumn] | toBit);
-        _groupCells[g][fromColumn] = static_cast<std::uint16_t>(_groupCells[g][fromColumn] & ~fromBit);
-        _groupCells[g][toColumn] = static_cast<std::uint16_t>(_groupCells[g][toColumn] | toBit);
-    }
-    _chainKeys[KeyIndex(from.X, from.Y)] = NO_CHAIN;
-    _chainKeys[KeyIndex(to.X, to.Y)] = key;
-    _cellGroups[GameplayConsts::CellIndex(from.X, from.Y)] = NO_CHAIN;
-    _cellGroups[GameplayConsts::CellIndex(to.X, to.Y)] = key;
+    // it left (which has none now) to the cell it entered; the colour counts stay. Uncovered,
+    // the cell it left holds its key, which is also its group.
+    const std::size_t fromIndex = KeyIndex(from.X, from.Y);
+    const std::size_t toIndex = KeyIndex(to.X, to.Y);
+    const int key = _chainKeys[fromIndex];
     const auto move = [&](CellMask& cells)
     {
         cells[fromColumn] = static_cast<std::uint16_t>(cells[fromColumn] & ~fromBit);
         cells[toColumn] = static_cast<std::uint16_t>(cells[toColumn] | toBit);
     };
+    if (key != NO_CHAIN)
+    {
+        const auto g = static_cast<std::size_t>(key);
+        move(_keyCells[g]);
+        move(_groupCells[g]);
+    }
+    _chainKeys[fromIndex] = NO_CHAIN;
+    _chainKeys[toIndex] = key;
+    _cellGroups[GameplayConsts::CellIndex(from.X, from.Y)] = NO_CHAIN;
+    _cellGroups[GameplayConsts::CellIndex(to.X, to.Y)] = key;
     move(_mainCells);
-    if (StartsCombination(&block))
+    if ((_comboCells[fromColumn] & fromBit) != 0)
     {
         move(_comboCells);
     }
     _changedSinceMoves[fromColumn] = static_cast<std::uint16_t>(_changedSinceMoves[fromColumn] | fromBit);
     _changedSinceMoves[toColumn] = static_cast<std::uint16_t>(_changedSinceMoves[toColumn] | toBit);
-    ++_columnChanges[fromColumn + 1];
-    ++_columnChanges[toColumn + 1];
+    _changedColumns |= 1u << from.X | 1u << to.X;
 }
 
 void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
@@ -472,7 +472,7 @@ void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
         mark(_comboCells);
     }
     _changedSinceMoves[column] = static_cast<std::uint16_t>(_changedSinceMoves[column] | bit);
-    ++_columnChanges[column + 1];
+    _changedColumns |= 1u << x;
 }
 
 void Board::StoreCell(int x, int y, int key, const Block* main)
@@ -508,7 +508,7 @@ void Board::StoreCell(int x, int y, int key, const Block* main)
     mark(_mainCells[column], main != nullptr);
     mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
-    ++_columnChanges[column + 1];
+    _changedColumns |= 1u << x;
 }
 
 bool Board::ChainKeysConsistent() const

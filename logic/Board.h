@@ -129,7 +129,12 @@ public:
 
     // Whether an Over-layer block covers the cell.
     bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
-    bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    // (Width and Height are the fixed grid's, so the test folds into two unsigned compares.)
+    bool IsInside(int x, int y) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(GameplayConsts::WIDTH) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(GameplayConsts::HEIGHT);
+    }
     // Match detection reads a padded grid of "chain keys": the group of the Main block of a
     // playable cell that no chocolate covers, or NO_CHAIN. The keys are private; this is their
     // one writer, and it only recomputes a cell from the layers. The layers' slot operations
@@ -144,7 +149,7 @@ public:
                    : NO_CHAIN;
     }
     // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
-    // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
+    // layer's occupied cells, the changed columns, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
     // The same for a block moved from `from` to where it stands now, in one layer (Layer's
     // MoveBlock): a Main-layer move changes no cover, so the two cells' keys follow at once.
@@ -153,14 +158,14 @@ public:
     // out of, the slot empty before or after.
     void RefreshMainCell(int x, int y, const Block& block, bool placed);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
-    // How many times a cell of the column has changed (its slot in any layer, or its block's
-    // kind): a column whose count stands still has stayed as it was.
-    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x) + 1]; }
-    // The changes of column x and of the columns beside it, added up (none outside the board).
-    std::uint64_t ChangesAround(int x) const
+    // The columns in which a cell has changed (its slot in any layer, or its block's kind) since
+    // the last call, one bit per column (bit x), and forgets them: the gravity state, their one
+    // reader, finds again only what may have changed in and beside them.
+    unsigned TakeChangedColumns()
     {
-        const auto at = static_cast<std::size_t>(x) + 1;
-        return std::uint64_t{_columnChanges[at - 1]} + _columnChanges[at] + _columnChanges[at + 1];
+        const unsigned changed = _changedColumns;
+        _changedColumns = 0;
+        return changed;
     }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
@@ -241,10 +246,12 @@ private:
     // The cells keyed with group g in column x; none outside the board.
     unsigned KeyedCells(std::size_t g, int x) const
     {
-        return x >= 0 && x < Width ? _keyCells[g][static_cast<std::size_t>(x)] : 0u;
+        return static_cast<unsigned>(x) < static_cast<unsigned>(GameplayConsts::WIDTH)
+                   ? _keyCells[g][static_cast<std::size_t>(x)]
+                   : 0u;
     }
-    // Padded with a column that never changes on either side.
-    std::array<std::uint32_t, GameplayConsts::WIDTH + 2> _columnChanges{};
+    // The columns changed since TakeChangedColumns last took them (bit x).
+    unsigned _changedColumns = 0;
     CellMask _mainCells{};
     CellMask _overCells{};
     // The cells whose Main block StartsCombination.
