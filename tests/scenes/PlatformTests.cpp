@@ -241,7 +241,8 @@ TEST_F(Platform, TheWindowDrawsOnlyWhenSomethingChanges)
     const Window drifting = measureIdle();
     ASSERT_TRUE(drifting.Idle) << "the title screen never stood still for two seconds";
     EXPECT_GE(drifting.Frames, 4u);
-    EXPECT_LE(drifting.Frames, static_cast<std::uint64_t>(drifting.Seconds * Engine::SdlHost::AMBIENT_IDLE_RATE) + 2u);
+    EXPECT_LE(drifting.Frames,
+              static_cast<std::uint64_t>(drifting.Seconds * Engine::SdlHost::AMBIENT_IDLE_RATE) + 2u);
 
     Engine::GameObject* title = Panel<Vantrel::UIMainMenuPanel>()->GetGameObject();
     std::vector<Vantrel::MovementController*> clouds;
