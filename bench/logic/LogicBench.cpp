@@ -18,6 +18,8 @@
 #include <new>
 #include <stdexcept>
 
+// Google Benchmark's `for (auto _ : state)` loop reads as a dead store to the analyzer.
+// NOLINTBEGIN(clang-analyzer-deadcode.DeadStores)
 namespace
 {
 using namespace Vantrel::Gameplay::Logic;
@@ -374,3 +376,4 @@ BENCHMARK(BM_LookaheadBotPlaythrough)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
+// NOLINTEND(clang-analyzer-deadcode.DeadStores)
