@@ -32,24 +32,36 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
     _hasMomentum.reserve(GameplayConsts::CELL_COUNT);
     const Board& board = *game.Board;
     _spawners.reserve(GameplayConsts::WIDTH);
+    // One pass over the layout (outside the board reads as Unused).
     for (int x = 0; x < board.Width; ++x)
     {
+        const auto column = static_cast<std::size_t>(x);
         for (int y = 0; y < board.Height; ++y)
         {
-            if (board.GetCellType(x, y) == ECellType::Spawner)
+            const auto bit = static_cast<std::uint16_t>(1u << y);
+            const ECellType type = board.GetCellType(x, y);
+            if (type == ECellType::Spawner)
             {
                 _spawnerIndex[GameplayConsts::CellIndex(x, y)] = static_cast<std::uint8_t>(_spawners.size());
                 _spawners.emplace_back(x, y, ELayerID::Main);
+                _spawnerRows[column] |= bit;
+                _spawnerColumns |= 1u << x;
             }
-            if (!board.IsInside(x, y + 1) || board.GetCellType(x, y + 1) == ECellType::Unused)
+            if (type != ECellType::Unused)
+            {
+                _realRows[column] |= bit;
+            }
+            const ECellType below = board.GetCellType(x, y + 1);
+            if (below == ECellType::Unused)
             {
                 continue;
             }
+            _belowPlayableRows[column] |= bit;
             std::uint8_t sides = 0;
-            const ECellType below = board.GetCellType(x, y + 1);
             if (ECellTypExt::CanMoveTo(below) || ECellTypExt::IsDropPoint(below))
             {
                 sides |= BELOW_OPEN;
+                _belowOpenRows[column] |= bit;
             }
             if (board.IsInside(x - 1, y) && board.GetCellType(x - 1, y) == ECellType::Unused)
             {
@@ -59,24 +71,11 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
             {
                 sides |= HOLE_RIGHT;
             }
+            if ((sides & (HOLE_LEFT | HOLE_RIGHT)) != 0)
+            {
+                _besideHoleRows[column] |= bit;
+            }
             _holeSides[GameplayConsts::CellIndex(x, y)] = sides;
-        }
-    }
-    for (int x = 0; x < board.Width; ++x)
-    {
-        for (int y = 0; y < board.Height; ++y)
-        {
-            const auto bit = static_cast<std::uint16_t>(1u << y);
-            const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
-            const auto column = static_cast<std::size_t>(x);
-            _belowOpenRows[column] |= (sides & BELOW_OPEN) != 0 ? bit : 0;
-            _besideHoleRows[column] |= (sides & (HOLE_LEFT | HOLE_RIGHT)) != 0 ? bit : 0;
-            _realRows[column] |= board.GetCellType(x, y) != ECellType::Unused ? bit : 0;
-            _spawnerRows[column] |= board.GetCellType(x, y) == ECellType::Spawner ? bit : 0;
-            _spawnerColumns |= board.GetCellType(x, y) == ECellType::Spawner ? 1u << x : 0u;
-            const bool belowPlayable =
-                board.IsInside(x, y + 1) && board.GetCellType(x, y + 1) != ECellType::Unused;
-            _belowPlayableRows[column] |= belowPlayable ? bit : 0;
         }
     }
 }
