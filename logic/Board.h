@@ -119,7 +119,6 @@ public:
     // of its colour group, whatever covers them: a chocolate over one of them stops the arms
     // that reach it, but a chain is still found from the covered block itself.
     bool FormsLine(const Block& block) const;
-    void CleanChainBuffers();
     // Appends GetChain(x, y) of every cell that yields a chain, column by column (x, then y), as a
     // scan of the whole board finds them; the cells are found on the cached keys, a colour at a
     // time, and only those are asked.
@@ -217,7 +216,7 @@ private:
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
-    void CountArms(const Block& block, int& up, int& down, int& left, int& right);
+    void CountArms(const Block& block, int& up, int& down, int& left, int& right) const;
 
     static constexpr int KEY_STRIDE = GameplayConsts::HEIGHT + 2;
     static constexpr std::size_t KeyIndex(int x, int y)
@@ -269,8 +268,6 @@ private:
     // The spawn sheet's weight sum, added up once (the sheet is read only too); -1 for a sheet
     // that cannot be drawn from, whose draw reports what is wrong with it.
     int _sheetWeightSum = -1;
-    std::array<Block*, 9> _vChainBuffer{};
-    std::array<Block*, 9> _hChainBuffer{};
     std::vector<std::vector<Block*>> _spareChainBlocks;
     // The filtered list of merged blocks that Transform hands to its event, kept for the next.
     std::vector<Block*> _transformFrom;
