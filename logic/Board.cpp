@@ -417,7 +417,7 @@ void Board::RefreshMovedKeys(const Position& from, const Block& block)
     const std::size_t fromIndex = KeyIndex(from.X, from.Y);
     const std::size_t toIndex = KeyIndex(to.X, to.Y);
     const int key = _chainKeys[fromIndex];
-    const auto move = [&](CellMask& cells)
+    const auto move = [&](auto& cells)
     {
         cells[fromColumn] = static_cast<std::uint16_t>(cells[fromColumn] & ~fromBit);
         cells[toColumn] = static_cast<std::uint16_t>(cells[toColumn] | toBit);
@@ -454,7 +454,7 @@ void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
     }
     // An uncovered cell of the Main layer that the block entered (or left), empty before (or
     // after): its key, group and marks are the block's (or none) by a few mask operations.
-    const auto mark = [column, bit, placed](CellMask& cells)
+    const auto mark = [column, bit, placed](auto& cells)
     { cells[column] = static_cast<std::uint16_t>(placed ? cells[column] | bit : cells[column] & ~bit); };
     const int key = ChainKeyOf(&block);
     if (key != NO_CHAIN)
@@ -479,7 +479,7 @@ void Board::StoreCell(int x, int y, int key, const Block* main)
 {
     const auto column = static_cast<std::size_t>(x);
     const auto bit = static_cast<std::uint16_t>(1u << y);
-    const auto update = [&](std::array<CellMask, GROUP_COUNT>& cells, int& stored, int now)
+    const auto update = [&](auto& cells, int& stored, int now)
     {
         if (stored != NO_CHAIN)
         {

@@ -237,17 +237,25 @@ private:
     // Per colour group (the chain keys 0 to 9): the cells whose key it is, and the cells whose
     // Main block is of it (under chocolate too), kept with the keys; and each cell's group.
     static constexpr std::size_t GROUP_COUNT = 10;
-    std::array<CellMask, GROUP_COUNT> _keyCells{};
+    // A CellMask with three columns on either side that stay empty, so that the chain and
+    // move scans read up to three columns beyond the board without a test.
+    struct PaddedCellMask
+    {
+        static constexpr std::size_t PAD = 3;
+        std::array<std::uint16_t, GameplayConsts::WIDTH + 2 * PAD> Columns{};
+
+        std::uint16_t& operator[](std::size_t x) { return Columns[x + PAD]; }
+        std::uint16_t operator[](std::size_t x) const { return Columns[x + PAD]; }
+    };
+    std::array<PaddedCellMask, GROUP_COUNT> _keyCells{};
     std::array<CellMask, GROUP_COUNT> _groupCells{};
     std::array<int, GameplayConsts::CELL_COUNT> _cellGroups;
     // How many cells each colour group's Main blocks fill (the set bits of _groupCells).
     std::array<int, GROUP_COUNT> _groupCounts{};
-    // The cells keyed with group g in column x; none outside the board.
+    // The cells keyed with group g in column x; none outside the board (up to three columns off it).
     unsigned KeyedCells(std::size_t g, int x) const
     {
-        return static_cast<unsigned>(x) < static_cast<unsigned>(GameplayConsts::WIDTH)
-                   ? _keyCells[g][static_cast<std::size_t>(x)]
-                   : 0u;
+        return _keyCells[g].Columns[static_cast<std::size_t>(x + static_cast<int>(PaddedCellMask::PAD))];
     }
     // The columns changed since TakeChangedColumns last took them (bit x).
     unsigned _changedColumns = 0;
