@@ -548,7 +548,7 @@ bool Board::ChainKeysConsistent() const
     for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
         int cells = 0;
-        for (const std::uint16_t column : _groupCells[g])
+        for (const std::uint16_t column : _groupCells[g].Columns)
         {
             cells += __builtin_popcount(column);
         }

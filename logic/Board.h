@@ -248,7 +248,7 @@ private:
         std::uint16_t operator[](std::size_t x) const { return Columns[x + PAD]; }
     };
     std::array<PaddedCellMask, GROUP_COUNT> _keyCells{};
-    std::array<CellMask, GROUP_COUNT> _groupCells{};
+    std::array<PaddedCellMask, GROUP_COUNT> _groupCells{};
     std::array<int, GameplayConsts::CELL_COUNT> _cellGroups;
     // How many cells each colour group's Main blocks fill (the set bits of _groupCells).
     std::array<int, GROUP_COUNT> _groupCounts{};

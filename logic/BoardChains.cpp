@@ -209,16 +209,14 @@ void Board::AppendChains(std::vector<Chain>& chains)
         {
             continue;
         }
+        // Every column alike (no test per column), as the masks are padded beyond the edges.
         for (int x = 0; x < Width; ++x)
         {
             const auto column = static_cast<std::size_t>(x);
-            if (_groupCells[g][column] != 0)
-            {
-                const unsigned line = LineAlongColumn(_keyCells[g][column]) |
-                                      LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
-                                                   KeyedCells(g, x + 1), KeyedCells(g, x + 2));
-                found[column] = static_cast<std::uint16_t>(found[column] | (_groupCells[g][column] & line));
-            }
+            const unsigned line = LineAlongColumn(_keyCells[g][column]) |
+                                  LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                               KeyedCells(g, x + 1), KeyedCells(g, x + 2));
+            found[column] = static_cast<std::uint16_t>(found[column] | (_groupCells[g][column] & line));
         }
     }
     for (int x = 0; x < Width; ++x)
@@ -281,28 +279,23 @@ void Board::RefreshPossibleInteractions()
         {
             continue;
         }
-        const CellMask& group = _groupCells[g];
+        const PaddedCellMask& group = _groupCells[g];
+        // Every column alike: past the right edge the padded masks read empty, so the last
+        // column's swaps to the right come out empty (they are masked off below as well).
         for (int x = 0; x < Width; ++x)
         {
             const auto column = static_cast<std::size_t>(x);
             const unsigned here = group[column];
-            const unsigned right = x + 1 < Width ? group[column + 1] : 0;
-            if ((here | right) == 0)
-            {
-                continue;
-            }
+            const unsigned right = group[column + 1];
             const unsigned keyed = _keyCells[g][column];
-            if (x + 1 < Width)
-            {
-                // A of g at (x, y) to (x + 1, y), B at (x + 1, y) to (x, y).
-                const unsigned aAtB = here & (LineAlongColumn(KeyedCells(g, x + 1)) |
+            // A of g at (x, y) to (x + 1, y), B at (x + 1, y) to (x, y).
+            const unsigned aAtRight = here & (LineAlongColumn(KeyedCells(g, x + 1)) |
                                               LineAlongRow(KeyedCells(g, x - 1), right, KeyedCells(g, x + 2),
                                                            KeyedCells(g, x + 3)));
-                const unsigned bAtA =
-                    right & (LineAlongColumn(keyed) | LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
-                                                                   here, KeyedCells(g, x + 2)));
-                swapRight[column] = static_cast<std::uint16_t>(swapRight[column] | aAtB | bAtA);
-            }
+            const unsigned rightAtA =
+                right & (LineAlongColumn(keyed) | LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                                               here, KeyedCells(g, x + 2)));
+            swapRight[column] = static_cast<std::uint16_t>(swapRight[column] | aAtRight | rightAtA);
             // A of g at (x, y) to (x, y + 1), B at (x, y + 1) to (x, y); bit y throughout.
             const unsigned rowLine = LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
                                                   KeyedCells(g, x + 1), KeyedCells(g, x + 2));
