@@ -305,8 +305,11 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
                 moved = true;
             }
         }
-        any = any || moved;
-        ForgetChangedColumns();
+        if (moved)
+        {
+            any = true;
+            ForgetChangedColumns();
+        }
         // Still, nothing of this column moved nor arrived in it: it stays so until it or a
         // column beside it changes.
         if (!moved && arrived[column] == 0)
