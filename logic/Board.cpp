@@ -270,7 +270,9 @@ bool Board::Fall(Block* block)
     {
         return false;
     }
-    Relocate(block, Position(at.X, below, ELayerID::Main));
+    const Position from = at;
+    GetLayer(ELayerID::Main).MoveBlock(block, Position(from.X, below, ELayerID::Main));
+    Moved(block, from);
     return true;
 }
 
@@ -286,6 +288,11 @@ void Board::Relocate(Block* block, const Position& position)
         GetLayer(from.Layer).SetBlock(nullptr, from);
         GetLayer(position.Layer).SetBlock(block, position);
     }
+    Moved(block, from);
+}
+
+void Board::Moved(Block* block, const Position& from)
+{
     if (!block->_movedRecently)
     {
         block->_movedRecently = true;

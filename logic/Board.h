@@ -213,6 +213,8 @@ private:
     Block* NewBlock(const BlockDefinition* definition);
     // Move's change once it is allowed: the slots, the moved-recently mark and the event.
     void Relocate(Block* block, const Position& position);
+    // What follows a move from `from`: the moved-recently mark and the event.
+    void Moved(Block* block, const Position& from);
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
