@@ -3,12 +3,12 @@
 // opened, and a window that draws nothing while nothing changes.
 
 #include "GameTestSupport.h"
-#include "audio/Baloon.h"
-#include "audio/MovementController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/SdlHost.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayPausePanel.h"
+#include "menu/Baloon.h"
+#include "menu/MovementController.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 
