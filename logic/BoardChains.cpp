@@ -83,7 +83,8 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
     }
     // Room for the longest chain: both arms of both axes and the origin.
     blocks.reserve(static_cast<std::size_t>(GameplayConsts::HEIGHT + GameplayConsts::WIDTH - 1));
-    blocks.resize(static_cast<std::size_t>(up + down + left + right + 1));
+    const int length = up + down + left + right + 1;
+    blocks.resize(static_cast<std::size_t>(length));
     // Up, down, left and right arm, each nearest first, then the origin.
     const Layer& main = GetLayer(ELayerID::Main);
     const Position& at = startBlock->Position();
