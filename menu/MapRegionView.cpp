@@ -35,7 +35,33 @@ void MapRegionView::SetManagers(GameDataManager* catalogue, GameProgressManager*
 void MapRegionView::Initialize(GameRegionData* model)
 {
     Kestrum::View<GameRegionData*>::Initialize(model);
-    _rt = GetGameObject()->GetRectTransform();
+    // The markers stand on the landscape (the piece itself when it has none).
+    const Engine::Image* landscape = BackgroundImage.Get();
+    _rt = landscape != nullptr ? landscape->GetGameObject()->GetRectTransform()
+                               : GetGameObject()->GetRectTransform();
+    FitLandscape();
+}
+
+void MapRegionView::LateUpdate(float deltaTime)
+{
+    (void)deltaTime;
+    FitLandscape();
+}
+
+void MapRegionView::FitLandscape()
+{
+    Engine::Image* landscape = BackgroundImage.Get();
+    if (landscape == nullptr)
+    {
+        return;
+    }
+    Engine::RectTransform* art = landscape->GetGameObject()->GetRectTransform();
+    const float width = art->SizeDelta().x;
+    const float scale = width > 0.0f ? GetGameObject()->GetRectTransform()->Size().x / width : 1.0f;
+    if (art->LocalScale().x != scale)
+    {
+        art->SetLocalScale({scale, scale, 1.0f});
+    }
 }
 
 void MapRegionView::Activate()

@@ -19,7 +19,9 @@ class GameDataManager;
 class GameProgressManager;
 
 // A region's piece of the map (model: the region): its landscape and the markers of its levels,
-// each at the region's slot for it (x and y from 0 to 1, from the left and from the top).
+// each at the region's slot for it (x and y from 0 to 1, from the left and from the top). The
+// markers stand on the landscape, which is scaled as a whole to the piece's width (a map wider
+// than the portrait one, in a landscape window, shows a larger landscape, never a stretched one).
 class MapRegionView final : public Kestrum::View<GameRegionData*>, public Kestrum::IRequiredReferences
 {
 public:
@@ -57,11 +59,15 @@ public:
     void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
+    void LateUpdate(float deltaTime) override;
     void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
     static constexpr std::size_t INITIAL_CAPACITY = 32;
+
+    // Scales the landscape (with its markers) to the piece's width.
+    void FitLandscape();
 
     std::vector<Engine::Handle<MapLevelView>> _views;
     Kestrum::Pool<MapLevelView>* _levelsPools = nullptr;

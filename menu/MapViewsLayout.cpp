@@ -77,15 +77,17 @@ Engine::GameObject* BuildMarker(Engine::Transform* parent)
     return marker;
 }
 
-// A region piece: the region's landscape (set when the region is shown), the width of the map.
+// A region piece: the region's landscape (set when the region is shown, its markers on it), the
+// width of the map and as tall as the landscape's proportions make it.
 Engine::GameObject* BuildRegionPiece(Engine::Transform* parent, const TemplateContext& context)
 {
     Engine::Handle<Engine::Image> landscape;
     Engine::GameObject* piece = Box("RegionPiece")
                                     .Size(REGION_WIDTH, REGION_HEIGHT)
+                                    .HeightPerWidth(REGION_HEIGHT / REGION_WIDTH)
                                     .Children({
                                         UiNode("Landscape")
-                                            .At(Anchor::Fill)
+                                            .Size(REGION_WIDTH, REGION_HEIGHT)
                                             .Image("")
                                             .Streamed()
                                             .PassThrough()

@@ -61,6 +61,7 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
             .Children({
                 Box("Map")
                     .At(Anchor::Fill)
+                    .ScreenWide()
                     .Fill(Theme::Meadow)
                     .With<Engine::RectMask>()
                     .Bind(map)
@@ -78,6 +79,7 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
                     }),
                 Box("LoadingOverlay")
                     .At(Anchor::Fill)
+                    .ScreenWide()
                     .Fill(Theme::Meadow)
                     .Bind(refs.LoadingOverlay)
                     .Children({

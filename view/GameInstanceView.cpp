@@ -7,6 +7,8 @@
 #include "view/BoardView.h"
 #include "view/VFXManager.h"
 
+#include <utility>
+
 namespace Vantrel::Gameplay::View
 {
 
@@ -40,12 +42,30 @@ void GameInstanceView::Initialize(Logic::GameInstance& game)
         effects->Initialize(*this, game);
     }
     Input = std::make_unique<PlayerInputHandler>(*this, *game.Player);
+    OnInitialized.Invoke(game);
 }
 
 bool GameInstanceView::IsAtRest() const
 {
     return _game != nullptr && _game->Player->HasInput() && !_game->PauseManager->IsPaused() &&
            (!BlockingAnimations || BlockingAnimations->RunningCount() == 0);
+}
+
+bool GameInstanceView::IsSettled() const
+{
+    return _game != nullptr && !_game->PauseManager->IsPaused();
+}
+
+void GameInstanceView::WhenSettled(std::function<void()> settled, float patience)
+{
+    if (IsSettled() || _game == nullptr)
+    {
+        _whenSettled = nullptr;
+        settled();
+        return;
+    }
+    _whenSettled = std::move(settled);
+    _settleLeft = patience;
 }
 
 void GameInstanceView::Update(float deltaTime)
@@ -55,6 +75,16 @@ void GameInstanceView::Update(float deltaTime)
         return;
     }
     BlockingAnimations->Update(deltaTime);
+    if (_whenSettled)
+    {
+        _settleLeft -= deltaTime;
+        if (IsSettled() || _settleLeft <= 0.0f)
+        {
+            // The call may end this view (it leaves the level): nothing of it is touched after.
+            std::exchange(_whenSettled, nullptr)();
+            return;
+        }
+    }
     _game->Update();
     // The step may have ended the level, and its listeners dropped or frozen this view.
     if (_game != nullptr && _isEnabled && _game->Player->HasInput() && Input)
@@ -67,6 +97,7 @@ void GameInstanceView::OnDestroy()
 {
     AGameView::OnDestroy();
     Input.reset();
+    _whenSettled = nullptr;
 }
 
 } // namespace Vantrel::Gameplay::View

@@ -20,9 +20,13 @@
 #include "shop/UIHeartShopPanel.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
+#include "view/BlockView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -213,6 +217,98 @@ TEST_F(LevelFlow, TheEndOfALevelIsStoredInOneFlush)
         EXPECT_EQ(hearts - Hearts(), win ? 0 : 1);
         EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), win);
         EXPECT_FALSE(App().Store().HasPendingChanges());
+        Run.reset();
+    }
+}
+
+namespace
+{
+// The level's board view on screen (the running level's, or the ended one's under its panel).
+const Gameplay::View::GameInstanceView* BoardOnScreen()
+{
+    Engine::GameObject* root = Engine::GameObject::Find("GameView");
+    return root != nullptr && root->ActiveInHierarchy()
+               ? root->GetComponent<Gameplay::View::GameInstanceView>()
+               : nullptr;
+}
+
+// The block views of the board that are not standing in their cells: falling, sliding or
+// spawned above the board.
+int BlocksOutOfTheirCells(const Gameplay::View::GameInstanceView& view)
+{
+    int moving = 0;
+    for (const auto& handle : view.Board->BlockViews)
+    {
+        const Gameplay::View::BlockView* block = handle.Get();
+        if (block == nullptr || block->Block() == nullptr)
+        {
+            continue;
+        }
+        const Engine::Vector3 cell = Gameplay::View::BoardView::CellPosition(block->Block()->Position());
+        const Engine::Vector3 at = block->GetTransform()->LocalPosition();
+        if (std::abs(at.x - cell.x) > 0.01f || std::abs(at.y - cell.y) > 0.01f)
+        {
+            ++moving;
+        }
+    }
+    return moving;
+}
+} // namespace
+
+// A level decided by its last move (its goal met by a match while the board still falls and
+// refills, or its moves spent) shows its end panel over the settled board, which stays on
+// screen, still, under the panel.
+TEST_F(LevelFlow, TheEndPanelShowsOverTheSettledBoard)
+{
+    for (const bool win : {true, false})
+    {
+        SCOPED_TRACE(win ? "a win" : "a defeat");
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Content = Scenes::GameContent::Load(ContentFolder());
+        if (win)
+        {
+            WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+        }
+        else
+        {
+            LoseAfterFirstMove(Level(0));
+        }
+        Start();
+        DismissGoals();
+        ASSERT_TRUE(Settle(*Run));
+        const Gameplay::Logic::SwapInteraction* swap = nullptr;
+        for (const auto& interaction : Game().Board->PossibleInteractions)
+        {
+            if ((swap = std::get_if<Gameplay::Logic::SwapInteraction>(&interaction)) != nullptr)
+            {
+                break;
+            }
+        }
+        ASSERT_NE(swap, nullptr);
+        Run->Host->Drag(CellScreenPoint(swap->Source->Position()), CellScreenPoint(swap->Target->Position()));
+        const auto panelUp = [win]
+        {
+            UIPanel* panel = win ? static_cast<UIPanel*>(Panel<UIWinPanel>()) : Panel<UILoosePanel>();
+            return panel != nullptr && panel->IsVisible;
+        };
+        int framesFalling = 0;
+        for (int frame = 0; frame < 600 && !panelUp(); ++frame)
+        {
+            const Gameplay::View::GameInstanceView* board = BoardOnScreen();
+            ASSERT_NE(board, nullptr);
+            framesFalling += BlocksOutOfTheirCells(*board) > 0 ? 1 : 0;
+            Run->Host->Step();
+        }
+        ASSERT_TRUE(panelUp());
+        EXPECT_GT(framesFalling, 0) << "the turn moved blocks";
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            const Gameplay::View::GameInstanceView* board = BoardOnScreen();
+            ASSERT_NE(board, nullptr) << "the board stays under the panel";
+            EXPECT_EQ(BlocksOutOfTheirCells(*board), 0) << "frame " << frame << " of the panel";
+            Run->Host->Step();
+        }
         Run.reset();
     }
 }
@@ -465,6 +561,55 @@ TEST_F(LevelFlow, TheEndPanelsSayWhatTheGameJustPlayedEarnedAndCost)
     }
     EXPECT_TRUE(lose.Refs().HeartLostRow->ActiveInHierarchy());
     EXPECT_EQ(lose.Refs().HeartLostText->GetText(), "You lost a heart");
+}
+
+// The winning move sounds on the board of the gameplay scene; then each star of the win panel
+// rings a step higher as it appears, and the coins tick as they count, a few times and not once
+// a frame.
+TEST_F(LevelFlow, TheWinningMoveAndTheWinPanelAskForTheirSounds)
+{
+    WinWithFirstMatch(Level(0), {1, 2, NEVER});
+    Start();
+    DismissGoals();
+    struct Recorder
+    {
+        std::vector<BoardSound> Sounds;
+        void Record(BoardSound sound) { Sounds.push_back(sound); }
+        std::ptrdiff_t Count(BoardSound sound) const
+        {
+            return std::count(Sounds.begin(), Sounds.end(), sound);
+        }
+    } recorder;
+    AudioManager& audio = *AudioManager::Instance();
+    audio.OnBoardSoundRequested.AddListener(&recorder, &Recorder::Record);
+    ASSERT_TRUE(MakeMove(*Run));
+    UIWinPanel& win = *Panel<UIWinPanel>();
+    for (int frame = 0; frame < 300 && !win.IsRevealDone(); ++frame)
+    {
+        Run->Host->Step();
+        EXPECT_EQ(recorder.Count(BoardSound::Star1) + recorder.Count(BoardSound::Star2), win.StarsShown());
+    }
+    audio.OnBoardSoundRequested.RemoveListener(&recorder, &Recorder::Record);
+    ASSERT_TRUE(win.IsRevealDone());
+    const auto& sounds = recorder.Sounds;
+    const auto star = std::find(sounds.begin(), sounds.end(), BoardSound::Star1);
+    ASSERT_NE(star, sounds.end());
+    EXPECT_EQ(sounds.front(), BoardSound::Swap);
+    EXPECT_NE(std::find(sounds.begin(), star, BoardSound::Match1), star) << "the match before the panel";
+    std::vector<BoardSound> panel;
+    std::copy_if(star, sounds.end(), std::back_inserter(panel),
+                 [](BoardSound sound)
+                 { return sound == BoardSound::CoinTick || sound >= BoardSound::Star1; });
+    ASSERT_GE(panel.size(), 3u);
+    EXPECT_EQ(panel[0], BoardSound::Star1);
+    EXPECT_EQ(panel[1], BoardSound::Star2);
+    EXPECT_EQ(recorder.Count(BoardSound::Star3), 0);
+    const auto ticks = recorder.Count(BoardSound::CoinTick);
+    EXPECT_EQ(ticks, static_cast<std::ptrdiff_t>(panel.size()) - 2);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks,
+              static_cast<std::ptrdiff_t>(UIWinPanel::COIN_COUNT_DURATION / UIWinPanel::COIN_TICK_INTERVAL) +
+                  2);
 }
 
 TEST_F(LevelFlow, ABoosterWithNoneLeftOpensTheBoosterShopAndFreezesPlayUntilItCloses)
