@@ -19,7 +19,8 @@ MapRegionView::MapRegionView()
 
 MapRegionView::MapRegionView(const MapRegionView& other)
     : Kestrum::View<GameRegionData*>(other), BackgroundImage(other.BackgroundImage),
-      _levelsPools(other._levelsPools), _catalogue(other._catalogue), _progress(other._progress)
+      BesideImages(other.BesideImages), _levelsPools(other._levelsPools), _catalogue(other._catalogue),
+      _progress(other._progress)
 {
     _views.reserve(INITIAL_CAPACITY);
 }
@@ -98,6 +99,13 @@ void MapRegionView::Activate()
     if (Engine::Image* background = BackgroundImage.Get())
     {
         background->SetSprite(region->RegionBackground);
+        for (const auto& beside : BesideImages)
+        {
+            if (Engine::Image* mirror = beside.Get())
+            {
+                mirror->SetSprite(region->RegionBackground);
+            }
+        }
         background->GetGameObject()->SetActive(true);
     }
 }
@@ -137,6 +145,7 @@ void MapRegionView::Uninitialize()
 void MapRegionView::ForEachReference(Kestrum::ReferenceFields& field)
 {
     field("BackgroundImage", BackgroundImage);
+    field("BesideImages", BesideImages, Kestrum::Optional);
 }
 
 void MapRegionView::OnCloned(const Engine::CloneMap& map)

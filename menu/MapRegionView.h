@@ -10,6 +10,7 @@
 #include "menu/MapLevelView.h"
 #include "tools/Event.h"
 
+#include <array>
 #include <vector>
 
 namespace Vantrel
@@ -20,8 +21,9 @@ class GameProgressManager;
 
 // A region's piece of the map (model: the region): its landscape and the markers of its levels,
 // each at the region's slot for it (x and y from 0 to 1, from the left and from the top). The
-// markers stand on the landscape, which is scaled as a whole to the piece's width (a map wider
-// than the portrait one, in a landscape window, shows a larger landscape, never a stretched one).
+// markers stand on the landscape, which is scaled as a whole to the piece's width; in a window
+// wider than the portrait column its mirror images lie on either side of it (each edge meets its
+// own reflection), so that the map keeps the portrait scale with the landscape extended.
 class MapRegionView final : public Kestrum::View<GameRegionData*>, public Kestrum::IRequiredReferences
 {
 public:
@@ -38,6 +40,9 @@ public:
     Tools::Event<MapLevelView*> OnRegionLevelBuyableClicked;
 
     Engine::Handle<Engine::Image> BackgroundImage;
+    // Copies of the landscape on either side (children of BackgroundImage): mirrored next to it,
+    // upright beyond those.
+    std::array<Engine::Handle<Engine::Image>, 4> BesideImages;
 
     // Keeps the model and the piece's own rectangle.
     void Initialize(GameRegionData* model) override;

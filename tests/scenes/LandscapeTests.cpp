@@ -8,6 +8,7 @@
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace GameTests;
@@ -74,7 +75,9 @@ TEST_P(Landscape, ThePortraitGameStandsCentredOverBackdropsThatKeepTheirShape)
     ASSERT_TRUE(run.OpenMap());
     const float centre = ScreenWidth() * 0.5f;
 
-    // The map: each region's landscape as wide as the screen, in its picture's proportions.
+    // The map at the portrait scale: each region's landscape as wide as the portrait column,
+    // centred, in its picture's proportions, with copies of the same size beside it out to the
+    // screen's sides.
     const auto* map = Panel<UIMainMenuLevelsPanel>();
     int landscapes = 0;
     for (const auto& region : map->SpawnedRegions())
@@ -83,15 +86,29 @@ TEST_P(Landscape, ThePortraitGameStandsCentredOverBackdropsThatKeepTheirShape)
         ASSERT_NE(landscape, nullptr);
         const Engine::Rect drawn = landscape->GetRectTransform()->ScreenBounds();
         EXPECT_NEAR(drawn.width / drawn.height, PORTRAIT, 0.01f) << "a map landscape is stretched";
-        EXPECT_NEAR(drawn.x, 0.0f, 1.0f);
-        EXPECT_NEAR(drawn.width, ScreenWidth(), 1.0f) << "a map landscape leaves the sides bare";
+        EXPECT_NEAR(drawn.width, PortraitWidth(1080.0f), 1.0f);
+        EXPECT_NEAR(drawn.x + drawn.width * 0.5f, centre, 1.0f);
+        float left = drawn.x;
+        float right = drawn.x + drawn.width;
+        for (const auto& beside : region->BesideImages)
+        {
+            ASSERT_NE(beside.Get(), nullptr);
+            const Engine::Rect copy = beside->GetRectTransform()->ScreenBounds();
+            EXPECT_NEAR(copy.width, drawn.width, 1.0f) << "a copy beside the landscape is stretched";
+            EXPECT_NEAR(copy.height, drawn.height, 1.0f);
+            EXPECT_EQ(beside->Sprite(), landscape->Sprite());
+            left = std::min(left, copy.x);
+            right = std::max(right, copy.x + copy.width);
+        }
+        EXPECT_LE(left, 0.0f) << "a map landscape leaves the left side bare";
+        EXPECT_GE(right, ScreenWidth()) << "a map landscape leaves the right side bare";
         ++landscapes;
     }
     EXPECT_GT(landscapes, 0);
     // Its markers stand on their landscape where the portrait map has them.
     const Engine::RectTransform& marker = *GameRun::Marker(1)->GetGameObject()->GetRectTransform();
-    EXPECT_NEAR(marker.ScreenBounds().width / ScreenWidth(), marker.Size().x / 1080.0f, 0.002f)
-        << "the markers scale with the map";
+    EXPECT_NEAR(marker.ScreenBounds().width / PortraitWidth(1080.0f), marker.Size().x / 1080.0f, 0.002f)
+        << "the markers keep the portrait map's scale";
     // The bars over it as wide as in portrait, centred.
     const Engine::Rect bottomBar =
         Descendant(map->GetGameObject(), "BottomBar")->GetRectTransform()->ScreenBounds();
