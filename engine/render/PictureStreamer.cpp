@@ -149,7 +149,7 @@ void PictureStreamer::Slice(double seconds)
         Job job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height, _frameLayout);
         lock.lock();
         _finished.push_back({job.Key, surface, job.Width, job.Height});
     }
@@ -170,7 +170,7 @@ void PictureStreamer::Work()
         _busy = true;
         _working = job.Key;
         lock.unlock();
-        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height, _frameLayout);
         lock.lock();
         _finished.push_back({job.Key, surface, job.Width, job.Height});
         _busy = false;
