@@ -848,19 +848,37 @@ SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
     }
     int w = 0, h = 0;
     const std::uint64_t key = SizeKey(*source, width, height, w, h);
-    if (w * h >= STREAMED_EXACT_AREA && IsExactKey(key) && _textures.count(key) == 0)
+    if (w * h < LARGE_PICTURE_AREA)
     {
-        // A large picture that has come to rest: its stepped raster stands in while the exact
-        // one is made off the frame.
-        const std::uint64_t stepped = TextureKey(*source, SizeStep(w), SizeStep(h), false);
-        if (const auto it = _textures.find(stepped); it != _textures.end())
-        {
-            RequestStreamed(source, key, w, h);
-            _rasterUses[stepped].LastFrame = _frame;
-            return it->second;
-        }
+        return Rasterise(source, w, h, key);
     }
-    return Rasterise(source, w, h, key);
+    // A large picture at a new size (an animation's next step, its exact size once at rest): the
+    // size drawn before stands in while the streamer makes the new one. Only the first is made in
+    // the frame.
+    if (const auto it = _textures.find(key); it != _textures.end())
+    {
+        _rasterUses[key].LastFrame = _frame;
+        _streamedShown.insert_or_assign(source->Id, it->second);
+        return it->second;
+    }
+    if (const auto shown = _streamedShown.find(source->Id); shown != _streamedShown.end())
+    {
+        RequestStreamed(source, key, w, h);
+        for (auto& [shownKey, use] : _rasterUses)
+        {
+            if (static_cast<int>(shownKey >> 32) == source->Id)
+            {
+                use.LastFrame = _frame; // the stand-in is on screen
+            }
+        }
+        return shown->second;
+    }
+    SDL_Texture* texture = Rasterise(source, w, h, key);
+    if (texture != nullptr)
+    {
+        _streamedShown.insert_or_assign(source->Id, texture);
+    }
+    return texture;
 }
 
 void Graphics::RequestStreamed(ImageSource* source, std::uint64_t key, int w, int h)

@@ -3,8 +3,9 @@
 // Graphics: drawing on one SDL renderer (a window's or a software surface's). It owns the
 // textures of pictures and the fonts. An SVG picture is rasterised in size steps of about 12 %
 // (shared by the sizes an animation passes through) and, once it has been drawn at one size in
-// STEADY_FRAMES frames in a row, at exactly that size (copied without scaling from then on; a large
-// one is made on the picture streamer meanwhile); all cached. A streamed picture (a large one) is rasterised
+// STEADY_FRAMES frames in a row, at exactly that size (copied without scaling from then on); all
+// cached. A large picture is made at a new size on the picture streamer, the size drawn before
+// standing in. A streamed picture (a large one) is rasterised
 // on the picture streamer's worker instead: until its size is ready the size drawn before stands in, and
 // before any nothing is drawn. Everything is drawn as quads given by their four screen corners (top left, top
 // right, bottom right, bottom left), so rotation and scale come for free.
@@ -81,9 +82,10 @@ public:
     static constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};
     static constexpr int STEADY_FRAMES = 16;
     static constexpr const char* DEFAULT_FONT = "DejaVuSans";
-    // A picture of at least this many pixels that comes to rest at a size gets its exact raster
-    // from the picture streamer (its stepped one drawn until then), not in the frame.
-    static constexpr int STREAMED_EXACT_AREA = 256 * 256;
+    // A picture drawn at this many pixels or more is made at a new size (its next size step, its
+    // exact size at rest) by the picture streamer, the size drawn before standing in meanwhile;
+    // only its first size is made in the frame.
+    static constexpr int LARGE_PICTURE_AREA = 256 * 256;
 
     // Draws on the given renderer (not owned). Given the software renderer's surface (ARGB8888),
     // pictures are drawn straight into it with SoftwareBlit (SDL's own blending, scaling and
@@ -191,7 +193,6 @@ private:
     static std::uint64_t TextureKey(const ImageSource& source, int width, int height, bool exact);
     // The key of the texture to draw a picture with at a size (exact once steady, else stepped).
     std::uint64_t SizeKey(const ImageSource& source, int width, int height, int& w, int& h);
-    static bool IsExactKey(std::uint64_t key) { return (key >> 16 & 0x8000) != 0; }
     // Asks the streamer for the picture at w x h under the key, unless it has been asked already.
     void RequestStreamed(ImageSource* source, std::uint64_t key, int w, int h);
     // The texture of the surface (freed) kept under the key; null (the source marked missing) when

@@ -322,6 +322,7 @@ TEST(RenderScene, PictureRastersStayWithinTheirBudget)
     {
         graphics.ImageTexture(gem, size, size);
     }
+    graphics.FinishStreaming(); // large: the sizes after the first come from the streamer
     EXPECT_GT(graphics.RasterBytes(), budget);
     graphics.NextFrame();
     EXPECT_GT(graphics.RasterBytes(), budget) << "what the last frame drew stays";
@@ -331,6 +332,7 @@ TEST(RenderScene, PictureRastersStayWithinTheirBudget)
     EXPECT_EQ(graphics.ImageTexture(gem, 1200, 1200), onScreen) << "the one still drawn is kept";
     const std::size_t kept = graphics.CachedTextureCount();
     EXPECT_NE(graphics.ImageTexture(gem, 500, 500), nullptr);
+    graphics.FinishStreaming();
     EXPECT_EQ(graphics.CachedTextureCount(), kept + 1) << "a released size is rasterised again";
 
     graphics.ReleaseRasters();
@@ -368,6 +370,7 @@ TEST(RenderScene, SlicedTurnedAndFontCachesAreBoundedToo)
     {
         graphics.ImageTexture(gem, size, size);
     }
+    graphics.FinishStreaming();
     graphics.NextFrame();
     graphics.ImageTexture(gem, 1200, 1200);
     graphics.NextFrame();
@@ -490,7 +493,8 @@ TEST(RenderScene, SteadySizesGetExactTextures)
         EXPECT_EQ(size(graphics.ImageTexture(gem, 40 + frame, 40 + frame)).first,
                   Graphics::SizeStep(40 + frame));
     }
-    // A large picture at rest keeps its stepped raster until the streamer has made the exact one.
+    // A large picture keeps the size drawn before until the streamer has made the new one: its
+    // exact size at rest, and a new size step.
     ImageSource* tall = ImageLibrary::Get("art/tall.svg");
     SDL_Texture* stepped = nullptr;
     for (int frame = 1; frame <= Graphics::STEADY_FRAMES; ++frame)
@@ -503,7 +507,14 @@ TEST(RenderScene, SteadySizesGetExactTextures)
     }
     graphics.FinishStreaming();
     graphics.NextFrame();
-    EXPECT_EQ(size(graphics.ImageTexture(tall, 300, 533)), (std::pair{300, 533}));
+    SDL_Texture* exact = graphics.ImageTexture(tall, 300, 533);
+    EXPECT_EQ(size(exact), (std::pair{300, 533}));
+    graphics.NextFrame();
+    EXPECT_EQ(graphics.ImageTexture(tall, 600, 1066), exact);
+    graphics.FinishStreaming();
+    graphics.NextFrame();
+    EXPECT_EQ(size(graphics.ImageTexture(tall, 600, 1066)),
+              (std::pair{Graphics::SizeStep(600), Graphics::SizeStep(1066)}));
 
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(graphics.ImageTexture(gem, 30, 30), &mode);
