@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel::Ads
@@ -35,3 +36,11 @@ private:
 };
 
 } // namespace Vantrel::Ads
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIWaitForAdPanelLayout.cpp).
+UIPanel* BuildUIWaitForAdPanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

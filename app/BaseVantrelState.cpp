@@ -7,7 +7,7 @@ namespace Vantrel
 
 void BaseVantrelState::EnsureCoreScene()
 {
-    Engine::SceneManager& scenes = Engine::World::Current().Scenes();
+    Engine::SceneSystem& scenes = Engine::World::Current().Scenes();
     if (scenes.IsLoaded(CORE_SCENE_NAME))
     {
         OnCoreSceneEnsured();

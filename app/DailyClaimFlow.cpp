@@ -1,9 +1,9 @@
 #include "app/DailyClaimFlow.h"
 
 #include "economy/DailyRewardsManager.h"
-#include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedOr.h"
+#include "menu/UIDailyRewardsPanel.h"
 #include "ui/RewardTexts.h"
-#include "ui/UIDailyRewardsPanel.h"
 
 namespace Vantrel
 {

@@ -2,7 +2,7 @@
 
 #include "app/BaseVantrelState.h"
 #include "engine/core/Handle.h"
-#include "ui/UIIntroPanel.h"
+#include "menu/UIIntroPanel.h"
 
 namespace Vantrel
 {

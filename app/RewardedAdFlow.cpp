@@ -4,7 +4,7 @@
 #include "ads/UIWaitForAdPanel.h"
 #include "app/GameApp.h"
 #include "framework/localization/LocalizationManager.h"
-#include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedOr.h"
 #include "ui/RewardTexts.h"
 #include "ui/UIManager.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/GameApp.h"
 #include "framework/localization/LocalizationManager.h"
-#include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedOr.h"
+#include "menu/UISpinWheelPanel.h"
 #include "ui/RewardTexts.h"
 #include "ui/UIManager.h"
-#include "ui/UISpinWheelPanel.h"
 
 #include <algorithm>
 #include <cctype>

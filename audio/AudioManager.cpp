@@ -2,6 +2,7 @@
 
 #include "economy/SettingsManager.h"
 #include "engine/services/Log.h"
+#include "uikit/UiSoundOutput.h"
 
 namespace Vantrel
 {
@@ -20,6 +21,8 @@ AudioManager::AudioManager(const AudioManager& other)
 
 void AudioManager::OnInstanceAwake()
 {
+    // The kit's buttons and panels play their effects here while this manager lives.
+    SetUiSoundOutput(*this, [this](SoundType type) { PlaySound(type); });
     _snapshotMixer = AudioMixer;
     if (!_snapshotMixer)
     {

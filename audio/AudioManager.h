@@ -1,12 +1,12 @@
 #pragma once
 
-#include "audio/SoundType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "framework/Singleton.h"
 #include "tools/EventBinder.h"
+#include "uikit/SoundType.h"
 
 #include <memory>
 

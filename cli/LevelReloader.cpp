@@ -4,7 +4,7 @@
 #include "app/GameplayGameState.h"
 #include "economy/GameData.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -90,7 +90,7 @@ void LevelReloader::Reload()
         manager.SetBlockDefinitionRegistry(library->Registry());
         _libraries.push_back(std::move(library));
         // The same seed: the same board as the first start of the play-test.
-        Engine::Random::Shared().Seed(_seed);
+        Engine::RandomGenerator::Shared().Seed(_seed);
         manager.Seed = _seed;
         if (manager.IsLevelRunning())
         {

@@ -4,7 +4,7 @@
 #include "framework/localization/LocalizationCsv.h"
 #include "framework/localization/LocalizationManager.h"
 #include "logic/content/ContentReader.h"
-#include "scenes/OfferedLanguages.h"
+#include "menu/OfferedLanguages.h"
 #include "shop/ProductTexts.h"
 #include "shop/ShopProductsData.h"
 
@@ -139,7 +139,7 @@ bool LocalizationCheck::Run(const std::filesystem::path& folder, const Gameplay:
         return false;
     }
     // Every language the settings offer needs its file: without one, choosing it shows the keys.
-    for (const Scenes::LanguageEntry& offered : Scenes::OFFERED_LANGUAGES)
+    for (const LanguageEntry& offered : OFFERED_LANGUAGES)
     {
         const std::string name = Kestrum::LocalizationManager::GetLanguageCodeValue(offered.Code) + "." +
                                  Kestrum::LocalizationManager::CSV_EXT;

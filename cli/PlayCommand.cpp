@@ -14,7 +14,7 @@
 #include "engine/platform/SdlHost.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/services/Application.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/Condition.h"
 #include "logic/GameInstance.h"
@@ -86,7 +86,7 @@ void StartLevel(Engine::World& world, Scenes::GameContent& content, ChosenLevel&
     options.StoreBeforeConsent = true;
     Scenes::RegisterGameScenes(world, content, options);
     // The view's own chances (idle animations, throws, hints) follow the seed too.
-    Engine::Random::Shared().Seed(seed);
+    Engine::RandomGenerator::Shared().Seed(seed);
     GameplayManager& manager = GameplayManager::Instance();
     manager.Seed = seed;
     manager.SetGameplayData(chosen.Region, *chosen.Level, chosen.Number);

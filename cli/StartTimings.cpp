@@ -3,10 +3,10 @@
 #include "cli/StartTime.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/platform/SdlHost.h"
-#include "ui/UIMainMenuLevelsPanel.h"
-#include "ui/UIMainMenuPanel.h"
+#include "menu/UIMainMenuLevelsPanel.h"
+#include "menu/UIMainMenuPanel.h"
+#include "menu/UIPrivacyPolicyPanel.h"
 #include "ui/UIManager.h"
-#include "ui/UIPrivacyPolicyPanel.h"
 
 #include <fmt/format.h>
 

@@ -15,8 +15,6 @@
 namespace Vantrel
 {
 
-using Gameplay::Logic::EBoosterType;
-
 namespace
 {
 constexpr Engine::TimeSpan FREE_SPIN_INTERVAL{SpinWheel::DAYS_TO_RESET_WHEEL_SPIN * 24.0 * 3600.0};
@@ -28,7 +26,7 @@ int Doubled(int cost)
 } // namespace
 
 SpinWheel::SpinWheel(const SpinWheelData& data, DataManager& store, InventoryManager& inventory,
-                     WalletManager& wallet, const Engine::IClock& clock, Engine::Random& random)
+                     WalletManager& wallet, const Engine::IClock& clock, Engine::RandomGenerator& random)
     : _data(data), _store(store), _inventory(inventory), _wallet(wallet), _clock(clock), _random(random)
 {
     if (_data.Slices.empty())

@@ -3,7 +3,7 @@
 #include "economy/SpinWheelData.h"
 #include "economy/WheelSpinCostProvider.h"
 #include "engine/services/Clock.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 
 #include <optional>
 #include <string>
@@ -57,7 +57,7 @@ public:
     // Everything given must outlive the wheel.
     SpinWheel(const SpinWheelData& data, DataManager& store, InventoryManager& inventory,
               WalletManager& wallet, const Engine::IClock& clock = Engine::Clock::Current(),
-              Engine::Random& random = Engine::Random::Shared());
+              Engine::RandomGenerator& random = Engine::RandomGenerator::Shared());
 
     const SpinWheelData& Data() const { return _data; }
     // The price of the next bought spin, for the panel.
@@ -112,7 +112,7 @@ private:
     InventoryManager& _inventory;
     WalletManager& _wallet;
     const Engine::IClock& _clock;
-    Engine::Random& _random;
+    Engine::RandomGenerator& _random;
     WheelSpinCostProvider _costProvider;
     int _choosenIndex = -1;
     bool _awaitingAnnouncement = false;

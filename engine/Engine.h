@@ -2,7 +2,7 @@
 
 // The engine layer in one include. Start with World.h (the frame), GameObject.h (the object
 // tree), Component.h (the lifecycle), Handle.h (links that read absent once destroyed),
-// Routine.h (frame-stepped routines), SceneManager.h (scenes), HeadlessHost.h (tests), then
+// Routine.h (frame-stepped routines), SceneSystem.h (scenes), HeadlessHost.h (tests), then
 // Canvas.h and RectTransform.h for the user interface and Camera.h / SpriteRenderer.h for the
 // board. The platform services sit beside them: AudioSystem.h (sound), PreferenceStore.h (the
 // player's stored data), PurchasingService.h (in-app purchases) and AdsSdk.h (rewarded video).
@@ -22,7 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -40,7 +40,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

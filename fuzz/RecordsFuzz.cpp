@@ -61,7 +61,7 @@ void StartAndPlay(const std::string& text, std::uint64_t seed)
     store->SetInt(COINS_KEY, static_cast<int>(seed % 100000));
 
     Engine::ManualClock clock(Engine::FromOADate(46014.5));
-    Engine::Random random(seed);
+    Engine::RandomGenerator random(seed);
     DataManager data(*store);
     data.Initialize();
     data.LoadPlayerData();

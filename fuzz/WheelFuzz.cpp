@@ -27,7 +27,7 @@ void RunWheel(std::string_view input)
     Expect(!data.Slices.empty(), "a wheel accepted without slices");
     EconomyRig player;
     player.Wallet.ModifyCoins(1000);
-    Engine::Random random(InputSeed(input));
+    Engine::RandomGenerator random(InputSeed(input));
     SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
     for (int visit = 0; visit < 4; ++visit)
     {

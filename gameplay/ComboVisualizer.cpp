@@ -1,6 +1,6 @@
 #include "gameplay/ComboVisualizer.h"
 
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace Vantrel
@@ -26,7 +26,7 @@ void ComboVisualizer::Awake()
 const char* ComboVisualizer::RandomizeText() const
 {
     return _comboVisualizerKeys[static_cast<std::size_t>(
-        Engine::Random::Shared().Range(0, static_cast<int>(_comboVisualizerKeys.size())))];
+        Engine::RandomGenerator::Shared().Range(0, static_cast<int>(_comboVisualizerKeys.size())))];
 }
 
 void ComboVisualizer::Show(int comboValue)

@@ -2,7 +2,7 @@
 
 #include "economy/GameLevelData.h"
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "logic/EBoosterType.h"
 #include "logic/inputs/Player.h"
 
@@ -46,7 +46,7 @@ void GameplayManager::InitializeGameInstance()
             "GameplayManager: a level and a block registry must be set before a level starts");
     }
     const std::uint64_t seed =
-        Seed ? *Seed : static_cast<std::uint64_t>(Engine::Random::Shared().Range(0, 0x7fffffff));
+        Seed ? *Seed : static_cast<std::uint64_t>(Engine::RandomGenerator::Shared().Range(0, 0x7fffffff));
     auto next =
         std::make_unique<Logic::GameInstance>(CurrentLevelData->LogicData, *BlockDefinitionRegistry, seed);
     Retire();

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "framework/IRequiredReferences.h"
 #include "gameplay/ComboVisualizer.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -30,5 +31,13 @@ public:
 protected:
     void OnCloned(const Engine::CloneMap& map) override { Kestrum::RemapReferences(*this, map); }
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIComboVisualizerPanelLayout.cpp).
+UIPanel* BuildUIComboVisualizerPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

@@ -8,6 +8,7 @@
 #include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
 #include "ui/LevelConditionView.h"
+#include "ui/TemplateContext.h"
 #include "ui/TemplateCopies.h"
 #include "ui/UIPanel.h"
 
@@ -87,5 +88,13 @@ private:
     float _timer = 0.0f;
     bool _buttonBound = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIGameplayGoalInfoPanelLayout.cpp).
+UIPanel* BuildUIGameplayGoalInfoPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

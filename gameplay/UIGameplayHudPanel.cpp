@@ -103,6 +103,7 @@ void UIGameplayHudPanel::OnMovesChangedHandler(int newMoves, int oldMoves)
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the event's handler signature
 void UIGameplayHudPanel::OnRemoveBlockHandler(Gameplay::Logic::BlockRemovedEvent evt)
 {
     (void)evt;

@@ -11,6 +11,7 @@
 #include "logic/BoardEvents.h"
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
+#include "ui/TemplateContext.h"
 #include "ui/TemplateCopies.h"
 #include "ui/UIPanel.h"
 #include "view/IGoalWidget.h"
@@ -120,5 +121,13 @@ private:
     int _levelIndex = 0;
     bool _buttonsBound = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIGameplayHudPanelLayout.cpp).
+UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -68,5 +69,13 @@ private:
     Handler _positive = nullptr;
     bool _buttonsBound = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIGameplayPausePanelLayout.cpp).
+UIPanel* BuildUIGameplayPausePanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

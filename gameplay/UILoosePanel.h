@@ -6,6 +6,7 @@
 #include "framework/IRequiredReferences.h"
 #include "gameplay/LevelEndSummary.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -72,5 +73,13 @@ private:
     int _score = 0;
     bool _buttonsBound = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UILoosePanelLayout.cpp).
+UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

@@ -7,6 +7,7 @@
 #include "framework/IRequiredReferences.h"
 #include "logic/EBoosterType.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -51,5 +52,13 @@ private:
 
     bool _cancelBound = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIUseBoosterPanelLayout.cpp).
+UIPanel* BuildUIUseBoosterPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

@@ -6,6 +6,7 @@
 #include "framework/IRequiredReferences.h"
 #include "gameplay/LevelEndSummary.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -119,5 +120,13 @@ private:
     int _coinsEarned = 0;
     int _coinsShown = 0;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIWinPanelLayout.cpp).
+UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/SceneManager.h"
+#include "menu/MapViewsLayout.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PanelTemplates.h"
 #include "shop/SandboxPurchaseConfirmation.h"

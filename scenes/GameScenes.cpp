@@ -5,7 +5,7 @@ namespace Vantrel::Scenes
 
 void RegisterGameScenes(Engine::World& world, GameContent& content, const SceneOptions& options)
 {
-    Engine::SceneManager& scenes = world.Scenes();
+    Engine::SceneSystem& scenes = world.Scenes();
     scenes.Register("Intro", [](Engine::Scene&) { BuildIntroScene(); });
     scenes.Register("Core", [&content, options](Engine::Scene&) { BuildCoreScene(content, options); });
     scenes.Register("MainMenu", [](Engine::Scene&) { BuildMainMenuScene(); });

@@ -7,10 +7,10 @@
 #include "gameplay/GameplayVisualsManager.h"
 #include "gameplay/LevelBackgroundView.h"
 #include "gameplay/UIGameplayHudPanel.h"
-#include "scenes/FadeAnimations.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameViewBuilder.h"
 #include "ui/UIManager.h"
+#include "uikit/FadeAnimations.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardView.h"
 
@@ -68,7 +68,7 @@ void BuildGameplayScene(GameContent& content)
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->Background = Engine::Color::FromHex(0x86C06C);
     auto* zoom = cameraObject->AddComponent<Engine::Animator>();
-    zoom->SetController(CameraZoomController());
+    zoom->SetController(UiKit::CameraZoomController());
 
     GameObject* background = GameObject::Create("LevelBackground");
     auto* backgroundView = background->AddComponent<Gameplay::Visuals::LevelBackgroundView>();

@@ -1,5 +1,33 @@
 #include "scenes/PanelTemplates.h"
 
+#include "ads/UIWaitForAdPanel.h"
+#include "gameplay/UIComboVisualizerPanel.h"
+#include "gameplay/UIGameplayGoalInfoPanel.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "gameplay/UIGameplayPausePanel.h"
+#include "gameplay/UILoosePanel.h"
+#include "gameplay/UIUseBoosterPanel.h"
+#include "gameplay/UIWinPanel.h"
+#include "menu/UIDailyRewardsPanel.h"
+#include "menu/UIIntroPanel.h"
+#include "menu/UILevelLockedPanel.h"
+#include "menu/UIMainMenuLevelsPanel.h"
+#include "menu/UIMainMenuPanel.h"
+#include "menu/UIMapLevelPanel.h"
+#include "menu/UIPlayerTopHud.h"
+#include "menu/UIPrivacyPolicyPanel.h"
+#include "menu/UISettingsPanel.h"
+#include "menu/UISpinWheelPanel.h"
+#include "shop/UIBoosterShopPanel.h"
+#include "shop/UICoinShopPanel.h"
+#include "shop/UIHeartShopPanel.h"
+#include "shop/UIPurchaseConfirmationPanel.h"
+#include "shop/UIShopTransactionResultPanel.h"
+#include "shop/UIShopTransactionWaitingPanel.h"
+#include "ui/UIGenericDecisionPopupPanel.h"
+#include "ui/UIGenericPopupPanel.h"
+#include "ui/UILoadingScreenPanel.h"
+
 #include <array>
 
 namespace Vantrel::Scenes

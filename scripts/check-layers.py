@@ -7,7 +7,10 @@ Checks, against those lines alone:
   - every test folder tests/<layer> links only its layer and the layers below it, and its
     sources include only from those;
   - the top CMakeLists.txt lists exactly the folders that are libraries;
-  - the README's layer line is the one made from the DEPS lines.
+  - the README's layer line is the one made from the DEPS lines;
+  - no two product sources (the libraries, the programs, the browser build, the generators and
+    the fuzz entry points) share a base name: a file's name says which one it is, wherever it
+    is included or shown (a header and its .cpp beside it are one name).
 
 scripts/check-layers.py [--root DIR]          exit 1 and one line per fault when anything is off
 scripts/check-layers.py --write-readme        rewrites the README's layer line
@@ -111,6 +114,21 @@ def check_includes(root, path, allowed, known, what, faults):
             )
 
 
+# Folders of product sources beside the libraries (tests and benchmarks may repeat names).
+PRODUCT_FOLDERS = ("cli", "web", "soundgen", "fuzz")
+
+
+def check_base_names(root, layers, faults):
+    owners = {}
+    for folder in sorted(set(layers) | set(PRODUCT_FOLDERS)):
+        for path in sources(root / folder):
+            owners.setdefault(path.stem, set()).add(path.with_suffix("").relative_to(root))
+    for stem, places in sorted(owners.items()):
+        if len(places) > 1:
+            faults.append(f"{stem}: one base name for {len(places)} files ("
+                          + ", ".join(str(p) for p in sorted(places)) + "); give each a name of its own")
+
+
 def readme_block(line):
     return (
         f"{README_BEGIN}\n{line}\n{README_END}"
@@ -168,12 +186,15 @@ def main():
         for path in sources(cmake.parent):
             check_includes(root, path, allowed | {"tests"}, known, f"tests/{folder}", faults)
 
+    check_base_names(root, layers, faults)
+
     for fault in faults:
         print(fault)
     if faults:
         print(f"{len(faults)} layering faults; the layer order is the bb_library(... DEPS ...) lines")
         return 1
-    print(f"layers: {len(layers)} libraries, every include and test link follows their DEPS")
+    print(f"layers: {len(layers)} libraries, every include and test link follows their DEPS, "
+          "every product file has a base name of its own")
     return 0
 
 

@@ -2,7 +2,7 @@
 
 #include "engine/purchasing/Product.h"
 #include "framework/localization/LocalizationManager.h"
-#include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedOr.h"
 
 #include <fmt/format.h>
 

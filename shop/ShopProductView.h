@@ -12,6 +12,7 @@
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
 #include "ui/ObjectEventBinder.h"
+#include "ui/TemplateContext.h"
 
 #include <optional>
 
@@ -78,3 +79,14 @@ private:
 };
 
 } // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// The product views: a coin pack (its picture, its title and description, the store's
+// price on the buy button) and a booster (its picture with the count held, the coin price).
+// Each is built hidden under parent, as the template its panel copies (ShopProductViewLayout.cpp).
+Shop::ShopProductView* BuildCoinPackView(Engine::Transform* parent, const TemplateContext& context);
+Shop::ShopProductView* BuildBoosterView(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

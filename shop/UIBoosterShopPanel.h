@@ -3,6 +3,7 @@
 #include "economy/CurrencyType.h"
 #include "logic/EBoosterType.h"
 #include "shop/UIProductShopPanel.h"
+#include "ui/TemplateContext.h"
 
 #include <string>
 
@@ -55,3 +56,11 @@ protected:
 };
 
 } // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIBoosterShopPanelLayout.cpp).
+UIPanel* BuildUIBoosterShopPanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/UIProductShopPanel.h"
+#include "ui/TemplateContext.h"
 
 #include <string>
 #include <vector>
@@ -41,3 +42,11 @@ protected:
 };
 
 } // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UICoinShopPanelLayout.cpp).
+UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

@@ -9,6 +9,7 @@
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
 #include "ui/ObjectEventBinder.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -101,3 +102,11 @@ private:
 };
 
 } // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIHeartShopPanelLayout.cpp).
+UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

@@ -1,7 +1,7 @@
 #include "shop/UIShopTransactionResultPanel.h"
 
 #include "framework/localization/LocalizationManager.h"
-#include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedOr.h"
 
 namespace Vantrel::Shop
 {

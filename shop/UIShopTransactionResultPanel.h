@@ -7,6 +7,7 @@
 #include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
 #include "ui/ObjectEventBinder.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel::Shop
@@ -80,3 +81,11 @@ private:
 };
 
 } // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIShopTransactionResultPanelLayout.cpp).
+UIPanel* BuildUIShopTransactionResultPanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel::Shop
@@ -17,3 +18,11 @@ public:
 };
 
 } // namespace Vantrel::Shop
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIShopTransactionWaitingPanelLayout.cpp).
+UIPanel* BuildUIShopTransactionWaitingPanel(Engine::Transform* parent, const TemplateContext& context);
+
+} // namespace Vantrel

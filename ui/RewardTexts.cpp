@@ -6,7 +6,7 @@
 #include "economy/SpinWheel.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedNumbers.h"
-#include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedOr.h"
 
 namespace Vantrel::RewardTexts
 {

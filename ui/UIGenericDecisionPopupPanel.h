@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 #include <string>
@@ -60,5 +61,13 @@ private:
     bool _buttonsBound = false;
     bool _yesDestructive = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIGenericDecisionPopupPanelLayout.cpp).
+UIPanel* BuildUIGenericDecisionPopupPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

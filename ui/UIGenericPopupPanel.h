@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
 #include "tools/Event.h"
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 #include <string>
@@ -51,5 +52,13 @@ private:
     Engine::Handle<Engine::Text> _messageText;
     bool _buttonsBound = false;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UIGenericPopupPanelLayout.cpp).
+UIPanel* BuildUIGenericPopupPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

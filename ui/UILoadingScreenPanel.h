@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/TemplateContext.h"
 #include "ui/UIPanel.h"
 
 namespace Vantrel
@@ -12,5 +13,13 @@ public:
     UILoadingScreenPanel() = default;
     UILoadingScreenPanel(const UILoadingScreenPanel& other) = default;
 };
+
+} // namespace Vantrel
+
+namespace Vantrel
+{
+
+// Builds the panel's template under parent (UILoadingScreenPanelLayout.cpp).
+UIPanel* BuildUILoadingScreenPanel(Engine::Transform* parent, const TemplateContext& context);
 
 } // namespace Vantrel

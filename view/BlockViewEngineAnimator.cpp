@@ -1,7 +1,7 @@
 #include "view/BlockViewEngineAnimator.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "logic/Block.h"
 #include "view/BlockView.h"
 
@@ -17,7 +17,7 @@ const std::int32_t START_TRIGGER_ID = Engine::Animator::StringToHash(EAnimationT
 
 BlockViewEngineAnimator::BlockViewEngineAnimator(BlockView& view) : _blockView(&view)
 {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::RandomGenerator& random = Engine::RandomGenerator::Shared();
     if (Engine::Animator* animator = _blockView->EngineAnimatorController.Get())
     {
         // From the template's speed: a pooled view is initialised again and again.
@@ -46,7 +46,7 @@ void BlockViewEngineAnimator::Update(float delta)
     _currentAnimation = static_cast<EAnimationType>(animator->GetInteger(TYPE_ID));
     if (_currentAnimation == EAnimationType::None && _idleDelay <= 0.0f && CanIdle())
     {
-        Engine::Random& random = Engine::Random::Shared();
+        Engine::RandomGenerator& random = Engine::RandomGenerator::Shared();
         _idleDelay = random.Range(IDLE_DELAY_MIN, IDLE_DELAY_MAX);
         SetAnimation(EAnimationType::Idle,
                      random.Range(0, EAnimationTypeExt::GetVariantCount(EAnimationType::Idle)));
@@ -79,7 +79,7 @@ void BlockViewEngineAnimator::SetAnimation(EAnimationType type, int variant)
 
 void BlockViewEngineAnimator::ResetIdleTimer()
 {
-    _idleDelay = Engine::Random::Shared().Range(IDLE_DELAY_MIN, IDLE_DELAY_MAX);
+    _idleDelay = Engine::RandomGenerator::Shared().Range(IDLE_DELAY_MIN, IDLE_DELAY_MAX);
 }
 
 } // namespace Vantrel::Gameplay::View

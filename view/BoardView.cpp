@@ -1,7 +1,7 @@
 #include "view/BoardView.h"
 
 #include "engine/core/World.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "logic/Board.h"
 #include "logic/BoardDefinition.h"
 #include "logic/Condition.h"
@@ -256,6 +256,7 @@ void BoardView::ShakeBlock(BlockView& view, Logic::EDirection direction)
         .Position(transform, rest, SHAKE_SETTINGS);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
 {
     BlockView* view = GetBlockView(evt.Block);
@@ -281,6 +282,7 @@ void BoardView::OnMoveBlockHandler(Logic::BlockMovedEvent evt)
     view->Animator->Position(*view->GetTransform(), CellPosition(to), step);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
 {
     BlockView* view = GetBlockView(evt.Removed);
@@ -293,7 +295,7 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
         return;
     }
     // Thrown off from where it is in board space, in front of the board.
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::RandomGenerator& random = Engine::RandomGenerator::Shared();
     const Engine::Vector3 from = view->GetTransform()->LocalPosition();
     const float r1 = random.Range(-DISCARD_SIDE, DISCARD_SIDE);
     const float r2 = random.Range(-DISCARD_DROP_LESS, DISCARD_DROP_MORE);
@@ -305,11 +307,13 @@ void BoardView::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
             { flight.Position(transform, target, REMOVE_SETTINGS, curve); });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnSpawnBlockHandler(Logic::BlockSpawnedEvent evt)
 {
     SpawnBlockVisual(*evt.Spawned);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnSwapBlocksHandler(Logic::BlocksSwappedEvent evt)
 {
     for (Logic::Block* block : {evt.BlockA, evt.BlockB})
@@ -357,6 +361,7 @@ void BoardView::OnTransformBlockHandler(const Logic::BlockTransformedEvent& evt)
         .Scale(transform, {1.0f, 1.0f, 0.0f}, TRANSFORM_SETTINGS);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void BoardView::OnMatchBlocksHandler(Logic::BlocksMatchedEvent) {}
 
 void BoardView::OnStateChangedHandler(Logic::AGameState* newState, Logic::AGameState*)
@@ -408,7 +413,7 @@ Engine::Routine BoardView::ShowHints()
         co_return;
     }
     const Logic::AnyInteraction hint = interactions[static_cast<std::size_t>(
-        Engine::Random::Shared().Range(0, static_cast<int>(interactions.size())))];
+        Engine::RandomGenerator::Shared().Range(0, static_cast<int>(interactions.size())))];
     while (true)
     {
         std::visit(

@@ -3,9 +3,9 @@
 #include "cli/StartTimings.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/services/Application.h"
+#include "menu/UIMainMenuPanel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
 
 #include <SDL.h>

@@ -6,7 +6,7 @@
 #include "economy/GameData.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/services/Application.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/GameStatus.h"
 #include "scenes/GameContent.h"
@@ -73,7 +73,7 @@ LevelPlayReport PlayLevel(const std::filesystem::path& contentFolder, const std:
     {
         Engine::HeadlessHost host(540, 960);
         Vantrel::Scenes::RegisterGameScenes(host.GetWorld(), *content);
-        Engine::Random::Shared().Seed(seed);
+        Engine::RandomGenerator::Shared().Seed(seed);
         GameplayManager& manager = GameplayManager::Instance();
         manager.Seed = seed;
         manager.SetGameplayData(content->Catalogue->FindRegionOf(*level), *level,

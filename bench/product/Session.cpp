@@ -9,7 +9,7 @@
 #include "economy/InventoryManager.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/services/Application.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "gameplay/GameplayManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -121,7 +121,7 @@ SessionReport PlaySession(const std::filesystem::path& contentFolder, int width,
         Engine::SdlHost host("Burrowburst", width, height);
         host.SetFixedStep(1.0f / 60.0f); // every frame drawn, none waited for
         Vantrel::Scenes::RegisterGameScenes(host.GetWorld(), *content);
-        Engine::Random::Shared().Seed(seed);
+        Engine::RandomGenerator::Shared().Seed(seed);
         GameplayManager& manager = GameplayManager::Instance();
         manager.Seed = seed;
         Vantrel::Cli::BotPlayer bot(host, Vantrel::Cli::BotOptions{}, seed);

@@ -11,12 +11,12 @@
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "menu/UIMainMenuLevelsPanel.h"
+#include "menu/UIMainMenuPanel.h"
+#include "menu/UIPrivacyPolicyPanel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "ui/UIMainMenuLevelsPanel.h"
-#include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
-#include "ui/UIPrivacyPolicyPanel.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -102,7 +102,7 @@ void BM_MapBuild(benchmark::State& state)
     double slowest = 0.0;
     double slowestUpdate = 0.0;
     int frames = 0;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores)
     {
         state.PauseTiming();
         auto host = TitleScreen(*content, clock);
@@ -174,7 +174,7 @@ void BM_MapScroll(benchmark::State& state)
     }
     std::size_t allocations = 0;
     std::int64_t frames = 0;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores)
     {
         const std::size_t before = g_allocations.load();
         scroll(steps, 1.0f);

@@ -9,9 +9,9 @@
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "menu/UIMainMenuPanel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
-#include "ui/UIMainMenuPanel.h"
 #include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ void StartUp(benchmark::State& state, bool toTitle)
     Engine::Application::SetDataPath(content);
     const auto game = Vantrel::Scenes::GameContent::Load(content);
     Engine::ManualClock clock;
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores)
     {
         state.PauseTiming();
         std::filesystem::remove_all(StoreFolder());

@@ -32,7 +32,7 @@ public:
     Vantrel::Tools::Event<AsyncOperation*> Completed;
 
 private:
-    friend class SceneManager;
+    friend class SceneSystem;
     Kind _kind;
     std::string _sceneName;
     bool _done = false;

@@ -101,7 +101,7 @@ private:
     friend class World;
     friend class Component;
     friend class CloneMap;
-    friend class SceneManager;
+    friend class SceneSystem;
     friend class EventSystem;
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);

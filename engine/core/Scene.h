@@ -9,7 +9,7 @@ namespace Engine
 
 class GameObject;
 
-// A loaded scene: a name and the root objects it owns. Made and dropped by the SceneManager.
+// A loaded scene: a name and the root objects it owns. Made and dropped by the SceneSystem.
 class Scene
 {
 public:
@@ -28,7 +28,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class SceneManager;
+    friend class SceneSystem;
     friend class World;
 
     std::string _name;

@@ -322,6 +322,8 @@ void World::FlushDestroyed()
             }
             else
             {
+                // RequestDestroy queues only objects and components, never null.
+                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                 start = static_cast<Component*>(object)->GetGameObject();
             }
             bool covered = false;
@@ -348,6 +350,7 @@ void World::FlushDestroyed()
             }
             else
             {
+                // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): never null, as above
                 DestroyComponentNow(*static_cast<Component*>(object));
             }
         }

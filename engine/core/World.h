@@ -19,7 +19,7 @@
 #include "engine/core/KeyboardInput.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,7 +63,7 @@ public:
     // Frees what Destroy marked (also run at the end of every Step).
     void FlushDestroyed();
 
-    SceneManager& Scenes() { return _scenes; }
+    SceneSystem& Scenes() { return _scenes; }
     PointerInput& Pointer() { return _pointer; }
     const PointerInput& Pointer() const { return _pointer; }
     KeyboardInput& Keyboard() { return _keyboard; }
@@ -113,7 +113,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    friend class SceneManager;
+    friend class SceneSystem;
 
     struct RoutineSlot
     {
@@ -141,7 +141,7 @@ private:
     void RunStarts();
     void RunRoutines();
 
-    SceneManager _scenes;
+    SceneSystem _scenes;
     PointerInput _pointer;
     KeyboardInput _keyboard;
 

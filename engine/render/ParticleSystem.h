@@ -12,7 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 
 #include <string>
 #include <vector>
@@ -99,7 +99,7 @@ private:
     void Emit(int count);
 
     std::vector<Particle> _particles;
-    Random _random;
+    RandomGenerator _random;
     std::string _sprite;
     ImageSource* _source = nullptr;
     float _elapsed = 0.0f;

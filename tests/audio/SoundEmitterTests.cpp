@@ -1,11 +1,11 @@
 #include "AudioTestSupport.h"
-#include "audio/ButtonSoundEmitter.h"
-#include "audio/PanelSoundEmitter.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "uikit/ButtonSoundEmitter.h"
+#include "uikit/PanelSoundEmitter.h"
 
 #include <gtest/gtest.h>
 

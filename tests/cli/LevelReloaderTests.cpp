@@ -7,7 +7,7 @@
 #include "engine/platform/HeadlessHost.h"
 #include "engine/render/ImageLibrary.h"
 #include "engine/services/Application.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameplayManager.h"
 #include "logic/GameInstance.h"
@@ -46,7 +46,7 @@ TEST_F(LevelReloaderTest, ASavedLevelRestartsWithTheSameSeedAndABrokenSaveIsShow
     Vantrel::Scenes::SceneOptions options;
     options.StoreBeforeConsent = true;
     Vantrel::Scenes::RegisterGameScenes(host.GetWorld(), *content, options);
-    Engine::Random::Shared().Seed(SEED);
+    Engine::RandomGenerator::Shared().Seed(SEED);
     GameplayManager& manager = GameplayManager::Instance();
     manager.Seed = SEED;
     manager.SetGameplayData(content->Catalogue->FindRegionOf(level), level, 1);

@@ -17,18 +17,18 @@
 #include "gameplay/UILoosePanel.h"
 #include "gameplay/UIUseBoosterPanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "menu/LanguageButton.h"
+#include "menu/UIDailyRewardsPanel.h"
+#include "menu/UIPlayerTopHud.h"
+#include "menu/UISettingsPanel.h"
+#include "menu/UISpinWheelPanel.h"
 #include "shop/UIBoosterShopPanel.h"
 #include "shop/UICoinShopPanel.h"
 #include "shop/UIHeartShopPanel.h"
 #include "shop/UIPurchaseConfirmationPanel.h"
 #include "shop/UIShopTransactionResultPanel.h"
-#include "ui/LanguageButton.h"
 #include "ui/LevelStarsHandler.h"
-#include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
-#include "ui/UIPlayerTopHud.h"
-#include "ui/UISettingsPanel.h"
-#include "ui/UISpinWheelPanel.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -12,7 +12,6 @@
 
 using namespace Vantrel;
 using namespace EconomyTests;
-using Vantrel::Gameplay::Logic::EBoosterType;
 
 namespace
 {
@@ -27,7 +26,7 @@ struct WheelSession
     GameData Catalogue;
     Session Game;
     SpinWheelData Slices;
-    Engine::Random Random{7};
+    Engine::RandomGenerator Random{7};
     SpinWheel Wheel;
 
     explicit WheelSession(const std::filesystem::path& folder)

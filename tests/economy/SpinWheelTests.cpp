@@ -22,7 +22,7 @@ struct SpinWheelFixture : ::testing::Test
 {
     Engine::ScopedLogCapture Quiet;
     EconomyTests::Player Player;
-    Engine::Random Random{7};
+    Engine::RandomGenerator Random{7};
     SpinWheelData Slices = OneSlice(SpinWheelRewardType::Hammer);
     SpinWheel Wheel{Slices, Player.Data, Player.Inventory, Player.Wallet, Player.Clock, Random};
 
@@ -268,7 +268,7 @@ TEST(SpinWheel, ThePrizeIsGrantedAtTheDrawAndAnnouncedAtTheEndOnce)
     {
         SCOPED_TRACE(c.Message);
         EconomyTests::Player player;
-        Engine::Random random(1);
+        Engine::RandomGenerator random(1);
         const SpinWheelData data = OneSlice(c.Slice.Prize, c.Slice.Amount);
         SpinWheel wheel(data, player.Data, player.Inventory, player.Wallet, player.Clock, random);
         wheel.Enter();

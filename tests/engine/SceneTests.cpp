@@ -94,8 +94,8 @@ TEST_F(Scenes, UnloadDestroysTheSceneButNotKeptObjects)
     EXPECT_FALSE(scenes.IsLoaded("Menu"));
     EXPECT_FALSE(scenes.IsLoaded("Core"));
     // The kept object survives.
-    ASSERT_NE(scenes.GetScene(SceneManager::DONT_DESTROY_ON_LOAD_SCENE), nullptr);
-    EXPECT_EQ(scenes.GetScene(SceneManager::DONT_DESTROY_ON_LOAD_SCENE)->Root(0)->Name(), "CoreRoot");
+    ASSERT_NE(scenes.GetScene(SceneSystem::DONT_DESTROY_ON_LOAD_SCENE), nullptr);
+    EXPECT_EQ(scenes.GetScene(SceneSystem::DONT_DESTROY_ON_LOAD_SCENE)->Root(0)->Name(), "CoreRoot");
 }
 
 TEST_F(Scenes, RefusalsAreLogged)

@@ -1,6 +1,6 @@
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,8 +29,8 @@ TEST(LogService, LevelsFormatsAndCapture)
 
 TEST(RandomService, SeededSequencesRepeatAndStayInRange)
 {
-    Random a(42);
-    Random b(42);
+    RandomGenerator a(42);
+    RandomGenerator b(42);
     for (int i = 0; i < 100; ++i)
     {
         const int x = a.Range(0, 7);

@@ -35,8 +35,7 @@ TEST_F(SingletonTest, FirstComponentRegistersAndSurvivesSceneUnload)
     Registry* instance = Registry::Instance();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->AwakeCalls, 1);
-    EXPECT_EQ(instance->GetGameObject()->GetScene()->Name(),
-              Engine::SceneManager::DONT_DESTROY_ON_LOAD_SCENE);
+    EXPECT_EQ(instance->GetGameObject()->GetScene()->Name(), Engine::SceneSystem::DONT_DESTROY_ON_LOAD_SCENE);
 
     world.Scenes().UnloadSceneAsync("Core");
     world.Step(0.016f);
@@ -53,7 +52,7 @@ TEST_F(SingletonTest, SecondComponentStaysInertWhileFirstLives)
     EXPECT_EQ(first->AwakeCalls, 1);
     EXPECT_EQ(second->AwakeCalls, 0);
     EXPECT_TRUE(Engine::IsAlive(second));
-    EXPECT_NE(second->GetGameObject()->GetScene()->Name(), Engine::SceneManager::DONT_DESTROY_ON_LOAD_SCENE);
+    EXPECT_NE(second->GetGameObject()->GetScene()->Name(), Engine::SceneSystem::DONT_DESTROY_ON_LOAD_SCENE);
 }
 
 TEST_F(SingletonTest, DestroyedInstanceReadsAbsentAndALaterOneRegisters)

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessHost.h"
 #include "engine/services/Application.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "logic/Block.h"
 #include "logic/Board.h"
 #include "logic/EventsHolder.h"
@@ -134,7 +134,7 @@ protected:
     void Play(const LevelText& text, std::uint64_t seed = 1, bool start = true)
     {
         Stop();
-        Engine::Random::Shared().Seed(seed);
+        Engine::RandomGenerator::Shared().Seed(seed);
         level =
             std::make_unique<Logic::LevelFile>(Logic::LevelFile::Parse(text.ToJson(), "test.json", Blocks()));
         game = std::make_unique<Logic::GameInstance>(level->LogicData, Blocks().Registry(), seed);

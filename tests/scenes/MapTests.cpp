@@ -8,10 +8,10 @@
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UILoosePanel.h"
+#include "menu/UILevelLockedPanel.h"
+#include "menu/UIPlayerTopHud.h"
 #include "ui/LevelConditionView.h"
 #include "ui/UIGenericPopupPanel.h"
-#include "ui/UILevelLockedPanel.h"
-#include "ui/UIPlayerTopHud.h"
 
 #include <gtest/gtest.h>
 

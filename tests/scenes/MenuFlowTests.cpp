@@ -14,11 +14,11 @@
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "menu/UIPlayerTopHud.h"
+#include "menu/UISettingsPanel.h"
 #include "tests/support/Unprivileged.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
-#include "ui/UIPlayerTopHud.h"
-#include "ui/UISettingsPanel.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -11,11 +11,11 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "framework/StateMachine.h"
 #include "framework/localization/LocalizationManager.h"
+#include "menu/UIDailyRewardsPanel.h"
+#include "menu/UIPlayerTopHud.h"
+#include "menu/UISpinWheelPanel.h"
 #include "shop/UIHeartShopPanel.h"
-#include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
-#include "ui/UIPlayerTopHud.h"
-#include "ui/UISpinWheelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ struct MenuRewards : ::testing::Test
         Engine::Application::SetPersistentDataPath(Folder.Path());
         Run = std::make_unique<GameRun>(*Content, Clock);
         EXPECT_TRUE(Run->OpenMap());
-        Engine::Random::Shared().Seed(11);
+        Engine::RandomGenerator::Shared().Seed(11);
     }
 
     static MainMenuGameState& Menu() { return *GameStateManager::Instance().GetState<MainMenuGameState>(); }
@@ -307,11 +307,11 @@ TEST_F(MenuRewards, ACoinPrizeShowsInTheWheelsBalanceOnlyWhenTheWheelStopsOnIt)
     const int coinSlice = static_cast<int>(App().Wheel->Slices.size()) - 1;
     ASSERT_EQ(App().Wheel->Slices.back().Prize, SpinWheelRewardType::Coins);
     std::uint64_t seed = 0;
-    while (Engine::Random(seed).Range(0, coinSlice + 1) != coinSlice)
+    while (Engine::RandomGenerator(seed).Range(0, coinSlice + 1) != coinSlice)
     {
         ++seed;
     }
-    Engine::Random::Shared().Seed(seed);
+    Engine::RandomGenerator::Shared().Seed(seed);
     OpenWheel();
     const int coins = Coins();
     Click(WheelPanel().Refs().SpinButton.Get());

@@ -13,18 +13,18 @@
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
 #include "gameplay/UILoosePanel.h"
+#include "menu/UIDailyRewardsPanel.h"
+#include "menu/UILevelLockedPanel.h"
+#include "menu/UIMapLevelPanel.h"
+#include "menu/UIPlayerTopHud.h"
+#include "menu/UISpinWheelPanel.h"
 #include "shop/HeartPackOffer.h"
 #include "shop/UIBoosterShopPanel.h"
 #include "shop/UICoinShopPanel.h"
 #include "shop/UIHeartShopPanel.h"
 #include "shop/UIPurchaseConfirmationPanel.h"
 #include "shop/UIShopTransactionResultPanel.h"
-#include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
-#include "ui/UILevelLockedPanel.h"
-#include "ui/UIMapLevelPanel.h"
-#include "ui/UIPlayerTopHud.h"
-#include "ui/UISpinWheelPanel.h"
 
 #include <functional>
 #include <gtest/gtest.h>

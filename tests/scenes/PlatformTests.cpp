@@ -3,12 +3,12 @@
 // opened, and a window that draws nothing while nothing changes.
 
 #include "GameTestSupport.h"
-#include "audio/Baloon.h"
-#include "audio/MovementController.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/SdlHost.h"
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayPausePanel.h"
+#include "menu/Baloon.h"
+#include "menu/MovementController.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 
@@ -241,7 +241,8 @@ TEST_F(Platform, TheWindowDrawsOnlyWhenSomethingChanges)
     const Window drifting = measureIdle();
     ASSERT_TRUE(drifting.Idle) << "the title screen never stood still for two seconds";
     EXPECT_GE(drifting.Frames, 4u);
-    EXPECT_LE(drifting.Frames, static_cast<std::uint64_t>(drifting.Seconds * Engine::SdlHost::AMBIENT_IDLE_RATE) + 2u);
+    EXPECT_LE(drifting.Frames,
+              static_cast<std::uint64_t>(drifting.Seconds * Engine::SdlHost::AMBIENT_IDLE_RATE) + 2u);
 
     Engine::GameObject* title = Panel<Vantrel::UIMainMenuPanel>()->GetGameObject();
     std::vector<Vantrel::MovementController*> clouds;

@@ -6,7 +6,7 @@
 #include "economy/InventoryItem.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
-#include "engine/services/Random.h"
+#include "engine/services/RandomGenerator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
@@ -15,17 +15,17 @@
 #include "gameplay/UIGameplayPausePanel.h"
 #include "gameplay/UILoosePanel.h"
 #include "gameplay/UIWinPanel.h"
+#include "menu/UIDailyRewardsPanel.h"
+#include "menu/UILevelLockedPanel.h"
+#include "menu/UIPlayerTopHud.h"
+#include "menu/UISettingsPanel.h"
+#include "menu/UISpinWheelPanel.h"
 #include "shop/UIBoosterShopPanel.h"
 #include "shop/UICoinShopPanel.h"
 #include "shop/UIHeartShopPanel.h"
 #include "shop/UIPurchaseConfirmationPanel.h"
 #include "shop/UIShopTransactionResultPanel.h"
-#include "ui/UIDailyRewardsPanel.h"
 #include "ui/UIGenericPopupPanel.h"
-#include "ui/UILevelLockedPanel.h"
-#include "ui/UIPlayerTopHud.h"
-#include "ui/UISettingsPanel.h"
-#include "ui/UISpinWheelPanel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -310,7 +310,7 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
     ASSERT_TRUE(Run->Press(daily->Refs().CloseButton.Get()));
 
     // The same slice in every shot.
-    Engine::Random::Shared().Seed(3);
+    Engine::RandomGenerator::Shared().Seed(3);
     ASSERT_TRUE(Run->Press(map.Refs().DailySpinButton.Get()));
     Run->Host->StepSeconds(0.3f);
     Save("wheel");

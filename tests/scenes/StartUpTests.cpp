@@ -4,7 +4,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "gameplay/UIGameplayGoalInfoPanel.h"
 #include "gameplay/UIGameplayHudPanel.h"
-#include "ui/UIPlayerTopHud.h"
+#include "menu/UIPlayerTopHud.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "framework/IRequiredReferences.h"
+#include "gameplay/UIGameplayHudPanel.h"
+#include "menu/MapLevelView.h"
+#include "menu/MapRegionView.h"
+#include "menu/MapViewsLayout.h"
 #include "scenes/PanelTemplates.h"
 #include "shop/ShopManager.h"
-#include "ui/MapLevelView.h"
-#include "ui/MapRegionView.h"
 
 #include <cstdint>
 #include <cstring>
@@ -144,9 +146,9 @@ struct Managers
         DailyRewards.Initialize(Inventory, Wallet);
     }
 
-    Scenes::TemplateContext Context()
+    TemplateContext Context()
     {
-        Scenes::TemplateContext context;
+        TemplateContext context;
         context.Inventory = &Inventory;
         context.Boosters = &Content->Boosters;
         context.Services = {&Data,
@@ -183,7 +185,7 @@ TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
     Managers managers;
     Engine::GameObject* holder = Engine::GameObject::CreateUI("Templates");
     holder->SetActive(false);
-    const Scenes::TemplateContext context = managers.Context();
+    const TemplateContext context = managers.Context();
     Engine::GameObject* canvas = Engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     std::set<std::string> names;
@@ -195,7 +197,7 @@ TEST(PanelTemplates, EveryTemplateIsMadeWithEveryRequiredReferenceSet)
         EXPECT_EQ(panel->GetGameObject()->Name(), entry.Name);
         ExpectEveryReferenceSet(*panel->GetGameObject(), entry.Name, canvas->GetTransform());
     }
-    const CommonGameRegionData map = Scenes::BuildMapTemplates(holder->GetTransform(), context);
+    const CommonGameRegionData map = BuildMapTemplates(holder->GetTransform(), context);
     ASSERT_TRUE(map.RegionPrefab);
     ASSERT_TRUE(map.MapLevelPrefab);
     EXPECT_NE(map.RegionPrefab->GetComponent<MapRegionView>(), nullptr);
@@ -211,9 +213,9 @@ TEST(PanelTemplates, AMissingReferenceIsReported)
     Engine::GameObject* holder = Engine::GameObject::CreateUI("Templates");
     holder->SetActive(false);
     // The display made without its inventory: its booster row cannot fill itself.
-    Scenes::TemplateContext context;
+    TemplateContext context;
     context.Boosters = &boosters;
-    UIPanel* hud = Scenes::BuildUIGameplayHudPanel(holder->GetTransform(), context);
+    UIPanel* hud = BuildUIGameplayHudPanel(holder->GetTransform(), context);
     std::vector<std::string> missing;
     CollectMissing(*hud->GetGameObject(), "hud", missing);
     ASSERT_EQ(missing.size(), 1u);
