@@ -8,8 +8,8 @@
 //
 // Without threads the same requests are rasterised in slices of up to SLICE_SECONDS (at least one
 // picture each), so a screen full of new pictures spreads over several frames instead of stopping
-// one: in the browser build in tasks of the browser's own between two animation frames, elsewhere
-// (tests) at the start of each TakeFinished.
+// one: in the browser build in a task of the browser's own after each animation frame (one slice
+// a frame), elsewhere (tests) at the start of each TakeFinished.
 
 #include <condition_variable>
 #include <cstdint>
