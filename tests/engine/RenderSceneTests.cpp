@@ -363,7 +363,7 @@ TEST(RenderScene, SlicedTurnedAndFontCachesAreBoundedToo)
     }
     ASSERT_GE(graphics.CachedTurnedCount(), 1u);
     ASSERT_EQ(graphics.CachedSlicedCount(), 1u);
-    EXPECT_GE(graphics.RasterBytes(), std::size_t{300 * 200 * 4}) << "the sliced picture counts";
+    EXPECT_GE(graphics.RasterBytes(), std::size_t{300} * 200 * 4) << "the sliced picture counts";
 
     graphics.NextFrame();
     for (int size = 500; size <= 1200; size += 100)
