@@ -1,8 +1,11 @@
 #include "audio/AudioManager.h"
 
 #include "economy/SettingsManager.h"
+#include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "uikit/UiSoundOutput.h"
+
+#include <algorithm>
 
 namespace Vantrel
 {
@@ -15,7 +18,8 @@ AudioManager::AudioManager(const AudioManager& other)
       NegativeClick(other.NegativeClick), PanelShowSound(other.PanelShowSound),
       WinPanelSound(other.WinPanelSound), LoosePanelSound(other.LoosePanelSound),
       MainMenuMusic(other.MainMenuMusic), GameplayMusic(other.GameplayMusic), WinJingle(other.WinJingle),
-      LooseJingle(other.LooseJingle)
+      LooseJingle(other.LooseJingle), BoardVoices(other.BoardVoices), BoardClips(other.BoardClips),
+      _boardVoiceLimiter(BOARD_VOICE_COUNT, BOARD_MERGE_WINDOW)
 {
 }
 
@@ -60,6 +64,14 @@ void AudioManager::Start()
     FollowSettings();
 }
 
+void AudioManager::Update(float)
+{
+    if (const Engine::World* world = Engine::World::CurrentOrNull())
+    {
+        _boardClock += world->UnscaledDeltaTime();
+    }
+}
+
 void AudioManager::SetSettingsManager(SettingsManager* settings)
 {
     _settingsBindings.UnbindAll();
@@ -88,6 +100,10 @@ void AudioManager::OnCloned(const Engine::CloneMap& map)
     MainMenuMusicSource = map.Map(MainMenuMusicSource);
     GameplayMusicSource = map.Map(GameplayMusicSource);
     ResultMusicSource = map.Map(ResultMusicSource);
+    for (auto& voice : BoardVoices)
+    {
+        voice = map.Map(voice);
+    }
 }
 
 void AudioManager::UpdateSettings()
@@ -108,9 +124,17 @@ void AudioManager::UpdateVolumes(bool musicOn, bool sfxOn)
             source->SetVolume(music);
         }
     }
+    const float effects = sfxOn ? 1.0f : 0.0f;
     if (SfxSource)
     {
-        SfxSource->SetVolume(sfxOn ? 1.0f : 0.0f);
+        SfxSource->SetVolume(effects);
+    }
+    for (const auto& voice : BoardVoices)
+    {
+        if (voice)
+        {
+            voice->SetVolume(effects);
+        }
     }
 }
 
@@ -198,6 +222,41 @@ AudioManager::Clip AudioManager::ResolveClip(SoundType type) const
         break;
     }
     return nullptr;
+}
+
+VoiceLimiter::Decision AudioManager::PlayBoardSound(BoardSound sound)
+{
+    OnBoardSoundRequested.Invoke(sound);
+    const Clip clip = ResolveBoardClip(sound);
+    if (!clip)
+    {
+        return {};
+    }
+    const Engine::World* world = Engine::World::CurrentOrNull();
+    const std::uint64_t frame = world != nullptr ? world->FrameCount() : 0;
+    const double seconds = clip->Length() > 0.0f ? static_cast<double>(clip->Length()) : UNKNOWN_CLIP_SECONDS;
+    const VoiceLimiter::Decision decision = _boardVoiceLimiter.Request(sound, seconds, frame, _boardClock);
+    if (decision.What == VoiceLimiter::Outcome::Started || decision.What == VoiceLimiter::Outcome::Stolen)
+    {
+        if (Engine::AudioSource* voice = BoardVoices[static_cast<std::size_t>(decision.Voice)].Get())
+        {
+            // SetClip stops what the voice played (a stolen sound is cut off); Play restarts
+            // the same clip.
+            voice->SetClip(clip);
+            voice->Play();
+        }
+    }
+    return decision;
+}
+
+AudioManager::Clip AudioManager::ResolveBoardClip(BoardSound sound) const
+{
+    const auto index = static_cast<std::size_t>(sound);
+    if (sound == BoardSound::None || index >= BOARD_SOUND_COUNT)
+    {
+        return nullptr;
+    }
+    return BoardClips[index];
 }
 
 } // namespace Vantrel

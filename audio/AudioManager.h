@@ -1,13 +1,17 @@
 #pragma once
 
+#include "audio/BoardSound.h"
+#include "audio/VoiceLimiter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "framework/Singleton.h"
+#include "tools/Event.h"
 #include "tools/EventBinder.h"
 #include "uikit/SoundType.h"
 
+#include <array>
 #include <memory>
 
 namespace Vantrel
@@ -23,6 +27,11 @@ class SettingsManager;
 // bed's snapshot over MUSIC_TRANSITION_TIME. No bed is ever stopped: the snapshots decide
 // which one is heard. Effects are one-shots on SfxSource, chosen by SoundType.
 //
+// The board's effects (BoardSound) play on BoardVoices, sources on the effects bus like
+// SfxSource: BOARD_VOICE_COUNT at most at once, shared out by a VoiceLimiter (a sound asked for
+// twice in a frame or within BOARD_MERGE_WINDOW plays once; with every voice busy, a sound of
+// higher or equal priority cuts off the oldest of the lowest, a lower one is dropped).
+//
 // The volumes follow the settings manager's music and effect switches from the manager's first
 // frame on (before that they are as set up). The application root hands the settings manager
 // over with SetSettingsManager, before or after that first frame; it must hand over nullptr
@@ -36,8 +45,13 @@ public:
     static constexpr const char* MAIN_MENU_SNAPSHOT = "MainMenuMusic";
     static constexpr const char* GAMEPLAY_SNAPSHOT = "GameplayMusic";
     static constexpr const char* RESULT_SNAPSHOT = "ResultMusic";
+    static constexpr int BOARD_VOICE_COUNT = 4;
+    // A board sound asked for again this soon after it started is not started again.
+    static constexpr double BOARD_MERGE_WINDOW = 0.05;
+    // The length taken for a board clip whose length is not known (no audio device).
+    static constexpr double UNKNOWN_CLIP_SECONDS = 0.4;
 
-    AudioManager() = default;
+    AudioManager() : _boardVoiceLimiter(BOARD_VOICE_COUNT, BOARD_MERGE_WINDOW) {}
     // A copy takes the set-up (sources, mixer, clips), not the settings or the snapshots.
     AudioManager(const AudioManager& other);
 
@@ -58,6 +72,12 @@ public:
     Clip GameplayMusic;
     Clip WinJingle;
     Clip LooseJingle;
+    // The board's sources (all on the effects bus) and clips, by BoardSound.
+    std::array<Engine::Handle<Engine::AudioSource>, BOARD_VOICE_COUNT> BoardVoices;
+    std::array<Clip, BOARD_SOUND_COUNT> BoardClips;
+
+    // Raised for every board sound asked for (before the voice limit merges or drops it).
+    Tools::Event<BoardSound> OnBoardSoundRequested;
 
     // The settings whose switches the volumes follow (nullptr: none). After the first frame
     // the volumes follow the new one at once.
@@ -76,12 +96,21 @@ public:
     void PlaySound(SoundType type);
     // The clip of a sound type; nullptr for None and for any number outside the enumeration.
     Clip ResolveClip(SoundType type) const;
+    // Plays a board sound on a board voice as the voice limiter decides (nothing for None, for
+    // a sound without a clip, or when it is merged or dropped). Returns the decision.
+    VoiceLimiter::Decision PlayBoardSound(BoardSound sound);
+    // The clip of a board sound; nullptr for None and outside the enumeration.
+    Clip ResolveBoardClip(BoardSound sound) const;
+    const VoiceLimiter& BoardVoiceLimiter() const { return _boardVoiceLimiter; }
+    // The time the board voices are measured in: unscaled seconds since this manager started.
+    double BoardClock() const { return _boardClock; }
 
 protected:
     // Looks the three snapshots up by name (an error is logged for each one missing).
     void OnInstanceAwake() override;
     // The first frame: the volumes take the settings and follow their changes from now on.
     void Start() override;
+    void Update(float deltaTime) override;
     void OnDestroy() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
@@ -103,6 +132,8 @@ private:
     SettingsManager* _settings = nullptr;
     Tools::EventBinder _settingsBindings;
     bool _started = false;
+    VoiceLimiter _boardVoiceLimiter;
+    double _boardClock = 0.0;
 };
 
 } // namespace Vantrel

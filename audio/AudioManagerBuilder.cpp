@@ -70,9 +70,18 @@ AudioManager* CreateAudioManager(Engine::Transform* parent, const AudioClipLoade
     manager->MainMenuMusicSource = CreateSource(object, "MainMenuMusicSource", *mixer, MAIN_MENU_GROUP, true);
     manager->GameplayMusicSource = CreateSource(object, "GameplayMusicSource", *mixer, GAMEPLAY_GROUP, true);
     manager->ResultMusicSource = CreateSource(object, "ResultMusicSource", *mixer, RESULT_GROUP, false);
+    for (std::size_t i = 0; i < manager->BoardVoices.size(); ++i)
+    {
+        const std::string name = "BoardVoice" + std::to_string(i + 1);
+        manager->BoardVoices[i] = CreateSource(object, name.c_str(), *mixer, EFFECTS_GROUP, false);
+    }
     for (const AudioClipFile& file : AUDIO_CLIP_FILES)
     {
         manager->*file.Field = load(file);
+    }
+    for (const BoardClipFile& file : BOARD_CLIP_FILES)
+    {
+        manager->BoardClips[static_cast<std::size_t>(file.Sound)] = load(file.File());
     }
     object->SetActive(true);
     return manager;

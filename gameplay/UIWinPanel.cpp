@@ -16,6 +16,17 @@ namespace Vantrel
 
 using Gameplay::Visuals::GameplayManager;
 
+namespace
+{
+void PlayBoardSound(BoardSound sound)
+{
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        audio->PlayBoardSound(sound);
+    }
+}
+} // namespace
+
 UIWinPanel::UIWinPanel(const UIWinPanel& other) : UIPanel(other), Summary(other.Summary), _refs(other._refs)
 {
 }
@@ -72,6 +83,7 @@ void UIWinPanel::Update(float deltaTime)
         }
         OnStarShown.Invoke(_starsOut);
         ++_starsOut;
+        PlayBoardSound(StarSound(_starsOut));
     }
     // Each star pops in: larger, then settling to its size.
     for (int i = 0; i < _starsOut; ++i)
@@ -88,7 +100,14 @@ void UIWinPanel::Update(float deltaTime)
     if (_coinsShown < _coinsEarned && _revealTime >= countStart)
     {
         const float t = std::min(1.0f, (_revealTime - countStart) / COIN_COUNT_DURATION);
+        const int before = _coinsShown;
         ShowCoins(std::max(_coinsShown, static_cast<int>(std::lround(static_cast<float>(_coinsEarned) * t))));
+        if (_coinsShown > before &&
+            (_coinsShown == _coinsEarned || _revealTime - _lastCoinTick >= COIN_TICK_INTERVAL))
+        {
+            _lastCoinTick = _revealTime;
+            PlayBoardSound(BoardSound::CoinTick);
+        }
     }
 }
 
@@ -172,6 +191,7 @@ void UIWinPanel::Show()
     _starsEarned.clear();
     _starsOut = 0;
     _revealTime = 0.0f;
+    _lastCoinTick = -1.0f;
     if (const LevelStarsHandler* stars = Summary.StarHandler.Get())
     {
         for (const auto& gold : stars->GoldStars)

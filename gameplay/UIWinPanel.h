@@ -16,8 +16,9 @@ class GameLevelData;
 
 // The end of a won level: level number, score, stars and goals; back, restart, next level and
 // one rewarded advert. Made afresh for every win and released afterwards. Once shown, the score
-// counts up through the bonus of the moves left, the stars earned appear one by one (OnStarShown)
-// and the coins paid count up from nothing (OnCoinsCounting at each step).
+// counts up through the bonus of the moves left, the stars earned appear one by one (OnStarShown,
+// each with its star sound) and the coins paid count up from nothing (OnCoinsCounting at each
+// step, ticking).
 class UIWinPanel final : public UIPanel, public Kestrum::IRequiredReferences
 {
 public:
@@ -51,6 +52,8 @@ public:
     static constexpr float FIRST_STAR_DELAY = 0.35f;
     static constexpr float STAR_INTERVAL = 0.3f;
     static constexpr float COIN_COUNT_DURATION = 0.8f;
+    // The coins' count ticks at most this often (and once more when it is done).
+    static constexpr float COIN_TICK_INTERVAL = 0.08f;
 
     UIWinPanel() = default;
     // A copy starts without listeners, linked to its own parts.
@@ -119,6 +122,8 @@ private:
     int _starsOut = 0;
     int _coinsEarned = 0;
     int _coinsShown = 0;
+    // When in the reveal the coins last ticked.
+    float _lastCoinTick = -1.0f;
 };
 
 } // namespace Vantrel

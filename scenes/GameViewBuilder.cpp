@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/BoardSoundEmitter.h"
 #include "logic/BoardDefinition.h"
 #include "logic/GameLevelLogicDefinition.h"
 #include "scenes/BlockViewTemplate.h"
@@ -163,6 +164,7 @@ GameViewParts GameViewBuilder::Build(const Logic::GameLevelLogicDefinition& leve
     auto* assets = root->AddComponent<GameViewAssets>();
     parts.GameView = root->AddComponent<View::GameInstanceView>();
     auto* effects = root->AddComponent<View::VFXManager>();
+    root->AddComponent<Vantrel::BoardSoundEmitter>();
 
     Engine::Camera* camera = settings.Camera;
     if (camera == nullptr)

@@ -30,7 +30,8 @@ namespace Vantrel::Scenes
 
 // The game view of one level, as the editor would hold it:
 //
-//     GameView            GameInstanceView, VFXManager, GameViewAssets (the visual registry)
+//     GameView            GameInstanceView, VFXManager, BoardSoundEmitter, GameViewAssets (the
+//                         visual registry)
 //       Camera            Camera
 //       Backdrop          SpriteRenderer (the region's board background), covers the screen
 //       Board             BoardView, BoardCameraFit, GoalMarkers

@@ -4,9 +4,11 @@
 //     soundgen --check DIR  renders every clip and compares it with the file in DIR byte for byte
 //                           (exit 1 when any differs or is missing)
 //
-// Effects are levelled to a peak of -3 dBFS, the music loops and the jingles to -18 dBFS RMS,
-// so that the music sits well under the effects.
+// The effects of buttons and panels are levelled to a peak of -3 dBFS, the board's effects to
+// peaks at or under that, the music loops and the jingles to -18 dBFS RMS, so that the music sits
+// well under the effects.
 
+#include "soundgen/BoardSounds.h"
 #include "soundgen/Music.h"
 #include "soundgen/OggVorbis.h"
 #include "soundgen/Sounds.h"
@@ -40,6 +42,8 @@ struct Clip
     float Quality;
 };
 
+constexpr float BOARD_QUALITY = 0.0f;
+
 const std::vector<Clip>& Clips()
 {
     static const std::vector<Clip> clips{
@@ -53,6 +57,34 @@ const std::vector<Clip>& Clips()
         {"gameplay_music.ogg", GameplayMusic, Levelling::Rms, -18.0, 0.3f},
         {"win_jingle.ogg", WinJingle, Levelling::Rms, -18.0, 0.4f},
         {"lose_jingle.ogg", LoseJingle, Levelling::Rms, -18.0, 0.4f},
+        // The board's effects: never louder than the effects above, the frequent ones softer,
+        // and at a modest quality (they are many, and short).
+        {"swap.ogg", Swap, Levelling::Peak, -9.0, BOARD_QUALITY},
+        {"swap_refused.ogg", SwapRefused, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"match_1.ogg", [] { return Match(1); }, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"match_2.ogg", [] { return Match(2); }, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"match_3.ogg", [] { return Match(3); }, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"match_4.ogg", [] { return Match(4); }, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"match_5.ogg", [] { return Match(5); }, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"match_6.ogg", [] { return Match(6); }, Levelling::Peak, -6.0, BOARD_QUALITY},
+        {"line_bomb_made.ogg", LineBombMade, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"cross_bomb_made.ogg", CrossBombMade, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"rect_bomb_made.ogg", RectBombMade, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"firecracker_made.ogg", FirecrackerMade, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"color_candy_made.ogg", ColorCandyMade, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"line_bomb_fired.ogg", LineBombFired, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"cross_bomb_fired.ogg", CrossBombFired, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"rect_bomb_fired.ogg", RectBombFired, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"firecracker_fired.ogg", FirecrackerFired, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"color_candy_fired.ogg", ColorCandyFired, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"spike_bomb_fired.ogg", SpikeBombFired, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"blocker_hit.ogg", BlockerHit, Levelling::Peak, -7.0, BOARD_QUALITY},
+        {"droppable_collected.ogg", DroppableCollected, Levelling::Peak, -5.0, BOARD_QUALITY},
+        {"booster_used.ogg", BoosterUsed, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"star_1.ogg", [] { return Star(1); }, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"star_2.ogg", [] { return Star(2); }, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"star_3.ogg", [] { return Star(3); }, Levelling::Peak, -4.0, BOARD_QUALITY},
+        {"coin_tick.ogg", CoinTick, Levelling::Peak, -10.0, BOARD_QUALITY},
     };
     return clips;
 }

@@ -254,6 +254,7 @@ void BoardView::ShakeBlock(BlockView& view, Logic::EDirection direction)
         .Position(transform, rest - toward * 0.6f, SHAKE_SETTINGS)
         .Position(transform, rest + toward * 0.3f, SHAKE_SETTINGS)
         .Position(transform, rest, SHAKE_SETTINGS);
+    OnBlockShaken.Invoke(&view);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature

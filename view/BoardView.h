@@ -81,6 +81,8 @@ public:
     GameInstanceView* GameView = nullptr;
     // Raised when a view leaves BlockViews (its block removed, merged or collected).
     Tools::Event<BlockView*> OnBlockViewLeft;
+    // Raised when a block shakes off a move it cannot make (ShakeBlock).
+    Tools::Event<BlockView*> OnBlockShaken;
 
     void Initialize(GameInstanceView& gameView, Logic::Board& board);
     // Where collected blocks fly (the heads-up display); without one no block is collected.

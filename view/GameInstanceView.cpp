@@ -40,6 +40,7 @@ void GameInstanceView::Initialize(Logic::GameInstance& game)
         effects->Initialize(*this, game);
     }
     Input = std::make_unique<PlayerInputHandler>(*this, *game.Player);
+    OnInitialized.Invoke(game);
 }
 
 bool GameInstanceView::IsAtRest() const

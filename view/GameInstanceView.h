@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+#include "tools/Event.h"
 #include "view/AGameView.h"
 #include "view/AnimationManager.h"
 #include "view/PlayerInputHandler.h"
@@ -42,6 +43,9 @@ public:
     Engine::Handle<View::VFXManager> VFXManager;
     Engine::Handle<View::BlockViewPool> BlockViewPool;
     const GameplayVisualRegistry* Registry = nullptr;
+    // Raised at the end of Initialize: what follows the level's events from here on runs
+    // before the board view's and the effects' listeners.
+    Tools::Event<Logic::GameInstance&> OnInitialized;
 
     // Shows `game`: the board view subscribes first, then the effects manager, so that the
     // effects' listeners run first (newest first) and still find the views they need.

@@ -38,6 +38,7 @@ void VFXManager::Initialize(GameInstanceView& gameView, Logic::GameInstance& gam
     _binder.Bind(game.Events->OnTransformBlock, this, &VFXManager::OnTransformBlockHandler);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the board event's handler signature
 void VFXManager::OnRemoveBlockHandler(Logic::BlockRemovedEvent evt)
 {
     HandleBlockVFX(*evt.Removed);

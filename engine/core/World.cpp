@@ -516,7 +516,9 @@ void World::StopRoutinesOf(const GameObject& object)
     }
     for (auto& slot : _routines)
     {
-        if (slot.Owner != nullptr && slot.Owner->GetGameObject() == &object)
+        // A stopped slot waits for the end of the frame to be dropped, and its owner may have
+        // been freed since (destroyed and flushed between frames): never read it.
+        if (!slot.Stopped && slot.Owner != nullptr && slot.Owner->GetGameObject() == &object)
         {
             slot.Stopped = true;
         }

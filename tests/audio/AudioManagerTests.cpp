@@ -315,6 +315,13 @@ TEST_F(AudioWorld, ABuiltManagerLoadsTheShippedClips)
         (manager->*file.Field)->Chunk();
         EXPECT_GT((manager->*file.Field)->Length(), 0.0f) << file.Path;
     }
+    for (const BoardClipFile& file : BOARD_CLIP_FILES)
+    {
+        const AudioManager::Clip& clip = manager->BoardClips[static_cast<std::size_t>(file.Sound)];
+        ASSERT_NE(clip, nullptr) << file.Path;
+        EXPECT_EQ(clip->Name(), file.Path);
+        EXPECT_GT(clip->Length(), 0.0f) << file.Path; // decoded at start: played at once in play
+    }
     EXPECT_TRUE(manager->MainMenuMusicSource->Loop());
     EXPECT_TRUE(manager->GameplayMusicSource->Loop());
     EXPECT_FALSE(manager->ResultMusicSource->Loop());

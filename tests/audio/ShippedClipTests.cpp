@@ -92,6 +92,7 @@ Limits LimitsOf(AudioClipKind kind)
     switch (kind)
     {
     case AudioClipKind::Effect:
+    case AudioClipKind::BoardEffect:
         return {0.05, 0.4};
     case AudioClipKind::MusicLoop:
         return {20.0, 90.0}; // 16 to 32 bars at a moderate tempo
@@ -133,6 +134,13 @@ TEST_P(ShippedClip, LengthAndLevel)
     if (kind == AudioClipKind::Effect)
     {
         EXPECT_NEAR(peak, -3.0, 1.5);
+    }
+    else if (kind == AudioClipKind::BoardEffect)
+    {
+        // Never louder than the other effects, never too faint to hear over the music.
+        EXPECT_LE(peak, -3.0 + 0.5);
+        EXPECT_GE(peak, -12.0);
+        EXPECT_GE(rms, -30.0);
     }
     else
     {
@@ -199,13 +207,28 @@ std::vector<AudioClipFile> MusicLoops()
     return loops;
 }
 
+std::vector<AudioClipFile> BoardClips()
+{
+    std::vector<AudioClipFile> clips;
+    for (const BoardClipFile& file : BOARD_CLIP_FILES)
+    {
+        clips.push_back(file.File());
+    }
+    return clips;
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, ShippedClip, testing::ValuesIn(AUDIO_CLIP_FILES), NameOf);
+INSTANTIATE_TEST_SUITE_P(Board, ShippedClip, testing::ValuesIn(BoardClips()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLoop, testing::ValuesIn(MusicLoops()), NameOf);
 
 TEST(ShippedAudio, EveryFileIsUsedAndTheFolderStaysSmall)
 {
     std::set<std::string> listed;
     for (const AudioClipFile& file : AUDIO_CLIP_FILES)
+    {
+        listed.insert(file.Path);
+    }
+    for (const BoardClipFile& file : BOARD_CLIP_FILES)
     {
         listed.insert(file.Path);
     }
@@ -217,4 +240,17 @@ TEST(ShippedAudio, EveryFileIsUsedAndTheFolderStaysSmall)
         bytes += entry.file_size();
     }
     EXPECT_LT(bytes, 3u * 1024u * 1024u);
+}
+
+TEST(ShippedAudio, BoardClipsStaySmall)
+{
+    // Many, short and downloaded with the browser build: a few kilobytes each.
+    std::uintmax_t bytes = 0;
+    for (const BoardClipFile& file : BOARD_CLIP_FILES)
+    {
+        const auto size = std::filesystem::file_size(CONTENT / file.Path);
+        EXPECT_LT(size, 8u * 1024u) << file.Path;
+        bytes += size;
+    }
+    EXPECT_LT(bytes, 160u * 1024u);
 }

@@ -105,3 +105,22 @@ TEST(Routines, StopDeactivateAndErrors)
     EXPECT_TRUE(runner->Marks.empty());
     EXPECT_EQ(host.GetWorld().RoutineCount(), 0u);
 }
+
+TEST(Routines, AnObjectFlushedBetweenFramesLeavesNoRoutineBehind)
+{
+    // Destroyed and flushed outside a frame: its stopped routine is only dropped at the end of
+    // the next frame, and activating another object before that must not look at its owner.
+    HeadlessHost host;
+    GameObject* doomed = GameObject::Create("Doomed");
+    auto* runner = doomed->AddComponent<Runner>();
+    runner->StartRoutine(runner->WaitThenMark(1.0f));
+    host.Step();
+    GameObject::Destroy(doomed);
+    host.GetWorld().FlushDestroyed();
+
+    GameObject* other = GameObject::Create("Other");
+    other->SetActive(false);
+    other->SetActive(true);
+    host.Step();
+    EXPECT_EQ(host.GetWorld().RoutineCount(), 0u);
+}

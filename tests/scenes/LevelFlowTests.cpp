@@ -21,8 +21,11 @@
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -465,6 +468,55 @@ TEST_F(LevelFlow, TheEndPanelsSayWhatTheGameJustPlayedEarnedAndCost)
     }
     EXPECT_TRUE(lose.Refs().HeartLostRow->ActiveInHierarchy());
     EXPECT_EQ(lose.Refs().HeartLostText->GetText(), "You lost a heart");
+}
+
+// The winning move sounds on the board of the gameplay scene; then each star of the win panel
+// rings a step higher as it appears, and the coins tick as they count, a few times and not once
+// a frame.
+TEST_F(LevelFlow, TheWinningMoveAndTheWinPanelAskForTheirSounds)
+{
+    WinWithFirstMatch(Level(0), {1, 2, NEVER});
+    Start();
+    DismissGoals();
+    struct Recorder
+    {
+        std::vector<BoardSound> Sounds;
+        void Record(BoardSound sound) { Sounds.push_back(sound); }
+        std::ptrdiff_t Count(BoardSound sound) const
+        {
+            return std::count(Sounds.begin(), Sounds.end(), sound);
+        }
+    } recorder;
+    AudioManager& audio = *AudioManager::Instance();
+    audio.OnBoardSoundRequested.AddListener(&recorder, &Recorder::Record);
+    ASSERT_TRUE(MakeMove(*Run));
+    UIWinPanel& win = *Panel<UIWinPanel>();
+    for (int frame = 0; frame < 300 && !win.IsRevealDone(); ++frame)
+    {
+        Run->Host->Step();
+        EXPECT_EQ(recorder.Count(BoardSound::Star1) + recorder.Count(BoardSound::Star2), win.StarsShown());
+    }
+    audio.OnBoardSoundRequested.RemoveListener(&recorder, &Recorder::Record);
+    ASSERT_TRUE(win.IsRevealDone());
+    const auto& sounds = recorder.Sounds;
+    const auto star = std::find(sounds.begin(), sounds.end(), BoardSound::Star1);
+    ASSERT_NE(star, sounds.end());
+    EXPECT_EQ(sounds.front(), BoardSound::Swap);
+    EXPECT_NE(std::find(sounds.begin(), star, BoardSound::Match1), star) << "the match before the panel";
+    std::vector<BoardSound> panel;
+    std::copy_if(star, sounds.end(), std::back_inserter(panel),
+                 [](BoardSound sound)
+                 { return sound == BoardSound::CoinTick || sound >= BoardSound::Star1; });
+    ASSERT_GE(panel.size(), 3u);
+    EXPECT_EQ(panel[0], BoardSound::Star1);
+    EXPECT_EQ(panel[1], BoardSound::Star2);
+    EXPECT_EQ(recorder.Count(BoardSound::Star3), 0);
+    const auto ticks = recorder.Count(BoardSound::CoinTick);
+    EXPECT_EQ(ticks, static_cast<std::ptrdiff_t>(panel.size()) - 2);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks,
+              static_cast<std::ptrdiff_t>(UIWinPanel::COIN_COUNT_DURATION / UIWinPanel::COIN_TICK_INTERVAL) +
+                  2);
 }
 
 TEST_F(LevelFlow, ABoosterWithNoneLeftOpensTheBoosterShopAndFreezesPlayUntilItCloses)

@@ -232,6 +232,10 @@ TEST_F(MenuFlow, TheMusicAndSoundSwitchesPersistAcrossARestartAndSilenceTheirSou
     EXPECT_FALSE(App().SettingsManager->GetSfx());
     EXPECT_EQ(Audio().MainMenuMusicSource->Volume(), 1.0f);
     EXPECT_EQ(Audio().SfxSource->Volume(), 0.0f);
+    for (const auto& voice : Audio().BoardVoices) // the board's sounds are effects too
+    {
+        EXPECT_EQ(voice->Volume(), 0.0f);
+    }
 }
 
 TEST_F(MenuFlow, TheMusicBlendsToTheBedOfEachScreenInOneSecond)
