@@ -24,6 +24,7 @@
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
 #include "ui/UIManager.h"
+#include "view/GameInstanceView.h"
 
 #include <algorithm>
 
@@ -323,6 +324,11 @@ void GameplayGameState::HidePausePanel()
 
 void GameplayGameState::OnGameEnd(EEndGameReason reason)
 {
+    EndLevel(reason, true);
+}
+
+void GameplayGameState::EndLevel(EEndGameReason reason, bool afterTheBoard)
+{
     if (_gameEnded)
     {
         return;
@@ -330,13 +336,30 @@ void GameplayGameState::OnGameEnd(EEndGameReason reason)
     _gameEnded = true;
     ReturnArmedBooster();
     GameplayManager& manager = GameplayManager::Instance();
-    manager.UninitializeGameInstance();
     _gameBinder.UnbindAll();
 
     GameLevelData& level = *manager.CurrentLevelData;
     const int score = manager.GameInstance->Status->Score();
-    // Score, coins, unlock and heart: one durable transaction.
+    // Score, coins, unlock and heart: one durable transaction, at once.
     const LevelEndResult result = LevelEnd().EndLevel(level, manager.CurrentLevelRegionData, reason, score);
+
+    // A level ended by its last move (often in the middle of a cascade) lets its board settle
+    // first; a quit shows its panel at once.
+    Gameplay::View::GameInstanceView* view = manager.GameInstanceView.Get();
+    if (afterTheBoard && view != nullptr)
+    {
+        view->WhenSettled([this, reason, result]() { ShowEndPanel(reason, result); });
+        return;
+    }
+    ShowEndPanel(reason, result);
+}
+
+void GameplayGameState::ShowEndPanel(EEndGameReason reason, const LevelEndResult& result)
+{
+    GameplayManager& manager = GameplayManager::Instance();
+    manager.FinishGameInstance();
+    GameLevelData& level = *manager.CurrentLevelData;
+    const int score = manager.GameInstance->Status->Score();
 
     UIPanel* panel = nullptr;
     if (reason == EEndGameReason::Victory)
@@ -396,12 +419,12 @@ void GameplayGameState::GrantCoins(int score, const Gameplay::Logic::StarsCondti
 
 void GameplayGameState::OnQuitGameplayFromHud()
 {
-    OnGameEnd(EEndGameReason::Defeat);
+    EndLevel(EEndGameReason::Defeat, false);
 }
 
 void GameplayGameState::OnQuitGameplayFromPause()
 {
-    OnGameEnd(EEndGameReason::Defeat);
+    EndLevel(EEndGameReason::Defeat, false);
 }
 
 void GameplayGameState::OnWinPanelBack()

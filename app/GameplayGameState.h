@@ -40,7 +40,8 @@ class UIWinPanel;
 //      armed; a booster of which none is left opens the booster shop;
 //   4. the end (OnGameEnd, once per level; quitting counts as a defeat): LevelEndRules store the
 //      score (never lowered), pay a win's coins by stars and unlock the next level, or take a
-//      defeat's heart, all in one durable transaction; the win or lose panel shows;
+//      defeat's heart, all in one durable transaction; the win or lose panel shows once the
+//      board has settled (a quit shows it at once);
 //   5. from the panels: restart or next level go back to StartGame (a heart is needed: without one
 //      the hearts shop opens), back tells the main-menu state that it is entered from a level and
 //      loads the main menu; the win panel's advert pays 10 coins.
@@ -103,6 +104,10 @@ protected:
 
 private:
     void InitializeSubstateMachine();
+    // The end of the level: its result stored at once, its panel shown once the board has settled
+    // (afterTheBoard) or at once.
+    void EndLevel(Gameplay::Logic::EEndGameReason reason, bool afterTheBoard);
+    void ShowEndPanel(Gameplay::Logic::EEndGameReason reason, const LevelEndResult& result);
     // A level can be played on only with a heart; without one the hearts shop opens.
     bool HasHeartToPlay();
     // Play is frozen while a shop is open; closing the last one lets it run.

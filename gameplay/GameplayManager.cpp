@@ -77,6 +77,12 @@ void GameplayManager::UninitializeGameInstance()
     OnGameUninitialized.Invoke();
 }
 
+void GameplayManager::FinishGameInstance()
+{
+    _running = false;
+    GameInstanceView.Reset();
+}
+
 void GameplayManager::EndGameInstance()
 {
     _running = false;

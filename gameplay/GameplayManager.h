@@ -66,6 +66,10 @@ public:
     void RegisterInstanceView(View::GameInstanceView* view);
     // Drops the level view (OnGameUninitialized); the level stays readable for the end panels.
     void UninitializeGameInstance();
+    // The level is over: it no longer runs and its view is let go of (freezing no longer reaches
+    // it), but the view stays on screen, still and settled, under the end panels until the next
+    // level or the way out replaces it (OnGameInitialized, UninitializeGameInstance).
+    void FinishGameInstance();
     // Drops the level and its view without notification.
     void EndGameInstance();
 

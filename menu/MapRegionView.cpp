@@ -19,7 +19,8 @@ MapRegionView::MapRegionView()
 
 MapRegionView::MapRegionView(const MapRegionView& other)
     : Kestrum::View<GameRegionData*>(other), BackgroundImage(other.BackgroundImage),
-      _levelsPools(other._levelsPools), _catalogue(other._catalogue), _progress(other._progress)
+      BesideImages(other.BesideImages), _levelsPools(other._levelsPools), _catalogue(other._catalogue),
+      _progress(other._progress)
 {
     _views.reserve(INITIAL_CAPACITY);
 }
@@ -35,7 +36,33 @@ void MapRegionView::SetManagers(GameDataManager* catalogue, GameProgressManager*
 void MapRegionView::Initialize(GameRegionData* model)
 {
     Kestrum::View<GameRegionData*>::Initialize(model);
-    _rt = GetGameObject()->GetRectTransform();
+    // The markers stand on the landscape (the piece itself when it has none).
+    const Engine::Image* landscape = BackgroundImage.Get();
+    _rt = landscape != nullptr ? landscape->GetGameObject()->GetRectTransform()
+                               : GetGameObject()->GetRectTransform();
+    FitLandscape();
+}
+
+void MapRegionView::LateUpdate(float deltaTime)
+{
+    (void)deltaTime;
+    FitLandscape();
+}
+
+void MapRegionView::FitLandscape()
+{
+    Engine::Image* landscape = BackgroundImage.Get();
+    if (landscape == nullptr)
+    {
+        return;
+    }
+    Engine::RectTransform* art = landscape->GetGameObject()->GetRectTransform();
+    const float width = art->SizeDelta().x;
+    const float scale = width > 0.0f ? GetGameObject()->GetRectTransform()->Size().x / width : 1.0f;
+    if (art->LocalScale().x != scale)
+    {
+        art->SetLocalScale({scale, scale, 1.0f});
+    }
 }
 
 void MapRegionView::Activate()
@@ -72,6 +99,13 @@ void MapRegionView::Activate()
     if (Engine::Image* background = BackgroundImage.Get())
     {
         background->SetSprite(region->RegionBackground);
+        for (const auto& beside : BesideImages)
+        {
+            if (Engine::Image* mirror = beside.Get())
+            {
+                mirror->SetSprite(region->RegionBackground);
+            }
+        }
         background->GetGameObject()->SetActive(true);
     }
 }
@@ -111,6 +145,7 @@ void MapRegionView::Uninitialize()
 void MapRegionView::ForEachReference(Kestrum::ReferenceFields& field)
 {
     field("BackgroundImage", BackgroundImage);
+    field("BesideImages", BesideImages, Kestrum::Optional);
 }
 
 void MapRegionView::OnCloned(const Engine::CloneMap& map)

@@ -4,6 +4,8 @@
 #include "menu/MapRegionView.h"
 #include "uikit/UiParts.h"
 
+#include <array>
+
 namespace Vantrel
 {
 
@@ -77,24 +79,53 @@ Engine::GameObject* BuildMarker(Engine::Transform* parent)
     return marker;
 }
 
-// A region piece: the region's landscape (set when the region is shown), the width of the map.
+// A region piece: the region's landscape (set when the region is shown, its markers on it) with
+// copies beside it (mirrored next to it, so that each edge meets its own reflection), the width of the map's
+// column and as tall as the landscape's proportions make it. The images overlap by a few units, so that no
+// seam shows.
 Engine::GameObject* BuildRegionPiece(Engine::Transform* parent, const TemplateContext& context)
 {
+    constexpr float BESIDE_STEP = REGION_WIDTH - 4.0f;
+    std::array<Engine::Handle<Engine::Image>, 4> beside;
+    auto copy = [](const char* name, int side, Engine::Handle<Engine::Image>& bound)
+    {
+        const bool mirrored = side % 2 != 0;
+        return std::move(
+            UiNode(name)
+                .At(Anchor::Center, static_cast<float>(side) * BESIDE_STEP, 0.0f)
+                .Size(REGION_WIDTH, REGION_HEIGHT)
+                .Image("")
+                .Streamed()
+                .PassThrough()
+                .Bind(bound)
+                .Then(
+                    [mirrored](Engine::GameObject& object) {
+                        object.GetTransform()->SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+                    }));
+    };
     Engine::Handle<Engine::Image> landscape;
     Engine::GameObject* piece = Box("RegionPiece")
                                     .Size(REGION_WIDTH, REGION_HEIGHT)
+                                    .HeightPerWidth(REGION_HEIGHT / REGION_WIDTH)
                                     .Children({
                                         UiNode("Landscape")
-                                            .At(Anchor::Fill)
+                                            .Size(REGION_WIDTH, REGION_HEIGHT)
                                             .Image("")
                                             .Streamed()
                                             .PassThrough()
                                             .Hidden()
-                                            .Bind(landscape),
+                                            .Bind(landscape)
+                                            .Children({
+                                                copy("LandscapeBeside", -1, beside[0]),
+                                                copy("LandscapeBeside", 1, beside[1]),
+                                                copy("LandscapeBeside", -2, beside[2]),
+                                                copy("LandscapeBeside", 2, beside[3]),
+                                            }),
                                     })
                                     .Build(parent);
     auto* region = piece->AddComponent<MapRegionView>();
     region->BackgroundImage = landscape;
+    region->BesideImages = beside;
     region->SetManagers(context.Services.Catalogue, context.Services.Records.Progress);
     return piece;
 }

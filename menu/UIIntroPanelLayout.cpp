@@ -12,6 +12,7 @@ UIPanel* BuildUIIntroPanel(Engine::Transform* parent, const TemplateContext&)
 {
     Engine::GameObject* root =
         Screen("UIIntroPanel")
+            .ScreenWide()
             .Fill(Theme::Green)
             .Children({
                 Picture("Backdrop", Theme::Art::TitleBackdrop, 1000, 560).At(Anchor::Center, 0, 80),

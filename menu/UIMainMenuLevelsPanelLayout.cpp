@@ -61,13 +61,16 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
             .Children({
                 Box("Map")
                     .At(Anchor::Fill)
+                    .ScreenWide()
                     .Fill(Theme::Meadow)
                     .With<Engine::RectMask>()
                     .Bind(map)
                     .Children({
+                        // The portrait column's width, centred: a landscape window shows the map
+                        // at the portrait scale, the landscape extended on either side.
                         Box("Regions")
-                            .At(Anchor::FillTop)
-                            .Size(0, 0)
+                            .At(Anchor::Top)
+                            .Size(1080, 0)
                             .With<Engine::VerticalLayoutGroup>([](Engine::VerticalLayoutGroup& column)
                                                                { column.PaddingBottom = BOTTOM_BAR; })
                             .Bind(refs.RegionsParent)
@@ -78,6 +81,7 @@ UIPanel* BuildUIMainMenuLevelsPanel(Engine::Transform* parent, const TemplateCon
                     }),
                 Box("LoadingOverlay")
                     .At(Anchor::Fill)
+                    .ScreenWide()
                     .Fill(Theme::Meadow)
                     .Bind(refs.LoadingOverlay)
                     .Children({

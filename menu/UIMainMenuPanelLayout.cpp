@@ -65,16 +65,30 @@ UIPanel* BuildUIMainMenuPanel(Engine::Transform* parent, const TemplateContext&)
         animals.Add(std::move(Picture("Animal", animal.Picture, animal.Size, animal.Size)
                                   .At(Anchor::Bottom, animal.X, animal.Y)));
     }
+    // The meadow, and in a window wider than the portrait one its mirror images on either side
+    // (each edge meets its own reflection; they overlap by a pixel, so that no seam shows), under
+    // a sky from side to side of the screen.
+    UiNode meadow = std::move(Box("Backdrop").At(Anchor::Fill).ScreenWide().Fill(Theme::Sky).PassThrough());
+    for (const int side : {0, -1, 1, -2, 2})
+    {
+        const bool mirrored = side % 2 != 0;
+        meadow.Add(
+            std::move(UiNode(side == 0 ? "Meadow" : "MeadowBeside")
+                          .At(Anchor::Bottom, static_cast<float>(side) * 1076.0f, 0.0f)
+                          .Size(1080, 1920)
+                          .Image(Theme::Art::MeadowBackdrop)
+                          .Streamed()
+                          .PassThrough()
+                          .Then(
+                              [mirrored](Engine::GameObject& object) {
+                                  object.GetTransform()->SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
+                              })));
+    }
     Engine::GameObject* root =
         Screen("UIMainMenuPanel")
             .Fill(Theme::Sky)
             .Children({
-                UiNode("Meadow")
-                    .At(Anchor::Bottom)
-                    .Size(1080, 1920)
-                    .Image(Theme::Art::MeadowBackdrop)
-                    .Streamed()
-                    .PassThrough(),
+                std::move(meadow),
                 std::move(cloudLayer),
                 std::move(animals),
                 Picture("Balloon", Theme::Art::Balloon, 170, 230)

@@ -1,5 +1,6 @@
 #include "menu/UIPrivacyPolicyPanel.h"
 
+#include "engine/ui/Text.h"
 #include "ui/TemplateContext.h"
 #include "uikit/UiParts.h"
 
@@ -49,6 +50,7 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                             .At(Anchor::Bottom, 0, 60)
                             .Size(860, 170)
                             .Row(40)
+                            .With<Engine::TextSizeGroup>()
                             .Children({
                                 TextButton("Decline", ButtonRole::Negative, "ui_privacy_policy_decline")
                                     .Size(410, 160)

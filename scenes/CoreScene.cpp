@@ -19,6 +19,8 @@ Engine::Canvas* MakeCanvas(const char* name, int sortOrder, Engine::Transform* p
     auto* canvas = Engine::GameObject::CreateUI(name, parent)->AddComponent<Engine::Canvas>();
     canvas->SortOrder = sortOrder;
     canvas->Expand = true;
+    // A landscape window shows the portrait game centred at full height.
+    canvas->MaxAspect = 1080.0f / 1920.0f;
     return canvas;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "shop/UIPurchaseConfirmationPanel.h"
 
+#include "engine/ui/Text.h"
 #include "ui/TemplateContext.h"
 #include "uikit/UiParts.h"
 
@@ -46,6 +47,7 @@ UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const Templ
                             .At(Anchor::Bottom, 0, 60)
                             .Size(820, 160)
                             .Row(30)
+                            .With<Engine::TextSizeGroup>()
                             .Children({
                                 TextButton("Cancel", ButtonRole::Negative, "ui_store_confirm_cancel")
                                     .Shortcut(Engine::Key::Escape)

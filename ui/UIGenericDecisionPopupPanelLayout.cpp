@@ -1,5 +1,6 @@
 #include "ui/UIGenericDecisionPopupPanel.h"
 
+#include "engine/ui/Text.h"
 #include "ui/TemplateContext.h"
 #include "uikit/UiParts.h"
 
@@ -29,6 +30,7 @@ UIPanel* BuildUIGenericDecisionPopupPanel(Engine::Transform* parent, const Templ
                             .At(Anchor::Bottom, 0, 60)
                             .Size(840, TEXT_BUTTON_HEIGHT)
                             .Row(Theme::Gap)
+                            .With<Engine::TextSizeGroup>()
                             .Children({
                                 TextButton("No", ButtonRole::Negative, "ui_generic_no")
                                     .Size(370, TEXT_BUTTON_HEIGHT)

@@ -12,6 +12,7 @@ UIPanel* BuildUILoadingScreenPanel(Engine::Transform* parent, const TemplateCont
 {
     Engine::GameObject* root =
         Screen("UILoadingScreenPanel")
+            .ScreenWide()
             .Fill(Theme::Brown)
             .Children({
                 Picture("Backdrop", Theme::Art::TitleBackdrop, 900, 500).At(Anchor::Center, 0, 120),

@@ -24,7 +24,8 @@ constexpr Engine::Color TextShadow = Engine::Color::FromHex(0x3A200E99, true);
 constexpr Engine::Color Dim = Engine::Color::FromHex(0x1A0E06A6, true);
 constexpr Engine::Color BarTrack = Engine::Color::FromHex(0x5A3820);
 constexpr Engine::Color Sky = Engine::Color::FromHex(0x8FD0F2);
-constexpr Engine::Color Meadow = Engine::Color::FromHex(0x6FAE52);
+// The grass at the bottom edge of the first region's landscape, which the map's foot continues.
+constexpr Engine::Color Meadow = Engine::Color::FromHex(0x8FD16A);
 constexpr Engine::Color Summit = Engine::Color::FromHex(0xE9F1F6);
 
 // Fonts (DejaVu): bold for titles and buttons, regular for body text.

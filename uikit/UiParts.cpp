@@ -15,7 +15,7 @@ UiNode Box(std::string name)
 
 UiNode Dim()
 {
-    return std::move(UiNode("Dim").At(Anchor::Fill).Fill(Theme::Dim));
+    return std::move(UiNode("Dim").At(Anchor::Fill).ScreenWide().Fill(Theme::Dim));
 }
 
 UiNode Window(std::string name, float width, float height)

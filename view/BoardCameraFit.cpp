@@ -42,7 +42,9 @@ void BoardCameraFit::Fit()
     const float top = ReservedTop * canvasScale / screenHeight;
     const float bottom = ReservedBottom * canvasScale / screenHeight;
     const float band = std::max(0.05f, 1.0f - top - bottom);
-    camera->OrthographicSize = std::max(height * 0.5f / band, width * 0.5f / aspect);
+    // A landscape window fits the board as the portrait one does (the display keeps that width).
+    const float columnAspect = std::min(aspect, REFERENCE_WIDTH / REFERENCE_HEIGHT);
+    camera->OrthographicSize = std::max(height * 0.5f / band, width * 0.5f / columnAspect);
     const Engine::Vector2 centre = (low + high) * 0.5f;
     // The band's middle lies (top - bottom) / 2 of the screen below the screen's middle.
     const float drop = (top - bottom) * camera->OrthographicSize;

@@ -11,7 +11,8 @@ namespace Vantrel::Gameplay::View
 
 // Keeps a rectangle of the board in view, whatever the window: every frame the camera is
 // centred on Area (board space, of the object this component is on) and zoomed so that the area
-// and Margin units around it fit the screen, less the bands ReservedTop and ReservedBottom keep
+// and Margin units around it fit the screen (no wider than a portrait one: a landscape window
+// shows the board as the portrait game does, centred), less the bands ReservedTop and ReservedBottom keep
 // free for a heads-up display (canvas units of the 1080 x 1920 reference, scaled as a canvas that
 // keeps the whole reference in view). A Backdrop, when set, covers the whole visible world, its
 // picture keeping the proportions of BackdropAspect (width over height).

@@ -7,6 +7,8 @@
 #include "view/BoardView.h"
 #include "view/VFXManager.h"
 
+#include <utility>
+
 namespace Vantrel::Gameplay::View
 {
 
@@ -49,6 +51,23 @@ bool GameInstanceView::IsAtRest() const
            (!BlockingAnimations || BlockingAnimations->RunningCount() == 0);
 }
 
+bool GameInstanceView::IsSettled() const
+{
+    return _game != nullptr && !_game->PauseManager->IsPaused();
+}
+
+void GameInstanceView::WhenSettled(std::function<void()> settled, float patience)
+{
+    if (IsSettled() || _game == nullptr)
+    {
+        _whenSettled = nullptr;
+        settled();
+        return;
+    }
+    _whenSettled = std::move(settled);
+    _settleLeft = patience;
+}
+
 void GameInstanceView::Update(float deltaTime)
 {
     if (_game == nullptr || !_isEnabled)
@@ -56,6 +75,16 @@ void GameInstanceView::Update(float deltaTime)
         return;
     }
     BlockingAnimations->Update(deltaTime);
+    if (_whenSettled)
+    {
+        _settleLeft -= deltaTime;
+        if (IsSettled() || _settleLeft <= 0.0f)
+        {
+            // The call may end this view (it leaves the level): nothing of it is touched after.
+            std::exchange(_whenSettled, nullptr)();
+            return;
+        }
+    }
     _game->Update();
     // The step may have ended the level, and its listeners dropped or frozen this view.
     if (_game != nullptr && _isEnabled && _game->Player->HasInput() && Input)
@@ -68,6 +97,7 @@ void GameInstanceView::OnDestroy()
 {
     AGameView::OnDestroy();
     Input.reset();
+    _whenSettled = nullptr;
 }
 
 } // namespace Vantrel::Gameplay::View

@@ -7,6 +7,7 @@
 #include "view/AnimationManager.h"
 #include "view/PlayerInputHandler.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vantrel::Gameplay::Logic
@@ -52,12 +53,22 @@ public:
     void Initialize(Logic::GameInstance& game);
     void Disable() { _isEnabled = false; }
     void Enable() { _isEnabled = true; }
-    void Uninitialize() { _game = nullptr; }
+    void Uninitialize()
+    {
+        _game = nullptr;
+        _whenSettled = nullptr;
+    }
 
     Logic::GameInstance* Game() const { return _game; }
     bool IsEnabled() const { return _isEnabled; }
     // The level waits for the player and nothing is animating.
     bool IsAtRest() const;
+    // Every block stands in its cell: no animation holds a pause on the level (effects may still
+    // fly; whether or not the player has the turn, as after the level's end).
+    bool IsSettled() const;
+    // Calls `settled` once, in the first frame that leaves the board settled (at once when it is),
+    // or after `patience` seconds of enabled frames at the latest. A later call replaces it.
+    void WhenSettled(std::function<void()> settled, float patience = 3.0f);
 
 protected:
     void Update(float deltaTime) override;
@@ -67,6 +78,8 @@ protected:
 private:
     Logic::GameInstance* _game = nullptr;
     bool _isEnabled = true;
+    std::function<void()> _whenSettled;
+    float _settleLeft = 0.0f;
 };
 
 } // namespace Vantrel::Gameplay::View

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,20 +92,33 @@ Vector2 Canvas::Size() const
 {
     const World& world = World::Current();
     const float scale = ScaleFactor();
-    return {static_cast<float>(world.ScreenWidth()) / scale,
-            static_cast<float>(world.ScreenHeight()) / scale};
+    const Vector2 screen{static_cast<float>(world.ScreenWidth()) / scale,
+                         static_cast<float>(world.ScreenHeight()) / scale};
+    if (MaxAspect > 0.0f && screen.x > screen.y * MaxAspect)
+    {
+        return {screen.y * MaxAspect, screen.y};
+    }
+    return screen;
+}
+
+float Canvas::ScreenOffset() const
+{
+    const float width = static_cast<float>(World::Current().ScreenWidth());
+    return std::max(0.0f, (width - Size().x * ScaleFactor()) * 0.5f);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const
 {
     const float scale = ScaleFactor();
-    return {screen.x / scale, (static_cast<float>(World::Current().ScreenHeight()) - screen.y) / scale};
+    return {(screen.x - ScreenOffset()) / scale,
+            (static_cast<float>(World::Current().ScreenHeight()) - screen.y) / scale};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvas) const
 {
     const float scale = ScaleFactor();
-    return {canvas.x * scale, static_cast<float>(World::Current().ScreenHeight()) - canvas.y * scale};
+    return {canvas.x * scale + ScreenOffset(),
+            static_cast<float>(World::Current().ScreenHeight()) - canvas.y * scale};
 }
 
 Vector3 Canvas::CanvasToWorld(Vector2 canvas, const Camera& camera) const
@@ -133,7 +147,7 @@ void Canvas::Refresh()
         rect->SetSizeDelta(size);
     }
     rect->SetWorldOverride(
-        {scale, 0.0f, 0.0f, -scale, 0.0f, static_cast<float>(World::Current().ScreenHeight())});
+        {scale, 0.0f, 0.0f, -scale, ScreenOffset(), static_cast<float>(World::Current().ScreenHeight())});
 }
 
 void Canvas::Render(Graphics& graphics)
@@ -170,6 +184,10 @@ void Canvas::DrawTree(GameObject& object, Graphics& graphics, const std::optiona
         }
     } const ambient(graphics, object.IsAmbient());
     const float scale = ScaleFactor();
+    if (TextSizeGroup* group = object.GetComponent<TextSizeGroup>(); group != nullptr && group->Enabled())
+    {
+        group->Prepare(graphics, scale);
+    }
     if (Graphic* graphic = object.GetComponent<Graphic>();
         graphic != nullptr && graphic->IsActiveAndEnabled() && InsideClip(*graphic, clip))
     {

@@ -6,7 +6,10 @@
 // 540 x 960 window shows it at 0.5. Canvas units have y up, (0, 0) at the bottom left.
 // Children with RectTransforms lay out inside it; Graphics (Image, Text) draw in tree order
 // (children over parents, later siblings over earlier ones); inside a RectMask only what
-// reaches into the mask is drawn. Canvases draw over the world in SortOrder.
+// reaches into the mask is drawn. Canvases draw over the world in SortOrder. With MaxAspect, a
+// screen wider than that (a landscape window) lays the canvas out as a column of at most that
+// width over its height, centred on the screen; a RectTransform that spans the screen's width
+// reaches out of it to the screen's sides.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -32,11 +35,15 @@ public:
     // Keeps the whole reference resolution in view whatever the window's shape: the scale is the
     // smaller of the two ratios and the extra room goes to one axis (MatchWidthOrHeight unused).
     bool Expand = false;
+    // The widest the canvas gets, as width over height (0: as wide as the screen).
+    float MaxAspect = 0.0f;
 
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The canvas size in canvas units.
     Vector2 Size() const;
+    // Screen pixels from the screen's left side to the canvas's (0 unless MaxAspect narrows it).
+    float ScreenOffset() const;
 
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvas) const;

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 
@@ -83,6 +84,18 @@ void RectTransform::SetSize(Vector2 size)
                   size.y - parentSize.y * (_anchorMax.y - _anchorMin.y)});
 }
 
+void RectTransform::SetSpansScreenWidth(bool spans)
+{
+    _spansScreenWidth = spans;
+    MarkDirty();
+}
+
+void RectTransform::SetHeightPerWidth(float ratio)
+{
+    _heightPerWidth = std::max(0.0f, ratio);
+    MarkDirty();
+}
+
 Vector2 RectTransform::LocalOrigin() const
 {
     const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
@@ -91,12 +104,32 @@ Vector2 RectTransform::LocalOrigin() const
     {
         parent = parentRect->GetRect();
     }
-    const Vector2 size{parent.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
-                       parent.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
-    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    Vector2 size{parent.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
+                 parent.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     const Vector2 anchor{Lerp(_anchorMin.x, _anchorMax.x, _pivot.x),
                          Lerp(_anchorMin.y, _anchorMax.y, _pivot.y)};
-    return {parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
+    Vector2 origin{parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
+    if (_spansScreenWidth && parentRect != nullptr)
+    {
+        // The screen's sides in the parent's space.
+        const Matrix2D& toScreen = parentRect->LocalToWorld();
+        if (std::fabs(toScreen.Determinant()) > 1e-12f)
+        {
+            const Matrix2D fromScreen = toScreen.Inverse();
+            const float a = fromScreen.TransformPoint({0.0f, 0.0f}).x;
+            const float b =
+                fromScreen.TransformPoint({static_cast<float>(World::Current().ScreenWidth()), 0.0f}).x;
+            // Whatever the anchored x: the rectangle lands on the sides.
+            size.x = std::fabs(b - a);
+            origin.x = std::min(a, b) + _pivot.x * size.x - LocalPosition().x;
+        }
+    }
+    if (_heightPerWidth > 0.0f)
+    {
+        size.y = size.x * _heightPerWidth;
+    }
+    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    return origin;
 }
 
 Rect RectTransform::GetRect() const

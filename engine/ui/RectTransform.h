@@ -38,6 +38,12 @@ public:
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Sets SizeDelta so that the rectangle gets the given size under the current anchors.
     void SetSize(Vector2 size);
+    // From one side of the screen to the other (parents unrotated).
+    void SetSpansScreenWidth(bool spans);
+    bool SpansScreenWidth() const { return _spansScreenWidth; }
+    // Height = width * ratio, the vertical anchors and SizeDelta.y unused (0: off).
+    void SetHeightPerWidth(float ratio);
+    float HeightPerWidth() const { return _heightPerWidth; }
 
     // The local rectangle (pivot at the origin).
     Rect GetRect() const;
@@ -60,6 +66,8 @@ private:
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
+    bool _spansScreenWidth = false;
+    float _heightPerWidth = 0.0f;
     mutable Rect _rect{};
 };
 

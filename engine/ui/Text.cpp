@@ -1,11 +1,13 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Engine
 {
@@ -104,7 +106,7 @@ int WrappedAlign(TextAnchor anchor)
 }
 } // namespace
 
-void Text::Draw(Graphics& graphics, float canvasScale)
+void Text::Prepare(Graphics& graphics, float canvasScale)
 {
     const RectTransform* rect = GetRectTransform();
     if (rect == nullptr || _text.empty() || canvasScale <= 0.0f)
@@ -122,7 +124,8 @@ void Text::Draw(Graphics& graphics, float canvasScale)
     const int align = WrappedAlign(Alignment);
     const bool stale = _dirty || !_texture || !graphics.Owns(*_texture) || _renderedWrap != wrap ||
                        _renderedAlign != align || _renderedScale != canvasScale ||
-                       _renderedBestFit != BestFit || (BestFit && _renderedHeight != r.height);
+                       _renderedBestFit != BestFit || (BestFit && _renderedHeight != r.height) ||
+                       _renderedCap != _pixelCap;
     if (stale)
     {
         int pixels = std::max(1, static_cast<int>(std::lround(_fontSize * canvasScale)));
@@ -153,6 +156,12 @@ void Text::Draw(Graphics& graphics, float canvasScale)
                 _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
             }
         }
+        _fittedPixels = pixels;
+        if (_pixelCap > 0 && _pixelCap < pixels)
+        {
+            pixels = _pixelCap;
+            _texture = graphics.RenderText(graphics.GetFont(_font, pixels), _text, wrap, align);
+        }
         _renderedLineWidth = 0.0f;
         if (_texture)
         {
@@ -171,8 +180,21 @@ void Text::Draw(Graphics& graphics, float canvasScale)
         _renderedScale = canvasScale;
         _renderedBestFit = BestFit;
         _renderedHeight = r.height;
+        _renderedCap = _pixelCap;
         _dirty = false;
     }
+}
+
+void Text::Draw(Graphics& graphics, float canvasScale)
+{
+    const RectTransform* rect = GetRectTransform();
+    if (rect == nullptr || _text.empty() || canvasScale <= 0.0f || EffectiveColor().a <= 0.0f)
+    {
+        return;
+    }
+    Prepare(graphics, canvasScale);
+    const Color color = EffectiveColor();
+    const Rect r = rect->GetRect();
     if (!_texture || _texture->Get() == nullptr)
     {
         return;
@@ -197,6 +219,34 @@ void Text::Draw(Graphics& graphics, float canvasScale)
     const Quad quad{{m.TransformPoint({x, top}), m.TransformPoint({x + w, top}),
                      m.TransformPoint({x + w, top - h}), m.TransformPoint({x, top - h})}};
     graphics.DrawTexture(_texture->Get(), quad, color);
+}
+
+void Text::SetPixelCap(int pixels)
+{
+    _pixelCap = std::max(0, pixels);
+}
+
+void TextSizeGroup::Prepare(Graphics& graphics, float canvasScale)
+{
+    std::vector<Text*> texts;
+    GetGameObject()->GetComponentsInChildren(texts);
+    int smallest = 0;
+    for (Text* text : texts)
+    {
+        if (!text->GetGameObject()->ActiveInHierarchy())
+        {
+            continue;
+        }
+        text->Prepare(graphics, canvasScale);
+        if (text->FittedPixelSize() > 0)
+        {
+            smallest = smallest == 0 ? text->FittedPixelSize() : std::min(smallest, text->FittedPixelSize());
+        }
+    }
+    for (Text* text : texts)
+    {
+        text->SetPixelCap(smallest);
+    }
 }
 
 } // namespace Engine

@@ -54,9 +54,15 @@ public:
     Vector2 ShadowOffset{3.0f, -3.0f};
 
     void Draw(Graphics& graphics, float canvasScale) override;
+    // Rasterises the text when something changed, without drawing it.
+    void Prepare(Graphics& graphics, float canvasScale);
 
     // Pixel size of the last rasterisation (0 before the first draw).
     int RenderedPixelSize() const { return _renderedPixels; }
+    // The size BestFit found at the last draw before any cap (0 before the first draw).
+    int FittedPixelSize() const { return _fittedPixels; }
+    // The largest pixel size to draw at (0: no cap), as a TextSizeGroup sets it.
+    void SetPixelCap(int pixels);
     // Size in pixels of the last rasterisation ((0, 0) before the first draw or for no text).
     // A wrapped rasterisation is as wide as the wrap width; RenderedLineWidth is the width of the
     // text itself when it stands on one line (else the wrap width).
@@ -77,6 +83,17 @@ private:
     bool _renderedBestFit = false;
     float _renderedHeight = 0.0f;
     float _renderedLineWidth = 0.0f;
+    int _fittedPixels = 0;
+    int _pixelCap = 0;
+    int _renderedCap = 0;
+};
+
+// TextSizeGroup: the texts under its object (a row of buttons) are drawn at one size, the
+// smallest that each of them fits at. The canvas prepares the group before it draws the texts.
+class TextSizeGroup : public Component
+{
+public:
+    void Prepare(Graphics& graphics, float canvasScale);
 };
 
 } // namespace Engine

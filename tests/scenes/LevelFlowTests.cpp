@@ -20,6 +20,7 @@
 #include "shop/UIHeartShopPanel.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
+#include "view/BlockView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,98 @@ TEST_F(LevelFlow, TheEndOfALevelIsStoredInOneFlush)
         EXPECT_EQ(hearts - Hearts(), win ? 0 : 1);
         EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), win);
         EXPECT_FALSE(App().Store().HasPendingChanges());
+        Run.reset();
+    }
+}
+
+namespace
+{
+// The level's board view on screen (the running level's, or the ended one's under its panel).
+const Gameplay::View::GameInstanceView* BoardOnScreen()
+{
+    Engine::GameObject* root = Engine::GameObject::Find("GameView");
+    return root != nullptr && root->ActiveInHierarchy()
+               ? root->GetComponent<Gameplay::View::GameInstanceView>()
+               : nullptr;
+}
+
+// The block views of the board that are not standing in their cells: falling, sliding or
+// spawned above the board.
+int BlocksOutOfTheirCells(const Gameplay::View::GameInstanceView& view)
+{
+    int moving = 0;
+    for (const auto& handle : view.Board->BlockViews)
+    {
+        const Gameplay::View::BlockView* block = handle.Get();
+        if (block == nullptr || block->Block() == nullptr)
+        {
+            continue;
+        }
+        const Engine::Vector3 cell = Gameplay::View::BoardView::CellPosition(block->Block()->Position());
+        const Engine::Vector3 at = block->GetTransform()->LocalPosition();
+        if (std::abs(at.x - cell.x) > 0.01f || std::abs(at.y - cell.y) > 0.01f)
+        {
+            ++moving;
+        }
+    }
+    return moving;
+}
+} // namespace
+
+// A level decided by its last move (its goal met by a match while the board still falls and
+// refills, or its moves spent) shows its end panel over the settled board, which stays on
+// screen, still, under the panel.
+TEST_F(LevelFlow, TheEndPanelShowsOverTheSettledBoard)
+{
+    for (const bool win : {true, false})
+    {
+        SCOPED_TRACE(win ? "a win" : "a defeat");
+        TempFolder store;
+        Engine::Application::SetPersistentDataPath(store.Path());
+        Content = Scenes::GameContent::Load(ContentFolder());
+        if (win)
+        {
+            WinWithFirstMatch(Level(0), {1, NEVER, NEVER});
+        }
+        else
+        {
+            LoseAfterFirstMove(Level(0));
+        }
+        Start();
+        DismissGoals();
+        ASSERT_TRUE(Settle(*Run));
+        const Gameplay::Logic::SwapInteraction* swap = nullptr;
+        for (const auto& interaction : Game().Board->PossibleInteractions)
+        {
+            if ((swap = std::get_if<Gameplay::Logic::SwapInteraction>(&interaction)) != nullptr)
+            {
+                break;
+            }
+        }
+        ASSERT_NE(swap, nullptr);
+        Run->Host->Drag(CellScreenPoint(swap->Source->Position()), CellScreenPoint(swap->Target->Position()));
+        const auto panelUp = [win]
+        {
+            UIPanel* panel = win ? static_cast<UIPanel*>(Panel<UIWinPanel>()) : Panel<UILoosePanel>();
+            return panel != nullptr && panel->IsVisible;
+        };
+        int framesFalling = 0;
+        for (int frame = 0; frame < 600 && !panelUp(); ++frame)
+        {
+            const Gameplay::View::GameInstanceView* board = BoardOnScreen();
+            ASSERT_NE(board, nullptr);
+            framesFalling += BlocksOutOfTheirCells(*board) > 0 ? 1 : 0;
+            Run->Host->Step();
+        }
+        ASSERT_TRUE(panelUp());
+        EXPECT_GT(framesFalling, 0) << "the turn moved blocks";
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            const Gameplay::View::GameInstanceView* board = BoardOnScreen();
+            ASSERT_NE(board, nullptr) << "the board stays under the panel";
+            EXPECT_EQ(BlocksOutOfTheirCells(*board), 0) << "frame " << frame << " of the panel";
+            Run->Host->Step();
+        }
         Run.reset();
     }
 }

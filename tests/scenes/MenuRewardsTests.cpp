@@ -420,7 +420,7 @@ TEST_F(MenuRewards, RewardsAndNumbersReadTheSameWayOnEveryScreenInEachLanguage)
     } cases[] = {
         {"en_us", "You claimed 10 coins.", "You won a Spike Bomb!", "100,010", "1,999"},
         {"de_de", "Du hast 10 Münzen abgeholt.", "Gewonnen: Stachelbombe!", "100.010", "1.999"},
-        {"fr_fr", "Tu as récupéré 10 pièces.", "Tu as gagné : Bombe à pointes !", "100\u00A0010",
+        {"fr_fr", "Tu as récupéré 10 pièces.", "Tu as gagné\u00A0: Bombe à pointes\u00A0!", "100\u00A0010",
          "1\u00A0999"},
         {"it_it", "Hai riscattato 10 monete.", "Hai vinto: Bomba chiodata!", "100.010", "1.999"},
         {"pl_pl", "Odebrano: 10 monet.", "Wygrana: Bomba kolczasta!", "100\u00A0010", "1\u00A0999"},

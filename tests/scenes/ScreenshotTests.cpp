@@ -30,6 +30,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <string_view>
 
 using namespace GameTests;
 using namespace Vantrel;
@@ -54,8 +55,58 @@ constexpr Shot SHOTS[] = {
     {"pl_pl", "pl", 960, 540},  {"fr_fr", "fr", 960, 540},  {"it_it", "it", 960, 540},
 };
 
+// The code points of a UTF-8 text (an invalid byte stands for itself).
+std::u32string CodePoints(const std::string& text)
+{
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        char32_t point = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+        {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        }
+        points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+// Marks that belong to the word before them: a line may not start with one.
+bool ClosingMark(char32_t point)
+{
+    return std::u32string_view(U"!?:;,.)]}%»…’”").find(point) != std::u32string_view::npos;
+}
+
+// Where the text renderer may break a line: after a space, a tab or a line break (a no-break
+// space holds its neighbours together).
+bool BreaksAfter(char32_t point)
+{
+    return point == U' ' || point == U'\t' || point == U'\n';
+}
+
+// No text starts with a punctuation mark, and none that wraps has a break before one (the
+// French space before "!", "?", ":" and ";" must be a no-break one).
+void ExpectNoLineStartsWithAMark(const Engine::Text& text, const std::string& what)
+{
+    const std::u32string points = CodePoints(text.GetText());
+    EXPECT_FALSE(!points.empty() && ClosingMark(points.front())) << what << " starts with a punctuation mark";
+    if (!text.Wrap && text.GetText().find('\n') == std::string::npos)
+    {
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        EXPECT_FALSE((text.Wrap ? BreaksAfter(points[i]) : points[i] == U'\n') && ClosingMark(points[i + 1]))
+            << what << " may break a line before a punctuation mark";
+    }
+}
+
 // Every visible text is drawn at a readable size (at least 80% of its style's size: a text its
-// box makes shrink further needs a shorter text or a larger box) and clear of its box's edges.
+// box makes shrink further needs a shorter text or a larger box) and clear of its box's edges,
+// and no line of it starts with a punctuation mark.
 void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
 {
     std::vector<Engine::Text*> texts;
@@ -83,6 +134,68 @@ void ExpectTextsFit(const Engine::GameObject& root, const std::string& screen)
         EXPECT_LE(drawn.y, box.y + 1.0f) << what << " is taller than its box";
         EXPECT_GE(static_cast<float>(text->RenderedPixelSize()), 0.8f * text->FontSize() * scale - 0.5f)
             << what << " is shrunk below 80% of its style's size";
+        ExpectNoLineStartsWithAMark(*text, what);
+    }
+}
+
+// The label of a button: its first visible text, or nullptr for a picture-only button.
+const Engine::Text* ButtonLabel(const Engine::Button& button)
+{
+    std::vector<Engine::Text*> texts;
+    button.GetGameObject()->GetComponentsInChildren(texts);
+    for (const Engine::Text* text : texts)
+    {
+        if (text->GetGameObject()->ActiveInHierarchy() && !text->GetText().empty() &&
+            text->EffectiveColor().a > 0.0f && text->RenderedPixelSize() > 0)
+        {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+// Buttons with labels side by side in one panel (their centres on one line of the screen) are
+// alike: one size of button and one size of label, whatever each label says.
+void ExpectRowsOfButtonsAlike(const Engine::GameObject& root, const std::string& screen)
+{
+    struct Labelled
+    {
+        Engine::Rect Box;
+        const Engine::Text* Label;
+        const UIPanel* Panel;
+    };
+    std::vector<Engine::Button*> buttons;
+    root.GetComponentsInChildren(buttons);
+    std::vector<Labelled> labelled;
+    for (const Engine::Button* button : buttons)
+    {
+        const Engine::Text* label = ButtonLabel(*button);
+        if (button->GetGameObject()->ActiveInHierarchy() && label != nullptr)
+        {
+            labelled.push_back({button->GetGameObject()->GetRectTransform()->ScreenBounds(), label,
+                                button->GetComponentInParent<UIPanel>()});
+        }
+    }
+    for (std::size_t i = 0; i < labelled.size(); ++i)
+    {
+        for (std::size_t j = i + 1; j < labelled.size(); ++j)
+        {
+            const Labelled& a = labelled[i];
+            const Labelled& b = labelled[j];
+            const float dy = (a.Box.y + a.Box.height * 0.5f) - (b.Box.y + b.Box.height * 0.5f);
+            if (a.Panel != b.Panel || std::abs(dy) > 1.0f)
+            {
+                continue;
+            }
+            const std::string what =
+                screen + ": \"" + a.Label->GetText() + "\" and \"" + b.Label->GetText() + "\"";
+            EXPECT_NEAR(a.Box.width, b.Box.width, 1.0f)
+                << what << " are buttons of one row of different widths";
+            EXPECT_NEAR(a.Box.height, b.Box.height, 1.0f)
+                << what << " are buttons of one row of different heights";
+            EXPECT_EQ(a.Label->RenderedPixelSize(), b.Label->RenderedPixelSize())
+                << what << " are labels of one row of buttons at different sizes";
+        }
     }
 }
 
@@ -141,6 +254,7 @@ struct Screens : ::testing::TestWithParam<Shot>
         Run->Host->Render();
         ASSERT_TRUE(Run->Host->SavePNG((OutputFolder() / (name + ".png")).string()));
         ExpectTextsFit(*UIManager::Instance()->GetGameObject(), name);
+        ExpectRowsOfButtonsAlike(*UIManager::Instance()->GetGameObject(), name);
     }
 
     void Click(Engine::Button* button) { Run->Host->Tap(*button->GetGameObject()); }
