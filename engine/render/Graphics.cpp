@@ -524,13 +524,19 @@ void Graphics::DrawTextureRegion(SDL_Texture* texture, const Rect& source, const
         SignQuad(quad, tint);
         return;
     }
-    if (source.width <= 0.0f || source.height <= 0.0f)
+    int tw = 0, th = 0;
+    if (source.width <= 0.0f || source.height <= 0.0f || texture == nullptr ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
     {
         return;
     }
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                       std::max(1, static_cast<int>(std::lround(source.width))),
-                       std::max(1, static_cast<int>(std::lround(source.height)))};
+    // The region's edges are rounded, not its origin and size: rounded apart, a region at the
+    // raster's edge that starts on half a pixel would reach past it and be dropped as a whole.
+    const int left = std::clamp(static_cast<int>(std::lround(source.x)), 0, tw - 1);
+    const int top = std::clamp(static_cast<int>(std::lround(source.y)), 0, th - 1);
+    const int right = std::clamp(static_cast<int>(std::lround(source.x + source.width)), left + 1, tw);
+    const int bottom = std::clamp(static_cast<int>(std::lround(source.y + source.height)), top + 1, th);
+    const SDL_Rect src{left, top, right - left, bottom - top};
     Blit(texture, &src, quad, tint);
 }
 

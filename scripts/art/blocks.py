@@ -380,5 +380,5 @@ def pictures():
     out["blocks/shadow.svg"] = shadow()
     out["goals/line_bombs.svg"] = special_goal([("red", "hbomb", -42, -42), ("blue", "vbomb", 42, 42)])
     out["goals/shape_bombs.svg"] = special_goal([("green", "rect", -44, -40), ("yellow", "firecracker", 44, -40),
-                                                 ("purple", "cross", 0, 44)])
+                                                 ("blue", "cross", 0, 44)])
     return out

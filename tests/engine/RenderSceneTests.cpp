@@ -42,6 +42,8 @@ public:
         std::filesystem::create_directories(_root / "art");
         Write("art/gem.svg", GEM_SVG);
         Write("art/panel.svg", PANEL_SVG);
+        Write("art/rim.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256">
+<path d="M0,0 H256 V256 H0 Z M56,56 V200 H200 V56 Z" fill="#ffffff" fill-rule="evenodd"/></svg>)");
         Write("art/sized_by_box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">
 <rect width="40" height="30" fill="#ffffff"/></svg>)");
         Write("art/tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080px" height="1920px">
@@ -451,6 +453,35 @@ TEST(RenderScene, SlicedSpriteKeepsItsBorders)
     other->SetSprite("art/none.svg");
     EXPECT_TRUE(other->IsMissing());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// Every side of a sliced sprite is drawn whatever its scale: a border that falls on half a pixel
+// of the picture's raster (its rounded origin and width passing the raster's edge) still shows.
+TEST(RenderScene, SlicedSpriteDrawsEverySideAtAnyScale)
+{
+    ArtFolder art;
+    HeadlessHost host; // 540 x 960, 96 px per unit
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->AddComponent<Camera>()->Background = Color::Black();
+    GameObject* frame = GameObject::Create("Frame");
+    auto* sprite = frame->AddComponent<SpriteRenderer>();
+    sprite->SetSprite("art/rim.svg");
+    sprite->Size = {4.0f, 3.0f}; // 384 x 288 px about the centre (270, 480)
+    sprite->DrawMode = SpriteRenderer::SpriteDrawMode::Sliced;
+    sprite->Borders = {56.0f, 56.0f, 56.0f, 56.0f};
+    for (int step = 0; step <= 20; ++step)
+    {
+        // Rims of 13 to 24 px, from rasters of about 60 to 110 px.
+        sprite->BorderScale = 0.0025f + 0.0001f * static_cast<float>(step);
+        host.Render();
+        SCOPED_TRACE("border scale " + std::to_string(sprite->BorderScale));
+        const Color white = Color::White();
+        EXPECT_TRUE(Near(host.Pixel(78 + 5, 480), white)) << "left";
+        EXPECT_TRUE(Near(host.Pixel(462 - 5, 480), white)) << "right";
+        EXPECT_TRUE(Near(host.Pixel(270, 336 + 5), white)) << "top";
+        EXPECT_TRUE(Near(host.Pixel(270, 624 - 5), white)) << "bottom";
+        EXPECT_TRUE(Near(host.Pixel(270, 480), Color::Black())) << "the open middle";
+    }
 }
 
 // A picture drawn at one size frame after frame is rasterised at exactly that size (and copied
