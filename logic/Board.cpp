@@ -123,7 +123,7 @@ void Board::CopyFrom(const Board& other)
     _groupCells = other._groupCells;
     _groupCounts = other._groupCounts;
     _cellGroups = other._cellGroups;
-    _columnChanges = other._columnChanges;
+    _changedColumns = other._changedColumns;
     _mainCells = other._mainCells;
     _overCells = other._overCells;
     _comboCells = other._comboCells;
@@ -270,7 +270,9 @@ bool Board::Fall(Block* block)
     {
         return false;
     }
-    Relocate(block, Position(at.X, below, ELayerID::Main));
+    const Position from = at;
+    GetLayer(ELayerID::Main).MoveBlock(block, Position(from.X, below, ELayerID::Main));
+    Moved(block, from);
     return true;
 }
 
@@ -286,6 +288,11 @@ void Board::Relocate(Block* block, const Position& position)
         GetLayer(from.Layer).SetBlock(nullptr, from);
         GetLayer(position.Layer).SetBlock(block, position);
     }
+    Moved(block, from);
+}
+
+void Board::Moved(Block* block, const Position& from)
+{
     if (!block->_movedRecently)
     {
         block->_movedRecently = true;
@@ -412,34 +419,34 @@ void Board::RefreshMovedKeys(const Position& from, const Block& block)
         return;
     }
     // Uncovered cells of the Main layer: the block takes its key, group and marks from the cell
-    // it left (which has none now) to the cell it entered; the colour counts stay.
-    const int key = ChainKeyOf(&block);
-    if (key != NO_CHAIN)
-    {
-        const auto g = static_cast<std::size_t>(key);
-        _keyCells[g][fromColumn] = static_cast<std::uint16_t>(_keyCells[g][fromColumn] & ~fromBit);
-        _keyCells[g][toColumn] = static_cast<std::uint16_t>(_keyCells[g][toColumn] | toBit);
-        _groupCells[g][fromColumn] = static_cast<std::uint16_t>(_groupCells[g][fromColumn] & ~fromBit);
-        _groupCells[g][toColumn] = static_cast<std::uint16_t>(_groupCells[g][toColumn] | toBit);
-    }
-    _chainKeys[KeyIndex(from.X, from.Y)] = NO_CHAIN;
-    _chainKeys[KeyIndex(to.X, to.Y)] = key;
-    _cellGroups[GameplayConsts::CellIndex(from.X, from.Y)] = NO_CHAIN;
-    _cellGroups[GameplayConsts::CellIndex(to.X, to.Y)] = key;
-    const auto move = [&](CellMask& cells)
+    // it left (which has none now) to the cell it entered; the colour counts stay. Uncovered,
+    // the cell it left holds its key, which is also its group.
+    const std::size_t fromIndex = KeyIndex(from.X, from.Y);
+    const std::size_t toIndex = KeyIndex(to.X, to.Y);
+    const int key = _chainKeys[fromIndex];
+    const auto move = [&](auto& cells)
     {
         cells[fromColumn] = static_cast<std::uint16_t>(cells[fromColumn] & ~fromBit);
         cells[toColumn] = static_cast<std::uint16_t>(cells[toColumn] | toBit);
     };
+    if (key != NO_CHAIN)
+    {
+        const auto g = static_cast<std::size_t>(key);
+        move(_keyCells[g]);
+        move(_groupCells[g]);
+    }
+    _chainKeys[fromIndex] = NO_CHAIN;
+    _chainKeys[toIndex] = key;
+    _cellGroups[GameplayConsts::CellIndex(from.X, from.Y)] = NO_CHAIN;
+    _cellGroups[GameplayConsts::CellIndex(to.X, to.Y)] = key;
     move(_mainCells);
-    if (StartsCombination(&block))
+    if ((_comboCells[fromColumn] & fromBit) != 0)
     {
         move(_comboCells);
     }
     _changedSinceMoves[fromColumn] = static_cast<std::uint16_t>(_changedSinceMoves[fromColumn] | fromBit);
     _changedSinceMoves[toColumn] = static_cast<std::uint16_t>(_changedSinceMoves[toColumn] | toBit);
-    ++_columnChanges[fromColumn + 1];
-    ++_columnChanges[toColumn + 1];
+    _changedColumns |= 1u << from.X | 1u << to.X;
 }
 
 void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
@@ -454,7 +461,7 @@ void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
     }
     // An uncovered cell of the Main layer that the block entered (or left), empty before (or
     // after): its key, group and marks are the block's (or none) by a few mask operations.
-    const auto mark = [column, bit, placed](CellMask& cells)
+    const auto mark = [column, bit, placed](auto& cells)
     { cells[column] = static_cast<std::uint16_t>(placed ? cells[column] | bit : cells[column] & ~bit); };
     const int key = ChainKeyOf(&block);
     if (key != NO_CHAIN)
@@ -472,14 +479,14 @@ void Board::RefreshMainCell(int x, int y, const Block& block, bool placed)
         mark(_comboCells);
     }
     _changedSinceMoves[column] = static_cast<std::uint16_t>(_changedSinceMoves[column] | bit);
-    ++_columnChanges[column + 1];
+    _changedColumns |= 1u << x;
 }
 
 void Board::StoreCell(int x, int y, int key, const Block* main)
 {
     const auto column = static_cast<std::size_t>(x);
     const auto bit = static_cast<std::uint16_t>(1u << y);
-    const auto update = [&](std::array<CellMask, GROUP_COUNT>& cells, int& stored, int now)
+    const auto update = [&](auto& cells, int& stored, int now)
     {
         if (stored != NO_CHAIN)
         {
@@ -508,7 +515,7 @@ void Board::StoreCell(int x, int y, int key, const Block* main)
     mark(_mainCells[column], main != nullptr);
     mark(_comboCells[column], StartsCombination(main));
     _changedSinceMoves[column] |= bit;
-    ++_columnChanges[column + 1];
+    _changedColumns |= 1u << x;
 }
 
 bool Board::ChainKeysConsistent() const
@@ -548,7 +555,7 @@ bool Board::ChainKeysConsistent() const
     for (std::size_t g = 0; g < GROUP_COUNT; ++g)
     {
         int cells = 0;
-        for (const std::uint16_t column : _groupCells[g])
+        for (const std::uint16_t column : _groupCells[g].Columns)
         {
             cells += __builtin_popcount(column);
         }

@@ -119,7 +119,6 @@ public:
     // of its colour group, whatever covers them: a chocolate over one of them stops the arms
     // that reach it, but a chain is still found from the covered block itself.
     bool FormsLine(const Block& block) const;
-    void CleanChainBuffers();
     // Appends GetChain(x, y) of every cell that yields a chain, column by column (x, then y), as a
     // scan of the whole board finds them; the cells are found on the cached keys, a colour at a
     // time, and only those are asked.
@@ -129,7 +128,12 @@ public:
 
     // Whether an Over-layer block covers the cell.
     bool IsCovered(int x, int y) const { return GetLayer(ELayerID::Over).GetBlock(x, y) != nullptr; }
-    bool IsInside(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
+    // (Width and Height are the fixed grid's, so the test folds into two unsigned compares.)
+    bool IsInside(int x, int y) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(GameplayConsts::WIDTH) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(GameplayConsts::HEIGHT);
+    }
     // Match detection reads a padded grid of "chain keys": the group of the Main block of a
     // playable cell that no chocolate covers, or NO_CHAIN. The keys are private; this is their
     // one writer, and it only recomputes a cell from the layers. The layers' slot operations
@@ -144,7 +148,7 @@ public:
                    : NO_CHAIN;
     }
     // Also the one writer of what is kept with the keys: the colour groups' cells, the Main
-    // layer's occupied cells, the column change counts, and the cells the possible moves ask again.
+    // layer's occupied cells, the changed columns, and the cells the possible moves ask again.
     void RefreshChainKey(int x, int y);
     // The same for a block moved from `from` to where it stands now, in one layer (Layer's
     // MoveBlock): a Main-layer move changes no cover, so the two cells' keys follow at once.
@@ -153,14 +157,14 @@ public:
     // out of, the slot empty before or after.
     void RefreshMainCell(int x, int y, const Block& block, bool placed);
     int GetChainKey(int x, int y) const { return _chainKeys[KeyIndex(x, y)]; }
-    // How many times a cell of the column has changed (its slot in any layer, or its block's
-    // kind): a column whose count stands still has stayed as it was.
-    std::uint32_t ColumnChanges(int x) const { return _columnChanges[static_cast<std::size_t>(x) + 1]; }
-    // The changes of column x and of the columns beside it, added up (none outside the board).
-    std::uint64_t ChangesAround(int x) const
+    // The columns in which a cell has changed (its slot in any layer, or its block's kind) since
+    // the last call, one bit per column (bit x), and forgets them: the gravity state, their one
+    // reader, finds again only what may have changed in and beside them.
+    unsigned TakeChangedColumns()
     {
-        const auto at = static_cast<std::size_t>(x) + 1;
-        return std::uint64_t{_columnChanges[at - 1]} + _columnChanges[at] + _columnChanges[at + 1];
+        const unsigned changed = _changedColumns;
+        _changedColumns = 0;
+        return changed;
     }
     // The rows of column x whose Main slot holds a block, one bit per row (bit y).
     unsigned MainCells(int x) const { return _mainCells[static_cast<std::size_t>(x)]; }
@@ -209,10 +213,12 @@ private:
     Block* NewBlock(const BlockDefinition* definition);
     // Move's change once it is allowed: the slots, the moved-recently mark and the event.
     void Relocate(Block* block, const Position& position);
+    // What follows a move from `from`: the moved-recently mark and the event.
+    void Moved(Block* block, const Position& from);
     // FormsChain for the block as if it stood at `at`, with one cell read as another block.
     bool FormsChainAt(const Block& block, const Position& at, const Position* swapped,
                       const Block* swappedBlock) const;
-    void CountArms(const Block& block, int& up, int& down, int& left, int& right);
+    void CountArms(const Block& block, int& up, int& down, int& left, int& right) const;
 
     static constexpr int KEY_STRIDE = GameplayConsts::HEIGHT + 2;
     static constexpr std::size_t KeyIndex(int x, int y)
@@ -233,18 +239,28 @@ private:
     // Per colour group (the chain keys 0 to 9): the cells whose key it is, and the cells whose
     // Main block is of it (under chocolate too), kept with the keys; and each cell's group.
     static constexpr std::size_t GROUP_COUNT = 10;
-    std::array<CellMask, GROUP_COUNT> _keyCells{};
-    std::array<CellMask, GROUP_COUNT> _groupCells{};
+    // A CellMask with three columns on either side that stay empty, so that the chain and
+    // move scans read up to three columns beyond the board without a test.
+    struct PaddedCellMask
+    {
+        static constexpr std::size_t PAD = 3;
+        std::array<std::uint16_t, GameplayConsts::WIDTH + 2 * PAD> Columns{};
+
+        std::uint16_t& operator[](std::size_t x) { return Columns[x + PAD]; }
+        std::uint16_t operator[](std::size_t x) const { return Columns[x + PAD]; }
+    };
+    std::array<PaddedCellMask, GROUP_COUNT> _keyCells{};
+    std::array<PaddedCellMask, GROUP_COUNT> _groupCells{};
     std::array<int, GameplayConsts::CELL_COUNT> _cellGroups;
     // How many cells each colour group's Main blocks fill (the set bits of _groupCells).
     std::array<int, GROUP_COUNT> _groupCounts{};
-    // The cells keyed with group g in column x; none outside the board.
+    // The cells keyed with group g in column x; none outside the board (up to three columns off it).
     unsigned KeyedCells(std::size_t g, int x) const
     {
-        return x >= 0 && x < Width ? _keyCells[g][static_cast<std::size_t>(x)] : 0u;
+        return _keyCells[g].Columns[static_cast<std::size_t>(x + static_cast<int>(PaddedCellMask::PAD))];
     }
-    // Padded with a column that never changes on either side.
-    std::array<std::uint32_t, GameplayConsts::WIDTH + 2> _columnChanges{};
+    // The columns changed since TakeChangedColumns last took them (bit x).
+    unsigned _changedColumns = 0;
     CellMask _mainCells{};
     CellMask _overCells{};
     // The cells whose Main block StartsCombination.
@@ -262,8 +278,6 @@ private:
     // The spawn sheet's weight sum, added up once (the sheet is read only too); -1 for a sheet
     // that cannot be drawn from, whose draw reports what is wrong with it.
     int _sheetWeightSum = -1;
-    std::array<Block*, 9> _vChainBuffer{};
-    std::array<Block*, 9> _hChainBuffer{};
     std::vector<std::vector<Block*>> _spareChainBlocks;
     // The filtered list of merged blocks that Transform hands to its event, kept for the next.
     std::vector<Block*> _transformFrom;

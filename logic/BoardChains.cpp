@@ -30,28 +30,27 @@ int Board::DetectChain(const Layer& mainLayer, const Layer& overLayer, const Blo
     return count;
 }
 
-void Board::CountArms(const Block& block, int& up, int& down, int& left, int& right)
+void Board::CountArms(const Block& block, int& up, int& down, int& left, int& right) const
 {
     // DetectChain's four arms, read on the chain keys: an arm goes on while the next cell's key
     // is the block's group (a playable cell without chocolate whose Main block is of it; only
-    // colour groups come here, through FormsChain).
-    const Layer& main = GetLayer(ELayerID::Main);
+    // colour groups come here, through FormsChain). The padding ends every arm at the edge.
     const int group = static_cast<int>(block.Definition()->BlockGroup);
-    const Position& at = block.Position();
-    const auto arm = [&](int dx, int dy, std::array<Block*, 9>& buffer, int offset)
+    const std::size_t origin = KeyIndex(block.Position().X, block.Position().Y);
+    const auto arm = [&](std::ptrdiff_t step)
     {
         int count = 0;
-        for (int x = at.X + dx, y = at.Y + dy; _chainKeys[KeyIndex(x, y)] == group; x += dx, y += dy)
+        for (std::size_t index = origin + step; _chainKeys[index] == group; index += step)
         {
-            buffer[static_cast<std::size_t>(offset) + static_cast<std::size_t>(count)] = main.GetBlock(x, y);
             ++count;
         }
         return count;
     };
-    up = arm(0, -1, _vChainBuffer, 0);
-    down = arm(0, 1, _vChainBuffer, up);
-    left = arm(-1, 0, _hChainBuffer, 0);
-    right = arm(1, 0, _hChainBuffer, left);
+    constexpr std::ptrdiff_t ROW = 1, COLUMN = KEY_STRIDE;
+    up = arm(-ROW);
+    down = arm(ROW);
+    left = arm(-COLUMN);
+    right = arm(COLUMN);
 }
 
 std::optional<Chain> Board::GetChain(Block* startBlock)
@@ -74,7 +73,6 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
     }
     if (!vertical && !horizontal)
     {
-        CleanChainBuffers();
         return std::nullopt;
     }
     std::vector<Block*> blocks;
@@ -82,14 +80,27 @@ std::optional<Chain> Board::GetChain(Block* startBlock)
     {
         blocks = std::move(_spareChainBlocks.back());
         _spareChainBlocks.pop_back();
-        blocks.clear();
     }
     // Room for the longest chain: both arms of both axes and the origin.
-    blocks.reserve(_vChainBuffer.size() + _hChainBuffer.size() + 1);
-    blocks.insert(blocks.end(), _vChainBuffer.begin(), _vChainBuffer.begin() + up + down);
-    blocks.insert(blocks.end(), _hChainBuffer.begin(), _hChainBuffer.begin() + left + right);
-    blocks.push_back(startBlock);
-    CleanChainBuffers();
+    blocks.reserve(static_cast<std::size_t>(GameplayConsts::HEIGHT + GameplayConsts::WIDTH - 1));
+    const int length = up + down + left + right + 1;
+    blocks.resize(static_cast<std::size_t>(length));
+    // Up, down, left and right arm, each nearest first, then the origin.
+    const Layer& main = GetLayer(ELayerID::Main);
+    const Position& at = startBlock->Position();
+    Block** out = blocks.data();
+    const auto arm = [&](int dx, int dy, int count)
+    {
+        for (int i = 1; i <= count; ++i)
+        {
+            *out++ = main.GetBlock(at.X + dx * i, at.Y + dy * i);
+        }
+    };
+    arm(0, -1, up);
+    arm(0, 1, down);
+    arm(-1, 0, left);
+    arm(1, 0, right);
+    *out = startBlock;
     return Chain(startBlock, std::move(blocks), EChainShapeExt::GetShape(up, down, left, right));
 }
 
@@ -171,12 +182,6 @@ bool Board::FormsLine(const Block& block) const
     return run(0, -1) + run(0, 1) + 1 >= CHAIN_LENGTH || run(-1, 0) + run(1, 0) + 1 >= CHAIN_LENGTH;
 }
 
-void Board::CleanChainBuffers()
-{
-    _vChainBuffer.fill(nullptr);
-    _hChainBuffer.fill(nullptr);
-}
-
 namespace
 {
 // Per row of a column of keyed cells (bit y): whether the two cells above, the two below, or the
@@ -205,16 +210,14 @@ void Board::AppendChains(std::vector<Chain>& chains)
         {
             continue;
         }
+        // Every column alike (no test per column), as the masks are padded beyond the edges.
         for (int x = 0; x < Width; ++x)
         {
             const auto column = static_cast<std::size_t>(x);
-            if (_groupCells[g][column] != 0)
-            {
-                const unsigned line = LineAlongColumn(_keyCells[g][column]) |
-                                      LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
-                                                   KeyedCells(g, x + 1), KeyedCells(g, x + 2));
-                found[column] = static_cast<std::uint16_t>(found[column] | (_groupCells[g][column] & line));
-            }
+            const unsigned line = LineAlongColumn(_keyCells[g][column]) |
+                                  LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                               KeyedCells(g, x + 1), KeyedCells(g, x + 2));
+            found[column] = static_cast<std::uint16_t>(found[column] | (_groupCells[g][column] & line));
         }
     }
     for (int x = 0; x < Width; ++x)
@@ -277,28 +280,23 @@ void Board::RefreshPossibleInteractions()
         {
             continue;
         }
-        const CellMask& group = _groupCells[g];
+        const PaddedCellMask& group = _groupCells[g];
+        // Every column alike: past the right edge the padded masks read empty, so the last
+        // column's swaps to the right come out empty (they are masked off below as well).
         for (int x = 0; x < Width; ++x)
         {
             const auto column = static_cast<std::size_t>(x);
             const unsigned here = group[column];
-            const unsigned right = x + 1 < Width ? group[column + 1] : 0;
-            if ((here | right) == 0)
-            {
-                continue;
-            }
+            const unsigned right = group[column + 1];
             const unsigned keyed = _keyCells[g][column];
-            if (x + 1 < Width)
-            {
-                // A of g at (x, y) to (x + 1, y), B at (x + 1, y) to (x, y).
-                const unsigned aAtB = here & (LineAlongColumn(KeyedCells(g, x + 1)) |
+            // A of g at (x, y) to (x + 1, y), B at (x + 1, y) to (x, y).
+            const unsigned aAtRight = here & (LineAlongColumn(KeyedCells(g, x + 1)) |
                                               LineAlongRow(KeyedCells(g, x - 1), right, KeyedCells(g, x + 2),
                                                            KeyedCells(g, x + 3)));
-                const unsigned bAtA =
-                    right & (LineAlongColumn(keyed) | LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
-                                                                   here, KeyedCells(g, x + 2)));
-                swapRight[column] = static_cast<std::uint16_t>(swapRight[column] | aAtB | bAtA);
-            }
+            const unsigned rightAtA =
+                right & (LineAlongColumn(keyed) | LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
+                                                               here, KeyedCells(g, x + 2)));
+            swapRight[column] = static_cast<std::uint16_t>(swapRight[column] | aAtRight | rightAtA);
             // A of g at (x, y) to (x, y + 1), B at (x, y + 1) to (x, y); bit y throughout.
             const unsigned rowLine = LineAlongRow(KeyedCells(g, x - 2), KeyedCells(g, x - 1),
                                                   KeyedCells(g, x + 1), KeyedCells(g, x + 2));

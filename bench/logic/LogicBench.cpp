@@ -3,10 +3,13 @@
 #include "bench/AllocationCounter.h"
 #include "cli/ABot.h"
 #include "logic/Board.h"
+#include "logic/DeathManager.h"
 #include "logic/GameInstance.h"
 #include "logic/GameStatus.h"
 #include "logic/content/ContentSet.h"
 #include "logic/inputs/Player.h"
+#include "logic/states/GameStateMachine.h"
+#include "logic/states/GravityGameState.h"
 
 #include <array>
 #include <atomic>
@@ -15,6 +18,8 @@
 #include <new>
 #include <stdexcept>
 
+// Google Benchmark's `for (auto _ : state)` loop reads as a dead store to the analyzer.
+// NOLINTBEGIN(clang-analyzer-deadcode.DeadStores)
 namespace
 {
 using namespace Vantrel::Gameplay::Logic;
@@ -210,6 +215,46 @@ void BM_WholeTurn(benchmark::State& state)
 }
 BENCHMARK(BM_WholeTurn);
 
+// The gravity state settling a board whose three lowest rows were cleared (level_01): about
+// thirty blocks fall, slide and are refilled, step by step as the turn does it. The copy and the
+// removals before each settling are not timed.
+void BM_GravitySettle(benchmark::State& state)
+{
+    const GameLevelLogicDefinition level = TheContent().Endless("level_01", 1000);
+    GameInstance game(level, TheContent().Set->Blocks().Registry(), 1);
+    game.Start();
+    const std::unique_ptr<GameInstance> scratch = game.Clone();
+    auto& gravity = scratch->StateMachine->FindState<GravityGameState>(EGameStateID::Gravity);
+    std::int64_t settles = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        scratch->CopyFrom(game);
+        for (int x = 0; x < GameplayConsts::WIDTH; ++x)
+        {
+            for (int y = GameplayConsts::HEIGHT - 3; y < GameplayConsts::HEIGHT; ++y)
+            {
+                scratch->DeathManager->Remove(Position(x, y, ELayerID::Main), nullptr, EAbilityTrigger::None,
+                                              EAbilityType::None);
+            }
+        }
+        scratch->DeathManager->Resolve();
+        state.ResumeTiming();
+        const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+        do
+        {
+            gravity.DetectSliding();
+        } while (gravity.Gravity());
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++settles;
+    }
+    state.SetItemsProcessed(settles);
+    state.counters["allocs_per_settle"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GravitySettle);
+
 // Copying a running level over another of the same level, as the lookahead bot does before
 // every continuation it plays: to be cheaper than a turn, and free of allocations.
 void BM_CopyLevel(benchmark::State& state)
@@ -331,3 +376,4 @@ BENCHMARK(BM_LookaheadBotPlaythrough)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
+// NOLINTEND(clang-analyzer-deadcode.DeadStores)

@@ -30,28 +30,38 @@ int HighestRow(unsigned rows)
 GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameStateID::Gravity)
 {
     _hasMomentum.reserve(GameplayConsts::CELL_COUNT);
-    _stillAt.fill(UNKNOWN);
-    _slidesLookedAt.fill(UNKNOWN);
     const Board& board = *game.Board;
     _spawners.reserve(GameplayConsts::WIDTH);
+    // One pass over the layout (outside the board reads as Unused).
     for (int x = 0; x < board.Width; ++x)
     {
+        const auto column = static_cast<std::size_t>(x);
         for (int y = 0; y < board.Height; ++y)
         {
-            if (board.GetCellType(x, y) == ECellType::Spawner)
+            const auto bit = static_cast<std::uint16_t>(1u << y);
+            const ECellType type = board.GetCellType(x, y);
+            if (type == ECellType::Spawner)
             {
                 _spawnerIndex[GameplayConsts::CellIndex(x, y)] = static_cast<std::uint8_t>(_spawners.size());
                 _spawners.emplace_back(x, y, ELayerID::Main);
+                _spawnerRows[column] |= bit;
+                _spawnerColumns |= 1u << x;
             }
-            if (!board.IsInside(x, y + 1) || board.GetCellType(x, y + 1) == ECellType::Unused)
+            if (type != ECellType::Unused)
+            {
+                _realRows[column] |= bit;
+            }
+            const ECellType below = board.GetCellType(x, y + 1);
+            if (below == ECellType::Unused)
             {
                 continue;
             }
+            _belowPlayableRows[column] |= bit;
             std::uint8_t sides = 0;
-            const ECellType below = board.GetCellType(x, y + 1);
             if (ECellTypExt::CanMoveTo(below) || ECellTypExt::IsDropPoint(below))
             {
                 sides |= BELOW_OPEN;
+                _belowOpenRows[column] |= bit;
             }
             if (board.IsInside(x - 1, y) && board.GetCellType(x - 1, y) == ECellType::Unused)
             {
@@ -61,23 +71,11 @@ GravityGameState::GravityGameState(GameInstance& game) : AGameState(game, EGameS
             {
                 sides |= HOLE_RIGHT;
             }
+            if ((sides & (HOLE_LEFT | HOLE_RIGHT)) != 0)
+            {
+                _besideHoleRows[column] |= bit;
+            }
             _holeSides[GameplayConsts::CellIndex(x, y)] = sides;
-        }
-    }
-    for (int x = 0; x < board.Width; ++x)
-    {
-        for (int y = 0; y < board.Height; ++y)
-        {
-            const auto bit = static_cast<std::uint16_t>(1u << y);
-            const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
-            const auto column = static_cast<std::size_t>(x);
-            _belowOpenRows[column] |= (sides & BELOW_OPEN) != 0 ? bit : 0;
-            _besideHoleRows[column] |= (sides & (HOLE_LEFT | HOLE_RIGHT)) != 0 ? bit : 0;
-            _realRows[column] |= board.GetCellType(x, y) != ECellType::Unused ? bit : 0;
-            _spawnerRows[column] |= board.GetCellType(x, y) == ECellType::Spawner ? bit : 0;
-            const bool belowPlayable =
-                board.IsInside(x, y + 1) && board.GetCellType(x, y + 1) != ECellType::Unused;
-            _belowPlayableRows[column] |= belowPlayable ? bit : 0;
         }
     }
 }
@@ -106,17 +104,26 @@ void GravityGameState::OnEnter()
 void GravityGameState::CopyFrom(const AGameState& other)
 {
     const auto& gravity = static_cast<const GravityGameState&>(other);
-    _stillAt = gravity._stillAt;
-    _slidesLookedAt = gravity._slidesLookedAt;
+    _stillColumns = gravity._stillColumns;
+    _slidesKnown = gravity._slidesKnown;
+    _spawnsIdle = gravity._spawnsIdle;
+    _slideColumns = gravity._slideColumns;
     for (std::size_t x = 0; x < _slideCandidates.size(); ++x)
     {
         _slideCandidates[x] = Game.Board->Counterpart(gravity._slideCandidates[x]);
     }
 }
 
-std::uint64_t GravityGameState::ChangesAround(int x) const
+void GravityGameState::ForgetChangedColumns()
 {
-    return Game.Board->ChangesAround(x);
+    const unsigned changed = Game.Board->TakeChangedColumns();
+    if (changed != 0)
+    {
+        const unsigned around = changed | changed << 1 | changed >> 1;
+        _stillColumns &= ~around;
+        _slidesKnown &= ~around;
+        _spawnsIdle &= ~changed;
+    }
 }
 
 bool GravityGameState::HasMomentumAt(const Position& at) const
@@ -153,43 +160,43 @@ void GravityGameState::DetectSliding()
 {
     Board& board = *Game.Board;
     const Layer& main = board.GetLayer(ELayerID::Main);
-    for (int x = 0; x < board.Width; ++x)
+    ForgetChangedColumns();
+    for (unsigned unknown = ((1u << board.Width) - 1) & ~_slidesKnown; unknown != 0; unknown &= unknown - 1)
     {
+        const int x = __builtin_ctz(unknown);
         const auto column = static_cast<std::size_t>(x);
-        const std::uint64_t changes = ChangesAround(x);
-        if (_slidesLookedAt[column] != changes)
+        // The rows above a real cell whose uncovered block has a free, uncovered cell at its
+        // lower left or lower right; the lowest block that may slide into one is taken. A
+        // cell that the block may not enter (a drop point, a spawner) takes no candidate,
+        // so the next block up is tried.
+        const auto freeIn = [&](int beside) -> unsigned
         {
-            // The rows above a real cell whose uncovered block has a free, uncovered cell at its
-            // lower left or lower right; the lowest block that may slide into one is taken. A
-            // cell that the block may not enter (a drop point, a spawner) takes no candidate,
-            // so the next block up is tried.
-            const auto freeIn = [&](int beside) -> unsigned
+            return beside >= 0 && beside < board.Width
+                       ? ~(board.MainCells(beside) | board.OverCells(beside)) &
+                             _realRows[static_cast<std::size_t>(beside)]
+                       : 0u;
+        };
+        unsigned rows = board.MainCells(x) & ~board.OverCells(x) & _realRows[column] >> 1 &
+                        (freeIn(x - 1) | freeIn(x + 1)) >> 1;
+        _slideCandidates[column] = nullptr;
+        _slideColumns &= ~(1u << x);
+        for (; rows != 0; rows &= ~(1u << HighestRow(rows)))
+        {
+            Block* block = main.GetBlock(x, HighestRow(rows));
+            const Position& at = block->Position();
+            if (board.CanMove(block, at.Translate(EDirection::DownLeft, 1)) ||
+                board.CanMove(block, at.Translate(EDirection::DownRight, 1)))
             {
-                return beside >= 0 && beside < board.Width
-                           ? ~(board.MainCells(beside) | board.OverCells(beside)) &
-                                 _realRows[static_cast<std::size_t>(beside)]
-                           : 0u;
-            };
-            unsigned rows = board.MainCells(x) & ~board.OverCells(x) & _realRows[column] >> 1 &
-                            (freeIn(x - 1) | freeIn(x + 1)) >> 1;
-            _slideCandidates[column] = nullptr;
-            for (; rows != 0; rows &= ~(1u << HighestRow(rows)))
-            {
-                Block* block = main.GetBlock(x, HighestRow(rows));
-                const Position& at = block->Position();
-                if (board.CanMove(block, at.Translate(EDirection::DownLeft, 1)) ||
-                    board.CanMove(block, at.Translate(EDirection::DownRight, 1)))
-                {
-                    _slideCandidates[column] = block;
-                    break;
-                }
+                _slideCandidates[column] = block;
+                _slideColumns |= 1u << x;
+                break;
             }
-            _slidesLookedAt[column] = changes;
         }
-        if (_slideCandidates[column] != nullptr)
-        {
-            AddMomentum(_slideCandidates[column]);
-        }
+        _slidesKnown |= 1u << x;
+    }
+    for (unsigned columns = _slideColumns; columns != 0; columns &= columns - 1)
+    {
+        AddMomentum(_slideCandidates[static_cast<std::size_t>(__builtin_ctz(columns))]);
     }
 }
 
@@ -210,20 +217,17 @@ bool GravityGameState::Gravity()
     }
     for (Block* block : _hasMomentum)
     {
-        const Position below = block->Position().Translate(EDirection::Down, 1);
-        if (!board.IsInside(below.X, below.Y) || board.GetCellType(below) == ECellType::Unused)
+        // Above a real cell, a block slides into a free cell at its lower left or lower right
+        // (a taken target refuses the move: tested first, as most candidates have no room).
+        const Position& at = block->Position();
+        if ((_belowPlayableRows[static_cast<std::size_t>(at.X)] >> at.Y & 1u) == 0)
         {
             continue;
         }
-        // A taken target cell refuses the move: tested first, as most candidates have no room.
-        const Layer& layer = board.GetLayer(ELayerID::Main);
-        const auto free = [&](EDirection direction)
-        {
-            const Position target = block->Position().Translate(direction, 1);
-            return board.IsInside(target.X, target.Y) && layer.GetBlock(target) == nullptr;
-        };
-        if ((free(EDirection::DownLeft) && board.Move(block, EDirection::DownLeft)) ||
-            (free(EDirection::DownRight) && board.Move(block, EDirection::DownRight)))
+        const auto free = [&](int x)
+        { return x >= 0 && x < board.Width && (board.MainCells(x) >> (at.Y + 1) & 1u) == 0; };
+        if ((free(at.X - 1) && board.Move(block, EDirection::DownLeft)) ||
+            (free(at.X + 1) && board.Move(block, EDirection::DownRight)))
         {
             active = true;
         }
@@ -240,22 +244,27 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
     // Cells reached by a move in this step, per column: a block moves at most one cell per
     // step, also when it slid diagonally into a column that is swept later.
     std::array<std::uint16_t, GameplayConsts::WIDTH> arrived{};
-    for (int x = 0; x < board.Width; ++x)
+    const unsigned columns = (1u << board.Width) - 1;
+    ForgetChangedColumns();
+    // Left to right over the columns not known to be still; a column's moves may wake the
+    // columns beside it, the next one included.
+    for (int next = 0;;)
     {
-        const auto column = static_cast<std::size_t>(x);
-        const std::uint64_t changes = ChangesAround(x);
-        if (_stillAt[column] == changes)
+        const unsigned todo = columns & ~_stillColumns & ~((1u << next) - 1);
+        if (todo == 0)
         {
-            continue;
+            break;
         }
-        // Still unless a block moves, or one that arrived in this step waits for the next.
-        bool still = arrived[column] == 0;
+        const int x = __builtin_ctz(todo);
+        next = x + 1;
+        const auto column = static_cast<std::size_t>(x);
         // Bottom to top from the lowest block that may move: one with a free cell below that it
         // could enter, or one beside a hole. Blocks below it stay; those above may follow it.
         const unsigned occupied = board.MainCells(x) & ROWS_ABOVE_BOTTOM;
         const unsigned freeBelow = ~board.MainCells(x) >> 1;
         const unsigned movable = occupied & ((freeBelow & _belowOpenRows[column]) | _besideHoleRows[column]);
-        unsigned rows = movable == 0 ? 0 : occupied & ((2u << HighestRow(movable)) - 1);
+        unsigned rows = movable == 0 ? 0 : occupied & ((2u << HighestRow(movable)) - 1) & ~arrived[column];
+        bool moved = false;
         for (; rows != 0; rows &= ~(1u << HighestRow(rows)))
         {
             const int y = HighestRow(rows);
@@ -264,25 +273,21 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
             {
                 continue;
             }
-            if ((arrived[column] >> y & 1u) != 0)
-            {
-                continue;
-            }
             // A block cannot fall into a taken cell or one that nothing enters; skip the move test.
             const std::uint8_t sides = _holeSides[GameplayConsts::CellIndex(x, y)];
-            bool moved = (sides & BELOW_OPEN) != 0 && mainLayer.GetBlock(x, y + 1) == nullptr &&
+            bool moves = (sides & BELOW_OPEN) != 0 && (board.MainCells(x) >> (y + 1) & 1u) == 0 &&
                          (direction == EDirection::Down ? board.Fall(block) : board.Move(block, direction));
             // Otherwise, beside a hole and above a real cell, it slides under the hole's edge.
             // (A taken target refuses the move: tested first, as it mostly is taken.)
-            if (!moved && (sides & HOLE_LEFT) != 0 && (board.MainCells(x - 1) >> (y + 1) & 1u) == 0)
+            if (!moves && (sides & HOLE_LEFT) != 0 && (board.MainCells(x - 1) >> (y + 1) & 1u) == 0)
             {
-                moved = board.Move(block, EDirection::DownLeft);
+                moves = board.Move(block, EDirection::DownLeft);
             }
-            if (!moved && (sides & HOLE_RIGHT) != 0 && (board.MainCells(x + 1) >> (y + 1) & 1u) == 0)
+            if (!moves && (sides & HOLE_RIGHT) != 0 && (board.MainCells(x + 1) >> (y + 1) & 1u) == 0)
             {
-                moved = board.Move(block, EDirection::DownRight);
+                moves = board.Move(block, EDirection::DownRight);
             }
-            if (moved)
+            if (moves)
             {
                 const Position& at = block->Position();
                 arrived[static_cast<std::size_t>(at.X)] |= static_cast<std::uint16_t>(1u << at.Y);
@@ -297,12 +302,20 @@ bool GravityGameState::MoveBlocks(Layer& mainLayer, EDirection direction)
                 {
                     AddMomentum(block);
                 }
-                any = true;
-                still = false;
+                moved = true;
             }
         }
-        // Still, nothing of this column moved: the changes around it are as they were.
-        _stillAt[column] = still ? changes : UNKNOWN;
+        if (moved)
+        {
+            any = true;
+            ForgetChangedColumns();
+        }
+        // Still, nothing of this column moved nor arrived in it: it stays so until it or a
+        // column beside it changes.
+        if (!moved && arrived[column] == 0)
+        {
+            _stillColumns |= 1u << x;
+        }
     }
     return any;
 }
@@ -314,18 +327,21 @@ int GravityGameState::SpawnNewBlocks(Layer& /* the Main layer, read through the 
     // The spawner cells in column order, as a sweep of every cell would meet them: in a column,
     // top to bottom, those that are empty above an empty playable cell. A spawn fills a cell
     // that only the spawner above it (met already) looks at, so a column's set is found once.
-    for (int x = 0; x < board.Width; ++x)
+    ForgetChangedColumns();
+    for (unsigned columns = _spawnerColumns & ~_spawnsIdle; columns != 0; columns &= columns - 1)
     {
+        const int x = __builtin_ctz(columns);
         const unsigned spawners = _spawnerRows[static_cast<std::size_t>(x)];
-        if (spawners == 0)
-        {
-            continue;
-        }
         const unsigned empty = ~board.MainCells(x);
-        for (unsigned ready = spawners & empty & empty >> 1 & _belowPlayableRows[static_cast<std::size_t>(x)];
-             ready != 0; ready &= ready - 1)
+        const unsigned ready =
+            spawners & empty & empty >> 1 & _belowPlayableRows[static_cast<std::size_t>(x)];
+        if (ready == 0)
         {
-            const int y = __builtin_ctz(ready);
+            _spawnsIdle |= 1u << x;
+        }
+        for (unsigned left = ready; left != 0; left &= left - 1)
+        {
+            const int y = __builtin_ctz(left);
             const std::size_t i = _spawnerIndex[GameplayConsts::CellIndex(x, y)];
             const Position& spawner = _spawners[i];
             if (const BlockDefinition* planned = _refillPlan.Next(i))

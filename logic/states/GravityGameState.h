@@ -36,11 +36,10 @@ private:
     void AddMomentum(Block* block);
     bool HasMomentumAt(const Position& at) const;
     void MarkMomentumAt(const Position& at, bool marked);
-    // The changes so far of column x and of the columns beside it (Board::ColumnChanges): what
-    // a fall step or the slide detection finds in a column depends on these three alone, so it
-    // is found again while this stands still.
-    std::uint64_t ChangesAround(int x) const;
-
+    // Forgets what is known of the columns that changed since the last call and of the columns
+    // beside them (Board::TakeChangedColumns): what a fall step or the slide detection finds in a
+    // column depends on these three alone, so it is found again only after such a change.
+    void ForgetChangedColumns();
     std::vector<Block*> _hasMomentum;
     // The cells of the blocks in _hasMomentum, one bit per row for each column: only this state
     // moves blocks during a sweep, and it moves the marks with them.
@@ -60,11 +59,18 @@ private:
     std::array<std::uint16_t, GameplayConsts::WIDTH> _belowPlayableRows{};
     // Each spawner cell's index in _spawners.
     std::array<std::uint8_t, GameplayConsts::CELL_COUNT> _spawnerIndex{};
-    static constexpr std::uint64_t UNKNOWN = ~std::uint64_t{0};
-    // Per column: ChangesAround when a fall step last moved nothing there, else UNKNOWN.
-    std::array<std::uint64_t, GameplayConsts::WIDTH> _stillAt;
-    // Per column: ChangesAround when DetectSliding last looked there, and the block it took.
-    std::array<std::uint64_t, GameplayConsts::WIDTH> _slidesLookedAt;
+    // The columns in which a fall step last moved nothing (bit x), as long as they and the
+    // columns beside them stay as they were.
+    unsigned _stillColumns = 0;
+    // The columns whose slide candidate (below) DetectSliding found, under the same condition.
+    unsigned _slidesKnown = 0;
+    // The spawner columns in which no spawner was ready at the last look, as long as they stay
+    // as they were (a spawner's readiness depends on its own column alone).
+    unsigned _spawnsIdle = 0;
+    // The columns that hold a spawner.
+    unsigned _spawnerColumns = 0;
+    // The columns whose slide candidate is a block.
+    unsigned _slideColumns = 0;
     std::array<Block*, GameplayConsts::WIDTH> _slideCandidates{};
     // Filled only in a cascade past GameplayConsts::MAX_FREE_CASCADE_PASSES.
     RefillPlan _refillPlan;
