@@ -26,6 +26,8 @@ public:
     Tools::Event<> OnBoosterShopClosedClicked;
     Tools::Event<> OnCoinShopRequested;
 
+    void SetServices(const AppServices& services) { _purchases.SetServices(services); }
+
     void OnProductPurchaseRequest(const Shop::ShopProductDefinition& product, CurrencyType currencyType);
     void OnMoreCoinsClicked() { OnCoinShopRequested.Invoke(); }
     void OnCloseButtonClicked() { OnBoosterShopClosedClicked.Invoke(); }

@@ -35,7 +35,11 @@ public:
     void OnCloseButtonClicked() { OnShopClosedClicked.Invoke(); }
 
     // The application root's services, for the shop's advert.
-    void SetServices(const AppServices& services) { _adverts.SetServices(services); }
+    void SetServices(const AppServices& services)
+    {
+        _adverts.SetServices(services);
+        _purchases.SetServices(services);
+    }
 
 protected:
     void OnStateEntered() override;

@@ -129,7 +129,9 @@ void GameApp::OnInstanceAwake()
                  ShopManager.get(),
                  _adsProvider,
                  Wheel,
-                 Clock};
+                 Clock,
+                 &ProgressNotSaved,
+                 this};
 
     GameStateManager::Instance().HandServices(_services);
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ProgressNotSavedNotice.h"
 #include "engine/core/Handle.h"
 #include "framework/Singleton.h"
 #include "shop/ShopSettings.h"
 #include "tools/Event.h"
 #include "ui/AppServices.h"
+#include "ui/ProgressNotSavedNotice.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "app/GameplayGameState.h"
 
 #include "ads/AdRewards.h"
-#include "app/GameApp.h"
 #include "app/GameStateManager.h"
 #include "app/MainMenuGameState.h"
 #include "audio/AudioManager.h"
@@ -24,6 +23,7 @@
 #include "logic/EventsHolder.h"
 #include "logic/GameStatus.h"
 #include "tools/SaturatingMath.h"
+#include "ui/ProgressNotSavedNotice.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
 #include "ui/UIManager.h"
@@ -61,11 +61,6 @@ void PlayGameplayMusic()
     {
         audio->PlayGameplayMusic();
     }
-}
-
-GameApp& App()
-{
-    return *GameApp::Instance();
 }
 
 } // namespace
@@ -125,8 +120,11 @@ void GameplayGameState::OnCoreSceneEnsured()
         popup->OnCloseButtonClicked.AddListener(this, &GameplayGameState::OnAdResultInfoClose);
     }
     _noticeBinder.UnbindAll();
-    Kestrum::BindOwned(_noticeBinder, App(), App().ProgressNotSaved.OnDue, this,
-                       &GameplayGameState::ShowProgressNotSavedNotice);
+    if (Engine::Component* owner = Services().Owner.Get(); owner != nullptr && Services().ProgressNotSaved)
+    {
+        Kestrum::BindOwned(_noticeBinder, *owner, Services().ProgressNotSaved->OnDue, this,
+                           &GameplayGameState::ShowProgressNotSavedNotice);
+    }
     PlayGameplayMusic();
     StartGame();
     ShowProgressNotSavedNotice();
@@ -134,10 +132,10 @@ void GameplayGameState::OnCoreSceneEnsured()
 
 void GameplayGameState::ShowProgressNotSavedNotice()
 {
-    ProgressNotSavedNotice& notice = App().ProgressNotSaved;
-    if (notice.IsDue() && _rewardedAdResultsInfo)
+    ProgressNotSavedNotice* notice = Services().Owner ? Services().ProgressNotSaved : nullptr;
+    if (notice != nullptr && notice->IsDue() && _rewardedAdResultsInfo)
     {
-        ShowMessage(notice.Take());
+        ShowMessage(notice->Take());
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "ads/AdRewards.h"
 #include "ads/UIWaitForAdPanel.h"
-#include "app/GameApp.h"
 #include "app/RewardedAdFlow.h"
 #include "audio/AudioManager.h"
 #include "economy/DailyRewardsData.h"
@@ -23,6 +22,7 @@
 #include "menu/UIMainMenuPanel.h"
 #include "menu/UIPlayerTopHud.h"
 #include "menu/UIPrivacyPolicyPanel.h"
+#include "ui/ProgressNotSavedNotice.h"
 #include "ui/UIGenericDecisionPopupPanel.h"
 #include "ui/UIGenericPopupPanel.h"
 #include "ui/UILoadingScreenPanel.h"
@@ -66,11 +66,6 @@ template <typename T> void HidePanel(const Engine::Handle<T>& panel)
     {
         target->Hide();
     }
-}
-
-GameApp& App()
-{
-    return *GameApp::Instance();
 }
 
 constexpr const char* QUIT_QUESTION_KEY = "ui_quit_question";
@@ -246,8 +241,11 @@ void MainMenuGameState::BindPanels()
         Kestrum::BindOwned(_panelBinder, *privacy, privacy->OnLinkNotOpened, this,
                            &MainMenuGameState::OnLinkNotOpened);
     }
-    Kestrum::BindOwned(_panelBinder, App(), App().ProgressNotSaved.OnDue, this,
-                       &MainMenuGameState::ShowProgressNotSavedNotice);
+    if (Engine::Component* owner = Services().Owner.Get(); owner != nullptr && Services().ProgressNotSaved)
+    {
+        Kestrum::BindOwned(_panelBinder, *owner, Services().ProgressNotSaved->OnDue, this,
+                           &MainMenuGameState::ShowProgressNotSavedNotice);
+    }
 }
 
 void MainMenuGameState::OnLevelsBackClicked()
@@ -590,10 +588,10 @@ void MainMenuGameState::OnMessageClosed()
 
 void MainMenuGameState::ShowProgressNotSavedNotice()
 {
-    ProgressNotSavedNotice& notice = App().ProgressNotSaved;
-    if (notice.IsDue())
+    ProgressNotSavedNotice* notice = Services().Owner ? Services().ProgressNotSaved : nullptr;
+    if (notice != nullptr && notice->IsDue())
     {
-        ShowMessage(notice.Take());
+        ShowMessage(notice->Take());
     }
 }
 

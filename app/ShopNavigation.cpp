@@ -10,6 +10,7 @@ ShopNavigation::ShopNavigation(Kestrum::StateMachine& machine, Kestrum::BaseStat
     : _machine(machine), _idle(idle), _booster(std::make_unique<BoosterShopGameState>()),
       _coin(std::make_unique<CoinShopGameState>()), _hearts(std::make_unique<HeartsShopGameState>())
 {
+    _booster->SetServices(services);
     _coin->SetServices(services);
     _hearts->SetServices(services);
     _binder.Bind(_booster->OnBoosterShopClosedClicked, this, &ShopNavigation::OnBoosterShopClosed);

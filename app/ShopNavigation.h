@@ -36,7 +36,8 @@ public:
         Hearts,
     };
 
-    // services: the application root's, for the shops' adverts (none: no advert provider).
+    // services: the application root's, for the shops' adverts and purchases (none: no advert
+    // provider, every purchase fails).
     ShopNavigation(Kestrum::StateMachine& machine, Kestrum::BaseState& idle,
                    const AppServices& services = {});
     ~ShopNavigation();

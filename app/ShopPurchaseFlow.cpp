@@ -1,6 +1,6 @@
 #include "app/ShopPurchaseFlow.h"
 
-#include "app/GameApp.h"
+#include "engine/core/Component.h"
 #include "shop/ShopManager.h"
 #include "shop/UIShopTransactionResultPanel.h"
 #include "shop/UIShopTransactionWaitingPanel.h"
@@ -11,6 +11,17 @@ namespace Vantrel
 
 using Shop::UIShopTransactionResultPanel;
 using Mode = UIShopTransactionResultPanel::ETransactionResultsPanelMode;
+
+void ShopPurchaseFlow::SetServices(const AppServices& services)
+{
+    _storeManager = services.Store;
+    _storeOwner = services.Owner;
+}
+
+Shop::ShopManager* ShopPurchaseFlow::StoreManager() const
+{
+    return _storeOwner ? _storeManager : nullptr;
+}
 
 void ShopPurchaseFlow::Begin()
 {
@@ -26,14 +37,14 @@ void ShopPurchaseFlow::Begin()
         _panels.Bind(result, result->OnCloseButtonClicked, this,
                      &ShopPurchaseFlow::OnTransactionResultPanelCloseClicked);
     }
-    if (GameApp* app = GameApp::Instance(); app != nullptr && app->ShopManager)
+    if (Shop::ShopManager* store = StoreManager())
     {
-        // Bound through the application root, which owns the store manager and may go first.
-        _store.Bind(app, app->ShopManager->OnProductPurchaseCompleted, this,
+        // Bound through the store manager's owner, which may go first.
+        const Engine::Component* owner = _storeOwner.Get();
+        _store.Bind(owner, store->OnProductPurchaseCompleted, this,
                     &ShopPurchaseFlow::OnProductPurchaseCompleted);
-        _store.Bind(app, app->ShopManager->OnProductPurchaseFailed, this,
-                    &ShopPurchaseFlow::OnProductPurchaseFailed);
-        _store.Bind(app, app->ShopManager->OnProductPurchaseDeferred, this,
+        _store.Bind(owner, store->OnProductPurchaseFailed, this, &ShopPurchaseFlow::OnProductPurchaseFailed);
+        _store.Bind(owner, store->OnProductPurchaseDeferred, this,
                     &ShopPurchaseFlow::OnProductPurchaseDeferred);
     }
 }
@@ -60,23 +71,23 @@ void ShopPurchaseFlow::Request(const Shop::ShopProductDefinition& product, Curre
     {
         waiting->Show();
     }
-    GameApp* app = GameApp::Instance();
-    if (app == nullptr || !app->ShopManager)
+    Shop::ShopManager* store = StoreManager();
+    if (store == nullptr)
     {
         ShowResult(Mode::Failure, &product);
         return;
     }
-    app->ShopManager->RequestProductPurchase(product, currency);
+    store->RequestProductPurchase(product, currency);
 }
 
 void ShopPurchaseFlow::OnProductPurchaseCompleted(const Engine::Purchasing::Product& purchasedProduct)
 {
-    ShowResult(Mode::Success, GameApp::Instance()->ShopManager->GetProductDefinition(purchasedProduct));
+    ShowResult(Mode::Success, _storeManager->GetProductDefinition(purchasedProduct));
 }
 
 void ShopPurchaseFlow::OnProductPurchaseDeferred(const Engine::Purchasing::Product& purchasedProduct)
 {
-    ShowResult(Mode::Pending, GameApp::Instance()->ShopManager->GetProductDefinition(purchasedProduct));
+    ShowResult(Mode::Pending, _storeManager->GetProductDefinition(purchasedProduct));
 }
 
 void ShopPurchaseFlow::OnProductPurchaseFailed(const Engine::Purchasing::Product& product,
@@ -91,7 +102,7 @@ void ShopPurchaseFlow::OnProductPurchaseFailed(const Engine::Purchasing::Product
         }
         return;
     }
-    ShowResult(Mode::Failure, GameApp::Instance()->ShopManager->GetProductDefinition(product));
+    ShowResult(Mode::Failure, _storeManager->GetProductDefinition(product));
 }
 
 void ShopPurchaseFlow::ShowResult(Mode mode, const Shop::ShopProductDefinition* product)

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/purchasing/PurchasingFailures.h"
 #include "shop/UIShopTransactionResultPanel.h"
+#include "ui/AppServices.h"
 #include "ui/ObjectEventBinder.h"
 
 namespace Engine::Purchasing
@@ -13,6 +14,7 @@ class Product;
 
 namespace Vantrel::Shop
 {
+class ShopManager;
 struct ShopProductDefinition;
 class UIShopTransactionWaitingPanel;
 } // namespace Vantrel::Shop
@@ -35,6 +37,9 @@ public:
     ShopPurchaseFlow(const ShopPurchaseFlow&) = delete;
     ShopPurchaseFlow& operator=(const ShopPurchaseFlow&) = delete;
 
+    // The store manager and its owner, handed down by the shop's state (none: every request fails).
+    void SetServices(const AppServices& services);
+
     // Takes the panels from the UI manager and listens to them and to the store manager.
     void Begin();
     // Stops listening and hides both panels.
@@ -49,11 +54,15 @@ public:
     void OnTransactionResultPanelCloseClicked();
 
 private:
+    // The store manager while its owner lives.
+    Shop::ShopManager* StoreManager() const;
     void ShowResult(Shop::UIShopTransactionResultPanel::ETransactionResultsPanelMode mode,
                     const Shop::ShopProductDefinition* product);
 
     Engine::Handle<Shop::UIShopTransactionWaitingPanel> _transactionWaitingPanel;
     Engine::Handle<Shop::UIShopTransactionResultPanel> _transactionResultPanel;
+    Shop::ShopManager* _storeManager = nullptr;
+    Engine::Handle<Engine::Component> _storeOwner;
     ObjectEventBinder _panels;
     ObjectEventBinder _store;
 };

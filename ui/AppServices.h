@@ -1,7 +1,13 @@
 #pragma once
 
 #include "economy/ProgressReset.h"
+#include "engine/core/Handle.h"
 #include "engine/services/Clock.h"
+
+namespace Engine
+{
+class Component;
+}
 
 namespace Vantrel::Ads
 {
@@ -19,6 +25,7 @@ namespace Vantrel
 class DataManager;
 class SpinWheelData;
 class GameDataManager;
+class ProgressNotSavedNotice;
 struct ProductSettings;
 
 // The application root's long-lived managers as it hands them to the states and to the panels
@@ -36,6 +43,11 @@ struct AppServices
     const SpinWheelData* Wheel = nullptr;
     // The clock the managers run on (nullptr: the system's, as it is when asked).
     const Engine::IClock* Clock = nullptr;
+    // The notice that the player's progress cannot be saved now, for the screen that is up.
+    ProgressNotSavedNotice* ProgressNotSaved = nullptr;
+    // The object that owns these managers and may go first: listeners on the managers' events
+    // are bound through it, so that letting them go never touches a freed event.
+    Engine::Handle<Engine::Component> Owner = nullptr;
 
     const Engine::IClock& ClockInUse() const { return Clock != nullptr ? *Clock : Engine::Clock::Current(); }
 };

@@ -1,4 +1,4 @@
-#include "app/ProgressNotSavedNotice.h"
+#include "ui/ProgressNotSavedNotice.h"
 
 #include "economy/DataManager.h"
 #include "framework/localization/LocalizationManager.h"
