@@ -254,7 +254,7 @@ UIPanel* BuildUIGameplayHudPanel(Engine::Transform* parent, const TemplateContex
     auto* inventory = boosters->AddComponent<GameplayInventoryWidget>();
     inventory->BoostersParent = boosterPrefab->GetTransform()->Parent();
     inventory->BoosterPrefab = element;
-    inventory->Inventory = context.Inventory;
+    inventory->Inventory = context.Services.Records.Inventory;
     inventory->VisualData = context.Boosters;
     refs.InventoryWidget = inventory;
 

@@ -62,7 +62,7 @@ UIPanel* BuildUIPlayerTopHud(Engine::Transform* parent, const TemplateContext& c
     }
     refs.Hearts = heartsView;
     auto* panel = root->AddComponent<UIPlayerTopHud>();
-    panel->SetManagers(context.Services.Records.Wallet, context.Inventory);
+    panel->SetManagers(context.Services.Records.Wallet, context.Services.Records.Inventory);
     panel->SetReferences(refs);
     return panel;
 }

@@ -89,7 +89,7 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                             .At(Anchor::Top, 0, -290)
                             .Size(WHEEL, WHEEL)
                             .Children({
-                                Disc(context.Wheel, context.Boosters, refs.WheelTransform),
+                                Disc(context.Services.Wheel, context.Boosters, refs.WheelTransform),
                                 Picture("Hub", "art/ui/wheel_hub.svg", 150, 150),
                                 Picture("Pointer", "art/ui/wheel_pointer.svg", 104, 130)
                                     .At(Anchor::Top, 0, 56),

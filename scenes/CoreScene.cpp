@@ -66,11 +66,8 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     Engine::GameObject* templates = Engine::GameObject::CreateUI("PanelTemplates", ui->GetTransform());
     templates->SetActive(false);
     TemplateContext context;
-    context.Inventory = app->Services().Records.Inventory;
     context.Boosters = &content.Boosters;
     context.Services = app->Services();
-    context.Shop = context.Services.Store;
-    context.Wheel = &content.Wheel;
     app->GameDataManager->CommonRegionData = BuildMapTemplates(templates->GetTransform(), context);
     for (const PanelTemplate& entry : PanelTemplates())
     {

@@ -37,8 +37,8 @@ UIPanel* BuildUIBoosterShopPanel(Engine::Transform* parent, const TemplateContex
     refs.ProductPrefab = BuildBoosterView(content.Get(), context);
     auto* panel = root->AddComponent<Shop::UIBoosterShopPanel>();
     panel->Wallet = context.Services.Records.Wallet;
-    panel->Shop = context.Shop;
-    panel->Inventory = context.Inventory;
+    panel->Shop = context.Services.Store;
+    panel->Inventory = context.Services.Records.Inventory;
     panel->MoreCoinsButton = moreCoins;
     panel->SetReferences(refs);
     return panel;

@@ -38,7 +38,7 @@ UIPanel* BuildUICoinShopPanel(Engine::Transform* parent, const TemplateContext& 
     refs.ProductPrefab = BuildCoinPackView(content.Get(), context);
     auto* panel = root->AddComponent<Shop::UICoinShopPanel>();
     panel->Wallet = context.Services.Records.Wallet;
-    panel->Shop = context.Shop;
+    panel->Shop = context.Services.Store;
     panel->CoinsFromAdsButton = advert;
     panel->PackPictures = {"art/ui/coin_pack_1.svg", "art/ui/coin_pack_2.svg", "art/ui/coin_pack_3.svg",
                            "art/ui/coin_pack_4.svg"};

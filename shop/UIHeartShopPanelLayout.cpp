@@ -91,7 +91,7 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
     refs.HeartsView = view;
     auto* panel = root->AddComponent<Shop::UIHeartShopPanel>();
     panel->Data = context.Services.Data;
-    panel->Inventory = context.Inventory;
+    panel->Inventory = context.Services.Records.Inventory;
     panel->Wallet = context.Services.Records.Wallet;
     panel->SetReferences(refs);
     return panel;

@@ -9,18 +9,9 @@ class Transform;
 
 namespace Vantrel
 {
-class DailyRewardsManager;
-class InventoryManager;
-class SpinWheelData;
 class UIPanel;
-class WalletManager;
 struct BoosterVisualData;
 } // namespace Vantrel
-
-namespace Vantrel::Shop
-{
-class ShopManager;
-}
 
 namespace Vantrel
 {
@@ -29,11 +20,9 @@ namespace Vantrel
 // the long-lived managers). Not owned; everything outlives the templates.
 struct TemplateContext
 {
-    InventoryManager* Inventory = nullptr;
     const BoosterVisualData* Boosters = nullptr;
+    // The managers, the store and the wheel's slices among them.
     AppServices Services;
-    Shop::ShopManager* Shop = nullptr;
-    const SpinWheelData* Wheel = nullptr;
 };
 
 // A panel's template builder: builds the panel's tree under parent and answers its panel. Each

@@ -149,14 +149,13 @@ struct Managers
     TemplateContext Context()
     {
         TemplateContext context;
-        context.Inventory = &Inventory;
         context.Boosters = &Content->Boosters;
         context.Services = {&Data,
                             &Catalogue,
                             {&Progress, &Inventory, &Settings, &Wallet, &DailyRewards},
-                            &Content->Settings};
-        context.Shop = &Shop;
-        context.Wheel = &Content->Wheel;
+                            &Content->Settings,
+                            &Shop};
+        context.Services.Wheel = &Content->Wheel;
         return context;
     }
 };
