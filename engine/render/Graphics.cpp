@@ -846,8 +846,10 @@ std::uint64_t Graphics::SizeKey(const ImageSource& source, int width, int height
         if (sx < sy * SQUASH_SHARED && sy < sx * SQUASH_SHARED)
         {
             const float scale = std::max(sx, sy);
-            w = std::clamp(static_cast<int>(std::ceil(static_cast<float>(source.Width) * scale - 0.01f)), 1, 4096);
-            h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(source.Height) * scale - 0.01f)), 1, 4096);
+            w = std::clamp(static_cast<int>(std::ceil(static_cast<float>(source.Width) * scale - 0.01f)), 1,
+                           4096);
+            h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(source.Height) * scale - 0.01f)), 1,
+                           4096);
         }
     }
     w = SizeStep(w);

@@ -537,7 +537,8 @@ TEST(RenderScene, SteadySizesGetExactTextures)
     EXPECT_EQ(size(*squashed.begin()), (std::pair{Graphics::SizeStep(66), Graphics::SizeStep(66)}));
     // A picture drawn far from its proportions is stepped side by side.
     graphics.NextFrame();
-    EXPECT_EQ(size(graphics.ImageTexture(gem, 100, 40)), (std::pair{Graphics::SizeStep(100), Graphics::SizeStep(40)}));
+    EXPECT_EQ(size(graphics.ImageTexture(gem, 100, 40)),
+              (std::pair{Graphics::SizeStep(100), Graphics::SizeStep(40)}));
 
     // A large picture keeps the size drawn before until the streamer has made the new one: its
     // exact size at rest, and a new size step.
