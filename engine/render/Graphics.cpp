@@ -836,6 +836,22 @@ std::uint64_t Graphics::SizeKey(const ImageSource& source, int width, int height
     {
         return exact;
     }
+    // Drawn a little away from its own proportions (a block's squash and stretch in motion): the
+    // picture's proportions at the larger scale, so that one raster a size step serves every
+    // pair of sizes the animation passes through.
+    if (source.Width > 0 && source.Height > 0)
+    {
+        const float sx = static_cast<float>(w) / static_cast<float>(source.Width);
+        const float sy = static_cast<float>(h) / static_cast<float>(source.Height);
+        if (sx < sy * SQUASH_SHARED && sy < sx * SQUASH_SHARED)
+        {
+            const float scale = std::max(sx, sy);
+            w = std::clamp(static_cast<int>(std::ceil(static_cast<float>(source.Width) * scale - 0.01f)), 1,
+                           4096);
+            h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(source.Height) * scale - 0.01f)), 1,
+                           4096);
+        }
+    }
     w = SizeStep(w);
     h = SizeStep(h);
     return TextureKey(source, w, h, false);

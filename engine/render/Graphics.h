@@ -86,6 +86,9 @@ public:
     // exact size at rest) by the picture streamer, the size drawn before standing in meanwhile;
     // only its first size is made in the frame.
     static constexpr int LARGE_PICTURE_AREA = 256 * 256;
+    // A picture drawn in motion within this ratio of its own proportions shares one raster in
+    // its proportions per size step (see SizeKey).
+    static constexpr float SQUASH_SHARED = 1.25f;
 
     // Draws on the given renderer (not owned). Given the software renderer's surface (ARGB8888),
     // pictures are drawn straight into it with SoftwareBlit (SDL's own blending, scaling and

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <utility>
 
 using namespace Engine;
@@ -524,6 +525,21 @@ TEST(RenderScene, SteadySizesGetExactTextures)
         EXPECT_EQ(size(graphics.ImageTexture(gem, 40 + frame, 40 + frame)).first,
                   Graphics::SizeStep(40 + frame));
     }
+    // Squashed and stretched in motion (within a quarter of its proportions): one raster serves
+    // every pair of sizes with the same larger side, in the picture's own proportions.
+    std::set<SDL_Texture*> squashed;
+    for (const auto& [w, h] : {std::pair{66, 60}, std::pair{60, 66}, std::pair{66, 56}, std::pair{62, 66}})
+    {
+        graphics.NextFrame();
+        squashed.insert(graphics.ImageTexture(gem, w, h));
+    }
+    ASSERT_EQ(squashed.size(), 1u);
+    EXPECT_EQ(size(*squashed.begin()), (std::pair{Graphics::SizeStep(66), Graphics::SizeStep(66)}));
+    // A picture drawn far from its proportions is stepped side by side.
+    graphics.NextFrame();
+    EXPECT_EQ(size(graphics.ImageTexture(gem, 100, 40)),
+              (std::pair{Graphics::SizeStep(100), Graphics::SizeStep(40)}));
+
     // A large picture keeps the size drawn before until the streamer has made the new one: its
     // exact size at rest, and a new size step.
     ImageSource* tall = ImageLibrary::Get("art/tall.svg");
