@@ -103,18 +103,8 @@ public:
     // accepted, so that declining leaves nothing behind.
     bool StoreBeforeConsent = false;
 
-    std::unique_ptr<Vantrel::DataManager> DataManager;
-    std::unique_ptr<Vantrel::SettingsManager> SettingsManager;
-    std::unique_ptr<Vantrel::GameDataManager> GameDataManager;
-    std::unique_ptr<GameProgressManager> ProgressManager;
-    std::unique_ptr<Vantrel::InventoryManager> InventoryManager;
-    std::unique_ptr<WalletManager> EconomyManager;
-    std::unique_ptr<Vantrel::DailyRewardsManager> DailyRewardsManager;
-    std::unique_ptr<Shop::ShopManager> ShopManager;
-    ProgressNotSavedNotice ProgressNotSaved;
-
-    // The long-lived managers as the states and panels are handed them (all nullptr until
-    // start-up has made them).
+    // The long-lived managers as the states and panels are handed them, and as tests and tools
+    // read them (all nullptr until start-up has made them).
     const AppServices& Services() const { return _services; }
 
     // The advert provider in use (the mock one unless UseNetworkAds).
@@ -135,6 +125,16 @@ private:
     void OnShopFailedInitialize(Engine::Purchasing::InitializationFailure reason);
 
     static BaseLocalizationSettings _localizationSettings;
+    // Made in start-up order; handed out only through Services().
+    std::unique_ptr<Vantrel::DataManager> DataManager;
+    std::unique_ptr<Vantrel::SettingsManager> SettingsManager;
+    std::unique_ptr<Vantrel::GameDataManager> GameDataManager;
+    std::unique_ptr<GameProgressManager> ProgressManager;
+    std::unique_ptr<Vantrel::InventoryManager> InventoryManager;
+    std::unique_ptr<WalletManager> EconomyManager;
+    std::unique_ptr<Vantrel::DailyRewardsManager> DailyRewardsManager;
+    std::unique_ptr<Shop::ShopManager> ShopManager;
+    ProgressNotSavedNotice ProgressNotSaved;
     AppServices _services;
     Ads::IAdsProvider* _adsProvider = nullptr;
     std::unique_ptr<Engine::PreferenceStore> _store;

@@ -68,7 +68,7 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     TemplateContext context;
     context.Boosters = &content.Boosters;
     context.Services = app->Services();
-    app->GameDataManager->CommonRegionData = BuildMapTemplates(templates->GetTransform(), context);
+    app->Services().Catalogue->CommonRegionData = BuildMapTemplates(templates->GetTransform(), context);
     for (const PanelTemplate& entry : PanelTemplates())
     {
         // Kept inactive, so that a panel made from it wakes (and plays its sound) when first shown.

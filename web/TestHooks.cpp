@@ -205,11 +205,11 @@ json State()
             ? json{{"moves", game->Status->Moves()}, {"score", game->Status->Score()}, {"atRest", AtRest()}}
             : json();
 
-    if (GameApp* app = GameApp::Instance(); app != nullptr && app->InventoryManager != nullptr)
+    if (GameApp* app = GameApp::Instance(); app != nullptr && app->Services().Records.Inventory != nullptr)
     {
-        state["coins"] = app->EconomyManager->GetCoins();
-        state["hearts"] = app->InventoryManager->GetHearts();
-        state["privacyAccepted"] = app->InventoryManager->GetAcceptedPrivacyPolicy();
+        state["coins"] = app->Services().Records.Wallet->GetCoins();
+        state["hearts"] = app->Services().Records.Inventory->GetHearts();
+        state["privacyAccepted"] = app->Services().Records.Inventory->GetAcceptedPrivacyPolicy();
         json levels = json::array();
         for (int number = 1; number <= 3; ++number)
         {

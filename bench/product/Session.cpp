@@ -137,7 +137,7 @@ SessionReport PlaySession(const std::filesystem::path& contentFolder, int width,
             }
             else
             {
-                Vantrel::GameApp::Instance()->InventoryManager->ModifyHearts(5);
+                Vantrel::GameApp::Instance()->Services().Records.Inventory->ModifyHearts(5);
                 Vantrel::GameStateManager::Instance()
                     .GetState<Vantrel::GameplayGameState>()
                     ->OnRestartRequested();

@@ -85,7 +85,7 @@ std::string Message()
 
 int Coins()
 {
-    return App().EconomyManager->GetCoins();
+    return App().Services().Records.Wallet->GetCoins();
 }
 
 int GoldStars(const MapLevelView& marker)
@@ -304,22 +304,22 @@ void Walk::Shot(const std::string& name)
 Walk::Holdings Walk::Held() const
 {
     Holdings held;
-    held.Coins = App().EconomyManager->GetCoins();
-    held.Hearts = App().InventoryManager->GetHearts();
-    for (const InventoryItem& item : App().InventoryManager->GetInventoryData()->Items())
+    held.Coins = App().Services().Records.Wallet->GetCoins();
+    held.Hearts = App().Services().Records.Inventory->GetHearts();
+    for (const InventoryItem& item : App().Services().Records.Inventory->GetInventoryData()->Items())
     {
         held.Boosters[static_cast<int>(item.BoosterType)] = item.Amount;
     }
-    held.DailyRewardClaimed = App().InventoryManager->GetLastClaimedIndex();
-    held.LastWheelSpin = App().InventoryManager->GetLastWheelSpinDate();
+    held.DailyRewardClaimed = App().Services().Records.Inventory->GetLastClaimedIndex();
+    held.LastWheelSpin = App().Services().Records.Inventory->GetLastWheelSpinDate();
     for (const GameRegionData& region : _content->Catalogue->Regions)
     {
         for (const GameLevelData& level : region.Levels)
         {
-            if (const auto data = App().ProgressManager->GetDataForLevel(level.LevelId());
+            if (const auto data = App().Services().Records.Progress->GetDataForLevel(level.LevelId());
                 data && data->Score >= 0)
             {
-                held.Stars[level.LevelId()] = App().ProgressManager->GetStars(level);
+                held.Stars[level.LevelId()] = App().Services().Records.Progress->GetStars(level);
             }
         }
     }
@@ -335,7 +335,7 @@ void Walk::FirstStart()
     Shot("privacy_notice");
     ASSERT_TRUE(Tap(Panel<UIPrivacyPolicyPanel>()->Refs().AcceptButton.Get()));
     ASSERT_TRUE(WaitFor([] { return !Shown(Panel<UIPrivacyPolicyPanel>()); }));
-    EXPECT_TRUE(App().InventoryManager->GetAcceptedPrivacyPolicy());
+    EXPECT_TRUE(App().Services().Records.Inventory->GetAcceptedPrivacyPolicy());
     ASSERT_TRUE(Shown(Panel<UIMainMenuPanel>()));
     Shot("title");
 
@@ -343,7 +343,7 @@ void Walk::FirstStart()
     ASSERT_TRUE(WaitForMap());
     const UIPlayerTopHud& bar = *Panel<UIPlayerTopHud>();
     EXPECT_EQ(bar.Refs().CoinAmountText->GetText(), "100,000");
-    EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
+    EXPECT_EQ(App().Services().Records.Inventory->GetHearts(), InventoryData::HEARTS_MAX);
     EXPECT_TRUE(GameTests::GameRun::Marker(1)->IsAvailable());
     EXPECT_FALSE(GameTests::GameRun::Marker(2)->IsAvailable());
     Shot("map");
@@ -361,8 +361,8 @@ void Walk::WinLevelOne()
     Frames(PANEL_SHOWN_FRAMES);
     Shot("level_1_goals");
 
-    const int coins = App().EconomyManager->GetCoins();
-    const int hearts = App().InventoryManager->GetHearts();
+    const int coins = App().Services().Records.Wallet->GetCoins();
+    const int hearts = App().Services().Records.Inventory->GetHearts();
     Cli::BotPlayer bot(_screen->Host(), Cli::BotOptions(Cli::EBotKind::Greedy), BOT_SEED);
     ASSERT_TRUE(PlayUntilEnd([&bot] { bot.BeforeFrame(); }, "level_1_playing"));
     ASSERT_TRUE(Shown(Panel<UIWinPanel>())) << "the greedy bot wins level 1";
@@ -370,10 +370,11 @@ void Walk::WinLevelOne()
     Shot("level_1_won");
 
     const GameLevelData& level = MeadowLevel(*_content, 1);
-    const int stars = App().ProgressManager->GetStars(level);
+    const int stars = App().Services().Records.Progress->GetStars(level);
     EXPECT_GE(stars, 1);
-    EXPECT_EQ(App().EconomyManager->GetCoins(), coins + 10 * stars) << "a win pays 10 coins a star";
-    EXPECT_EQ(App().InventoryManager->GetHearts(), hearts) << "a win keeps the hearts";
+    EXPECT_EQ(App().Services().Records.Wallet->GetCoins(), coins + 10 * stars)
+        << "a win pays 10 coins a star";
+    EXPECT_EQ(App().Services().Records.Inventory->GetHearts(), hearts) << "a win keeps the hearts";
 
     ASSERT_TRUE(Tap(Panel<UIWinPanel>()->Refs().BackButton.Get()));
     ASSERT_TRUE(WaitForMap());
@@ -381,7 +382,7 @@ void Walk::WinLevelOne()
     EXPECT_EQ(GoldStars(*GameTests::GameRun::Marker(1)), stars);
     EXPECT_TRUE(GameTests::GameRun::Marker(2)->IsAvailable()) << "level 2 opens with the win";
     EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(),
-              Kestrum::LocalizedNumber(App().EconomyManager->GetCoins()));
+              Kestrum::LocalizedNumber(App().Services().Records.Wallet->GetCoins()));
     Shot("map_level_1_won");
 }
 
@@ -428,7 +429,8 @@ void Walk::BuyHammers()
     ASSERT_NE(hammer, nullptr);
     const int price = std::stoi(hammer->PriceText->GetText());
     const int coins = Coins();
-    const int held = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount;
+    const int held =
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount;
     for (int bought = 1; bought <= 2; ++bought)
     {
         ASSERT_TRUE(Tap(hammer->PurchaseButton.Get()));
@@ -441,8 +443,9 @@ void Walk::BuyHammers()
         ASSERT_TRUE(Tap(Panel<Shop::UIShopTransactionResultPanel>()->Refs().CloseButton.Get()));
     }
     EXPECT_EQ(Coins(), coins - 2 * price);
-    EXPECT_EQ(App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount,
-              held + 2);
+    EXPECT_EQ(
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount,
+        held + 2);
     EXPECT_EQ(hammer->CurrentAmountText->GetText(), "x" + std::to_string(held + 2));
     ASSERT_TRUE(Tap(shop->Refs().CloseButton.Get()));
     ASSERT_TRUE(WaitForMap());
@@ -457,14 +460,15 @@ void Walk::LoseLevelTwo()
     ASSERT_TRUE(Tap(Panel<UIMapLevelPanel>()->Refs().PlayButton.Get()));
     ASSERT_TRUE(WaitFor([] { return Manager().IsLevelRunning(); }));
 
-    const int hearts = App().InventoryManager->GetHearts();
+    const int hearts = App().Services().Records.Inventory->GetHearts();
 
     // The goals dismissed with a tap, then a hammer bought in the shop used on the board.
     ASSERT_TRUE(WaitFor([] { return Shown(Panel<UIGameplayGoalInfoPanel>()); }));
     ASSERT_TRUE(Tap(Panel<UIGameplayGoalInfoPanel>()->Refs().GlobalButton.Get()));
     ASSERT_TRUE(
         WaitFor([] { return !Shown(Panel<UIGameplayGoalInfoPanel>()) && Cli::GestureDriver::IsAtRest(); }));
-    InventoryItem& hammers = *App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    InventoryItem& hammers =
+        *App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     const int hammersHeld = hammers.Amount;
     ASSERT_TRUE(Tap(Panel<UIGameplayHudPanel>()
                         ->Refs()
@@ -487,7 +491,7 @@ void Walk::LoseLevelTwo()
     ASSERT_TRUE(Shown(Panel<UILoosePanel>())) << "a player against the goals loses level 2";
     Frames(END_PANEL_SHOWN_FRAMES);
     Shot("level_2_lost");
-    EXPECT_EQ(App().InventoryManager->GetHearts(), hearts - 1) << "a defeat takes a heart";
+    EXPECT_EQ(App().Services().Records.Inventory->GetHearts(), hearts - 1) << "a defeat takes a heart";
 
     ASSERT_TRUE(Tap(Panel<UILoosePanel>()->Refs().BackButton.Get()));
     ASSERT_TRUE(WaitForMap());
@@ -499,7 +503,7 @@ void Walk::LoseLevelTwo()
 // The hearts shop from the top bar: the hearts refilled for coins.
 void Walk::RefillHearts()
 {
-    ASSERT_LT(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
+    ASSERT_LT(App().Services().Records.Inventory->GetHearts(), InventoryData::HEARTS_MAX);
     ASSERT_TRUE(Tap(Panel<UIPlayerTopHud>()->Refs().HeartsAddButton.Get()));
     const Shop::UIHeartShopPanel* shop = Panel<Shop::UIHeartShopPanel>();
     ASSERT_TRUE(Shown(shop));
@@ -508,7 +512,7 @@ void Walk::RefillHearts()
     const int coins = Coins();
     ASSERT_TRUE(Tap(shop->Refs().BuyHeartsPack.Get()));
     ASSERT_FALSE(Message().empty());
-    EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
+    EXPECT_EQ(App().Services().Records.Inventory->GetHearts(), InventoryData::HEARTS_MAX);
     EXPECT_EQ(Coins(), coins - InventoryManager::HACK_HeartPackPrice);
     Frames(PANEL_SHOWN_FRAMES);
     Shot("hearts_refilled");
@@ -529,7 +533,7 @@ void Walk::ClaimDailyReward()
     const int coins = Coins();
     ASSERT_TRUE(Tap(first.ClaimButton.Get()));
     EXPECT_GT(Coins(), coins) << "the first day pays coins";
-    EXPECT_EQ(App().InventoryManager->GetLastClaimedIndex(), 0);
+    EXPECT_EQ(App().Services().Records.Inventory->GetLastClaimedIndex(), 0);
     EXPECT_FALSE(Message().empty());
     Frames(PANEL_SHOWN_FRAMES);
     Shot("daily_reward_claimed");
@@ -632,7 +636,7 @@ void Walk::StartAgain()
     ASSERT_TRUE(WaitFor([] { return Shown(Panel<UIMainMenuPanel>()); }));
     Frames(PANEL_SHOWN_FRAMES);
     EXPECT_FALSE(Shown(Panel<UIPrivacyPolicyPanel>())) << "the accepted notice is not asked again";
-    EXPECT_TRUE(App().InventoryManager->GetAcceptedPrivacyPolicy());
+    EXPECT_TRUE(App().Services().Records.Inventory->GetAcceptedPrivacyPolicy());
     EXPECT_EQ(Kestrum::LocalizationManager::Instance().CurrentLanguage(), Kestrum::LanguageCodes::de_de);
     const Engine::Text& play =
         *Panel<UIMainMenuPanel>()->Refs().LevelsButton->GetComponentInChildren<Engine::Text>();

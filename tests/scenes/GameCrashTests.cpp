@@ -220,11 +220,11 @@ void DismissGoals(GameRun& run)
 // Buys a hammer for coins, as the booster shop does.
 void BuyHammer()
 {
-    for (const Shop::ShopProductDefinition& product : App().ShopManager->ProductsData().Products())
+    for (const Shop::ShopProductDefinition& product : App().Services().Store->ProductsData().Products())
     {
         if (product.Id == "booster_hammer")
         {
-            App().ShopManager->RequestProductPurchase(product, CurrencyType::Coins);
+            App().Services().Store->RequestProductPurchase(product, CurrencyType::Coins);
         }
     }
 }
@@ -238,7 +238,7 @@ Engine::Button* HammerButton()
 
 int Hammers()
 {
-    return App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount;
+    return App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->Amount;
 }
 
 // Buys the hammer when none is left, and arms it with its button (paid, flushed).
@@ -317,13 +317,13 @@ struct Reading
 Reading ReadByTheGame()
 {
     Reading read;
-    read.Coins = App().EconomyManager->GetCoins();
-    read.Hearts = App().InventoryManager->GetHearts();
-    for (const InventoryItem& item : App().InventoryManager->GetInventoryData()->Items())
+    read.Coins = App().Services().Records.Wallet->GetCoins();
+    read.Hearts = App().Services().Records.Inventory->GetHearts();
+    for (const InventoryItem& item : App().Services().Records.Inventory->GetInventoryData()->Items())
     {
         read.Boosters[static_cast<int>(item.BoosterType)] = item.Amount;
     }
-    for (const ProgressData& level : App().ProgressManager->GetProgressData().Data)
+    for (const ProgressData& level : App().Services().Records.Progress->GetProgressData().Data)
     {
         read.Levels.emplace_back(level.Id, level.Score);
     }
@@ -467,7 +467,7 @@ void ExpectTheGameReads(const Values& stored)
     };
     const auto waitForAHeart = [&]
     {
-        while (App().InventoryManager->GetHearts() == 0)
+        while (App().Services().Records.Inventory->GetHearts() == 0)
         {
             // The player puts the game away and comes back later: the hearts have come back.
             closeWhenAsked();
@@ -532,7 +532,7 @@ void ExpectTheGameReads(const Values& stored)
         UILoosePanel* lose = Panel<UILoosePanel>();
         win = win != nullptr && win->IsVisible ? win : nullptr;
         lose = lose != nullptr && lose->IsVisible ? lose : nullptr;
-        if (start % 3 == 2 || App().InventoryManager->GetHearts() == 0)
+        if (start % 3 == 2 || App().Services().Records.Inventory->GetHearts() == 0)
         {
             Click(*run,
                   win != nullptr    ? win->Refs().BackButton.Get()
@@ -815,7 +815,7 @@ TEST(GameClose, ClosingTheGameDuringALevelKeepsEverythingAndGivesTheArmedBooster
         ASSERT_TRUE(run.StartAtLevel(1));
         DismissGoals(run);
         BuyHammer();
-        coins = App().EconomyManager->GetCoins();
+        coins = App().Services().Records.Wallet->GetCoins();
         ASSERT_LT(coins, WalletManager::MINIMUM_COINS_AT_START);
         ASSERT_EQ(Hammers(), 1);
         ASSERT_TRUE(MakeMove(run));

@@ -118,7 +118,8 @@ TEST_F(Hud, TheScoreBarClampsAtFullAndItsStarsLightHalfASecondAfterTheChange)
 TEST_F(Hud, ABoosterButtonCountsItsBoostersAndLocksAtNone)
 {
     Start();
-    InventoryItem* swap = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap);
+    InventoryItem* swap =
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap);
     swap->ModifyAmount(3 - swap->Amount);
     GameplayBoosterElement* button =
         Display().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::BlockSwap);
@@ -126,7 +127,7 @@ TEST_F(Hud, ABoosterButtonCountsItsBoostersAndLocksAtNone)
     EXPECT_FALSE(button->LockedPatchGo->ActiveSelf());
     for (int i = 0; i < 3; ++i)
     {
-        App().InventoryManager->UseBooster(EBoosterType::BlockSwap);
+        App().Services().Records.Inventory->UseBooster(EBoosterType::BlockSwap);
     }
     EXPECT_EQ(button->AmountText->GetText(), "0");
     EXPECT_TRUE(button->LockedPatchGo->ActiveSelf());

@@ -86,11 +86,11 @@ struct LevelFlow : ::testing::Test
 
     void Answer(bool yes) { ClickNamed(Panel<UIGenericDecisionPopupPanel>(), yes ? "Yes" : "No"); }
 
-    int Coins() { return App().EconomyManager->GetCoins(); }
-    int Hearts() { return App().InventoryManager->GetHearts(); }
+    int Coins() { return App().Services().Records.Wallet->GetCoins(); }
+    int Hearts() { return App().Services().Records.Inventory->GetHearts(); }
     std::optional<ProgressData> Stored(const GameLevelData& level)
     {
-        return App().ProgressManager->GetDataForLevel(level.LevelId());
+        return App().Services().Records.Progress->GetDataForLevel(level.LevelId());
     }
 
     Engine::ScopedLogCapture Log;
@@ -133,7 +133,7 @@ TEST_F(LevelFlow, AWinPaysCoinsByStarsStoresTheScoreAndUnlocksTheNextLevelFromTh
         const int score = Game().Status->Score();
         ASSERT_TRUE(Stored(Level(0)));
         EXPECT_EQ(Stored(Level(0))->Score, score);
-        EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), c.Unlocks);
+        EXPECT_EQ(App().Services().Records.Progress->IsLevelAvailable(Level(1)), c.Unlocks);
         Run->Host->StepSeconds(1.0f);
         EXPECT_EQ(win->Refs().ScoreText->GetText(), Kestrum::LocalizedNumber(score));
         EXPECT_FALSE(App().Store().HasPendingChanges());
@@ -215,7 +215,7 @@ TEST_F(LevelFlow, TheEndOfALevelIsStoredInOneFlush)
         EXPECT_EQ(counter.Flushes, 1);
         EXPECT_EQ(Coins() - coins, win ? 30 : 0);
         EXPECT_EQ(hearts - Hearts(), win ? 0 : 1);
-        EXPECT_EQ(App().ProgressManager->IsLevelAvailable(Level(1)), win);
+        EXPECT_EQ(App().Services().Records.Progress->IsLevelAvailable(Level(1)), win);
         EXPECT_FALSE(App().Store().HasPendingChanges());
         Run.reset();
     }
@@ -317,7 +317,7 @@ TEST_F(LevelFlow, ADefeatTakesAHeartAndShowsTheLosePanelWithoutLoweringTheStored
 {
     LoseAfterFirstMove(Level(0));
     Start();
-    App().ProgressManager->SetDataForLevel(Level(0), 99999);
+    App().Services().Records.Progress->SetDataForLevel(Level(0), 99999);
     const int hearts = Hearts();
     DismissGoals();
     ASSERT_TRUE(MakeMove(*Run));
@@ -346,7 +346,7 @@ TEST_F(LevelFlow, AWinKeepsTheBetterOfTheStoredAndTheNewScore)
 {
     WinWithFirstMatch(Level(0), {1, 2, 3});
     Start();
-    App().ProgressManager->SetDataForLevel(Level(0), 99999);
+    App().Services().Records.Progress->SetDataForLevel(Level(0), 99999);
     DismissGoals();
     ASSERT_TRUE(MakeMove(*Run));
     EXPECT_EQ(Stored(Level(0))->Score, 99999);
@@ -458,7 +458,8 @@ TEST_F(LevelFlow, AfterTheEndTheHudsPauseQuitAndBoosterButtonsDoNothing)
     ASSERT_TRUE(MakeMove(*Run));
     Run->Host->Step();
     const int hearts = Hearts();
-    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    InventoryItem* hammer =
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(2);
     const int amount = hammer->Amount;
     // Uncovered, the display's buttons are pressed for real.
@@ -506,7 +507,7 @@ TEST_F(LevelFlow, NextLevelReplaysTheLevelWhenItsSuccessorIsStillLocked)
     Start();
     DismissGoals();
     ASSERT_TRUE(MakeMove(*Run));
-    ASSERT_FALSE(App().ProgressManager->IsLevelAvailable(Level(1)));
+    ASSERT_FALSE(App().Services().Records.Progress->IsLevelAvailable(Level(1)));
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
     EXPECT_EQ(Manager().CurrentLevelData, &Level(0));
     EXPECT_EQ(Manager().CurrentLevelIndex, 1);
@@ -521,13 +522,13 @@ TEST_F(LevelFlow, TheEndPanelsSayWhatTheGameJustPlayedEarnedAndCost)
     LoseAfterFirstMove(Level(1));
     Level(1).LogicData.StarsConditions.FirstStarScore = 1;
     Start();
-    App().ProgressManager->SetDataForLevel(Level(0), NEVER);
+    App().Services().Records.Progress->SetDataForLevel(Level(0), NEVER);
     DismissGoals();
-    const int coins = App().EconomyManager->GetCoins();
+    const int coins = App().Services().Records.Wallet->GetCoins();
     ASSERT_TRUE(MakeMove(*Run));
     UIWinPanel& win = *Panel<UIWinPanel>();
     const auto& gold = win.Summary.StarHandler->GoldStars;
-    EXPECT_EQ(App().EconomyManager->GetCoins(), coins + WalletManager::COINS_FOR_TWO_STARS);
+    EXPECT_EQ(App().Services().Records.Wallet->GetCoins(), coins + WalletManager::COINS_FOR_TWO_STARS);
     EXPECT_EQ(win.StarsShown(), 0);
     EXPECT_EQ(win.Refs().CoinsText->GetText(), "+0");
     std::vector<int> starsOut;
@@ -617,7 +618,8 @@ TEST_F(LevelFlow, ABoosterWithNoneLeftOpensTheBoosterShopAndFreezesPlayUntilItCl
     Start();
     DismissGoals();
     Settle(*Run);
-    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    InventoryItem* hammer =
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(-hammer->Amount);
     GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
     EXPECT_TRUE(button->LockedPatchGo->ActiveSelf());
@@ -642,7 +644,8 @@ TEST_F(LevelFlow, ABoosterIsPaidWhenArmedSpentOnceAndGivenBackWhenNotUsed)
     Start();
     DismissGoals();
     Settle(*Run);
-    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    InventoryItem* hammer =
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(3 - hammer->Amount);
     GameplayBoosterElement* button = Hud().Refs().InventoryWidget->GetBoosterVisuals(EBoosterType::Hammer);
     EXPECT_EQ(button->AmountText->GetText(), "x3");
@@ -719,7 +722,7 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartOpensTheHeartsShopInstead)
 {
     LoseAfterFirstMove(Level(0));
     Start();
-    App().InventoryManager->ModifyHearts(1 - Hearts());
+    App().Services().Records.Inventory->ModifyHearts(1 - Hearts());
     DismissGoals();
     ASSERT_TRUE(MakeMove(*Run));
     ASSERT_EQ(Hearts(), 0);
@@ -733,7 +736,7 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartOpensTheHeartsShopInstead)
     // The heart clock runs from the defeat on.
     Run->Host->StepSeconds(1.1f);
     const int wait = static_cast<int>(InventoryManager::HEART_RESTORATION_TIME -
-                                      App().InventoryManager->GetTimeToHeartRestoration());
+                                      App().Services().Records.Inventory->GetTimeToHeartRestoration());
     EXPECT_EQ(shop->Refs().MoreLifesInText->GetText(),
               std::to_string(wait / 60) + ":" + (wait % 60 < 10 ? "0" : "") + std::to_string(wait % 60));
     EXPECT_GT(wait, 290);
@@ -741,7 +744,7 @@ TEST_F(LevelFlow, WithNoHeartLeftRestartOpensTheHeartsShopInstead)
     // Closed: the level panel is back; with a heart bought, restart plays.
     Click(shop->Refs().CloseButton.Get());
     EXPECT_FALSE(Panel<Shop::UIHeartShopPanel>() != nullptr && Panel<Shop::UIHeartShopPanel>()->IsVisible);
-    App().InventoryManager->ModifyHearts(1);
+    App().Services().Records.Inventory->ModifyHearts(1);
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());
     EXPECT_NE(Manager().GameInstance.get(), lost);
 }
@@ -776,7 +779,7 @@ TEST_F(LevelFlow, ANewRunOnTheSameStoreShowsTheSameCoinsHeartsAndProgress)
     ASSERT_TRUE(Panel<UILoosePanel>()->IsVisible);
     const int coins = Coins();
     const int hearts = Hearts();
-    const auto progress = App().ProgressManager->GetProgressData().Data;
+    const auto progress = App().Services().Records.Progress->GetProgressData().Data;
     Run.reset();
 
     Content = Scenes::GameContent::Load(ContentFolder());
@@ -784,7 +787,7 @@ TEST_F(LevelFlow, ANewRunOnTheSameStoreShowsTheSameCoinsHeartsAndProgress)
     ASSERT_TRUE(Run->OpenMap());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Hearts(), hearts);
-    const auto& again = App().ProgressManager->GetProgressData().Data;
+    const auto& again = App().Services().Records.Progress->GetProgressData().Data;
     ASSERT_EQ(again.size(), progress.size());
     for (std::size_t i = 0; i < again.size(); ++i)
     {
@@ -809,7 +812,7 @@ TEST_F(LevelFlow, ClosingDuringALevelKeepsWhatWasFlushedAndRecordsTheHeartClock)
     ASSERT_LT(hearts, 5);
     // The window is sent away, then closed in the middle of the level.
     Run->Host->SetPaused(true);
-    EXPECT_DOUBLE_EQ(App().InventoryManager->GetInventoryData()->LastAppPauseMoment,
+    EXPECT_DOUBLE_EQ(App().Services().Records.Inventory->GetInventoryData()->LastAppPauseMoment,
                      Engine::ToOADate(Clock.UtcNow()));
     Clock.Advance(Engine::TimeSpan(10.0));
     Run.reset();

@@ -117,7 +117,7 @@ struct MapTest : ::testing::Test
         }
         return looks;
     }
-    int Coins() { return App().EconomyManager->GetCoins(); }
+    int Coins() { return App().Services().Records.Wallet->GetCoins(); }
 
     Engine::ScopedLogCapture Log;
     TempFolder Folder;
@@ -195,7 +195,7 @@ TEST_F(MapTest, StoredProgressGivesEachMarkerItsLookAndStars)
 {
     Start();
     // Stored before the map is first shown: the map reads it when it is built.
-    GameProgressManager& progress = *App().ProgressManager;
+    GameProgressManager& progress = *App().Services().Records.Progress;
     const auto& stars = [this](int number) { return Level(number).LogicData.StarsConditions; };
     progress.SetDataForLevel(Level(1), stars(1).ThirdStarScore);
     progress.SetDataForLevel(Level(2), stars(2).SecondStarScore);
@@ -266,8 +266,8 @@ TEST_F(MapTest, TheBuyableLevelIsBoughtThroughItsPanelAndTheNextOneTurnsBuyable)
     ASSERT_TRUE(Run->Press(locked->Refs().UnlockButton.Get()));
     EXPECT_FALSE(locked->IsVisible);
     EXPECT_EQ(Coins(), coins - WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE);
-    ASSERT_TRUE(App().ProgressManager->GetDataForLevel(Level(2).LevelId()));
-    EXPECT_EQ(App().ProgressManager->GetDataForLevel(Level(2).LevelId())->Score, -1);
+    ASSERT_TRUE(App().Services().Records.Progress->GetDataForLevel(Level(2).LevelId()));
+    EXPECT_EQ(App().Services().Records.Progress->GetDataForLevel(Level(2).LevelId())->Score, -1);
     // The same markers, re-evaluated in place.
     EXPECT_EQ(GameRun::Marker(2), second);
     EXPECT_EQ(GameRun::Marker(3), third);
@@ -279,7 +279,7 @@ TEST_F(MapTest, TooFewCoinsForTheUnlockSaysSoAndChangesNothingAndExactlyThePrice
 {
     Start();
     OpenMap();
-    WalletManager& wallet = *App().EconomyManager;
+    WalletManager& wallet = *App().Services().Records.Wallet;
     wallet.ModifyCoins(WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE - 1 - wallet.GetCoins());
     MapLevelView* second = GameRun::Marker(2);
     ASSERT_TRUE(Run->RevealOnMap(*second));
@@ -291,7 +291,7 @@ TEST_F(MapTest, TooFewCoinsForTheUnlockSaysSoAndChangesNothingAndExactlyThePrice
     EXPECT_TRUE(message->IsVisible);
     EXPECT_EQ(message->MessageText()->GetText(), "Not enough coins!");
     EXPECT_EQ(wallet.GetCoins(), WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE - 1);
-    EXPECT_FALSE(App().ProgressManager->GetDataForLevel(Level(2).LevelId()));
+    EXPECT_FALSE(App().Services().Records.Progress->GetDataForLevel(Level(2).LevelId()));
     EXPECT_TRUE(second->IsBuyable());
     EXPECT_TRUE(locked->IsVisible);
     ASSERT_TRUE(Run->Press(message->OkButton()));
@@ -307,7 +307,7 @@ TEST_F(MapTest, TooFewCoinsForTheUnlockSaysSoAndChangesNothingAndExactlyThePrice
 TEST_F(MapTest, TheLevelPanelShowsNumberStarsDescriptionAndGoalsAndOneAdvertPerOpening)
 {
     Start();
-    GameProgressManager& progress = *App().ProgressManager;
+    GameProgressManager& progress = *App().Services().Records.Progress;
     for (int number = 2; number <= 7; ++number)
     {
         progress.CreateProgress(Level(number));
@@ -371,7 +371,7 @@ TEST_F(MapTest, TheTopBarFollowsTheCoinsAndTheHeartsWithTheTimeToTheNextHeart)
     const UIPlayerTopHud& hud = *Panel<UIPlayerTopHud>();
     ASSERT_TRUE(hud.IsVisible);
     EXPECT_EQ(hud.Refs().CoinAmountText->GetText(), EnglishNumber(Coins()));
-    App().EconomyManager->ModifyCoins(-321);
+    App().Services().Records.Wallet->ModifyCoins(-321);
     EXPECT_EQ(hud.Refs().CoinAmountText->GetText(), EnglishNumber(Coins()));
     EXPECT_EQ(hud.Refs().HeartsTimerText->GetText(), "Full");
     const struct
@@ -381,7 +381,7 @@ TEST_F(MapTest, TheTopBarFollowsTheCoinsAndTheHeartsWithTheTimeToTheNextHeart)
     } cases[] = {{3, {true, true, true, false, false}}, {0, {false, false, false, false, false}}};
     for (const auto& c : cases)
     {
-        InventoryManager& inventory = *App().InventoryManager;
+        InventoryManager& inventory = *App().Services().Records.Inventory;
         inventory.ModifyHearts(c.Hearts - inventory.GetHearts());
         std::vector<bool> shown;
         for (const auto& heart : hud.Refs().Hearts->Hearts)
@@ -406,8 +406,8 @@ TEST_F(MapTest, AFillBoardGoalReadsAsAPercentage)
               Gameplay::Logic::EConditionType::FillBoard);
     LoseAfterFirstMove(fill);
     Start();
-    App().ProgressManager->CreateProgress(fill);
-    App().ProgressManager->StoreData();
+    App().Services().Records.Progress->CreateProgress(fill);
+    App().Services().Records.Progress->StoreData();
     OpenMap();
     MapLevelView* marker = GameRun::Marker(17);
     ASSERT_TRUE(Run->RevealOnMap(*marker));

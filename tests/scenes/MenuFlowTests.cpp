@@ -79,7 +79,7 @@ struct MenuFlow : ::testing::Test
     static MainMenuGameState& Menu() { return *GameStateManager::Instance().GetState<MainMenuGameState>(); }
     static AudioManager& Audio() { return *AudioManager::Instance(); }
     static float Bed(const char* group) { return Audio().AudioMixer->FindGroup(group)->Volume(); }
-    int Coins() { return App().EconomyManager->GetCoins(); }
+    int Coins() { return App().Services().Records.Wallet->GetCoins(); }
 
     Engine::ScopedLogCapture Log;
     TempFolder Folder;
@@ -127,7 +127,7 @@ TEST_F(MenuFlow, AcceptingThePrivacyPolicyIsStoredAndNotAskedAgainAfterARestart)
     EXPECT_FALSE(Panel<UIPrivacyPolicyPanel>()->IsVisible);
     EXPECT_TRUE(Panel<UIMainMenuPanel>()->IsVisible);
     Restart();
-    EXPECT_TRUE(App().InventoryManager->GetAcceptedPrivacyPolicy());
+    EXPECT_TRUE(App().Services().Records.Inventory->GetAcceptedPrivacyPolicy());
     EXPECT_FALSE(Panel<UIPrivacyPolicyPanel>()->IsVisible);
     EXPECT_TRUE(Panel<UIMainMenuPanel>()->IsVisible);
     // Opened from the settings it only shows and closes.
@@ -197,7 +197,7 @@ TEST_F(MenuFlow, TheMenuEnteredFromALevelShowsTheMapEvenIfThePolicyWasNeverAccep
     ASSERT_TRUE(Manager().IsLevelRunning());
     GameplayState()->OnQuitGameplay();
     ASSERT_TRUE(Run->WaitForMap());
-    EXPECT_FALSE(App().InventoryManager->GetAcceptedPrivacyPolicy());
+    EXPECT_FALSE(App().Services().Records.Inventory->GetAcceptedPrivacyPolicy());
     EXPECT_FALSE(Panel<UIPrivacyPolicyPanel>()->IsVisible);
     EXPECT_FALSE(Panel<UIMainMenuPanel>()->IsVisible);
     EXPECT_TRUE(Panel<UIPlayerTopHud>()->IsVisible);
@@ -211,7 +211,7 @@ TEST_F(MenuFlow, TheMusicAndSoundSwitchesPersistAcrossARestartAndSilenceTheirSou
     Engine::Slider& music = *settings->Refs().MusicSlider;
     Switch(music, false);
     EXPECT_EQ(music.Value(), 0.0f);
-    EXPECT_FALSE(App().SettingsManager->GetMusic());
+    EXPECT_FALSE(App().Services().Records.Settings->GetMusic());
     for (const auto* source : {Audio().MainMenuMusicSource.Get(), Audio().GameplayMusicSource.Get(),
                                Audio().ResultMusicSource.Get()})
     {
@@ -228,8 +228,8 @@ TEST_F(MenuFlow, TheMusicAndSoundSwitchesPersistAcrossARestartAndSilenceTheirSou
     Switch(*settings->Refs().MusicSlider, true);
 
     Restart();
-    EXPECT_TRUE(App().SettingsManager->GetMusic());
-    EXPECT_FALSE(App().SettingsManager->GetSfx());
+    EXPECT_TRUE(App().Services().Records.Settings->GetMusic());
+    EXPECT_FALSE(App().Services().Records.Settings->GetSfx());
     EXPECT_EQ(Audio().MainMenuMusicSource->Volume(), 1.0f);
     EXPECT_EQ(Audio().SfxSource->Volume(), 0.0f);
     for (const auto& voice : Audio().BoardVoices) // the board's sounds are effects too
@@ -269,8 +269,8 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     ASSERT_TRUE(Run->Press(second->Refs().BuyableButton.Get()));
     ASSERT_TRUE(Run->Press(Panel<UILevelLockedPanel>()->Refs().UnlockButton.Get()));
     ASSERT_TRUE(second->IsAvailable());
-    App().InventoryManager->LooseHeart();
-    App().InventoryManager->LooseHeart();
+    App().Services().Records.Inventory->LooseHeart();
+    App().Services().Records.Inventory->LooseHeart();
     ASSERT_TRUE(Run->Press(Panel<UIMainMenuLevelsPanel>()->Refs().BackButton.Get()));
     UISettingsPanel* settings = OpenSettings();
     Switch(*settings->Refs().MusicSlider, false);
@@ -291,7 +291,8 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     Run->Press(Descendant(question->GetGameObject(), "No")->GetComponent<Engine::Button>());
     EXPECT_EQ(Panel<UIGenericDecisionPopupPanel>(), nullptr);
     EXPECT_EQ(Coins(), coins);
-    EXPECT_TRUE(App().ProgressManager->GetDataForLevel(Content->Catalogue->Regions[0].Levels[1].LevelId()));
+    EXPECT_TRUE(App().Services().Records.Progress->GetDataForLevel(
+        Content->Catalogue->Regions[0].Levels[1].LevelId()));
 
     // Yes resets, says so, and what the game holds is the fresh record at once.
     ASSERT_TRUE(Run->Press(settings->Refs().ResetProgress.Get()));
@@ -303,13 +304,13 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     EXPECT_EQ(done->MessageText()->GetText(), "Your progress has been reset.");
     EXPECT_EQ(Coins(), WalletManager::MINIMUM_COINS_AT_START);
     EXPECT_EQ(Panel<UIPlayerTopHud>()->Refs().CoinAmountText->GetText(), "100,000");
-    EXPECT_EQ(App().InventoryManager->GetHearts(), InventoryData::HEARTS_MAX);
-    EXPECT_TRUE(App().ProgressManager->GetProgressData().Data.empty());
-    EXPECT_TRUE(App().SettingsManager->GetMusic());
+    EXPECT_EQ(App().Services().Records.Inventory->GetHearts(), InventoryData::HEARTS_MAX);
+    EXPECT_TRUE(App().Services().Records.Progress->GetProgressData().Data.empty());
+    EXPECT_TRUE(App().Services().Records.Settings->GetMusic());
     EXPECT_EQ(settings->Refs().MusicSlider->Value(), 1.0f);
     EXPECT_EQ(Audio().MainMenuMusicSource->Volume(), 1.0f);
     // The inventory record is a fresh one: the next start asks for the policy again.
-    EXPECT_FALSE(App().InventoryManager->GetAcceptedPrivacyPolicy());
+    EXPECT_FALSE(App().Services().Records.Inventory->GetAcceptedPrivacyPolicy());
     Run->Press(done->OkButton());
     EXPECT_EQ(Panel<UIGenericPopupPanel>(), nullptr);
 
@@ -317,7 +318,7 @@ TEST_F(MenuFlow, TheResetAsksFirstThenResetsEverythingAndTheGameHoldsTheFreshVal
     ASSERT_TRUE(Run->Press(settings->Refs().CloseButton.Get()));
     ASSERT_TRUE(Run->Press(Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get()));
     EXPECT_TRUE(GameRun::Marker(2)->IsBuyable());
-    App().EconomyManager->ModifyCoins(10);
+    App().Services().Records.Wallet->ModifyCoins(10);
     EXPECT_EQ(Store()->GetInt("user_coins_amount"), WalletManager::MINIMUM_COINS_AT_START + 10);
 }
 
@@ -401,7 +402,7 @@ TEST_F(MenuFlow, AStoreThatCannotBeWrittenIsToldOnceOnTheMenu)
             Run->Press(notice->OkButton());
             EXPECT_FALSE(notice->IsVisible);
             // Later saves that fail say nothing more.
-            App().EconomyManager->ModifyCoins(5);
+            App().Services().Records.Wallet->ModifyCoins(5);
             ASSERT_TRUE(Run->Press(Panel<UIMainMenuPanel>()->Refs().LevelsButton.Get()));
             EXPECT_FALSE(notice->IsVisible);
             Run.reset();
@@ -436,7 +437,7 @@ TEST_F(MenuFlow, AStoreHeldForAWhileIsToldOnceAndSavedOnceItIsFree)
         SCOPED_TRACE("held for the " + std::to_string(time) + ". time");
         sqlite3* holder = nullptr;
         hold(holder);
-        App().EconomyManager->ModifyCoins(5);
+        App().Services().Records.Wallet->ModifyCoins(5);
         Run->Host->Step();
         notice = Panel<UIGenericPopupPanel>();
         if (time == 1)
@@ -453,7 +454,7 @@ TEST_F(MenuFlow, AStoreHeldForAWhileIsToldOnceAndSavedOnceItIsFree)
         release(holder);
         Run->Host->StepSeconds(1.1f);
         EXPECT_EQ(Store()->GetInt("user_coins_amount"), Coins());
-        EXPECT_TRUE(App().DataManager->IsPlayerDataDurable());
+        EXPECT_TRUE(App().Services().Data->IsPlayerDataDurable());
         EXPECT_TRUE(notice == nullptr || !notice->IsVisible);
     }
 }

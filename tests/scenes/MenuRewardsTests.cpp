@@ -91,8 +91,8 @@ struct MenuRewards : ::testing::Test
         }
         return days;
     }
-    int Coins() { return App().EconomyManager->GetCoins(); }
-    void SetCoins(int coins) { App().EconomyManager->ModifyCoins(coins - Coins()); }
+    int Coins() { return App().Services().Records.Wallet->GetCoins(); }
+    void SetCoins(int coins) { App().Services().Records.Wallet->ModifyCoins(coins - Coins()); }
 
     // Everything a wheel prize can add to: the coins and each booster.
     std::vector<int> Wealth()
@@ -101,7 +101,8 @@ struct MenuRewards : ::testing::Test
         for (EBoosterType booster : {EBoosterType::Hammer, EBoosterType::BlockSwap, EBoosterType::SpikeBomb,
                                      EBoosterType::BlockColor})
         {
-            held.push_back(App().InventoryManager->GetExistingInventoryBoosterItem(booster)->Amount);
+            held.push_back(
+                App().Services().Records.Inventory->GetExistingInventoryBoosterItem(booster)->Amount);
         }
         return held;
     }
@@ -458,7 +459,7 @@ TEST_F(MenuRewards, RewardsAndNumbersReadTheSameWayOnEveryScreenInEachLanguage)
         CloseWheel();
 
         // A heart lost: both countdowns in one form ("4:58" after 1.5 s of 300).
-        App().InventoryManager->LooseHeart();
+        App().Services().Records.Inventory->LooseHeart();
         Run->Host->StepSeconds(1.5f);
         EXPECT_EQ(bar.Refs().HeartsTimerText->GetText(), "4:58");
         Click(bar.Refs().HeartsAddButton.Get());

@@ -55,12 +55,12 @@ struct MenuShops : ::testing::Test
     static const UIMainMenuLevelsPanel& Map() { return *Panel<UIMainMenuLevelsPanel>(); }
     static const UIPlayerTopHud& TopBar() { return *Panel<UIPlayerTopHud>(); }
 
-    int Coins() { return App().EconomyManager->GetCoins(); }
-    int Hearts() { return App().InventoryManager->GetHearts(); }
-    void SetCoins(int coins) { App().EconomyManager->ModifyCoins(coins - Coins()); }
+    int Coins() { return App().Services().Records.Wallet->GetCoins(); }
+    int Hearts() { return App().Services().Records.Inventory->GetHearts(); }
+    void SetCoins(int coins) { App().Services().Records.Wallet->ModifyCoins(coins - Coins()); }
     InventoryItem& Booster(EBoosterType type)
     {
-        return *App().InventoryManager->GetExistingInventoryBoosterItem(type);
+        return *App().Services().Records.Inventory->GetExistingInventoryBoosterItem(type);
     }
     Shop::UIShopTransactionResultPanel* Result() { return Panel<Shop::UIShopTransactionResultPanel>(); }
     UIGenericPopupPanel* Popup() { return Panel<UIGenericPopupPanel>(); }
@@ -217,7 +217,7 @@ TEST_F(MenuShops, ACoinPackBoughtFromTheTopBarsCoinShopPaysOnceThroughTheStoresD
 
 TEST_F(MenuShops, ALevelChosenWithoutAHeartOpensTheHeartsShopAndWithOneItsPanel)
 {
-    App().InventoryManager->ModifyHearts(-InventoryData::HEARTS_MAX);
+    App().Services().Records.Inventory->ModifyHearts(-InventoryData::HEARTS_MAX);
     ASSERT_TRUE(Run->Press(GameRun::Marker(1)->Refs().Button.Get()));
     EXPECT_FALSE(Panel<UIMapLevelPanel>()->IsVisible);
     EXPECT_TRUE(In<HeartsShopGameState>());
@@ -269,7 +269,7 @@ TEST_F(MenuShops, ADailyClaimAfterTheLevelPanelsAdvertStillSaysWhatItPaid)
 TEST_F(MenuShops, AfterALevelTheMapsShopsWorkWithThePanelsTheLevelUsed)
 {
     LoseAfterFirstMove(Content->Catalogue->Regions[0].Levels[0]);
-    App().InventoryManager->ModifyHearts(1 - Hearts());
+    App().Services().Records.Inventory->ModifyHearts(1 - Hearts());
     InventoryItem& hammer = Booster(EBoosterType::Hammer);
     hammer.ModifyAmount(-hammer.Amount);
     ASSERT_TRUE(Run->PlayFromMap(1));
@@ -310,7 +310,7 @@ TEST_F(MenuShops, AfterALevelTheMapsShopsWorkWithThePanelsTheLevelUsed)
 // flush with what it pays for: a crash never keeps the price without the goods.
 TEST_F(MenuShops, EveryPurchaseAndRewardOfTheMenuReachesTheStoreInOneFlush)
 {
-    App().InventoryManager->ModifyHearts(-3);
+    App().Services().Records.Inventory->ModifyHearts(-3);
     SetCoins(10000);
     const struct
     {
@@ -332,7 +332,7 @@ TEST_F(MenuShops, EveryPurchaseAndRewardOfTheMenuReachesTheStoreInOneFlush)
         {"the hearts shop's advert",
          [&]
          {
-             App().InventoryManager->ModifyHearts(-3);
+             App().Services().Records.Inventory->ModifyHearts(-3);
              Click(TopBar().Refs().HeartsAddButton.Get());
          },
          [&]

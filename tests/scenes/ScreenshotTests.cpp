@@ -285,8 +285,14 @@ TEST_P(Screens, GoalPanelHudAndPause)
     Run->Host->StepSeconds(0.4f);
     Save("goal_panel");
     DismissGoals();
-    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer)->ModifyAmount(3);
-    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(12);
+    App()
+        .Services()
+        .Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer)
+        ->ModifyAmount(3);
+    App()
+        .Services()
+        .Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)
+        ->ModifyAmount(12);
     for (int i = 0; i < 3; ++i)
     {
         MakeMove(*Run);
@@ -310,7 +316,7 @@ TEST_P(Screens, WinAndLosePanels)
     Run->Host->StepSeconds(2.0f);
     Save("win");
     Click(Panel<UIWinPanel>()->Refs().NextLevelButton.Get());
-    App().InventoryManager->ModifyHearts(1 - App().InventoryManager->GetHearts());
+    App().Services().Records.Inventory->ModifyHearts(1 - App().Services().Records.Inventory->GetHearts());
     DismissGoals();
     MakeMove(*Run);
     Save("lose");
@@ -329,7 +335,7 @@ TEST_P(Screens, MenuScreens)
     Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
     Run->StartAtIntro();
     // Levels 1 to 3 won with three, two and one star; level 4 open.
-    GameProgressManager& progress = *App().ProgressManager;
+    GameProgressManager& progress = *App().Services().Records.Progress;
     progress.SetDataForLevel(Level(0), Level(0).LogicData.StarsConditions.ThirdStarScore);
     progress.SetDataForLevel(Level(1), Level(1).LogicData.StarsConditions.SecondStarScore);
     progress.SetDataForLevel(Level(2), Level(2).LogicData.StarsConditions.FirstStarScore);
@@ -368,9 +374,13 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
 {
     Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
     ASSERT_TRUE(Run->OpenMap());
-    InventoryItem* hammer = App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
+    InventoryItem* hammer =
+        App().Services().Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::Hammer);
     hammer->ModifyAmount(-hammer->Amount);
-    App().InventoryManager->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)->ModifyAmount(2);
+    App()
+        .Services()
+        .Records.Inventory->GetExistingInventoryBoosterItem(EBoosterType::BlockSwap)
+        ->ModifyAmount(2);
     const UIMainMenuLevelsPanel& map = *Panel<UIMainMenuLevelsPanel>();
     const UIPlayerTopHud& topBar = *Panel<UIPlayerTopHud>();
 
@@ -400,7 +410,7 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
     ASSERT_TRUE(Run->Press(coins->Refs().CloseButton.Get()));
     ASSERT_TRUE(Run->Press(Panel<Shop::UIBoosterShopPanel>()->Refs().CloseButton.Get()));
 
-    App().InventoryManager->ModifyHearts(2 - App().InventoryManager->GetHearts());
+    App().Services().Records.Inventory->ModifyHearts(2 - App().Services().Records.Inventory->GetHearts());
     ASSERT_TRUE(Run->Press(topBar.Refs().HeartsAddButton.Get()));
     Run->Host->StepSeconds(2.3f);
     Save("heart_shop");

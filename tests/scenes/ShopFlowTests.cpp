@@ -86,7 +86,7 @@ struct ShopFlow : ::testing::Test
 
     InventoryItem& Booster(EBoosterType type)
     {
-        return *App().InventoryManager->GetExistingInventoryBoosterItem(type);
+        return *App().Services().Records.Inventory->GetExistingInventoryBoosterItem(type);
     }
 
     // A press on a booster of which none is left opens the booster shop.
@@ -131,9 +131,9 @@ struct ShopFlow : ::testing::Test
 
     Shop::UIShopTransactionResultPanel* Result() { return Panel<Shop::UIShopTransactionResultPanel>(); }
     bool Waiting() { return Shown(Panel<Shop::UIShopTransactionWaitingPanel>()); }
-    int Coins() { return App().EconomyManager->GetCoins(); }
-    int Hearts() { return App().InventoryManager->GetHearts(); }
-    void SetCoins(int coins) { App().EconomyManager->ModifyCoins(coins - Coins()); }
+    int Coins() { return App().Services().Records.Wallet->GetCoins(); }
+    int Hearts() { return App().Services().Records.Inventory->GetHearts(); }
+    void SetCoins(int coins) { App().Services().Records.Wallet->ModifyCoins(coins - Coins()); }
     std::string Message() { return Panel<UIGenericPopupPanel>()->MessageText()->GetText(); }
 
     Engine::ScopedLogCapture Log;
@@ -497,7 +497,7 @@ TEST_F(ShopFlow, WithNoHeartTheHeartsShopSellsThePackAndGivesHeartsForAnAdvert)
 {
     LoseAfterFirstMove(Content->Catalogue->Regions[0].Levels[0]);
     Start();
-    App().InventoryManager->ModifyHearts(1 - Hearts());
+    App().Services().Records.Inventory->ModifyHearts(1 - Hearts());
     ASSERT_TRUE(MakeMove(*Run));
     ASSERT_EQ(Hearts(), 0);
     Click(Panel<UILoosePanel>()->Refs().RestartButton.Get());

@@ -129,7 +129,7 @@ TEST_F(StartUp, TheCoinFloorOfTheProductsSettingsIsAppliedAtStart)
         }
         GameRun run(*Content, Clock);
         run.StartAtIntro();
-        EXPECT_EQ(GameApp::Instance()->EconomyManager->GetCoins(), c.Expected);
+        EXPECT_EQ(GameApp::Instance()->Services().Records.Wallet->GetCoins(), c.Expected);
         EXPECT_EQ(GameApp::Instance()->Store().GetInt("user_coins_amount"), c.Expected);
     }
 }
