@@ -46,8 +46,8 @@ public:
     // stands, with its identity; nullptr for none or a removed block.
     Block* Counterpart(const Block* other) const;
 
-    Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
-    const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
+    Layer& GetLayer(ELayerID id) { return _layers[static_cast<std::size_t>(id)]; }
+    const Layer& GetLayer(ELayerID id) const { return _layers[static_cast<std::size_t>(id)]; }
     // All placed blocks of all layers, each once: the Back, Main and Over layer's lists in turn.
     const std::vector<Block*>& ActiveBlocks() const;
     Block* GetBlock(const Position& position) const { return GetLayer(position.Layer).GetBlock(position); }
@@ -231,7 +231,8 @@ private:
 
     // The list ActiveBlocks gave last.
     mutable std::vector<Block*> _activeBlocks;
-    std::array<std::unique_ptr<Layer>, 3> _layers;
+    // In the order of ELayerID.
+    std::array<Layer, 3> _layers;
     std::array<int, static_cast<std::size_t>((GameplayConsts::WIDTH + 2) * KEY_STRIDE)> _chainKeys;
     // Sets of cells as one bit per row (bit y) for each column.
     using CellMask = std::array<std::uint16_t, GameplayConsts::WIDTH>;
