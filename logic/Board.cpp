@@ -36,6 +36,20 @@ Board::Board(GameInstance& game)
             {
                 _enterableCells[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
             }
+            if (cell != nullptr && ECellTypExt::CanSpawnOn(cell->Type))
+            {
+                for (ELayerID layer : {ELayerID::Main, ELayerID::Back, ELayerID::Over})
+                {
+                    if (const BlockDefinition* preset = cell->GetDefinition(layer))
+                    {
+                        _placedBlocks[_placedCount++] = {Position(x, y, layer), preset};
+                    }
+                }
+            }
+            if (cell != nullptr && cell->Type == ECellType::Default && cell->MainLayer == nullptr)
+            {
+                _randomStartCells[_randomStartCount++] = Position(x, y, ELayerID::Main);
+            }
         }
     }
     const BlockSheetDefinition& sheet = game.LevelDefinition.BlockSheet;
