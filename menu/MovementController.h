@@ -26,7 +26,6 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    bool _animate = true; // set up with the scenery; the drift does not read it
     std::vector<Engine::Handle<Engine::RectTransform>> _rectTransf;
 };
 

@@ -393,15 +393,7 @@ void Animator::ApplyPose()
     }
     const AnimationClip& clip = *state->Clip;
     const float length = clip.Length;
-    float t = _time;
-    if (clip.Loop && length > 0.0f)
-    {
-        t = std::fmod(_time, length);
-    }
-    else
-    {
-        t = std::min(_time, length);
-    }
+    const float t = clip.Loop && length > 0.0f ? std::fmod(_time, length) : std::min(_time, length);
     Transform* transform = GetTransform();
     if (AnimatesScale(&clip))
     {

@@ -84,7 +84,6 @@ private:
     int _state = -1;
     float _time = 0.0f;
     bool _playing = true;
-    bool _posed = false;
     Vector3 _restPosition{};
     Vector3 _restScale = Vector3::One();
     float _restRotation = 0.0f;

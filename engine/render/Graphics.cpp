@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine
 {
@@ -24,6 +28,24 @@ Uint8 ToByte(float v)
 SDL_Color ToSdl(Color c)
 {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// Picture rasters come and go in blocks of megabytes. glibc's allocator raises its threshold for
+// mapping a block of its own each time such a block is freed, after which they are carved from
+// the heap, which fragments and keeps every megabyte it ever held. A fixed threshold keeps them
+// mapped (returned whole when freed) and trims the heap's top sooner.
+void KeepLargeBlocksMapped()
+{
+#if defined(__GLIBC__)
+    static const bool tuned = []
+    {
+        constexpr int LARGE_BLOCK = 128 * 1024;
+        mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+        mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK);
+        return true;
+    }();
+    (void)tuned;
+#endif
 }
 
 constexpr std::uint64_t FNV_START = 1469598103934665603ull;
@@ -126,6 +148,48 @@ std::size_t Graphics::RasterBudgetBytes() const
                       MAX_RASTER_BUDGET_BYTES);
 }
 
+std::size_t Graphics::TextureBytes(SDL_Texture* texture)
+{
+    int w = 0, h = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
+    {
+        return 0;
+    }
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+
+void Graphics::DestroyCached(SDL_Texture* texture)
+{
+    if (texture == nullptr)
+    {
+        return;
+    }
+    // Its turned copies are keyed by its address, which a later texture may take.
+    for (auto turned = _turnedTextures.begin(); turned != _turnedTextures.end();)
+    {
+        if (turned->first.Texture == texture)
+        {
+            if (turned->second.Texture != nullptr)
+            {
+                _pixels.erase(turned->second.Texture);
+                SDL_DestroyTexture(turned->second.Texture);
+            }
+            _rasterBytes -= std::min(_rasterBytes, turned->second.Bytes);
+            turned = _turnedTextures.erase(turned);
+        }
+        else
+        {
+            ++turned;
+        }
+    }
+    for (auto shown = _streamedShown.begin(); shown != _streamedShown.end();)
+    {
+        shown = shown->second == texture ? _streamedShown.erase(shown) : std::next(shown);
+    }
+    _pixels.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
 void Graphics::TrimRasters()
 {
     const std::size_t budget = RasterBudgetBytes();
@@ -133,72 +197,135 @@ void Graphics::TrimRasters()
     {
         return;
     }
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> unused; // last frame, key
+    _trimCandidates.clear();
     for (const auto& [key, use] : _rasterUses)
     {
         if (use.LastFrame + 1 < _frame)
         {
-            unused.emplace_back(use.LastFrame, key);
+            _trimCandidates.push_back({use.LastFrame, 0, key, {}, {}});
         }
     }
-    std::sort(unused.begin(), unused.end());
-    for (const auto& [lastFrame, key] : unused)
+    for (const auto& [key, raster] : _slicedTextures)
+    {
+        if (raster.LastFrame + 1 < _frame)
+        {
+            _trimCandidates.push_back({raster.LastFrame, 1, 0, key, {}});
+        }
+    }
+    for (const auto& [key, raster] : _turnedTextures)
+    {
+        if (raster.LastFrame + 1 < _frame)
+        {
+            _trimCandidates.push_back({raster.LastFrame, 2, 0, {}, key});
+        }
+    }
+    std::sort(_trimCandidates.begin(), _trimCandidates.end(),
+              [](const TrimCandidate& a, const TrimCandidate& b) {
+                  return std::tie(a.LastFrame, a.Kind, a.PictureKey) <
+                         std::tie(b.LastFrame, b.Kind, b.PictureKey);
+              });
+    for (const TrimCandidate& candidate : _trimCandidates)
     {
         if (_rasterBytes <= budget)
         {
             break;
         }
-        const auto texture = _textures.find(key);
-        if (texture != _textures.end())
+        if (candidate.Kind == 0)
         {
-            for (auto shown = _streamedShown.begin(); shown != _streamedShown.end();)
+            if (const auto texture = _textures.find(candidate.PictureKey); texture != _textures.end())
             {
-                shown = shown->second == texture->second ? _streamedShown.erase(shown) : std::next(shown);
+                DestroyCached(texture->second);
+                _textures.erase(texture);
             }
-            _pixels.erase(texture->second);
-            SDL_DestroyTexture(texture->second);
-            _textures.erase(texture);
+            _rasterBytes -= std::min(_rasterBytes, _rasterUses[candidate.PictureKey].Bytes);
+            _rasterUses.erase(candidate.PictureKey);
+            continue;
         }
-        _rasterBytes -= std::min(_rasterBytes, _rasterUses[key].Bytes);
-        _rasterUses.erase(key);
+        if (candidate.Kind == 1)
+        {
+            if (const auto sliced = _slicedTextures.find(candidate.Sliced); sliced != _slicedTextures.end())
+            {
+                DestroyCached(sliced->second.Texture);
+                _rasterBytes -= std::min(_rasterBytes, sliced->second.Bytes);
+                _slicedTextures.erase(sliced);
+            }
+            continue;
+        }
+        // A turned copy may have gone with its picture already.
+        if (const auto turned = _turnedTextures.find(candidate.Turned); turned != _turnedTextures.end())
+        {
+            DestroyCached(turned->second.Texture);
+            _rasterBytes -= std::min(_rasterBytes, turned->second.Bytes);
+            _turnedTextures.erase(turned);
+        }
     }
+    _trimCandidates.clear();
     ++_texturesMade;
+}
+
+void Graphics::TrimFonts()
+{
+    if (_fonts.size() <= MAX_OPEN_FONTS)
+    {
+        return;
+    }
+    for (auto font = _fonts.begin(); font != _fonts.end();)
+    {
+        if (font->second.LastFrame + 1 < _frame)
+        {
+            if (font->second.Font != nullptr)
+            {
+                TTF_CloseFont(font->second.Font);
+            }
+            font = _fonts.erase(font);
+        }
+        else
+        {
+            ++font;
+        }
+    }
 }
 
 void Graphics::ReleaseRasters()
 {
     _streamedShown.clear();
     _rasterUses.clear();
-    for (auto* cache : {&_textures})
+    for (auto& [key, texture] : _textures)
     {
-        for (auto& [key, texture] : *cache)
-        {
-            _pixels.erase(texture);
-            SDL_DestroyTexture(texture);
-        }
-        cache->clear();
+        _pixels.erase(texture);
+        SDL_DestroyTexture(texture);
     }
+    _textures.clear();
     for (auto* cache : {&_turnedTextures})
     {
-        for (auto& [key, texture] : *cache)
+        for (auto& [key, raster] : *cache)
         {
-            if (texture != nullptr)
+            if (raster.Texture != nullptr)
             {
-                _pixels.erase(texture);
-                SDL_DestroyTexture(texture);
+                _pixels.erase(raster.Texture);
+                SDL_DestroyTexture(raster.Texture);
             }
         }
         cache->clear();
     }
-    for (auto& [key, texture] : _slicedTextures)
+    for (auto& [key, raster] : _slicedTextures)
     {
-        if (texture != nullptr)
+        if (raster.Texture != nullptr)
         {
-            _pixels.erase(texture);
-            SDL_DestroyTexture(texture);
+            _pixels.erase(raster.Texture);
+            SDL_DestroyTexture(raster.Texture);
         }
     }
     _slicedTextures.clear();
+    // The fonts of the old sizes are not used again; the ones still drawn open again at once.
+    for (auto& [key, font] : _fonts)
+    {
+        if (font.Font != nullptr)
+        {
+            TTF_CloseFont(font.Font);
+        }
+    }
+    _fonts.clear();
     _sizeUses.fill({});
     _rasterBytes = 0;
     ++_texturesMade;
@@ -223,6 +350,7 @@ int Graphics::SizeStep(int size)
 Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* frame)
     : _renderer(renderer), _life(std::make_shared<int>(0))
 {
+    KeepLargeBlocksMapped();
     _surface = frame != nullptr && frame->format->format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
     _streamed.reserve(16);
     _ttfStarted = TTF_Init() == 0; // counted: every Graphics pairs it with TTF_Quit
@@ -249,25 +377,28 @@ Graphics::~Graphics()
     {
         SDL_DestroyTexture(texture);
     }
-    for (auto& [key, texture] : _turnedTextures)
+    for (auto* cache : {&_turnedTextures})
     {
-        if (texture != nullptr)
+        for (auto& [key, raster] : *cache)
         {
-            SDL_DestroyTexture(texture);
+            if (raster.Texture != nullptr)
+            {
+                SDL_DestroyTexture(raster.Texture);
+            }
         }
     }
-    for (auto& [key, texture] : _slicedTextures)
+    for (auto& [key, raster] : _slicedTextures)
     {
-        if (texture != nullptr)
+        if (raster.Texture != nullptr)
         {
-            SDL_DestroyTexture(texture);
+            SDL_DestroyTexture(raster.Texture);
         }
     }
     for (auto& [key, font] : _fonts)
     {
-        if (font != nullptr)
+        if (font.Font != nullptr)
         {
-            TTF_CloseFont(font);
+            TTF_CloseFont(font.Font);
         }
     }
     if (_ttfStarted)
@@ -648,10 +779,13 @@ bool Graphics::DrawTurned(SDL_Texture* texture, const SoftwareBlit::Pixels& pixe
             SoftwareBlit::Turn(pixels, {from.x, from.y, from.w, from.h}, degrees, flipped, target);
             turned = MakeTexture(surface);
         }
-        it = _turnedTextures.emplace(key, turned).first;
+        const std::size_t bytes = TextureBytes(turned);
+        _rasterBytes += bytes;
+        it = _turnedTextures.emplace(key, CachedRaster{turned, bytes, _frame}).first;
     }
-    const auto turnedPixels = _pixels.find(it->second);
-    if (it->second == nullptr || turnedPixels == _pixels.end())
+    it->second.LastFrame = _frame;
+    const auto turnedPixels = _pixels.find(it->second.Texture);
+    if (it->second.Texture == nullptr || turnedPixels == _pixels.end())
     {
         return false;
     }
@@ -662,7 +796,7 @@ bool Graphics::DrawTurned(SDL_Texture* texture, const SoftwareBlit::Pixels& pixe
     const float w = rect.w * c + rect.h * s;
     const float h = rect.w * s + rect.h * c;
     const SDL_FRect bounds{rect.x + (rect.w - w) * 0.5f, rect.y + (rect.h - h) * 0.5f, w, h};
-    DrawDirect(it->second, turnedPixels->second,
+    DrawDirect(it->second.Texture, turnedPixels->second,
                {0, 0, turnedPixels->second.Width, turnedPixels->second.Height}, bounds, tint);
     return true;
 }
@@ -720,7 +854,49 @@ SDL_Texture* Graphics::ImageTexture(ImageSource* source, int width, int height)
     }
     int w = 0, h = 0;
     const std::uint64_t key = SizeKey(*source, width, height, w, h);
-    return Rasterise(source, w, h, key);
+    if (w * h < LARGE_PICTURE_AREA)
+    {
+        return Rasterise(source, w, h, key);
+    }
+    // A large picture at a new size (an animation's next step, its exact size once at rest): the
+    // size drawn before stands in while the streamer makes the new one. Only the first is made in
+    // the frame.
+    if (const auto it = _textures.find(key); it != _textures.end())
+    {
+        _rasterUses[key].LastFrame = _frame;
+        _streamedShown.insert_or_assign(source->Id, it->second);
+        return it->second;
+    }
+    if (const auto shown = _streamedShown.find(source->Id); shown != _streamedShown.end())
+    {
+        RequestStreamed(source, key, w, h);
+        for (auto& [shownKey, use] : _rasterUses)
+        {
+            if (static_cast<int>(shownKey >> 32) == source->Id)
+            {
+                use.LastFrame = _frame; // the stand-in is on screen
+            }
+        }
+        return shown->second;
+    }
+    SDL_Texture* texture = Rasterise(source, w, h, key);
+    if (texture != nullptr)
+    {
+        _streamedShown.insert_or_assign(source->Id, texture);
+    }
+    return texture;
+}
+
+void Graphics::RequestStreamed(ImageSource* source, std::uint64_t key, int w, int h)
+{
+    if (_streamer == nullptr)
+    {
+        _streamer = std::make_unique<PictureStreamer>(PictureStreamer::THREADED, _surface != nullptr);
+    }
+    if (_streamedSources.try_emplace(key, source).second)
+    {
+        _streamer->Request(key, source->Bytes, w, h);
+    }
 }
 
 SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int height)
@@ -741,14 +917,7 @@ SDL_Texture* Graphics::StreamedImageTexture(ImageSource* source, int width, int 
         }
         return it->second;
     }
-    if (_streamer == nullptr)
-    {
-        _streamer = std::make_unique<PictureStreamer>();
-    }
-    if (_streamedSources.try_emplace(key, source).second)
-    {
-        _streamer->Request(key, source->Bytes, w, h);
-    }
+    RequestStreamed(source, key, w, h);
     const auto shown = _streamedShown.find(source->Id);
     return shown != _streamedShown.end() ? shown->second : nullptr;
 }
@@ -768,6 +937,7 @@ void Graphics::NextFrame()
         _lastHeight = height;
     }
     TrimRasters();
+    TrimFonts();
     CollectStreamed();
 }
 
@@ -853,7 +1023,8 @@ SDL_Texture* Graphics::Rasterise(ImageSource* source, int w, int h, std::uint64_
         _rasterUses[key].LastFrame = _frame;
         return it->second;
     }
-    return KeepTexture(source, RasterisePicture(source->Bytes, source->IsSvg, w, h), key, w, h);
+    return KeepTexture(source, RasterisePicture(source->Bytes, source->IsSvg, w, h, _surface != nullptr), key,
+                       w, h);
 }
 
 // Takes the surface (freed here) of the picture rasterised at w x h for the key.
@@ -867,9 +1038,7 @@ SDL_Texture* Graphics::KeepTexture(ImageSource* source, SDL_Surface* surface, st
         return nullptr;
     }
     _textures.emplace(key, texture);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const std::size_t bytes = static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4;
+    const std::size_t bytes = TextureBytes(texture);
     _rasterUses[key] = {bytes, _frame};
     _rasterBytes += bytes;
     return texture;
@@ -902,7 +1071,8 @@ SDL_Texture* Graphics::SlicedTexture(ImageSource* source, const SlicedKey& key)
 {
     if (auto it = _slicedTextures.find(key); it != _slicedTextures.end())
     {
-        return it->second;
+        it->second.LastFrame = _frame;
+        return it->second.Texture;
     }
     if (!SteadySize(SlicedKeyHash()(key) | 1ull << 63))
     {
@@ -947,7 +1117,9 @@ SDL_Texture* Graphics::SlicedTexture(ImageSource* source, const SlicedKey& key)
     }
     SDL_Texture* texture = MakeTexture(composed);
     // Kept even when it failed (as none), so that the pieces are drawn without trying again.
-    _slicedTextures.emplace(key, texture);
+    const std::size_t bytes = TextureBytes(texture);
+    _rasterBytes += bytes;
+    _slicedTextures.emplace(key, CachedRaster{texture, bytes, _frame});
     return texture;
 }
 
@@ -1023,7 +1195,8 @@ TTF_Font* Graphics::GetFont(const std::string& family, int pixelSize)
     const FontKey key{family, size};
     if (auto it = _fonts.find(key); it != _fonts.end())
     {
-        return it->second;
+        it->second.LastFrame = _frame;
+        return it->second.Font;
     }
     TTF_Font* font = nullptr;
     const bool missing = std::find(_missingFonts.begin(), _missingFonts.end(), family) != _missingFonts.end();
@@ -1054,7 +1227,7 @@ TTF_Font* Graphics::GetFont(const std::string& family, int pixelSize)
                          FONT_FOLDER, family, Application::DataPath().string(),
                          _fontBytes.count(family) != 0 ? TTF_GetError() : "missing or unreadable");
     }
-    _fonts.emplace(key, font);
+    _fonts.emplace(key, OpenFont{font, _frame});
     return font;
 }
 

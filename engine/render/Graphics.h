@@ -4,10 +4,11 @@
 // textures of pictures and the fonts. An SVG picture is rasterised in size steps of about 12 %
 // (shared by the sizes an animation passes through) and, once it has been drawn at one size in
 // STEADY_FRAMES frames in a row, at exactly that size (copied without scaling from then on); all
-// cached. A streamed picture (a large one) is rasterised on the picture streamer's worker instead:
-// until its size is ready the size drawn before stands in, and before any nothing is drawn.
-// Everything is drawn as quads given by their four screen corners (top left, top right, bottom
-// right, bottom left), so rotation and scale come for free.
+// cached. A large picture is made at a new size on the picture streamer, the size drawn before
+// standing in. A streamed picture (a large one) is rasterised
+// on the picture streamer's worker instead: until its size is ready the size drawn before stands in, and
+// before any nothing is drawn. Everything is drawn as quads given by their four screen corners (top left, top
+// right, bottom right, bottom left), so rotation and scale come for free.
 
 #include "engine/core/Math.h"
 #include "engine/render/ImageLibrary.h"
@@ -81,6 +82,10 @@ public:
     static constexpr Color PLACEHOLDER_COLOR{1.0f, 0.0f, 1.0f, 1.0f};
     static constexpr int STEADY_FRAMES = 16;
     static constexpr const char* DEFAULT_FONT = "DejaVuSans";
+    // A picture drawn at this many pixels or more is made at a new size (its next size step, its
+    // exact size at rest) by the picture streamer, the size drawn before standing in meanwhile;
+    // only its first size is made in the frame.
+    static constexpr int LARGE_PICTURE_AREA = 256 * 256;
 
     // Draws on the given renderer (not owned). Given the software renderer's surface (ARGB8888),
     // pictures are drawn straight into it with SoftwareBlit (SDL's own blending, scaling and
@@ -131,6 +136,8 @@ public:
     SDL_Texture* StreamedImageTexture(ImageSource* source, int width, int height);
     bool Owns(const OwnedTexture& texture) const { return texture.MadeBy(_life); }
     std::size_t CachedTextureCount() const { return _textures.size(); }
+    std::size_t CachedSlicedCount() const { return _slicedTextures.size(); }
+    std::size_t CachedTurnedCount() const { return _turnedTextures.size(); }
 
     // The fonts ship with the content: FONT_FOLDER/<family>.ttf of the data folder, read through
     // Application::ReadDataFile and opened with TTF_OpenFontRW.
@@ -153,17 +160,23 @@ public:
     void BeginAmbient() { ++_ambientDepth; }
     void EndAmbient() { --_ambientDepth; }
 
-    // Releases every picture raster (made again as they are drawn): the window's size changed, so
-    // the sizes cached are no longer on screen; or the system is short of memory.
+    // Releases every picture raster and closes the fonts (made again as they are drawn): the
+    // window's size changed, so the sizes cached are no longer on screen; or the system is short
+    // of memory.
     void ReleaseRasters();
-    // The picture rasters are kept within a budget: once they pass it, NextFrame releases those
-    // not drawn in the last frame (least recently drawn first) until they fit. The budget is
-    // RASTER_BUDGET_SCREENS frames' worth of pixels, between the two bounds.
-    static constexpr double RASTER_BUDGET_SCREENS = 3.0;
+    // The picture rasters (pictures at their sizes, sliced pictures put together, turned copies)
+    // are kept within a budget: once they pass it, NextFrame releases those not drawn in the last
+    // frame (least recently drawn first) until they fit; the turned copies of a released raster go
+    // with it. The budget is RASTER_BUDGET_SCREENS frames' worth of pixels, between the two bounds.
+    static constexpr double RASTER_BUDGET_SCREENS = 2.0;
     static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{8} * 1024 * 1024;
     static constexpr std::size_t MAX_RASTER_BUDGET_BYTES = std::size_t{32} * 1024 * 1024;
     std::size_t RasterBudgetBytes() const;
     std::size_t RasterBytes() const { return _rasterBytes; }
+    // At most this many fonts (a family at a pixel size, each with its glyph cache) stay open:
+    // past it, NextFrame closes those not used in the last frame.
+    static constexpr std::size_t MAX_OPEN_FONTS = 24;
+    std::size_t OpenFontCount() const { return _fonts.size(); }
 
     static int SizeStep(int size);
 
@@ -180,6 +193,8 @@ private:
     static std::uint64_t TextureKey(const ImageSource& source, int width, int height, bool exact);
     // The key of the texture to draw a picture with at a size (exact once steady, else stepped).
     std::uint64_t SizeKey(const ImageSource& source, int width, int height, int& w, int& h);
+    // Asks the streamer for the picture at w x h under the key, unless it has been asked already.
+    void RequestStreamed(ImageSource* source, std::uint64_t key, int w, int h);
     // The texture of the surface (freed) kept under the key; null (the source marked missing) when
     // it cannot be made.
     SDL_Texture* KeepTexture(ImageSource* source, SDL_Surface* surface, std::uint64_t key, int w, int h);
@@ -250,9 +265,16 @@ private:
 
     SDL_Renderer* _renderer;
     std::shared_ptr<int> _life;
+    // A raster of the sliced and turned caches: null when it could not be made (not tried again).
+    struct CachedRaster
+    {
+        SDL_Texture* Texture = nullptr;
+        std::size_t Bytes = 0;
+        std::uint64_t LastFrame = 0;
+    };
     std::unordered_map<std::uint64_t, SDL_Texture*> _textures;
-    std::unordered_map<SlicedKey, SDL_Texture*, SlicedKeyHash> _slicedTextures;
-    std::unordered_map<TurnedKey, SDL_Texture*, TurnedKeyHash> _turnedTextures;
+    std::unordered_map<SlicedKey, CachedRaster, SlicedKeyHash> _slicedTextures;
+    std::unordered_map<TurnedKey, CachedRaster, TurnedKeyHash> _turnedTextures;
     // Drawing straight into the software renderer's surface (see the constructor).
     SDL_Surface* _surface = nullptr;
     // The pixels of the pictures' textures (drawn straight into the frame).
@@ -268,7 +290,12 @@ private:
     std::unordered_map<std::uint64_t, ImageSource*> _streamedSources;
     std::array<SizeUse, 512> _sizeUses{};
     std::uint64_t _frame = 0;
-    std::unordered_map<FontKey, TTF_Font*, FontKeyHash> _fonts;
+    struct OpenFont
+    {
+        TTF_Font* Font = nullptr; // null: it cannot be opened (not tried again)
+        std::uint64_t LastFrame = 0;
+    };
+    std::unordered_map<FontKey, OpenFont, FontKeyHash> _fonts;
     std::vector<std::string> _missingFonts;
     // The bytes of each font family opened (TTF reads them while the font lives).
     std::unordered_map<std::string, std::string> _fontBytes;
@@ -287,7 +314,21 @@ private:
     };
     std::unordered_map<std::uint64_t, RasterUse> _rasterUses;
     std::size_t _rasterBytes = 0;
+    // What TrimRasters may release, least recently drawn first (kept to reuse its storage).
+    struct TrimCandidate
+    {
+        std::uint64_t LastFrame = 0;
+        int Kind = 0; // 0: a picture at a size (PictureKey), 1: sliced, 2: turned
+        std::uint64_t PictureKey = 0;
+        SlicedKey Sliced{};
+        TurnedKey Turned{};
+    };
+    std::vector<TrimCandidate> _trimCandidates;
     void TrimRasters();
+    void TrimFonts();
+    // Frees a cached texture with its pixels and its turned copies.
+    void DestroyCached(SDL_Texture* texture);
+    static std::size_t TextureBytes(SDL_Texture* texture);
     int _lastWidth = 0;
     int _lastHeight = 0;
     void Sign(std::uint64_t value);

@@ -6,7 +6,7 @@
 namespace Engine
 {
 
-SDL_Surface* RasterisePicture(const std::string& bytes, bool svg, int w, int h)
+SDL_Surface* RasterisePicture(const std::string& bytes, bool svg, int w, int h, bool frameLayout)
 {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr)
@@ -15,6 +15,10 @@ SDL_Surface* RasterisePicture(const std::string& bytes, bool svg, int w, int h)
     }
     SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
+    if (!frameLayout)
+    {
+        return surface;
+    }
     // Kept in the drawing surface's layout: blending it onto the frame takes the fast path.
     if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     {

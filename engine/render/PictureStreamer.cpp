@@ -23,8 +23,10 @@ std::set<PictureStreamer*>& Alive()
 }
 } // namespace
 
-// The browser's own tasks between two animation frames (the frame drawn, the next not yet due)
-// make the queued pictures there, a slice at a time, while there are any.
+// A task of the browser's own after an animation frame (the frame drawn, the next not yet due)
+// makes a slice of the queued pictures. The next slice waits for the next frame (TakeFinished):
+// slices back to back would hold the frames up, a picture of a phone's screen taking a good part
+// of a frame's time.
 void PictureStreamer::BetweenFrames(void* streamer)
 {
     auto* self = static_cast<PictureStreamer*>(streamer);
@@ -34,7 +36,6 @@ void PictureStreamer::BetweenFrames(void* streamer)
     }
     self->_scheduled = false;
     self->Slice(SLICE_SECONDS);
-    self->ScheduleSlice();
 }
 
 void PictureStreamer::ScheduleSlice()
@@ -108,8 +109,14 @@ bool PictureStreamer::IsPending(std::uint64_t key) const
 
 void PictureStreamer::TakeFinished(std::vector<Finished>& out)
 {
-#ifndef __EMSCRIPTEN__
-    // In the browser the slices run between frames (BetweenFrames), so the frame stays short.
+#ifdef __EMSCRIPTEN__
+    // In the browser the slices run between frames (BetweenFrames), so the frame stays short:
+    // one after each frame.
+    if (!_threaded)
+    {
+        ScheduleSlice();
+    }
+#else
     if (!_threaded)
     {
         Slice(SLICE_SECONDS);
@@ -149,7 +156,7 @@ void PictureStreamer::Slice(double seconds)
         Job job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height, _frameLayout);
         lock.lock();
         _finished.push_back({job.Key, surface, job.Width, job.Height});
     }
@@ -170,7 +177,7 @@ void PictureStreamer::Work()
         _busy = true;
         _working = job.Key;
         lock.unlock();
-        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height);
+        SDL_Surface* surface = RasterisePicture(job.Svg, true, job.Width, job.Height, _frameLayout);
         lock.lock();
         _finished.push_back({job.Key, surface, job.Width, job.Height});
         _busy = false;

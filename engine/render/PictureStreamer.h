@@ -8,8 +8,8 @@
 //
 // Without threads the same requests are rasterised in slices of up to SLICE_SECONDS (at least one
 // picture each), so a screen full of new pictures spreads over several frames instead of stopping
-// one: in the browser build in tasks of the browser's own between two animation frames, elsewhere
-// (tests) at the start of each TakeFinished.
+// one: in the browser build in a task of the browser's own after each animation frame (one slice
+// a frame), elsewhere (tests) at the start of each TakeFinished.
 
 #include <condition_variable>
 #include <cstdint>
@@ -43,7 +43,11 @@ public:
 #endif
     static constexpr double SLICE_SECONDS = 0.004;
 
-    explicit PictureStreamer(bool threaded = THREADED) : _threaded(threaded) {}
+    // frameLayout: the pictures are made as RasterisePicture's frameLayout says.
+    explicit PictureStreamer(bool threaded = THREADED, bool frameLayout = true)
+        : _threaded(threaded), _frameLayout(frameLayout)
+    {
+    }
     // Waits for the picture being made; surfaces not taken are freed.
     ~PictureStreamer();
     PictureStreamer(const PictureStreamer&) = delete;
@@ -86,6 +90,7 @@ private:
     bool _busy = false;
     bool _stopping = false;
     bool _threaded = true;
+    bool _frameLayout = true;
     std::thread _worker;
 };
 

@@ -25,7 +25,7 @@ Rect ScreenRect(const Rect& world, const Matrix2D& worldToScreen)
 }
 } // namespace
 
-RenderSystem::RenderSystem(World& world) : _world(world)
+RenderSystem::RenderSystem(World& /*world*/)
 {
     _renderers.reserve(512);
     _sorted.reserve(512);

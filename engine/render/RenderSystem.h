@@ -21,6 +21,7 @@ class Renderer;
 class RenderSystem final : public IWorldService
 {
 public:
+    // Made by World::Service, which passes the world; drawing needs nothing of it.
     explicit RenderSystem(World& world);
 
     static RenderSystem& Of(World& world) { return world.Service<RenderSystem>(); }
@@ -45,7 +46,6 @@ public:
 private:
     void Draw(Graphics& graphics);
 
-    World& _world;
     std::vector<Renderer*> _renderers;
     std::vector<Renderer*> _sorted;
     std::vector<Camera*> _cameras;

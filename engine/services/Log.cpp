@@ -27,19 +27,6 @@ LogLevel& MinimumLevel()
     return level;
 }
 
-const char* Tag(LogLevel level)
-{
-    switch (level)
-    {
-    case LogLevel::Message:
-        return "info";
-    case LogLevel::Warning:
-        return "warning";
-    case LogLevel::Error:
-        return "error";
-    }
-    return "log";
-}
 SDL_LogPriority Priority(LogLevel level)
 {
     switch (level)
@@ -57,6 +44,20 @@ SDL_LogPriority Priority(LogLevel level)
 #if !defined(__ANDROID__) && !defined(__IPHONEOS__) && !defined(__EMSCRIPTEN__)
 // On a desktop the lines go to standard error as before ("[warning] text"); a phone's or a
 // browser's own output of SDL_Log (the system log, the console) is left as it is.
+const char* Tag(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Message:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "log";
+}
+
 void WriteToStandardError(void*, int, SDL_LogPriority priority, const char* message)
 {
     const LogLevel level = priority >= SDL_LOG_PRIORITY_ERROR  ? LogLevel::Error

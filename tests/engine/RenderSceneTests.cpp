@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/render/PictureRaster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
@@ -323,6 +324,7 @@ TEST(RenderScene, PictureRastersStayWithinTheirBudget)
     {
         graphics.ImageTexture(gem, size, size);
     }
+    graphics.FinishStreaming(); // large: the sizes after the first come from the streamer
     EXPECT_GT(graphics.RasterBytes(), budget);
     graphics.NextFrame();
     EXPECT_GT(graphics.RasterBytes(), budget) << "what the last frame drew stays";
@@ -332,10 +334,88 @@ TEST(RenderScene, PictureRastersStayWithinTheirBudget)
     EXPECT_EQ(graphics.ImageTexture(gem, 1200, 1200), onScreen) << "the one still drawn is kept";
     const std::size_t kept = graphics.CachedTextureCount();
     EXPECT_NE(graphics.ImageTexture(gem, 500, 500), nullptr);
+    graphics.FinishStreaming();
     EXPECT_EQ(graphics.CachedTextureCount(), kept + 1) << "a released size is rasterised again";
 
     graphics.ReleaseRasters();
     EXPECT_EQ(graphics.RasterBytes(), 0u);
+}
+
+// The budget holds every kind of raster: a sliced picture put together and the turned copies of a
+// small one count in it and are released as the pictures are; a turned copy never outlives its
+// picture (a later texture may take its address). Fonts beyond the open ones' bound that were not
+// used in the last frame are closed; a resize closes them all.
+TEST(RenderScene, SlicedTurnedAndFontCachesAreBoundedToo)
+{
+    ArtFolder art;
+    HeadlessHost host;
+    Graphics& graphics = host.GetGraphics();
+    ImageSource* gem = ImageLibrary::Get("art/gem.svg");
+    ImageSource* panel = ImageLibrary::Get("art/panel.svg");
+    const Matrix2D upright{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 500.0f}; // local y up, on screen y down
+    const Quad turned{
+        {{100.0f, 80.0f}, {143.3f, 105.0f}, {118.3f, 148.3f}, {75.0f, 123.3f}}}; // 50 px at 30 deg
+    // Steady twice over: the panel's exact size first, then the sliced picture put together.
+    for (int frame = 0; frame < 2 * Graphics::STEADY_FRAMES + 1; ++frame)
+    {
+        graphics.NextFrame();
+        graphics.DrawImage(gem, turned, Color::White());
+        graphics.DrawSliced(panel, upright, {10.0f, 10.0f, 300.0f, 200.0f}, {12.0f, 12.0f, 12.0f, 12.0f},
+                            1.0f, 1.0f, Color::White());
+    }
+    ASSERT_GE(graphics.CachedTurnedCount(), 1u);
+    ASSERT_EQ(graphics.CachedSlicedCount(), 1u);
+    EXPECT_GE(graphics.RasterBytes(), std::size_t{300} * 200 * 4) << "the sliced picture counts";
+
+    graphics.NextFrame();
+    for (int size = 500; size <= 1200; size += 100)
+    {
+        graphics.ImageTexture(gem, size, size);
+    }
+    graphics.FinishStreaming();
+    graphics.NextFrame();
+    graphics.ImageTexture(gem, 1200, 1200);
+    graphics.NextFrame();
+    EXPECT_LE(graphics.RasterBytes(), graphics.RasterBudgetBytes());
+    EXPECT_EQ(graphics.CachedSlicedCount(), 0u);
+    EXPECT_EQ(graphics.CachedTurnedCount(), 0u) << "the turned copy goes with its picture";
+
+    for (int size = 10; size < 10 + static_cast<int>(Graphics::MAX_OPEN_FONTS) + 8; ++size)
+    {
+        ASSERT_NE(graphics.GetFont(Graphics::DEFAULT_FONT, size), nullptr);
+    }
+    EXPECT_GT(graphics.OpenFontCount(), Graphics::MAX_OPEN_FONTS);
+    graphics.NextFrame();
+    TTF_Font* kept = graphics.GetFont(Graphics::DEFAULT_FONT, 20);
+    graphics.NextFrame();
+    EXPECT_EQ(graphics.OpenFontCount(), 1u) << "the one used in the last frame stays open";
+    EXPECT_EQ(graphics.GetFont(Graphics::DEFAULT_FONT, 20), kept);
+    graphics.ReleaseRasters();
+    EXPECT_EQ(graphics.OpenFontCount(), 0u);
+    EXPECT_EQ(graphics.RasterBytes(), 0u);
+    EXPECT_NE(graphics.GetFont(Graphics::DEFAULT_FONT, 20), nullptr) << "opened again when used";
+}
+
+// In the frame's layout a picture is ARGB at exactly the size asked for (SoftwareBlit copies it
+// unscaled); for a renderer that scales as it draws it stays as rasterised: RGBA, its proportions
+// kept within the size.
+TEST(RenderScene, PicturesAreRasterisedInTheLayoutTheirRendererTakes)
+{
+    const struct
+    {
+        bool FrameLayout;
+        int Width, Height;
+        Uint32 Format;
+    } cases[] = {{true, 100, 50, SDL_PIXELFORMAT_ARGB8888}, {false, 50, 50, SDL_PIXELFORMAT_ABGR8888}};
+    for (const auto& c : cases)
+    {
+        SDL_Surface* surface = RasterisePicture(GEM_SVG, true, 100, 50, c.FrameLayout);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->w, c.Width) << c.FrameLayout;
+        EXPECT_EQ(surface->h, c.Height) << c.FrameLayout;
+        EXPECT_EQ(surface->format->format, c.Format) << c.FrameLayout;
+        SDL_FreeSurface(surface);
+    }
 }
 
 // A sliced sprite keeps its border at a fixed world size and stretches its middle: a frame of
@@ -444,6 +524,29 @@ TEST(RenderScene, SteadySizesGetExactTextures)
         EXPECT_EQ(size(graphics.ImageTexture(gem, 40 + frame, 40 + frame)).first,
                   Graphics::SizeStep(40 + frame));
     }
+    // A large picture keeps the size drawn before until the streamer has made the new one: its
+    // exact size at rest, and a new size step.
+    ImageSource* tall = ImageLibrary::Get("art/tall.svg");
+    SDL_Texture* stepped = nullptr;
+    for (int frame = 1; frame <= Graphics::STEADY_FRAMES; ++frame)
+    {
+        graphics.NextFrame();
+        SDL_Texture* texture = graphics.ImageTexture(tall, 300, 533);
+        EXPECT_EQ(size(texture), (std::pair{Graphics::SizeStep(300), Graphics::SizeStep(533)})) << frame;
+        EXPECT_TRUE(stepped == nullptr || texture == stepped) << frame;
+        stepped = texture;
+    }
+    graphics.FinishStreaming();
+    graphics.NextFrame();
+    SDL_Texture* exact = graphics.ImageTexture(tall, 300, 533);
+    EXPECT_EQ(size(exact), (std::pair{300, 533}));
+    graphics.NextFrame();
+    EXPECT_EQ(graphics.ImageTexture(tall, 600, 1066), exact);
+    graphics.FinishStreaming();
+    graphics.NextFrame();
+    EXPECT_EQ(size(graphics.ImageTexture(tall, 600, 1066)),
+              (std::pair{Graphics::SizeStep(600), Graphics::SizeStep(1066)}));
+
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(graphics.ImageTexture(gem, 30, 30), &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND); // rounded corners are see-through
