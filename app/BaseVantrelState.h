@@ -2,6 +2,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "framework/BaseState.h"
+#include "ui/AppServices.h"
 
 #include <memory>
 #include <string>
@@ -19,16 +20,22 @@ public:
     // Calls the state's OnCoreSceneEnsured once "Core" is loaded.
     void EnsureCoreScene();
 
+    // The application root's managers, handed down by the state manager once the root has made
+    // them (empty before); they serve while the root lives.
+    void SetServices(const AppServices& services) { _services = services; }
+
 protected:
     void OnStateEntered() override { EnsureCoreScene(); }
     void OnStateWillLeave() override;
     virtual void OnCoreSceneEnsured() = 0;
+    const AppServices& Services() const { return _services; }
 
 private:
     void OnCoreSceneLoaded(Engine::AsyncOperation* operation);
     void StopWaiting();
 
     std::shared_ptr<Engine::AsyncOperation> _coreLoad;
+    AppServices _services;
 };
 
 } // namespace Vantrel

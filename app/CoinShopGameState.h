@@ -34,6 +34,9 @@ public:
     void OnRequestCoinsForAdd();
     void OnCloseButtonClicked() { OnShopClosedClicked.Invoke(); }
 
+    // The application root's services, for the shop's advert.
+    void SetServices(const AppServices& services) { _adverts.SetServices(services); }
+
 protected:
     void OnStateEntered() override;
     void OnStateWillLeave() override;

@@ -1,14 +1,29 @@
 #include "app/GameApp.h"
 
+#include "ads/IAdsProvider.h"
+#include "ads/MockAdProvider.h"
+#include "ads/NetworkAdsProvider.h"
 #include "app/GameStateManager.h"
 #include "app/GameplayGameState.h"
 #include "audio/AudioManager.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/DataManager.h"
 #include "economy/GameData.h"
+#include "economy/GameDataManager.h"
+#include "economy/GameProgressManager.h"
+#include "economy/InventoryManager.h"
 #include "economy/ProductSettings.h"
+#include "economy/SettingsManager.h"
+#include "economy/SpinWheelData.h"
+#include "economy/WalletManager.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Application.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "framework/localization/BaseLocalizationSettings.h"
 #include "framework/localization/LocalizationHelper.h"
 #include "framework/localization/LocalizationManager.h"
+#include "shop/ShopManager.h"
 
 #include <stdexcept>
 
@@ -16,6 +31,8 @@ namespace Vantrel
 {
 
 BaseLocalizationSettings GameApp::_localizationSettings;
+
+GameApp::GameApp() = default;
 
 // A copy carries the settings only; it starts nothing of its own.
 GameApp::GameApp(const GameApp& other)
@@ -32,6 +49,11 @@ GameApp::~GameApp()
     {
         Engine::Application::OnApplicationPause().RemoveListener(this, &GameApp::OnApplicationPause);
     }
+}
+
+const Engine::IClock& GameApp::ClockInUse() const
+{
+    return Clock != nullptr ? *Clock : Engine::Clock::Current();
 }
 
 void GameApp::OnInstanceAwake()
@@ -98,6 +120,18 @@ void GameApp::OnInstanceAwake()
     ShopManager->OnShopInitialized.AddListener(this, &GameApp::OnShopInitialized);
     ShopManager->OnShopFailedInitialize.AddListener(this, &GameApp::OnShopFailedInitialize);
     ShopManager->Initialize(*EconomyManager);
+
+    _services = {DataManager.get(),
+                 GameDataManager.get(),
+                 {ProgressManager.get(), InventoryManager.get(), SettingsManager.get(), EconomyManager.get(),
+                  DailyRewardsManager.get()},
+                 Links,
+                 ShopManager.get(),
+                 _adsProvider,
+                 Wheel,
+                 Clock};
+
+    GameStateManager::Instance().HandServices(_services);
 
     Engine::Application::OnApplicationPause().AddListener(this, &GameApp::OnApplicationPause);
     ProgressNotSaved.Watch(*DataManager);

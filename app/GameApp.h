@@ -1,36 +1,57 @@
 #pragma once
 
-#include "ads/IAdsProvider.h"
-#include "ads/MockAdProvider.h"
-#include "ads/NetworkAdsProvider.h"
 #include "app/ProgressNotSavedNotice.h"
-#include "economy/DailyRewardsManager.h"
-#include "economy/DataManager.h"
-#include "economy/GameDataManager.h"
-#include "economy/GameProgressManager.h"
-#include "economy/InventoryManager.h"
-#include "economy/SettingsManager.h"
-#include "economy/SpinWheelData.h"
-#include "economy/WalletManager.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/services/Clock.h"
+#include "engine/core/Handle.h"
 #include "framework/Singleton.h"
-#include "framework/localization/BaseLocalizationSettings.h"
-#include "shop/ShopManager.h"
 #include "shop/ShopSettings.h"
 #include "tools/Event.h"
+#include "ui/AppServices.h"
 
 #include <memory>
+
+namespace Engine
+{
+class IClock;
+class PreferenceStore;
+} // namespace Engine
+
+namespace Engine::Purchasing
+{
+enum class InitializationFailure;
+}
+
+namespace Vantrel::Ads
+{
+class IAdsProvider;
+class MockAdProvider;
+class NetworkAdsProvider;
+} // namespace Vantrel::Ads
+
+namespace Vantrel::Shop
+{
+class ShopManager;
+class ShopProductsData;
+} // namespace Vantrel::Shop
 
 namespace Vantrel
 {
 
-class GameData;
+class BaseLocalizationSettings;
 class DailyRewardsData;
+class DailyRewardsManager;
+class DataManager;
+class GameData;
+class GameDataManager;
+class GameProgressManager;
+class InventoryManager;
+class SettingsManager;
+class SpinWheelData;
+class WalletManager;
 struct ProductSettings;
 
 // The root of the application: when it comes to life it starts every long-lived manager in a
-// fixed order, and the rest of the game reaches them here. It owns them for the whole run.
+// fixed order and hands them down (Services: to the application states through the state
+// manager, to the panels through their templates). It owns them for the whole run.
 //
 // Start-up (OnInstanceAwake), in this order:
 //   1. the advert provider: the mock one (the network provider is held, not started), or for
@@ -53,7 +74,7 @@ struct ProductSettings;
 class GameApp final : public Singleton<GameApp>
 {
 public:
-    GameApp() = default;
+    GameApp();
     GameApp(const GameApp& other);
     ~GameApp() override;
 
@@ -92,10 +113,14 @@ public:
     std::unique_ptr<Shop::ShopManager> ShopManager;
     ProgressNotSavedNotice ProgressNotSaved;
 
+    // The long-lived managers as the states and panels are handed them (all nullptr until
+    // start-up has made them).
+    const AppServices& Services() const { return _services; }
+
     // The advert provider in use (the mock one unless UseNetworkAds).
     Ads::IAdsProvider* AdsProvider() const { return _adsProvider; }
     // The clock the managers run on.
-    const Engine::IClock& ClockInUse() const { return Clock != nullptr ? *Clock : Engine::Clock::Current(); }
+    const Engine::IClock& ClockInUse() const;
 
     Engine::PreferenceStore& Store() { return *_store; }
 
@@ -110,6 +135,7 @@ private:
     void OnShopFailedInitialize(Engine::Purchasing::InitializationFailure reason);
 
     static BaseLocalizationSettings _localizationSettings;
+    AppServices _services;
     Ads::IAdsProvider* _adsProvider = nullptr;
     std::unique_ptr<Engine::PreferenceStore> _store;
     bool _started = false;

@@ -35,7 +35,17 @@ void GameStateManager::RegisterStates()
     _states.push_back(std::make_unique<GameplayGameState>());
     for (const auto& state : _states)
     {
+        state->SetServices(_services);
         _stateMachine->RegisterState(state.get());
+    }
+}
+
+void GameStateManager::HandServices(const AppServices& services)
+{
+    _services = services;
+    for (const auto& state : _states)
+    {
+        state->SetServices(_services);
     }
 }
 

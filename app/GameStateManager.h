@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "framework/StateMachine.h"
+#include "ui/AppServices.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // gameplay); no state is started.
     void RegisterStates();
 
+    // The application root's managers, for every state (registered or registered later): the
+    // root hands them over once it has made them; they serve while the root lives.
+    void HandServices(const AppServices& services);
+
     template <typename T> T* GoToState() { return _stateMachine->TransitionToState<T>(); }
     // The registered state of that type; nullptr before the states are registered.
     template <typename T> T* GetState() const
@@ -40,6 +45,7 @@ public:
 private:
     std::unique_ptr<Kestrum::StateMachine> _stateMachine;
     std::vector<std::unique_ptr<BaseVantrelState>> _states;
+    AppServices _services;
 };
 
 } // namespace Vantrel

@@ -6,7 +6,10 @@
 #include "app/MainMenuGameState.h"
 #include "audio/AudioManager.h"
 #include "economy/GameData.h"
+#include "economy/GameDataManager.h"
+#include "economy/GameProgressManager.h"
 #include "economy/InventoryItem.h"
+#include "economy/InventoryManager.h"
 #include "engine/services/Log.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
@@ -90,6 +93,7 @@ void GameplayGameState::OnCoreSceneEnsured()
     }
     _comboVisualizer = FetchPanel<UIComboVisualizerPanel>(UICanvasType::MainCanvas);
 
+    _adverts.SetServices(Services());
     InitializeSubstateMachine();
 
     if (UILoadingScreenPanel* loading = _loadingScreen.Get())
@@ -143,7 +147,7 @@ void GameplayGameState::InitializeSubstateMachine()
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<GameplayGameDefaultSubState>();
     _subStateMachine->RegisterState(_defaultState.get());
-    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState, Services());
     // The last shop closed: play runs again.
     _stateBinder.Bind(_shops->OnClosed, this, &GameplayGameState::OnShopsClosed);
     _subStateMachine->Start(_defaultState.get());
@@ -228,7 +232,7 @@ void GameplayGameState::OnBoosterUsageRequested(InventoryItem* item)
     {
         hud->SetArmedBooster(booster);
     }
-    App().InventoryManager->UseBooster(booster);
+    Services().Records.Inventory->UseBooster(booster);
 }
 
 void GameplayGameState::OnArmedBoosterCancelled()
@@ -281,7 +285,7 @@ void GameplayGameState::ReturnArmedBooster()
 {
     if (_armedBooster != EBoosterType::None)
     {
-        App().InventoryManager->AddItem(_armedBooster);
+        Services().Records.Inventory->AddItem(_armedBooster);
     }
     OnBoosterUsed(_armedBooster);
 }
@@ -387,7 +391,7 @@ void GameplayGameState::ShowEndPanel(EEndGameReason reason, const LevelEndResult
         if (lose != nullptr)
         {
             lose->InitializeLevel(level, score);
-            lose->ShowRecordedStars(App().ProgressManager->GetDataForLevel(level.LevelId()));
+            lose->ShowRecordedStars(Services().Records.Progress->GetDataForLevel(level.LevelId()));
             lose->ShowHeartLost(result.HeartTaken);
             lose->OnBackRequested.AddListener(this, &GameplayGameState::OnLoosePanelBack);
             lose->OnRestartRequested.AddListener(this, &GameplayGameState::OnRestartRequested);
@@ -402,9 +406,9 @@ void GameplayGameState::ShowEndPanel(EEndGameReason reason, const LevelEndResult
 
 LevelEndRules GameplayGameState::LevelEnd()
 {
-    GameApp& app = App();
-    return LevelEndRules(*app.DataManager, *app.GameDataManager, *app.ProgressManager, *app.EconomyManager,
-                         *app.InventoryManager);
+    const AppServices& services = Services();
+    return LevelEndRules(*services.Data, *services.Catalogue, *services.Records.Progress,
+                         *services.Records.Wallet, *services.Records.Inventory);
 }
 
 int GameplayGameState::CoinsForScore(int score, const Gameplay::Logic::StarsCondtions& starsConditions)
@@ -460,7 +464,7 @@ void GameplayGameState::OnQuitGameplay()
 
 bool GameplayGameState::HasHeartToPlay()
 {
-    if (App().InventoryManager->HasHearts())
+    if (Services().Records.Inventory->HasHearts())
     {
         return true;
     }
@@ -527,10 +531,10 @@ void GameplayGameState::OnNextLevelRequested()
     GameplayManager& manager = GameplayManager::Instance();
     if (manager.CurrentLevelRegionData != nullptr)
     {
-        const LevelInRegion next = App().GameDataManager->GetNextLevel(*manager.CurrentLevelRegionData,
-                                                                       manager.CurrentLevelData->LevelId());
+        const LevelInRegion next = Services().Catalogue->GetNextLevel(*manager.CurrentLevelRegionData,
+                                                                      manager.CurrentLevelData->LevelId());
         // The successor only when it is open; otherwise the same level again.
-        if (next && App().ProgressManager->IsLevelAvailable(*next.Level))
+        if (next && Services().Records.Progress->IsLevelAvailable(*next.Level))
         {
             manager.SetGameplayData(next.Region, *next.Level, manager.CurrentLevelIndex + 1);
         }

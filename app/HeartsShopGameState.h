@@ -33,6 +33,9 @@ public:
     void OnMoreCoinsClicked() { OnCoinShopRequested.Invoke(); }
     void OnCloseButtonClicked() { OnHearthShopClosedClicked.Invoke(); }
 
+    // The application root's services, for the shop's advert.
+    void SetServices(const AppServices& services) { _adverts.SetServices(services); }
+
 protected:
     void OnStateEntered() override;
     void OnStateWillLeave() override;

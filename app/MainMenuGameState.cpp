@@ -6,6 +6,10 @@
 #include "app/RewardedAdFlow.h"
 #include "audio/AudioManager.h"
 #include "economy/DailyRewardsData.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/GameProgressManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
 #include "engine/services/Application.h"
 #include "framework/ComponentEventBinding.h"
 #include "framework/SceneManager.h"
@@ -83,17 +87,19 @@ MainMenuGameState::MainMenuGameState() : _levelPanelAdverts({AD_NO_REWARD_KEY, A
 {
     _levelPanelAdverts.OnFinished.AddListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
     _dailyClaims.OnFinished.AddListener(this, &MainMenuGameState::OnDailyClaimFinished);
+    _privacyGate.OnDeclined.AddListener(this, &MainMenuGameState::ShowMessage);
 }
 
 MainMenuGameState::~MainMenuGameState()
 {
     _levelPanelAdverts.OnFinished.RemoveListener(this, &MainMenuGameState::OnLevelPanelAdvertFinished);
     _dailyClaims.OnFinished.RemoveListener(this, &MainMenuGameState::OnDailyClaimFinished);
+    _privacyGate.OnDeclined.RemoveListener(this, &MainMenuGameState::ShowMessage);
 }
 
 void MainMenuGameState::OnWillShowFromGameplay()
 {
-    App().DailyRewardsManager->UpdateTime();
+    Services().Records.DailyRewards->UpdateTime();
     _willShowFromGameplay = true;
 }
 
@@ -106,7 +112,9 @@ void MainMenuGameState::OnCoreSceneEnsured()
     _dailyRewardsPanel = FetchPanel<UIDailyRewardsPanel>();
     _dailyRewardResultPopup = FetchPanel<UIGenericPopupPanel>();
     _privacyPolicyPanel = FetchPanel<UIPrivacyPolicyPanel>();
+    _privacyGate.Attach(_privacyPolicyPanel.Get(), *Services().Records.Inventory);
 
+    _levelPanelAdverts.SetServices(Services());
     InitializeSubstateMachine();
     BindPanels();
 
@@ -119,14 +127,9 @@ void MainMenuGameState::OnCoreSceneEnsured()
     else
     {
         ShowPanel(_menuPanel);
-        UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get();
-        if (privacy != nullptr && !App().InventoryManager->GetAcceptedPrivacyPolicy())
-        {
-            privacy->SetMode(true);
-            privacy->Show();
-        }
+        _privacyGate.Ask();
     }
-    App().DailyRewardsManager->UpdateTime();
+    Services().Records.DailyRewards->UpdateTime();
     if (AudioManager* audio = AudioManager::Instance())
     {
         audio->PlayMainMenuMusic();
@@ -140,12 +143,13 @@ void MainMenuGameState::InitializeSubstateMachine()
     _subStateMachine = std::make_unique<Kestrum::StateMachine>();
     _defaultState = std::make_unique<MainMenuDefaultSubstate>();
     _spinWheelState = std::make_unique<SpinWheelGameState>();
+    _spinWheelState->SetServices(Services());
     _stateBinder.Bind(_spinWheelState->OnSpinWheelClosedClicked, this,
                       &MainMenuGameState::OnSpinWheelClosedClicked);
 
     _subStateMachine->RegisterState(_defaultState.get());
     _subStateMachine->RegisterState(_spinWheelState.get());
-    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState);
+    _shops = std::make_unique<ShopNavigation>(*_subStateMachine, *_defaultState, Services());
     _subStateMachine->Start(_defaultState.get());
 }
 
@@ -261,11 +265,7 @@ void MainMenuGameState::OnShowLevelsClicked()
 
 void MainMenuGameState::OnMenuPrivacyPolicyRequested()
 {
-    if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
-    {
-        privacy->SetMode(false);
-        privacy->Show();
-    }
+    _privacyGate.ShowToRead();
 }
 
 void MainMenuGameState::OnLevelClickedToPlay(GameRegionData* regionData, GameLevelData* levelData,
@@ -290,7 +290,7 @@ void MainMenuGameState::OnLevelClickedToPlay(GameRegionData* regionData, GameLev
 
 void MainMenuGameState::HandleRegionLevelClicked(MapLevelView* view)
 {
-    if (App().InventoryManager->GetHearts() < 1)
+    if (Services().Records.Inventory->GetHearts() < 1)
     {
         OpenShop(ShopNavigation::Shop::Hearts);
         return;
@@ -307,7 +307,7 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
     {
         return;
     }
-    if (App().EconomyManager->GetCoins() < WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE)
+    if (Services().Records.Wallet->GetCoins() < WalletManager::LEVEL_UNLOCK_PRICE_TO_MOVE_SOMEWHERE)
     {
         ShowMessage(Localized(NOT_ENOUGH_COINS_KEY));
         return;
@@ -318,7 +318,7 @@ void MainMenuGameState::HandleBuyLevelUnlock(MapLevelView* view)
         return;
     }
     const bool result =
-        App().ProgressManager->TryBuyLevelUnlock(*view->GameLevelData, *region->Model, nullptr);
+        Services().Records.Progress->TryBuyLevelUnlock(*view->GameLevelData, *region->Model, nullptr);
     if (UIMainMenuLevelsPanel* levels = _levelsPanel.Get())
     {
         levels->LevelUnlockFinished(view, result);
@@ -457,7 +457,7 @@ void MainMenuGameState::OnCloseDailyRewardsPanel()
 
 void MainMenuGameState::OnDailyRewardClaimRequested(const DailyRewardData& data)
 {
-    _dailyClaims.Claim(*App().DailyRewardsManager, data, _dailyRewardsPanel.Get());
+    _dailyClaims.Claim(*Services().Records.DailyRewards, data, _dailyRewardsPanel.Get());
 }
 
 void MainMenuGameState::OnDailyClaimFinished(const std::string& message)
@@ -489,20 +489,17 @@ void MainMenuGameState::OnCloseDailyResultPopup()
 
 void MainMenuGameState::OnPrivacyPolicyAccepted()
 {
-    App().InventoryManager->SetAcceptedPrivacyPolicy(true);
-    HidePanel(_privacyPolicyPanel);
+    _privacyGate.Accept();
 }
 
 void MainMenuGameState::OnPrivacePolicyDeclined()
 {
-    HidePanel(_privacyPolicyPanel);
-    ShowMessage(Localized(PRIVACY_DECLINED_KEY));
-    _messageEndsTheGame = true;
+    _privacyGate.Decline();
 }
 
 void MainMenuGameState::OnPrivacyPolicyCloseRequested()
 {
-    HidePanel(_privacyPolicyPanel);
+    _privacyGate.Close();
 }
 
 void MainMenuGameState::OnLinkNotOpened(const std::string& url)
@@ -588,18 +585,7 @@ void MainMenuGameState::OnMessageClosed()
         popup->Hide();
     }
     _messagePopup.Reset();
-    if (std::exchange(_messageEndsTheGame, false))
-    {
-        if (Engine::Application::CanQuitItself())
-        {
-            Engine::Application::Quit();
-        }
-        else if (UIPrivacyPolicyPanel* privacy = _privacyPolicyPanel.Get())
-        {
-            privacy->SetMode(true);
-            privacy->Show();
-        }
-    }
+    _privacyGate.MessageClosed();
 }
 
 void MainMenuGameState::ShowProgressNotSavedNotice()
@@ -615,6 +601,7 @@ void MainMenuGameState::OnStateWillLeave()
 {
     BaseVantrelState::OnStateWillLeave();
     _levelPanelAdverts.Detach();
+    _privacyGate.Detach();
     UninitializeSubstateMachine();
     _panelBinder.UnbindAll();
     OnQuitDeclined();

@@ -3,6 +3,7 @@
 #include "app/BaseVantrelState.h"
 #include "app/DailyClaimFlow.h"
 #include "app/MainMenuDefaultSubstate.h"
+#include "app/PrivacyGateFlow.h"
 #include "app/RewardedAdFlow.h"
 #include "app/ShopNavigation.h"
 #include "app/SpinWheelGameState.h"
@@ -65,7 +66,7 @@ public:
     static constexpr const char* MAIN_MENU_SCENE_NAME = "MainMenu";
     static constexpr const char* GAMEPLAY_SCENE_NAME = "Gameplay";
     static constexpr const char* NOT_ENOUGH_COINS_KEY = "ui_generic_not_enough_coins";
-    static constexpr const char* PRIVACY_DECLINED_KEY = "ui_privacy_policy_declined";
+    static constexpr const char* PRIVACY_DECLINED_KEY = PrivacyGateFlow::DECLINED_KEY;
     // Messages: the language files' texts of the keys; these where a language has none. What a
     // grant or a claim gave is said by RewardTexts.
     static constexpr const char* AD_NO_REWARD_MESSAGE = "Error occurred no reward granted.";
@@ -155,6 +156,7 @@ private:
     Engine::Handle<UIDailyRewardsPanel> _dailyRewardsPanel;
     Engine::Handle<UIGenericPopupPanel> _dailyRewardResultPopup;
     DailyClaimFlow _dailyClaims;
+    PrivacyGateFlow _privacyGate;
     Engine::Handle<UIPrivacyPolicyPanel> _privacyPolicyPanel;
     Tools::EventBinder _stateBinder;
     Tools::EventBinder _panelBinder;
@@ -163,7 +165,6 @@ private:
     Engine::Handle<UIGenericDecisionPopupPanel> _quitQuestion;
     // The message on screen says the game cannot be played without consent: closing it quits
     // (or, where the game may not quit itself, shows the privacy notice again).
-    bool _messageEndsTheGame = false;
 };
 
 } // namespace Vantrel

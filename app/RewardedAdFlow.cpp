@@ -1,8 +1,10 @@
 #include "app/RewardedAdFlow.h"
 
 #include "ads/AdReward.h"
+#include "ads/IAdsProvider.h"
 #include "ads/UIWaitForAdPanel.h"
-#include "app/GameApp.h"
+#include "economy/InventoryManager.h"
+#include "economy/WalletManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedOr.h"
 #include "ui/RewardTexts.h"
@@ -29,8 +31,7 @@ void RewardedAdFlow::Request(const Ads::AdReward& reward)
     {
         wait->Show();
     }
-    GameApp* app = GameApp::Instance();
-    Ads::IAdsProvider* adverts = app != nullptr ? app->AdsProvider() : nullptr;
+    Ads::IAdsProvider* adverts = _services.Adverts;
     if (adverts == nullptr)
     {
         OnNoReward();
@@ -50,9 +51,9 @@ void RewardedAdFlow::Detach()
 void RewardedAdFlow::OnGrantReward(const Ads::AdReward& reward)
 {
     _underWay = false;
-    if (GameApp* app = GameApp::Instance())
+    if (_services.Records.Wallet != nullptr && _services.Records.Inventory != nullptr)
     {
-        reward.ExecuteOnAdSuccess(*app->EconomyManager, *app->InventoryManager);
+        reward.ExecuteOnAdSuccess(*_services.Records.Wallet, *_services.Records.Inventory);
     }
     HideWaitPanel();
     if (!_detached)

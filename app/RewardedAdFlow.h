@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "tools/Event.h"
+#include "ui/AppServices.h"
 
 #include <string>
 
@@ -19,7 +20,9 @@ namespace Vantrel
 // answers, a reward earned is granted first, then the panel gives way and OnFinished carries the
 // message to show (what was granted, "You have been granted 300 coins", or that nothing was, in the
 // words of the screen that asked). The panel is shared with other screens: the flow hides it,
-// never releases it. One advert at a time; a request while one is under way is ignored.
+// never releases it. One advert at a time; a request while one is under way is ignored. The
+// provider and what a reward pays into come with the services its screen hands it (without
+// them, there is no provider: the answer is "no reward").
 class RewardedAdFlow
 {
 public:
@@ -43,6 +46,9 @@ public:
 
     Tools::Event<const std::string&> OnFinished;
 
+    // The application root's services, handed down by the screen that owns the flow.
+    void SetServices(const AppServices& services) { _services = services; }
+
     // Shows the wait panel and asks the provider for the advert with the reward (which must
     // outlive the request); without a provider the answer is "no reward" at once.
     void Request(const Ads::AdReward& reward);
@@ -57,6 +63,7 @@ private:
     void HideWaitPanel();
 
     Messages _messages;
+    AppServices _services;
     Engine::Handle<Ads::UIWaitForAdPanel> _waitForAdPanel;
     bool _underWay = false;
     bool _detached = false;

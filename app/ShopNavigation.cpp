@@ -5,10 +5,13 @@
 namespace Vantrel
 {
 
-ShopNavigation::ShopNavigation(Kestrum::StateMachine& machine, Kestrum::BaseState& idle)
+ShopNavigation::ShopNavigation(Kestrum::StateMachine& machine, Kestrum::BaseState& idle,
+                               const AppServices& services)
     : _machine(machine), _idle(idle), _booster(std::make_unique<BoosterShopGameState>()),
       _coin(std::make_unique<CoinShopGameState>()), _hearts(std::make_unique<HeartsShopGameState>())
 {
+    _coin->SetServices(services);
+    _hearts->SetServices(services);
     _binder.Bind(_booster->OnBoosterShopClosedClicked, this, &ShopNavigation::OnBoosterShopClosed);
     _binder.Bind(_booster->OnCoinShopRequested, this, &ShopNavigation::OnBoosterShopCoinShopRequested);
     _binder.Bind(_coin->OnShopClosedClicked, this, &ShopNavigation::OnCoinShopClosed);

@@ -36,7 +36,9 @@ public:
         Hearts,
     };
 
-    ShopNavigation(Kestrum::StateMachine& machine, Kestrum::BaseState& idle);
+    // services: the application root's, for the shops' adverts (none: no advert provider).
+    ShopNavigation(Kestrum::StateMachine& machine, Kestrum::BaseState& idle,
+                   const AppServices& services = {});
     ~ShopNavigation();
     ShopNavigation(const ShopNavigation&) = delete;
     ShopNavigation& operator=(const ShopNavigation&) = delete;

@@ -1,6 +1,6 @@
 #include "app/SpinWheelGameState.h"
 
-#include "app/GameApp.h"
+#include "engine/services/Clock.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/localization/LocalizedOr.h"
 #include "menu/UISpinWheelPanel.h"
@@ -23,15 +23,14 @@ SpinWheelGameState::~SpinWheelGameState() = default;
 
 void SpinWheelGameState::OnStateEntered()
 {
-    GameApp* app = GameApp::Instance();
-    if (app == nullptr || app->Wheel == nullptr)
+    if (_services.Wheel == nullptr)
     {
         return;
     }
     if (!_wheel)
     {
-        _wheel = std::make_unique<SpinWheel>(*app->Wheel, *app->DataManager, *app->InventoryManager,
-                                             *app->EconomyManager, app->ClockInUse());
+        _wheel = std::make_unique<SpinWheel>(*_services.Wheel, *_services.Data, *_services.Records.Inventory,
+                                             *_services.Records.Wallet, _services.ClockInUse());
     }
     _wheel->Enter();
     UIManager* manager = UIManager::Instance();

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "framework/BaseState.h"
 #include "tools/Event.h"
+#include "ui/AppServices.h"
 #include "ui/ObjectEventBinder.h"
 
 #include <memory>
@@ -40,6 +41,8 @@ public:
 
     // The wheel's rules, made at the first entry; nullptr before.
     SpinWheel* Wheel() const { return _wheel.get(); }
+    // The application root's services (the wheel's slices, the records it changes, the clock).
+    void SetServices(const AppServices& services) { _services = services; }
 
 protected:
     void OnStateEntered() override;
@@ -53,6 +56,7 @@ private:
     void ShowAllowed();
 
     std::unique_ptr<SpinWheel> _wheel;
+    AppServices _services;
     Engine::Handle<UISpinWheelPanel> _spinWheelPanel;
     InfoPopup _popup;
     ObjectEventBinder _binder;

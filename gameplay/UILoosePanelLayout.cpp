@@ -24,24 +24,31 @@ UIPanel* BuildUILoosePanel(Engine::Transform* parent, const TemplateContext&)
                     .At(Anchor::Center, 0, 20)
                     .Children({
                         Ribbon(820, refs.HeaderText),
-                        StarsRow(parts).At(Anchor::Top, 0, -160),
-                        Caption("YourScore", Theme::Body, 760, 70)
-                            .At(Anchor::Top, 0, -390)
-                            .Bind(refs.YourScoreText),
-                        Caption("Score", Theme::Number, 760, 120)
-                            .At(Anchor::Top, 0, -455)
-                            .Bind(refs.ScoreText),
-                        GoalsRow(parts).At(Anchor::Top, 0, -590),
-                        Box("HeartLost")
-                            .At(Anchor::Top, 0, -880)
-                            .Size(800, 120)
-                            .Row(20)
-                            .Bind(refs.HeartLostRow)
+                        Box("Body")
+                            .At(Anchor::Top, 0, -160)
+                            .Size(800, 840)
+                            .Column(Theme::StepGap, Align::Start)
                             .Children({
-                                Picture("Heart", Theme::Art::HeartEmpty, 100, 100),
-                                Caption("Text", Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleLeft),
-                                        600, 110)
-                                    .Bind(refs.HeartLostText),
+                                StarsRow(parts),
+                                Box("ScoreBlock")
+                                    .Size(760, 190)
+                                    .Column(Theme::FlushGap, Align::Start)
+                                    .Children({
+                                        Caption("YourScore", Theme::Body, 760, 70).Bind(refs.YourScoreText),
+                                        Caption("Score", Theme::Number, 760, 120).Bind(refs.ScoreText),
+                                    }),
+                                GoalsRow(parts),
+                                Box("HeartLost")
+                                    .Size(800, 120)
+                                    .Row(20)
+                                    .Bind(refs.HeartLostRow)
+                                    .Children({
+                                        Picture("Heart", Theme::Art::HeartEmpty, 100, 100),
+                                        Caption("Text",
+                                                Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleLeft),
+                                                600, 110)
+                                            .Bind(refs.HeartLostText),
+                                    }),
                             }),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)

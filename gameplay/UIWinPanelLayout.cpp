@@ -24,33 +24,31 @@ UIPanel* BuildUIWinPanel(Engine::Transform* parent, const TemplateContext&)
                     .At(Anchor::Center, 0, 20)
                     .Children({
                         Ribbon(820, refs.HeaderText),
-                        Caption("Level", Theme::Heading, 760, 80)
+                        Box("Body")
                             .At(Anchor::Top, 0, -150)
-                            .Bind(refs.LevelText),
-                        StarsRow(parts).At(Anchor::Top, 0, -240),
-                        Caption("YourScore", Theme::Body, 760, 70)
-                            .At(Anchor::Top, 0, -470)
-                            .Bind(refs.ScorePreText),
-                        Caption("Score", Theme::Number, 760, 120)
-                            .At(Anchor::Top, 0, -535)
-                            .Bind(refs.ScoreText),
-                        Caption("Bonus", Theme::Body, 760, 50).At(Anchor::Top, 0, -650).Bind(refs.BonusText),
-                        GoalsRow(parts).At(Anchor::Top, 0, -700),
-                        TextButton("Advert", ButtonRole::Buy, "ui_win_panel_ad", Icon("ad"))
-                            .Size(540, 150)
-                            .At(Anchor::Top, 0, -950)
-                            .Bind(refs.AdButton),
-                        Box("Coins")
-                            .At(Anchor::Top, 0, -1120)
-                            .Size(600, 110)
-                            .Row(20)
-                            .Bind(refs.CoinsRow)
+                            .Size(820, 1070)
+                            .Column(Theme::FlushGap, Align::Start)
                             .Children({
-                                Picture("Coin", Theme::Art::Coin, 100, 100),
-                                Caption("Amount",
-                                        Theme::Aligned(Theme::Number, Engine::TextAnchor::MiddleLeft), 260,
-                                        110, "+0")
-                                    .Bind(refs.CoinsText),
+                                Caption("Level", Theme::Heading, 760, 80).Bind(refs.LevelText),
+                                StarsRow(parts),
+                                Caption("YourScore", Theme::Body, 760, 70).Bind(refs.ScorePreText),
+                                Caption("Score", Theme::Number, 760, 120).Bind(refs.ScoreText),
+                                Caption("Bonus", Theme::Body, 760, 50).Bind(refs.BonusText),
+                                GoalsRow(parts),
+                                TextButton("Advert", ButtonRole::Buy, "ui_win_panel_ad", Icon("ad"))
+                                    .Size(540, 150)
+                                    .Bind(refs.AdButton),
+                                Box("Coins")
+                                    .Size(600, 110)
+                                    .Row(20)
+                                    .Bind(refs.CoinsRow)
+                                    .Children({
+                                        Picture("Coin", Theme::Art::Coin, 100, 100),
+                                        Caption("Amount",
+                                                Theme::Aligned(Theme::Number, Engine::TextAnchor::MiddleLeft),
+                                                260, 110, "+0")
+                                            .Bind(refs.CoinsText),
+                                    }),
                             }),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)

@@ -26,19 +26,20 @@ UIPanel* BuildUILevelLockedPanel(Engine::Transform* parent, const TemplateContex
                             .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
-                        Picture("Lock", Theme::Art::MarkerBuyable, 260, 260).At(Anchor::Top, 0, -160),
-                        Label("Message", "ui_level_locked_message", Theme::Body, 720, 170)
-                            .At(Anchor::Top, 0, -440),
-                        Box("Price")
-                            .At(Anchor::Top, 0, -630)
-                            .Size(460, 130)
-                            .Row(16)
+                        Box("Body")
+                            .At(Anchor::Top, 0, -160)
+                            .Size(720, 600)
+                            .Column(Theme::SectionGap, Align::Start)
                             .Children({
-                                Picture("Coin", Theme::Art::Coin, 110, 110),
-                                Caption("Amount",
-                                        Theme::Aligned(Theme::Number, Engine::TextAnchor::MiddleLeft), 300,
-                                        120)
-                                    .Bind(refs.PriceText),
+                                Picture("Lock", Theme::Art::MarkerBuyable, 260, 260),
+                                Label("Message", "ui_level_locked_message", Theme::Body, 720, 170),
+                                Box("Price").Size(460, 130).Row(16).Children({
+                                    Picture("Coin", Theme::Art::Coin, 110, 110),
+                                    Caption("Amount",
+                                            Theme::Aligned(Theme::Number, Engine::TextAnchor::MiddleLeft),
+                                            300, 120)
+                                        .Bind(refs.PriceText),
+                                }),
                             }),
                         TextButton("Unlock", ButtonRole::Buy, "ui_level_locked_unlock")
                             .Shortcut(Engine::Key::Enter)

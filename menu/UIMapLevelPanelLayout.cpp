@@ -31,17 +31,20 @@ UIPanel* BuildUIMapLevelPanel(Engine::Transform* parent, const TemplateContext& 
                             .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
-                        StarsRow(stars).At(Anchor::Top, 0, -150),
-                        Caption("Description", Theme::Body, 780, 250)
-                            .At(Anchor::Top, 0, -380)
-                            .Bind(refs.DescriptionText),
-                        Box("Goals")
-                            .At(Anchor::Top, 0, -660)
-                            .Size(780, 250)
-                            .Bind(refs.ConditionsTransform)
-                            .With<Engine::HorizontalLayoutGroup>([](Engine::HorizontalLayoutGroup& row)
-                                                                 { row.Spacing = 20; })
-                            .Children({ConditionView(goal, false)}),
+                        Box("Body")
+                            .At(Anchor::Top, 0, -150)
+                            .Size(780, 750)
+                            .Column(Theme::StepGap, Align::Start)
+                            .Children({
+                                StarsRow(stars),
+                                Caption("Description", Theme::Body, 780, 250).Bind(refs.DescriptionText),
+                                Box("Goals")
+                                    .Size(780, 250)
+                                    .Bind(refs.ConditionsTransform)
+                                    .With<Engine::HorizontalLayoutGroup>(
+                                        [](Engine::HorizontalLayoutGroup& row) { row.Spacing = 20; })
+                                    .Children({ConditionView(goal, false)}),
+                            }),
                         TextButton("MoreCoins", ButtonRole::Buy, "ui_map_level_panel_ad", Icon("ad"))
                             .Size(580, 140)
                             .At(Anchor::Bottom, 0, 250)

@@ -125,12 +125,16 @@ UIPanel* BuildUISettingsPanel(Engine::Transform* parent, const TemplateContext& 
                             .Shortcut(Engine::Key::Escape)
                             .At(Anchor::TopRight, 30, 30)
                             .Bind(refs.CloseButton),
-                        SoundRow("Music", "music", "ui_settings_music", music).At(Anchor::Top, 0, -170),
-                        SoundRow("Sound", "sound", "ui_settings_sound", sfx).At(Anchor::Top, 0, -310),
-                        Caption("LanguageLabel", Theme::Heading, 800, 90)
-                            .At(Anchor::Top, 0, -460)
-                            .Bind(refs.LanguageLabel),
-                        std::move(languageGrid).At(Anchor::Top, 0, -570),
+                        Box("Body")
+                            .At(Anchor::Top, 0, -170)
+                            .Size(860, 640)
+                            .Column(Theme::SectionGap, Align::Start)
+                            .Children({
+                                SoundRow("Music", "music", "ui_settings_music", music),
+                                SoundRow("Sound", "sound", "ui_settings_sound", sfx),
+                                Caption("LanguageLabel", Theme::Heading, 800, 90).Bind(refs.LanguageLabel),
+                                std::move(languageGrid),
+                            }),
                         TextButton("Privacy", ButtonRole::Neutral, "ui_settings_privacy", Icon("info"))
                             .Size(720, 150)
                             .At(Anchor::Bottom, 0, 230)

@@ -1,5 +1,8 @@
+#include "ads/MockAdProvider.h"
+#include "ads/NetworkAdsProvider.h"
 #include "app/GameApp.h"
 #include "audio/AudioManagerBuilder.h"
+#include "economy/GameDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/SceneManager.h"
@@ -63,14 +66,10 @@ void BuildCoreScene(GameContent& content, const SceneOptions& options)
     Engine::GameObject* templates = Engine::GameObject::CreateUI("PanelTemplates", ui->GetTransform());
     templates->SetActive(false);
     TemplateContext context;
-    context.Inventory = app->InventoryManager.get();
+    context.Inventory = app->Services().Records.Inventory;
     context.Boosters = &content.Boosters;
-    context.Services = {app->DataManager.get(),
-                        app->GameDataManager.get(),
-                        {app->ProgressManager.get(), app->InventoryManager.get(), app->SettingsManager.get(),
-                         app->EconomyManager.get(), app->DailyRewardsManager.get()},
-                        app->Links};
-    context.Shop = app->ShopManager.get();
+    context.Services = app->Services();
+    context.Shop = context.Services.Store;
     context.Wheel = &content.Wheel;
     app->GameDataManager->CommonRegionData = BuildMapTemplates(templates->GetTransform(), context);
     for (const PanelTemplate& entry : PanelTemplates())

@@ -22,26 +22,25 @@ UIPanel* BuildUIPurchaseConfirmationPanel(Engine::Transform* parent, const Templ
                 Window("Window", 900, 1040)
                     .Children({
                         Ribbon(860, refs.HeaderText),
-                        Caption("Product", Theme::Heading, 760, 90)
+                        Box("Body")
                             .At(Anchor::Top, 0, -170)
-                            .Bind(refs.ProductText),
-                        Caption("Description", Theme::Body, 760, 130)
-                            .At(Anchor::Top, 0, -270)
-                            .Bind(refs.DescriptionText),
-                        Caption("Price", Theme::Number, 760, 130)
-                            .At(Anchor::Top, 0, -410)
-                            .Bind(refs.PriceText),
-                        Box("Note")
-                            .At(Anchor::Top, 0, -570)
-                            .Size(780, 200)
-                            .Fill(Theme::CreamShade)
+                            .Size(780, 580)
+                            .Column(Theme::StepGap, Align::Start)
                             .Children({
-                                Picture("Icon", Icon("info"), 90, 90).At(Anchor::Left, 24, 0),
-                                Label("Text", "ui_store_confirm_note",
-                                      Theme::Aligned(Theme::Sized(Theme::Body, 40),
-                                                     Engine::TextAnchor::MiddleLeft),
-                                      620, 180)
-                                    .At(Anchor::Right, -20, 0),
+                                Caption("Product", Theme::Heading, 760, 90).Bind(refs.ProductText),
+                                Caption("Description", Theme::Body, 760, 130).Bind(refs.DescriptionText),
+                                Caption("Price", Theme::Number, 760, 130).Bind(refs.PriceText),
+                                Box("Note")
+                                    .Size(780, 200)
+                                    .Fill(Theme::CreamShade)
+                                    .Children({
+                                        Picture("Icon", Icon("info"), 90, 90).At(Anchor::Left, 24, 0),
+                                        Label("Text", "ui_store_confirm_note",
+                                              Theme::Aligned(Theme::Sized(Theme::Body, 40),
+                                                             Engine::TextAnchor::MiddleLeft),
+                                              620, 180)
+                                            .At(Anchor::Right, -20, 0),
+                                    }),
                             }),
                         Box("Choices")
                             .At(Anchor::Bottom, 0, 60)

@@ -1,22 +1,43 @@
 #pragma once
 
 #include "economy/ProgressReset.h"
+#include "engine/services/Clock.h"
+
+namespace Vantrel::Ads
+{
+class IAdsProvider;
+}
+
+namespace Vantrel::Shop
+{
+class ShopManager;
+}
 
 namespace Vantrel
 {
 
 class DataManager;
+class SpinWheelData;
 class GameDataManager;
 struct ProductSettings;
 
-// The application root's long-lived managers as the menu's panels reach them (the editor's
-// references to them, set when the templates are built). Not owned: they outlive every panel.
+// The application root's long-lived managers as it hands them to the states and to the panels
+// (the editor's references to them, set when the templates are built). Not owned: they outlive
+// every state's use and every panel.
 struct AppServices
 {
     DataManager* Data = nullptr;
     GameDataManager* Catalogue = nullptr;
     PlayerRecords Records;
     const ProductSettings* Links = nullptr;
+    Shop::ShopManager* Store = nullptr;
+    // The advert provider in use.
+    Ads::IAdsProvider* Adverts = nullptr;
+    const SpinWheelData* Wheel = nullptr;
+    // The clock the managers run on (nullptr: the system's, as it is when asked).
+    const Engine::IClock* Clock = nullptr;
+
+    const Engine::IClock& ClockInUse() const { return Clock != nullptr ? *Clock : Engine::Clock::Current(); }
 };
 
 } // namespace Vantrel

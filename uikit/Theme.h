@@ -36,6 +36,12 @@ constexpr const char* BodyFont = "DejaVuSans";
 constexpr float Padding = 48.0f;
 constexpr float Gap = 28.0f;
 constexpr float ShadowDrop = 4.0f;
+// The vertical rhythm of a window's column of parts (Column(gap, Align::Start)). Text boxes keep
+// their own air around the letters: the busiest window stacks its parts flush, calmer ones a
+// step or a section apart.
+constexpr float FlushGap = 0.0f;
+constexpr float StepGap = 10.0f;
+constexpr float SectionGap = 20.0f;
 
 // Text sizes.
 constexpr float TitleSize = 74.0f;

@@ -239,17 +239,19 @@ UiNode& UiNode::Add(UiNode child)
     return *this;
 }
 
-UiNode& UiNode::Row(float spacing)
+UiNode& UiNode::Row(float spacing, Align align)
 {
     _arrangement = Arrangement::Row;
     _spacing = spacing;
+    _align = align;
     return *this;
 }
 
-UiNode& UiNode::Column(float spacing)
+UiNode& UiNode::Column(float spacing, Align align)
 {
     _arrangement = Arrangement::Column;
     _spacing = spacing;
+    _align = align;
     return *this;
 }
 
@@ -342,8 +344,9 @@ void UiNode::Place(Engine::RectTransform& rect) const
     }
 }
 
-// Row, Column and Grid: the active children are centred in the node as one block, each keeping its
-// size; a child's own offset moves it across the arrangement (y in a row, x in a column).
+// Row, Column and Grid: the active children are centred in the node as one block (a Row or Column
+// aligned to its Start: from its left or top edge), each keeping its size; a child's own offset
+// moves it across the arrangement (y in a row, x in a column).
 void UiNode::Arrange(Engine::GameObject& object) const
 {
     if (_arrangement == Arrangement::Free)
@@ -367,6 +370,22 @@ void UiNode::Arrange(Engine::GameObject& object) const
         const Engine::Vector2 size = rect->SizeDelta();
         rect->Place({0.5f, 0.5f}, size, position);
     };
+    if (_align == Align::Start && (_arrangement == Arrangement::Row || _arrangement == Arrangement::Column))
+    {
+        const bool row = _arrangement == Arrangement::Row;
+        // Hung from the node's left (row) or top (column) edge.
+        const Engine::Vector2 edge = row ? Engine::Vector2{0.0f, 0.5f} : Engine::Vector2{0.5f, 1.0f};
+        float cursor = 0.0f;
+        for (auto* rect : items)
+        {
+            const Engine::Vector2 size = rect->SizeDelta();
+            const Engine::Vector2 own = rect->AnchoredPosition();
+            rect->Place(edge, size, row ? Engine::Vector2{cursor, own.y} : Engine::Vector2{own.x, -cursor},
+                        edge);
+            cursor += (row ? size.x : size.y) + _spacing;
+        }
+        return;
+    }
     if (_arrangement == Arrangement::Row || _arrangement == Arrangement::Column)
     {
         const bool row = _arrangement == Arrangement::Row;

@@ -16,7 +16,9 @@
 // button) and any other component (With) are added in the order written. Bind stores the built
 // object, its transform or one of its components into a handle once the whole node is built, so a
 // template collects the references its panel needs while it declares them. Row, Column and Grid
-// place the children at build time, centred in the node.
+// place the children at build time, centred in the node; a Row or Column aligned to its Start
+// stacks them from the node's left or top edge instead (a window's column of parts, spaced by
+// the theme's gaps).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -34,6 +36,13 @@
 
 namespace Vantrel::UiKit
 {
+
+// Where a Row or Column puts its children along its direction.
+enum class Align
+{
+    Center, // the children as one block in the middle of the node
+    Start   // from the node's left edge (a row) or top edge (a column)
+};
 
 enum class Anchor
 {
@@ -112,8 +121,8 @@ public:
     // Children and their arrangement.
     UiNode& Children(std::initializer_list<UiNode> children);
     UiNode& Add(UiNode child);
-    UiNode& Row(float spacing);
-    UiNode& Column(float spacing);
+    UiNode& Row(float spacing, Align align = Align::Center);
+    UiNode& Column(float spacing, Align align = Align::Center);
     UiNode& Grid(int columns, float spacing);
 
     // After the node and its children are built: slot = the object (Handle<GameObject>), its
@@ -178,6 +187,7 @@ private:
     bool _active = true;
     Arrangement _arrangement = Arrangement::Free;
     float _spacing = 0.0f;
+    Align _align = Align::Center;
     int _columns = 1;
     std::vector<Step> _steps;
     std::vector<Step> _binds;

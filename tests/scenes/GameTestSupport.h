@@ -4,11 +4,20 @@
 // injected, frames stepped by hand, panels found through the UI manager and buttons pressed with
 // real pointer clicks.
 
+#include "ads/IAdsProvider.h"
 #include "app/GameApp.h"
 #include "app/GameStateManager.h"
 #include "app/GameplayGameState.h"
+#include "economy/DailyRewardsManager.h"
+#include "economy/DataManager.h"
+#include "economy/GameDataManager.h"
 #include "economy/GameLevelData.h"
+#include "economy/GameProgressManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/SettingsManager.h"
+#include "economy/WalletManager.h"
 #include "engine/platform/HeadlessHost.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/services/Application.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
@@ -27,6 +36,7 @@
 #include "menu/UIPrivacyPolicyPanel.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "shop/ShopManager.h"
 #include "ui/UIManager.h"
 #include "view/BoardView.h"
 #include "view/GameInstanceView.h"
