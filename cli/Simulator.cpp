@@ -108,12 +108,19 @@ std::array<double, 2> WilsonInterval(long long successes, long long trials)
 RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int maxTurns) const
 {
     GameInstance game(_level, _registry, gameSeed);
+    Workspace workspace;
+    return PlayGame(game, workspace, botSeed, maxTurns);
+}
+
+RunResult Simulator::PlayGame(GameInstance& game, Workspace& workspace, std::uint64_t botSeed,
+                              int maxTurns) const
+{
     const std::unique_ptr<ABot> bot = ABot::Create(_bot, botSeed);
     RunResult result;
     // Goal work left before a move, when its first cascade begins, and once the turn is over.
-    std::vector<int> before;
-    std::vector<int> cascadeStart;
-    std::vector<int> after;
+    std::vector<int>& before = workspace.Before;
+    std::vector<int>& cascadeStart = workspace.CascadeStart;
+    std::vector<int>& after = workspace.After;
     bool cascaded = false;
     struct Listener
     {
@@ -132,8 +139,24 @@ RunResult Simulator::PlayOne(std::uint64_t gameSeed, std::uint64_t botSeed, int 
             }
         }
     } listener{game, result.Shuffles, cascadeStart, cascaded};
-    game.Events->OnBoardShuffled.AddListener(&listener, &Listener::OnShuffled);
-    game.Events->OnComboMultiplierChanged.AddListener(&listener, &Listener::OnCombo);
+    // The level may be played again: its listeners for this game go with the game.
+    struct Binding
+    {
+        GameInstance& Game;
+        Listener& Target;
+        Binding(GameInstance& game, Listener& target) : Game(game), Target(target)
+        {
+            Game.Events->OnBoardShuffled.AddListener(&Target, &Listener::OnShuffled);
+            Game.Events->OnComboMultiplierChanged.AddListener(&Target, &Listener::OnCombo);
+        }
+        Binding(const Binding&) = delete;
+        Binding& operator=(const Binding&) = delete;
+        ~Binding()
+        {
+            Game.Events->OnBoardShuffled.RemoveListener(&Target, &Listener::OnShuffled);
+            Game.Events->OnComboMultiplierChanged.RemoveListener(&Target, &Listener::OnCombo);
+        }
+    } binding(game, listener);
     game.Start();
     game.Update();
 
@@ -221,13 +244,24 @@ RunTotals Simulator::Play(int first, int last, std::uint64_t seed, int threads, 
 {
     const int runs = std::max(last - first, 0);
     std::vector<RunTotals> perWorker(static_cast<std::size_t>(std::clamp(threads, 1, MAX_THREADS)));
-    const int used = ForEachRun(runs, threads,
-                                [&](std::int64_t job, int worker)
-                                {
-                                    const int run = first + static_cast<int>(job);
-                                    perWorker[static_cast<std::size_t>(worker)].Add(
-                                        PlayOne(GameSeed(seed, run), BotSeed(seed, run)));
-                                });
+    std::vector<Workspace> workspaces(perWorker.size());
+    const int used =
+        ForEachRun(runs, threads,
+                   [&](std::int64_t job, int worker)
+                   {
+                       const int run = first + static_cast<int>(job);
+                       Workspace& workspace = workspaces[static_cast<std::size_t>(worker)];
+                       if (!workspace.Game)
+                       {
+                           workspace.Fresh = std::make_unique<GameInstance>(_level, _registry, 0);
+                           workspace.Game = std::make_unique<GameInstance>(_level, _registry, 0);
+                       }
+                       GameInstance& game = *workspace.Game;
+                       game.CopyFrom(*workspace.Fresh);
+                       game.Random->Seed(GameSeed(seed, run));
+                       perWorker[static_cast<std::size_t>(worker)].Add(
+                           PlayGame(game, workspace, BotSeed(seed, run), std::numeric_limits<int>::max()));
+                   });
     RunTotals totals;
     for (const RunTotals& part : perWorker)
     {

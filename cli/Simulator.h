@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Vantrel::Cli
@@ -134,6 +135,20 @@ public:
     static constexpr int MAX_RUNS = 10'000'000;
 
 private:
+    // A worker's levels, kept from game to game: a fresh one never started and the one played,
+    // which each game copies from the fresh one instead of building and tearing down a level.
+    struct Workspace
+    {
+        std::unique_ptr<Gameplay::Logic::GameInstance> Fresh;
+        std::unique_ptr<Gameplay::Logic::GameInstance> Game;
+        // The goal work left, measured around each move.
+        std::vector<int> Before;
+        std::vector<int> CascadeStart;
+        std::vector<int> After;
+    };
+    RunResult PlayGame(Gameplay::Logic::GameInstance& game, Workspace& workspace, std::uint64_t botSeed,
+                       int maxTurns) const;
+
     const Gameplay::Logic::GameLevelLogicDefinition& _level;
     const Gameplay::Logic::BlockDefinitionRegistry& _registry;
     BotOptions _bot;

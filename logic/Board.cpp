@@ -23,7 +23,8 @@ constexpr int SPAWN_REDRAW_LIMIT = 64;
 
 Board::Board(GameInstance& game)
     : Game(game), Definition(game.LevelDefinition.Board), Width(GameplayConsts::WIDTH),
-      Height(GameplayConsts::HEIGHT)
+      Height(GameplayConsts::HEIGHT), _layers{Layer(*this, ELayerID::Back), Layer(*this, ELayerID::Main),
+                                              Layer(*this, ELayerID::Over)}
 {
     for (int x = 0; x < Width; ++x)
     {
@@ -34,6 +35,20 @@ Board::Board(GameInstance& game)
             if (cell != nullptr && ECellTypExt::CanMoveTo(cell->Type))
             {
                 _enterableCells[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
+            }
+            if (cell != nullptr && ECellTypExt::CanSpawnOn(cell->Type))
+            {
+                for (ELayerID layer : {ELayerID::Main, ELayerID::Back, ELayerID::Over})
+                {
+                    if (const BlockDefinition* preset = cell->GetDefinition(layer))
+                    {
+                        _placedBlocks[_placedCount++] = {Position(x, y, layer), preset};
+                    }
+                }
+            }
+            if (cell != nullptr && cell->Type == ECellType::Default && cell->MainLayer == nullptr)
+            {
+                _randomStartCells[_randomStartCount++] = Position(x, y, ELayerID::Main);
             }
         }
     }
@@ -50,10 +65,6 @@ Board::Board(GameInstance& game)
     _chainKeys.fill(NO_CHAIN);
     _changedSinceMoves.fill(ALL_ROWS);
     _cellGroups.fill(NO_CHAIN);
-    for (ELayerID id : {ELayerID::Back, ELayerID::Main, ELayerID::Over})
-    {
-        _layers[static_cast<std::size_t>(id)] = std::make_unique<Layer>(*this, id);
-    }
     _activeBlocks.reserve(3 * GameplayConsts::CELL_COUNT);
     PossibleInteractions.reserve(4 * GameplayConsts::CELL_COUNT);
     _immuneBlocks.reserve(GameplayConsts::CELL_COUNT);
@@ -70,7 +81,7 @@ const std::vector<Block*>& Board::ActiveBlocks() const
     _activeBlocks.clear();
     for (const auto& layer : _layers)
     {
-        const std::vector<Block*>& blocks = layer->ActiveBlocks();
+        const std::vector<Block*>& blocks = layer.ActiveBlocks();
         _activeBlocks.insert(_activeBlocks.end(), blocks.begin(), blocks.end());
     }
     return _activeBlocks;
@@ -101,7 +112,7 @@ void Board::CopyFrom(const Board& other)
     _removedLastTurn.clear();
     for (std::size_t i = 0; i < _layers.size(); ++i)
     {
-        _layers[i]->CopyFrom(*other._layers[i], _blocks);
+        _layers[i].CopyFrom(other._layers[i], _blocks);
     }
     const auto copyList = [this](const std::vector<Block*>& from, std::vector<Block*>& to)
     {

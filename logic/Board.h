@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Vantrel::Gameplay::Logic
@@ -46,8 +47,8 @@ public:
     // stands, with its identity; nullptr for none or a removed block.
     Block* Counterpart(const Block* other) const;
 
-    Layer& GetLayer(ELayerID id) { return *_layers[static_cast<std::size_t>(id)]; }
-    const Layer& GetLayer(ELayerID id) const { return *_layers[static_cast<std::size_t>(id)]; }
+    Layer& GetLayer(ELayerID id) { return _layers[static_cast<std::size_t>(id)]; }
+    const Layer& GetLayer(ELayerID id) const { return _layers[static_cast<std::size_t>(id)]; }
     // All placed blocks of all layers, each once: the Back, Main and Over layer's lists in turn.
     const std::vector<Block*>& ActiveBlocks() const;
     Block* GetBlock(const Position& position) const { return GetLayer(position.Layer).GetBlock(position); }
@@ -63,6 +64,18 @@ public:
     bool Spawn(Block* block, const Position& position);
     const BlockDefinition* GetRandomDefinition();
     Block* SpawnRandomBlock(const Position& position, bool preventChains);
+    // The level's opening blocks, read from its layout once: the blocks the layout places, cell
+    // by cell (Main, Back, then Over), and the cells filled with random blocks, in that order.
+    struct PlacedBlock
+    {
+        Position At;
+        const BlockDefinition* Preset = nullptr;
+    };
+    std::span<const PlacedBlock> PlacedBlocks() const { return {_placedBlocks.data(), _placedCount}; }
+    std::span<const Position> RandomStartCells() const
+    {
+        return {_randomStartCells.data(), _randomStartCount};
+    }
 
     // Whether Move(block, position) would move the block (it changes nothing itself).
     bool CanMove(const Block* block, const Position& position) const;
@@ -231,7 +244,12 @@ private:
 
     // The list ActiveBlocks gave last.
     mutable std::vector<Block*> _activeBlocks;
-    std::array<std::unique_ptr<Layer>, 3> _layers;
+    // In the order of ELayerID.
+    std::array<Layer, 3> _layers;
+    std::array<PlacedBlock, 3 * GameplayConsts::CELL_COUNT> _placedBlocks{};
+    std::size_t _placedCount = 0;
+    std::array<Position, GameplayConsts::CELL_COUNT> _randomStartCells{};
+    std::size_t _randomStartCount = 0;
     std::array<int, static_cast<std::size_t>((GameplayConsts::WIDTH + 2) * KEY_STRIDE)> _chainKeys;
     // Sets of cells as one bit per row (bit y) for each column.
     using CellMask = std::array<std::uint16_t, GameplayConsts::WIDTH>;

@@ -5,8 +5,8 @@
 #   per turn: ABot::Play (the gesture and the whole resolution it sets off, to the next input)
 #   per choice: the bot's Choose (for the lookahead bot, its copies and trial turns; its
 #               trial turns also call ABot::Play, so read only this column for it)
-#   per game: the rest of Simulator::PlayOne (the level's construction, set-up and first
-#             settling, the teardown)
+#   per game: the rest of Simulator::Play (each game's reset of the level, its set-up and first
+#             settling, with the worker's levels built once and torn down spread over the games)
 # and prints the difference of the two program totals per turn as a cross-check (it spreads
 # each game's set-up over that game's turns). Usage:
 #   scripts/callgrind-turns.sh [--match3 PATH] [--level ID] [--bot random|greedy|lookahead]
@@ -57,7 +57,7 @@ for runs in "${counts[@]}"; do
   inclusive() { grep -m1 -F "$1" "$WORK/annotated.$runs" | awk '{gsub(",", "", $1); print $1}' || echo 0; }
   total=$(sed -n 's/^summary: //p' "$WORK/out.$runs")
   turns=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["turns"])' "$WORK/json.$runs")
-  samples+=("$runs $turns $total $(inclusive 'Simulator::PlayOne(') $(inclusive 'ABot::Play(') $(inclusive 'Bot::Choose(')")
+  samples+=("$runs $turns $total $(inclusive 'Simulator::Play(') $(inclusive 'ABot::Play(') $(inclusive 'Bot::Choose(')")
 done
 
 python3 - "$LEVEL" "$BOT" "${samples[@]}" <<'PY'

@@ -9,35 +9,13 @@ namespace Vantrel::Gameplay::Logic
 void BoardSetupGameState::OnEnter()
 {
     Board& board = *Game.Board;
-    const BoardDefinition& definition = board.Definition;
-    for (int x = 0; x < board.Width; ++x)
+    for (const Board::PlacedBlock& placed : board.PlacedBlocks())
     {
-        for (int y = 0; y < board.Height; ++y)
-        {
-            const CellDefinition* cell = definition.GetCell(x, y);
-            if (cell == nullptr || !ECellTypExt::CanSpawnOn(cell->Type))
-            {
-                continue;
-            }
-            for (ELayerID layer : {ELayerID::Main, ELayerID::Back, ELayerID::Over})
-            {
-                if (const BlockDefinition* preset = cell->GetDefinition(layer))
-                {
-                    board.SpawnBlock(Position(x, y, layer), preset);
-                }
-            }
-        }
+        board.SpawnBlock(placed.At, placed.Preset);
     }
-    for (int x = 0; x < board.Width; ++x)
+    for (const Position& cell : board.RandomStartCells())
     {
-        for (int y = 0; y < board.Height; ++y)
-        {
-            const CellDefinition* cell = definition.GetCell(x, y);
-            if (cell != nullptr && cell->Type == ECellType::Default && cell->MainLayer == nullptr)
-            {
-                board.SpawnRandomBlock(Position(x, y, ELayerID::Main), true);
-            }
-        }
+        board.SpawnRandomBlock(cell, true);
     }
     SetState(EGameStateID::Gravity);
 }

@@ -47,14 +47,11 @@ void AGameState::SetState(EGameStateID stateID)
 
 GameStateMachine::GameStateMachine(GameInstance& game) : Game(game)
 {
-    _states.push_back(std::make_unique<BoardSetupGameState>(game));
-    _states.push_back(std::make_unique<PlayerInputGameState>(game));
-    _states.push_back(std::make_unique<GravityGameState>(game));
-    _states.push_back(std::make_unique<ResolveChainsGameState>(game));
-    _states.push_back(std::make_unique<ResolveDropPointsGameState>(game));
-    _states.push_back(std::make_unique<CheckVictoryGameState>(game));
-    _states.push_back(std::make_unique<ResultsGameState>(game));
-    _states.push_back(std::make_unique<DefeatGameState>(game));
+    _states = {
+        std::make_unique<BoardSetupGameState>(game),        std::make_unique<PlayerInputGameState>(game),
+        std::make_unique<GravityGameState>(game),           std::make_unique<ResolveChainsGameState>(game),
+        std::make_unique<ResolveDropPointsGameState>(game), std::make_unique<CheckVictoryGameState>(game),
+        std::make_unique<ResultsGameState>(game),           std::make_unique<DefeatGameState>(game)};
 }
 
 GameStateMachine::~GameStateMachine() = default;

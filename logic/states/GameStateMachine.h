@@ -2,8 +2,8 @@
 
 #include "logic/states/AGameState.h"
 
+#include <array>
 #include <memory>
-#include <vector>
 
 namespace Vantrel::Gameplay::Logic
 {
@@ -41,7 +41,8 @@ public:
 
 private:
     AGameState* _currentState = nullptr;
-    std::vector<std::unique_ptr<AGameState>> _states;
+    static constexpr std::size_t STATE_COUNT = 8;
+    std::array<std::unique_ptr<AGameState>, STATE_COUNT> _states;
     AGameState* _nextState = nullptr;
     EGameStateID _currentStateID = EGameStateID::BoardSetup;
     // A state change asked for while a state is being entered waits for that entry to return.

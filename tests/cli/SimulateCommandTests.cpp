@@ -135,6 +135,35 @@ TEST(SimulatorTest, PlayOneIsRepeatable)
     EXPECT_NE(Vantrel::Cli::Simulator::GameSeed(42, 0), Vantrel::Cli::Simulator::BotSeed(42, 0));
 }
 
+// A worker plays its games one after the other on one level, reset from a fresh copy before
+// each: every game must end as it would on a level built for it alone.
+TEST(SimulatorTest, GamesOnAReusedLevelEndAsOnFreshOnes)
+{
+    std::vector<ContentError> errors;
+    const auto content = ContentSet::Load(std::string(BB_SOURCE_DIR) + "/content", errors);
+    ASSERT_NE(content, nullptr);
+    constexpr int RUNS = 6;
+    constexpr std::uint64_t SEED = 9;
+    for (const char* id : {"level_05", "level_19", "level_30"})
+    {
+        for (const EBotKind bot : {EBotKind::Random, EBotKind::Greedy})
+        {
+            SCOPED_TRACE(std::string(id) + (bot == EBotKind::Random ? " random" : " greedy"));
+            const auto& level = content->FindLevel(id)->Level.LogicData;
+            const Vantrel::Cli::Simulator simulator(level, content->Blocks().Registry(), bot);
+            Vantrel::Cli::RunTotals fresh;
+            for (int run = 0; run < RUNS; ++run)
+            {
+                fresh.Add(simulator.PlayOne(Vantrel::Cli::Simulator::GameSeed(SEED, run),
+                                            Vantrel::Cli::Simulator::BotSeed(SEED, run)));
+            }
+            const Vantrel::Cli::RunTotals reused = simulator.Play(0, RUNS, SEED, 1);
+            EXPECT_EQ(reused, fresh);
+            EXPECT_EQ(reused.Runs, RUNS);
+        }
+    }
+}
+
 // The greedy heuristic (chains, specials, goal blocks) must play clearly better than chance, on a
 // level of the tests' own whose bubbles chance alone rarely clears.
 TEST(SimulatorTest, GreedyBotBeatsRandomBot)
