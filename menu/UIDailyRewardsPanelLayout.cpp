@@ -28,36 +28,38 @@ UIDailyRewardView* BuildDayView(Engine::Transform* parent)
         Box("Day")
             .Size(DAY_WIDTH, DAY_HEIGHT)
             .Children({
-                Box("Card")
+                Box("Reward")
                     .At(Anchor::Top)
-                    .Size(DAY_WIDTH, CARD_HEIGHT)
-                    .Image("art/ui/daily_card.svg")
-                    .PassThrough()
-                    .Bind(card)
+                    .Size(DAY_WIDTH, CARD_HEIGHT + 84 + 124)
+                    .Column(Theme::FlushGap, Align::Start)
                     .Children({
-                        Box("Band")
-                            .At(Anchor::Top, 0, -8)
-                            .Size(DAY_WIDTH - 40, 54)
-                            .Row(8)
+                        Box("Card")
+                            .Size(DAY_WIDTH, CARD_HEIGHT)
+                            .Image("art/ui/daily_card.svg")
+                            .PassThrough()
+                            .Bind(card)
                             .Children({
-                                Label("Day", "ui_daily_reward_day",
-                                      Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 30),
-                                                     Engine::TextAnchor::MiddleRight),
-                                      128, 48),
-                                Caption("Number",
-                                        Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 34),
-                                                       Engine::TextAnchor::MiddleLeft),
-                                        40, 48, "1")
-                                    .Bind(day),
+                                Box("Band")
+                                    .At(Anchor::Top, 0, -8)
+                                    .Size(DAY_WIDTH - 40, 54)
+                                    .Row(8)
+                                    .Children({
+                                        Label("Day", "ui_daily_reward_day",
+                                              Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 30),
+                                                             Engine::TextAnchor::MiddleRight),
+                                              128, 48),
+                                        Caption("Number",
+                                                Theme::Aligned(Theme::Sized(Theme::CounterOnCream, 34),
+                                                               Engine::TextAnchor::MiddleLeft),
+                                                40, 48, "1")
+                                            .Bind(day),
+                                    }),
+                                Picture("Picture", "", 130, 130).At(Anchor::Center, 0, -18).Bind(picture),
                             }),
-                        Picture("Picture", "", 130, 130).At(Anchor::Center, 0, -18).Bind(picture),
+                        Caption("Title", Theme::Sized(Theme::Heading, 31), DAY_WIDTH, 84).Bind(title),
+                        Caption("Description", Theme::Sized(Theme::Body, 27), DAY_WIDTH, 124)
+                            .Bind(description),
                     }),
-                Caption("Title", Theme::Sized(Theme::Heading, 31), DAY_WIDTH, 84)
-                    .At(Anchor::Top, 0, -CARD_HEIGHT - 4)
-                    .Bind(title),
-                Caption("Description", Theme::Sized(Theme::Body, 27), DAY_WIDTH, 124)
-                    .At(Anchor::Top, 0, -CARD_HEIGHT - 90)
-                    .Bind(description),
                 UiNode("Claim")
                     .Size(DAY_WIDTH - 10, 86)
                     .At(Anchor::Bottom, 0, 0)

@@ -24,21 +24,22 @@ UIPanel* BuildUIPrivacyPolicyPanel(Engine::Transform* parent, const TemplateCont
                     .At(Anchor::Center, 0, 0)
                     .Children({
                         Ribbon(820, refs.PrivacyPolicyHeaderText),
-                        Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 320)
-                            .At(Anchor::Top, 0, -180),
-                        Box("Links")
-                            .At(Anchor::Top, 0, -560)
-                            .Size(800, 340)
-                            .Column(40)
+                        Box("Body")
+                            .At(Anchor::Top, 0, -200)
+                            .Size(800, 680)
+                            .Column(Theme::SectionGap, Align::Start)
                             .Children({
-                                CaptionButton("PrivacyPolicy", ButtonRole::Neutral, refs.PrivacyPolicyLink,
-                                              Icon("language"))
-                                    .Size(800, 150)
-                                    .Bind(refs.PrivacyPolicyButton),
-                                CaptionButton("TermsOfService", ButtonRole::Neutral, refs.TermsOfServiceLink,
-                                              Icon("language"))
-                                    .Size(800, 150)
-                                    .Bind(refs.TermsOfServiceButton),
+                                Label("Message", "ui_privacy_policy_message", Theme::Body, 780, 320),
+                                Box("Links").Size(800, 340).Column(40).Children({
+                                    CaptionButton("PrivacyPolicy", ButtonRole::Neutral,
+                                                  refs.PrivacyPolicyLink, Icon("language"))
+                                        .Size(800, 150)
+                                        .Bind(refs.PrivacyPolicyButton),
+                                    CaptionButton("TermsOfService", ButtonRole::Neutral,
+                                                  refs.TermsOfServiceLink, Icon("language"))
+                                        .Size(800, 150)
+                                        .Bind(refs.TermsOfServiceButton),
+                                }),
                             }),
                         // Shown instead of the two choices once the policy is accepted.
                         TextButton("Close", ButtonRole::Positive, "ui_generic_ok", Icon("check"))

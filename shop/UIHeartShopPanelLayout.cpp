@@ -39,40 +39,49 @@ UIPanel* BuildUIHeartShopPanel(Engine::Transform* parent, const TemplateContext&
                 Dim(),
                 ShopWindow(1440, refs.HeaderText, refs.CloseButton, refs.CoinsText)
                     .Children({
-                        std::move(hearts.At(Anchor::Top, 0, -290).Bind(heartsRow)),
-                        Box("NextHeart")
-                            .At(Anchor::Top, 0, -460)
-                            .Size(820, 80)
-                            .Row(20)
+                        Box("Body")
+                            .At(Anchor::Top, 0, -290)
+                            .Size(840, 670)
+                            .Column(Theme::SectionGap, Align::Start)
                             .Children({
-                                Label("Caption", "ui_heart_shop_next_heart",
-                                      Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleRight), 440, 80),
-                                Caption("Time",
-                                        Theme::Aligned(Theme::Heading, Engine::TextAnchor::MiddleLeft), 360,
-                                        80, "00:05:00")
-                                    .Bind(refs.MoreLifesInText),
-                            }),
-                        Card("Pack", 840, 400)
-                            .At(Anchor::Top, 0, -570)
-                            .Children({
-                                Picture("Picture", "art/ui/heart_pack.svg", 260, 260).At(Anchor::Left, 30, 0),
-                                Label("Title", "ui_heart_shop_pack",
-                                      Theme::Aligned(Theme::Heading, Engine::TextAnchor::MiddleLeft), 500,
-                                      150)
-                                    .At(Anchor::TopLeft, 310, -40),
-                                UiNode("Buy")
-                                    .At(Anchor::BottomLeft, 310, 50)
-                                    .Size(460, 140)
-                                    .Sliced(Theme::ButtonPicture(ButtonRole::Buy), Theme::Art::ButtonSlice)
-                                    .Clickable(ButtonRole::Buy)
-                                    .Bind(refs.BuyHeartsPack)
-                                    .Add(CoinAmount("Price", Theme::OnButton, 290, 100, refs.PackPriceText)),
-                                Label("Full", "ui_heart_shop_full",
-                                      Theme::Aligned(Theme::Sized(Theme::Heading, 52),
-                                                     Engine::TextAnchor::MiddleLeft),
-                                      500, 140)
-                                    .At(Anchor::BottomLeft, 310, 50)
-                                    .Bind(refs.HeartsFullNote),
+                                std::move(hearts.Bind(heartsRow)),
+                                Box("NextHeart")
+                                    .Size(820, 80)
+                                    .Row(20)
+                                    .Children({
+                                        Label("Caption", "ui_heart_shop_next_heart",
+                                              Theme::Aligned(Theme::Body, Engine::TextAnchor::MiddleRight),
+                                              440, 80),
+                                        Caption(
+                                            "Time",
+                                            Theme::Aligned(Theme::Heading, Engine::TextAnchor::MiddleLeft),
+                                            360, 80, "00:05:00")
+                                            .Bind(refs.MoreLifesInText),
+                                    }),
+                                Card("Pack", 840, 400)
+                                    .Children({
+                                        Picture("Picture", "art/ui/heart_pack.svg", 260, 260)
+                                            .At(Anchor::Left, 30, 0),
+                                        Label("Title", "ui_heart_shop_pack",
+                                              Theme::Aligned(Theme::Heading, Engine::TextAnchor::MiddleLeft),
+                                              500, 150)
+                                            .At(Anchor::TopLeft, 310, -40),
+                                        UiNode("Buy")
+                                            .At(Anchor::BottomLeft, 310, 50)
+                                            .Size(460, 140)
+                                            .Sliced(Theme::ButtonPicture(ButtonRole::Buy),
+                                                    Theme::Art::ButtonSlice)
+                                            .Clickable(ButtonRole::Buy)
+                                            .Bind(refs.BuyHeartsPack)
+                                            .Add(CoinAmount("Price", Theme::OnButton, 290, 100,
+                                                            refs.PackPriceText)),
+                                        Label("Full", "ui_heart_shop_full",
+                                              Theme::Aligned(Theme::Sized(Theme::Heading, 52),
+                                                             Engine::TextAnchor::MiddleLeft),
+                                              500, 140)
+                                            .At(Anchor::BottomLeft, 310, 50)
+                                            .Bind(refs.HeartsFullNote),
+                                    }),
                             }),
                         AdvertButton("Advert", "ui_shop_watch_video", Heart,
                                      Ads::AdRewards::SHOP_HEARTS_REWARD.Amount, 780)
