@@ -368,8 +368,8 @@ TEST_P(Screens, MenuScreens)
 
 // The shops, the daily rewards and the wheel as the map and its top bar open them: the booster
 // shop and the coin shop from it, the store's confirmation and the shop again after a cancelled purchase, the
-// hearts shop with a heart missing, the daily rewards on day 2, and the wheel before, during and after a
-// spin.
+// hearts shop with a heart missing, the daily rewards on day 2, the wheel before, during and after a
+// spin, and the result of a booster bought for coins.
 TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
 {
     Run = std::make_unique<GameRun>(*Content, Clock, GetParam().Width, GetParam().Height);
@@ -445,6 +445,16 @@ TEST_P(Screens, MenuShopsDailyRewardsAndTheWheel)
     Save("wheel_prize");
     ASSERT_TRUE(Run->Press(Panel<UIGenericPopupPanel>()->OkButton()));
     Save("wheel_out_of_spins");
+    ASSERT_TRUE(Run->Press(Panel<UISpinWheelPanel>()->Refs().CloseButton.Get()));
+
+    // A booster bought for coins: the store's result.
+    ASSERT_TRUE(Run->Press(map.Refs().BoosterShopButton.Get()));
+    Run->Host->StepSeconds(0.3f);
+    ASSERT_FALSE(Panel<Shop::UIBoosterShopPanel>()->SpawnedProductViews().empty());
+    ASSERT_TRUE(
+        Run->Press(Panel<Shop::UIBoosterShopPanel>()->SpawnedProductViews()[0]->PurchaseButton.Get()));
+    Run->Host->StepSeconds(0.3f);
+    Save("purchase_result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Screens, ::testing::ValuesIn(SHOTS),
