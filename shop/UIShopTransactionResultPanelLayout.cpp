@@ -21,24 +21,29 @@ UIPanel* BuildUIShopTransactionResultPanel(Engine::Transform* parent, const Temp
                 Window("Window", 880, 900)
                     .Children({
                         Ribbon(780, refs.HeaderText),
-                        Box("Success")
+                        Box("Body")
                             .At(Anchor::Top, 0, -170)
-                            .Size(200, 200)
-                            .Image(Theme::Art::RoundGreen)
-                            .PassThrough()
-                            .Bind(refs.SuccessIcon)
-                            .Add(Picture("Icon", Icon("check"), 120, 120)),
-                        Box("Failure")
-                            .At(Anchor::Top, 0, -170)
-                            .Size(200, 200)
-                            .Image(Theme::Art::RoundRed)
-                            .PassThrough()
-                            .Bind(refs.FailureIcon)
-                            .Add(Picture("Icon", Icon("close"), 120, 120)),
-                        Caption("Result", Theme::Heading, 740, 90).At(Anchor::Top, 0, -390).Bind(refs.Text),
-                        Caption("Detail", Theme::Body, 740, 150)
-                            .At(Anchor::Top, 0, -490)
-                            .Bind(refs.DetailText),
+                            .Size(740, 480)
+                            .Column(Theme::SectionGap, Align::Start)
+                            .Children({
+                                // The success or the failure mark, one in place of the other.
+                                Box("Mark").Size(200, 200).Children({
+                                    Box("Success")
+                                        .Size(200, 200)
+                                        .Image(Theme::Art::RoundGreen)
+                                        .PassThrough()
+                                        .Bind(refs.SuccessIcon)
+                                        .Add(Picture("Icon", Icon("check"), 120, 120)),
+                                    Box("Failure")
+                                        .Size(200, 200)
+                                        .Image(Theme::Art::RoundRed)
+                                        .PassThrough()
+                                        .Bind(refs.FailureIcon)
+                                        .Add(Picture("Icon", Icon("close"), 120, 120)),
+                                }),
+                                Caption("Result", Theme::Heading, 740, 90).Bind(refs.Text),
+                                Caption("Detail", Theme::Body, 740, 150).Bind(refs.DetailText),
+                            }),
                         TextButton("Ok", ButtonRole::Positive, "ui_generic_ok")
                             .Shortcut(Engine::Key::Escape)
                             .At(Anchor::Bottom, 0, 60)
