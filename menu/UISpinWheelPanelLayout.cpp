@@ -85,19 +85,44 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                 Dim(),
                 ShopWindow(1640, refs.TitleText, refs.CloseButton, refs.CoinText)
                     .Children({
-                        Box("Wheel")
+                        Box("Body")
                             .At(Anchor::Top, 0, -290)
-                            .Size(WHEEL, WHEEL)
+                            .Size(880, WHEEL + 330)
+                            .Column(Theme::FlushGap, Align::Start)
                             .Children({
-                                Disc(context.Services.Wheel, context.Boosters, refs.WheelTransform),
-                                Picture("Hub", "art/ui/wheel_hub.svg", 150, 150),
-                                Picture("Pointer", "art/ui/wheel_pointer.svg", 104, 130)
-                                    .At(Anchor::Top, 0, 56),
+                                Box("Wheel")
+                                    .Size(WHEEL, WHEEL)
+                                    .Children({
+                                        Disc(context.Services.Wheel, context.Boosters, refs.WheelTransform),
+                                        Picture("Hub", "art/ui/wheel_hub.svg", 150, 150),
+                                        Picture("Pointer", "art/ui/wheel_pointer.svg", 104, 130)
+                                            .At(Anchor::Top, 0, 56),
+                                    }),
+                                // Under the wheel: what a spin does, or, out of spins, why not and
+                                // when the next free one comes.
+                                Box("Message").Size(880, 330).Children({
+                                    Caption("Description", Theme::Body, 860, 120)
+                                        .At(Anchor::Top)
+                                        .Bind(refs.DescriptionText)
+                                        .Bind(description),
+                                    Box("OutOfSpins")
+                                        .At(Anchor::Top)
+                                        .Size(880, 330)
+                                        .Column(Theme::FlushGap, Align::Start)
+                                        .Children({
+                                            Caption("OutOfSpinsTitle", Theme::Heading, 860, 80)
+                                                .Bind(refs.OutOfSpinsTitle)
+                                                .Bind(outTitle),
+                                            Caption("OutOfSpins", Theme::Body, 880, 190)
+                                                .Bind(refs.OutOfSpinsDescText)
+                                                .Bind(outText),
+                                            Caption("FreeSpinCountdown", Theme::Sized(Theme::Body, 38), 860,
+                                                    60)
+                                                .Bind(refs.FreeSpinCountdownText)
+                                                .Bind(countdown),
+                                        }),
+                                }),
                             }),
-                        Caption("Description", Theme::Body, 860, 120)
-                            .At(Anchor::Top, 0, -1064)
-                            .Bind(refs.DescriptionText)
-                            .Bind(description),
                         LabelledButton("Spin", ButtonRole::Positive, 480, 170, refs.SpinButtonText)
                             .At(Anchor::Bottom, 0, 200)
                             .Bind(refs.SpinButton)
@@ -106,20 +131,8 @@ UIPanel* BuildUISpinWheelPanel(Engine::Transform* parent, const TemplateContext&
                             .At(Anchor::Bottom, 0, 50)
                             .Bind(refs.NoButton)
                             .Bind(no),
-                        Caption("OutOfSpinsTitle", Theme::Heading, 860, 80)
-                            .At(Anchor::Top, 0, -1064)
-                            .Bind(refs.OutOfSpinsTitle)
-                            .Bind(outTitle),
-                        Caption("OutOfSpins", Theme::Body, 880, 190)
-                            .At(Anchor::Top, 0, -1144)
-                            .Bind(refs.OutOfSpinsDescText)
-                            .Bind(outText),
-                        Caption("FreeSpinCountdown", Theme::Sized(Theme::Body, 38), 860, 60)
-                            .At(Anchor::Top, 0, -1290)
-                            .Bind(refs.FreeSpinCountdownText)
-                            .Bind(countdown),
                         UiNode("Buy")
-                            .At(Anchor::Bottom, 0, 60)
+                            .At(Anchor::Bottom, 0, 40)
                             .Size(620, 220)
                             .Sliced(Theme::ButtonPicture(ButtonRole::Buy), Theme::Art::ButtonSlice)
                             .Clickable(ButtonRole::Buy)
