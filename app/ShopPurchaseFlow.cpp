@@ -1,7 +1,7 @@
 #include "app/ShopPurchaseFlow.h"
 
 #include "engine/core/Component.h"
-#include "shop/ShopManager.h"
+#include "shop/IStore.h"
 #include "shop/UIShopTransactionResultPanel.h"
 #include "shop/UIShopTransactionWaitingPanel.h"
 #include "ui/UIManager.h"
@@ -18,7 +18,7 @@ void ShopPurchaseFlow::SetServices(const AppServices& services)
     _storeOwner = services.Owner;
 }
 
-Shop::ShopManager* ShopPurchaseFlow::StoreManager() const
+Shop::IStore* ShopPurchaseFlow::StoreManager() const
 {
     return _storeOwner ? _storeManager : nullptr;
 }
@@ -37,7 +37,7 @@ void ShopPurchaseFlow::Begin()
         _panels.Bind(result, result->OnCloseButtonClicked, this,
                      &ShopPurchaseFlow::OnTransactionResultPanelCloseClicked);
     }
-    if (Shop::ShopManager* store = StoreManager())
+    if (Shop::IStore* store = StoreManager())
     {
         // Bound through the store manager's owner, which may go first.
         const Engine::Component* owner = _storeOwner.Get();
@@ -71,7 +71,7 @@ void ShopPurchaseFlow::Request(const Shop::ShopProductDefinition& product, Curre
     {
         waiting->Show();
     }
-    Shop::ShopManager* store = StoreManager();
+    Shop::IStore* store = StoreManager();
     if (store == nullptr)
     {
         ShowResult(Mode::Failure, &product);

@@ -14,7 +14,7 @@ class Product;
 
 namespace Vantrel::Shop
 {
-class ShopManager;
+class IStore;
 struct ShopProductDefinition;
 class UIShopTransactionWaitingPanel;
 } // namespace Vantrel::Shop
@@ -55,13 +55,13 @@ public:
 
 private:
     // The store manager while its owner lives.
-    Shop::ShopManager* StoreManager() const;
+    Shop::IStore* StoreManager() const;
     void ShowResult(Shop::UIShopTransactionResultPanel::ETransactionResultsPanelMode mode,
                     const Shop::ShopProductDefinition* product);
 
     Engine::Handle<Shop::UIShopTransactionWaitingPanel> _transactionWaitingPanel;
     Engine::Handle<Shop::UIShopTransactionResultPanel> _transactionResultPanel;
-    Shop::ShopManager* _storeManager = nullptr;
+    Shop::IStore* _storeManager = nullptr;
     Engine::Handle<Engine::Component> _storeOwner;
     ObjectEventBinder _panels;
     ObjectEventBinder _store;

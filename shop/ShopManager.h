@@ -4,6 +4,7 @@
 #include "engine/purchasing/IPurchaseListener.h"
 #include "engine/purchasing/IPurchasingService.h"
 #include "engine/purchasing/PurchasingService.h"
+#include "shop/IStore.h"
 #include "shop/PurchaseGrantLedger.h"
 #include "shop/ShopProductsData.h"
 #include "shop/ShopSettings.h"
@@ -23,13 +24,6 @@ class WalletManager;
 
 namespace Vantrel::Shop
 {
-
-// A store product with its catalogue definition (nullptr: the catalogue does not list it).
-struct ShopProductMapping
-{
-    const Engine::Purchasing::Product* Product = nullptr;
-    const ShopProductDefinition* Definition = nullptr;
-};
 
 // Connects the game to the in-app purchase service: registers the catalogue at start, hears
 // the outcome of the initialization and of every purchase, and grants what a product pays:
@@ -59,18 +53,13 @@ struct ShopProductMapping
 //
 // The product passed to the events is the store's; when the store does not know it (not
 // initialized, unknown identifier) it is a stand-in, valid during the call only.
-class ShopManager final : public Engine::Purchasing::IPurchaseListener
+class ShopManager final : public IStore, public Engine::Purchasing::IPurchaseListener
 {
 public:
     static constexpr CurrencyType BOOSTER_CURRENCY = CurrencyType::Coins;
 
     Tools::Event<> OnShopInitialized;
     Tools::Event<Engine::Purchasing::InitializationFailure> OnShopFailedInitialize;
-    Tools::Event<const Engine::Purchasing::Product&, Engine::Purchasing::PurchaseFailure>
-        OnProductPurchaseFailed;
-    Tools::Event<const Engine::Purchasing::Product&> OnProductPurchaseCompleted;
-    // Paid and granted in memory, not yet durable: the store keeps the purchase pending.
-    Tools::Event<const Engine::Purchasing::Product&> OnProductPurchaseDeferred;
 
     // Everything given must outlive the manager.
     ShopManager(const ShopProductsData& productsData, DataManager& dataManager,
@@ -85,19 +74,21 @@ public:
     // the sandbox store, the settings are applied first.
     void Initialize(WalletManager& walletMgr, Engine::Purchasing::IPurchasingService& service =
                                                   Engine::Purchasing::PurchasingService::Current());
-    bool IsInitialized() const { return _storeController != nullptr; }
+    bool IsInitialized() const override { return _storeController != nullptr; }
 
     // Rebuilds ProductsMapping from the store's products, in the store's order (empty before
     // the store is initialized).
-    void RefreshProducts();
-    const std::vector<ShopProductMapping>& ProductsMapping() const { return _productsMapping; }
+    void RefreshProducts() override;
+    const std::vector<ShopProductMapping>& ProductsMapping() const override { return _productsMapping; }
     // The product's definition: its mapping, or the catalogue's entry of its identifier; nullptr
     // when neither has one.
-    const ShopProductDefinition* GetProductDefinition(const Engine::Purchasing::Product& product) const;
-    const ShopProductsData& ProductsData() const { return _productsData; }
+    const ShopProductDefinition*
+    GetProductDefinition(const Engine::Purchasing::Product& product) const override;
+    const ShopProductsData& ProductsData() const override { return _productsData; }
 
     // Starts (real money) or completes (coins) a purchase; see above.
-    bool RequestProductPurchase(const ShopProductDefinition& productDefinition, CurrencyType currency);
+    bool RequestProductPurchase(const ShopProductDefinition& productDefinition,
+                                CurrencyType currency) override;
 
     const ShopSettings& Settings() const { return _settings; }
     // Makes every purchase fail with the reason from now on (none: purchases go through).

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/IRequiredReferences.h"
-#include "shop/ShopManager.h"
+#include "shop/IStore.h"
 #include "shop/ShopProductView.h"
 #include "tools/Event.h"
 #include "tools/EventBinder.h"
@@ -45,7 +45,7 @@ public:
 
     // The managers (set with the template; not owned).
     WalletManager* Wallet = nullptr;
-    ShopManager* Shop = nullptr;
+    IStore* Shop = nullptr;
 
     void SetReferences(const References& references) { _refs = references; }
     const References& Refs() const { return _refs; }

@@ -16,7 +16,7 @@ class IAdsProvider;
 
 namespace Vantrel::Shop
 {
-class ShopManager;
+class IStore;
 }
 
 namespace Vantrel
@@ -37,7 +37,7 @@ struct AppServices
     GameDataManager* Catalogue = nullptr;
     PlayerRecords Records;
     const ProductSettings* Links = nullptr;
-    Shop::ShopManager* Store = nullptr;
+    Shop::IStore* Store = nullptr;
     // The advert provider in use.
     Ads::IAdsProvider* Adverts = nullptr;
     const SpinWheelData* Wheel = nullptr;
