@@ -40,29 +40,6 @@ void MapRegionView::Initialize(GameRegionData* model)
     const Engine::Image* landscape = BackgroundImage.Get();
     _rt = landscape != nullptr ? landscape->GetGameObject()->GetRectTransform()
                                : GetGameObject()->GetRectTransform();
-    FitLandscape();
-}
-
-void MapRegionView::LateUpdate(float deltaTime)
-{
-    (void)deltaTime;
-    FitLandscape();
-}
-
-void MapRegionView::FitLandscape()
-{
-    Engine::Image* landscape = BackgroundImage.Get();
-    if (landscape == nullptr)
-    {
-        return;
-    }
-    Engine::RectTransform* art = landscape->GetGameObject()->GetRectTransform();
-    const float width = art->SizeDelta().x;
-    const float scale = width > 0.0f ? GetGameObject()->GetRectTransform()->Size().x / width : 1.0f;
-    if (art->LocalScale().x != scale)
-    {
-        art->SetLocalScale({scale, scale, 1.0f});
-    }
 }
 
 void MapRegionView::Activate()

@@ -21,9 +21,9 @@ class GameProgressManager;
 
 // A region's piece of the map (model: the region): its landscape and the markers of its levels,
 // each at the region's slot for it (x and y from 0 to 1, from the left and from the top). The
-// markers stand on the landscape, which is scaled as a whole to the piece's width; in a window
-// wider than the portrait column its mirror images lie on either side of it (each edge meets its
-// own reflection), so that the map keeps the portrait scale with the landscape extended.
+// markers stand on the landscape, the portrait column's width; in a window wider than that
+// column copies of it lie on either side (each edge meets its own reflection), so that the map
+// keeps the portrait scale with the landscape extended.
 class MapRegionView final : public Kestrum::View<GameRegionData*>, public Kestrum::IRequiredReferences
 {
 public:
@@ -64,15 +64,11 @@ public:
     void ForEachReference(Kestrum::ReferenceFields& field) override;
 
 protected:
-    void LateUpdate(float deltaTime) override;
     void OnCloned(const Engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
     static constexpr std::size_t INITIAL_CAPACITY = 32;
-
-    // Scales the landscape (with its markers) to the piece's width.
-    void FitLandscape();
 
     std::vector<Engine::Handle<MapLevelView>> _views;
     Kestrum::Pool<MapLevelView>* _levelsPools = nullptr;

@@ -79,10 +79,9 @@ Engine::GameObject* BuildMarker(Engine::Transform* parent)
     return marker;
 }
 
-// A region piece: the region's landscape (set when the region is shown, its markers on it) with
-// copies beside it (mirrored next to it, so that each edge meets its own reflection), the width of the map's
-// column and as tall as the landscape's proportions make it. The images overlap by a few units, so that no
-// seam shows.
+// A region piece, the map column's width: the region's landscape (set when the region is shown,
+// its markers on it) with copies beside it (mirrored next to it, so that each edge meets its own
+// reflection). The images overlap by a few units, so that no seam shows.
 Engine::GameObject* BuildRegionPiece(Engine::Transform* parent, const TemplateContext& context)
 {
     constexpr float BESIDE_STEP = REGION_WIDTH - 4.0f;
@@ -106,7 +105,6 @@ Engine::GameObject* BuildRegionPiece(Engine::Transform* parent, const TemplateCo
     Engine::Handle<Engine::Image> landscape;
     Engine::GameObject* piece = Box("RegionPiece")
                                     .Size(REGION_WIDTH, REGION_HEIGHT)
-                                    .HeightPerWidth(REGION_HEIGHT / REGION_WIDTH)
                                     .Children({
                                         UiNode("Landscape")
                                             .Size(REGION_WIDTH, REGION_HEIGHT)

@@ -216,11 +216,6 @@ UiNode& UiNode::ScreenWide()
     return Then([](Engine::GameObject& object) { object.GetRectTransform()->SetSpansScreenWidth(true); });
 }
 
-UiNode& UiNode::HeightPerWidth(float ratio)
-{
-    return Then([ratio](Engine::GameObject& object) { object.GetRectTransform()->SetHeightPerWidth(ratio); });
-}
-
 UiNode& UiNode::Hidden()
 {
     _active = false;

@@ -79,8 +79,6 @@ public:
     // From one side of the screen to the other, past a canvas narrower than the screen (a
     // backdrop or a dim behind a portrait column in a landscape window).
     UiNode& ScreenWide();
-    // The height follows the width (height over width), so that a backdrop keeps its shape.
-    UiNode& HeightPerWidth(float ratio);
 
     // Looks.
     UiNode& Image(std::string path, Engine::Color tint = Engine::Color::White());

@@ -90,12 +90,6 @@ void RectTransform::SetSpansScreenWidth(bool spans)
     MarkDirty();
 }
 
-void RectTransform::SetHeightPerWidth(float ratio)
-{
-    _heightPerWidth = std::max(0.0f, ratio);
-    MarkDirty();
-}
-
 Vector2 RectTransform::LocalOrigin() const
 {
     const auto* parentRect = dynamic_cast<const RectTransform*>(Parent());
@@ -123,10 +117,6 @@ Vector2 RectTransform::LocalOrigin() const
             size.x = std::fabs(b - a);
             origin.x = std::min(a, b) + _pivot.x * size.x - LocalPosition().x;
         }
-    }
-    if (_heightPerWidth > 0.0f)
-    {
-        size.y = size.x * _heightPerWidth;
     }
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     return origin;

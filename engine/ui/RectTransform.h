@@ -41,9 +41,6 @@ public:
     // From one side of the screen to the other (parents unrotated).
     void SetSpansScreenWidth(bool spans);
     bool SpansScreenWidth() const { return _spansScreenWidth; }
-    // Height = width * ratio, the vertical anchors and SizeDelta.y unused (0: off).
-    void SetHeightPerWidth(float ratio);
-    float HeightPerWidth() const { return _heightPerWidth; }
 
     // The local rectangle (pivot at the origin).
     Rect GetRect() const;
@@ -67,7 +64,6 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
     bool _spansScreenWidth = false;
-    float _heightPerWidth = 0.0f;
     mutable Rect _rect{};
 };
 

@@ -29,7 +29,7 @@ void VerticalLayoutGroup::Apply()
             y += Spacing;
         }
         first = false;
-        float height = rect->SizeDelta().y;
+        const float height = rect->SizeDelta().y;
         if (ControlWidth)
         {
             if (rect->AnchorMin() != Vector2{0, 1} || rect->AnchorMax() != Vector2{1, 1})
@@ -40,11 +40,6 @@ void VerticalLayoutGroup::Apply()
             if (rect->SizeDelta() != size)
             {
                 rect->SetSizeDelta(size);
-            }
-            // A child that keeps its proportions is as tall as its new width makes it.
-            if (rect->HeightPerWidth() > 0.0f)
-            {
-                height = rect->Size().y;
             }
             const Vector2 position{PaddingLeft - rect->Pivot().x * (PaddingLeft + PaddingRight),
                                    -y - (1.0f - rect->Pivot().y) * height};

@@ -1,11 +1,11 @@
 #pragma once
 
 // VerticalLayoutGroup: stacks the active children of its object from the top down, in
-// sibling order, each keeping its own height (its SizeDelta.y, or the height its width gives it
-// when its proportions are kept) and stretched to the width (ControlWidth) between the paddings. With
-// FitHeight the object's own height becomes that of the stack (its vertical anchors must be equal, as for
-// scroll view content). The layout is applied every frame after Update and whenever Apply is called (a
-// ScrollView applies its content's layout before measuring).
+// sibling order, each keeping its own height (its SizeDelta.y) and stretched to the width
+// (ControlWidth) between the paddings. With FitHeight the object's own height becomes that of
+// the stack (its vertical anchors must be equal, as for scroll view content). The layout is
+// applied every frame after Update and whenever Apply is called (a ScrollView applies its
+// content's layout before measuring).
 
 #include "engine/core/Component.h"
 
